@@ -1,7 +1,9 @@
-// Framing and receive-dispatch throughput for a controller's stream of mixed
-// frames: heartbeats, supervision, connection requests, packets the engine
-// does not handle and frames of other channels, read in chunks of a given
-// size; none of them is stored. A separate row dispatches live events, each
+// Framing and receive-dispatch throughput for a controller's steady traffic:
+// heartbeats, supervision requests, a packet the engine does not handle and
+// a frame of another channel, read in chunks of a given size; none of them
+// is stored. A connection request, which a controller sends once per
+// connection, is timed on its own row with each other kind, so that no
+// kind's cost hides in the mix. A separate row dispatches live events, each
 // stored in the event log, and a copy of the same bytes gives the machine's
 // reference.
 
@@ -22,23 +24,41 @@
 
 namespace {
 
-constexpr int FramesPerPattern = 6;
+enum FrameKind { Heartbeat, SupervisionStart, SupervisionStatus, Unhandled, OtherChannel, ConnectionRequest, Kinds };
+
+const char *const KindNames[Kinds] = {"heartbeat", "supervision start", "supervision status",
+                                      "unhandled", "other channel",     "connection request"};
+
+QByteArray frameOf(FrameKind kind)
+{
+    switch (kind) {
+    case Heartbeat:
+        return SC_LinkFramer::frame(0, QByteArray::fromHex("010201"));
+    case SupervisionStart:
+        return SC_LinkFramer::frame(1, supportPacket(hex("1901020300"), false));
+    case SupervisionStatus:
+        return SC_LinkFramer::frame(1, supportPacket(hex("1906010001"), false));
+    case Unhandled:
+        return SC_LinkFramer::frame(1, controllerPacket(200, QByteArray(120, '\x11'), false));
+    case OtherChannel:
+        return SC_LinkFramer::frame(2, QByteArray(40, '\x22'));
+    case ConnectionRequest:
+    case Kinds:
+        break;
+    }
+    return SC_LinkFramer::frame(1, supportPacket(hex("1200060001000205"), false));
+}
+
+constexpr int SteadyKinds = ConnectionRequest;
 constexpr int Patterns = 2000;
 
 const QByteArray &mixedStream()
 {
     static const QByteArray stream = [] {
         QByteArray pattern;
-        pattern += SC_LinkFramer::frame(0, QByteArray::fromHex("010201"));
-        pattern += SC_LinkFramer::frame(1, supportPacket(hex("1901020300"), false));
-        pattern += SC_LinkFramer::frame(1, supportPacket(hex("1906010001"), false));
-        pattern += SC_LinkFramer::frame(1, supportPacket(hex("1200060001000205"), false));
-        pattern += SC_LinkFramer::frame(1, controllerPacket(200, QByteArray(120, '\x11'), false));
-        pattern += SC_LinkFramer::frame(2, QByteArray(40, '\x22'));
-        QByteArray all;
-        for (int i = 0; i < Patterns; ++i)
-            all += pattern;
-        return all;
+        for (int kind = 0; kind < SteadyKinds; ++kind)
+            pattern += frameOf(FrameKind(kind));
+        return pattern.repeated(Patterns);
     }();
     return stream;
 }
@@ -90,46 +110,67 @@ void BM_Framing(benchmark::State &state)
     for (auto _ : state)
         feedInChunks(transport, stream, int(state.range(0)));
     state.SetBytesProcessed(state.iterations() * stream.size());
-    state.SetItemsProcessed(state.iterations() * FramesPerPattern * Patterns);
+    state.SetItemsProcessed(state.iterations() * SteadyKinds * Patterns);
     benchmark::DoNotOptimize(packets);
 }
 BENCHMARK(BM_Framing)->Arg(64)->Arg(1460)->Arg(65536);
 
+// The engine's receiving side as it runs: link layer, supervisor and the
+// client that dispatches into the state store.
+class DispatchRig final
+{
+public:
+    DispatchRig()
+        : link(&transport)
+    {
+        SyncClient *client = SyncClient::instance();
+        client->feedStateStore(BucketMaster::instance());
+        client->connectLinkLayer(&link);
+        link.Start();
+    }
+
+    FakeTransport transport{FakeTransport::discard()};
+    SC_LinkLayer link;
+    Supervisor supervisor;
+};
+
 void BM_FramingAndDispatch(benchmark::State &state)
 {
-    FakeTransport transport{FakeTransport::discard()};
-    SC_LinkLayer link(&transport);
-    Supervisor supervisor;
-    SyncClient *client = SyncClient::instance();
-    client->feedStateStore(BucketMaster::instance());
-    client->connectLinkLayer(&link);
-    link.Start();
+    DispatchRig rig;
     const QByteArray &stream = mixedStream();
     for (auto _ : state)
-        feedInChunks(transport, stream, int(state.range(0)));
+        feedInChunks(rig.transport, stream, int(state.range(0)));
     state.SetBytesProcessed(state.iterations() * stream.size());
-    state.SetItemsProcessed(state.iterations() * FramesPerPattern * Patterns);
+    state.SetItemsProcessed(state.iterations() * SteadyKinds * Patterns);
 }
 BENCHMARK(BM_FramingAndDispatch)->Arg(1460)->Arg(65536);
+
+// One kind of frame only, 2,000 in a row, read in 64 KiB chunks.
+void BM_DispatchOneKind(benchmark::State &state)
+{
+    const auto kind = FrameKind(state.range(0));
+    state.SetLabel(KindNames[kind]);
+    DispatchRig rig;
+    const QByteArray stream = frameOf(kind).repeated(Patterns);
+    for (auto _ : state)
+        feedInChunks(rig.transport, stream, 65536);
+    state.SetBytesProcessed(state.iterations() * stream.size());
+    state.SetItemsProcessed(state.iterations() * Patterns);
+}
+BENCHMARK(BM_DispatchOneKind)->DenseRange(0, Kinds - 1);
 
 // Each frame a live event: dispatched, stored and acknowledged. The log is
 // emptied between runs, so every run stores the same events afresh.
 void BM_FramingDispatchAndStorage(benchmark::State &state)
 {
-    FakeTransport transport{FakeTransport::discard()};
-    SC_LinkLayer link(&transport);
-    Supervisor supervisor;
-    SyncClient *client = SyncClient::instance();
-    client->feedStateStore(BucketMaster::instance());
-    client->connectLinkLayer(&link);
-    link.Start();
+    DispatchRig rig;
     const QByteArray &stream = eventStream();
     for (auto _ : state) {
         state.PauseTiming();
         EL_EventLogDBbase::destroyInstance();
         EL_EventLogDBbase::instance();
         state.ResumeTiming();
-        feedInChunks(transport, stream, int(state.range(0)));
+        feedInChunks(rig.transport, stream, int(state.range(0)));
     }
     state.SetBytesProcessed(state.iterations() * stream.size());
     state.SetItemsProcessed(state.iterations() * StoredEvents);
