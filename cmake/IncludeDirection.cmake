@@ -3,13 +3,14 @@
 # together through signals and the hooks the lower floors declare.
 set(TESK_FLOORS
     core
+    eventlog
     link
     paneldata
-    eventlog
     pointmodels
     widgets
     frontpanel
+    session
     listscreens
-    screens
     reports
+    screens
     app)

@@ -51,18 +51,11 @@ set(TESK_INCLUDE_EXCEPTIONS
     "link/sc_LkPointManagerServices.cpp -> paneldata/CachedModifiedPoints.h"
     "link/sc_LkPointManagerServices.h -> paneldata/ModifiedPointEntry.h"
 
-    # The link's event-log client and packets write the event log directly; the log is not
-    # yet behind an interface of the link.
-    "link/SyncClient.cpp -> eventlog/EL_EventLogDBbase.h"
-    "link/SyncClient.cpp -> eventlog/EventLogTable.h"
-    "link/SyncClient.cpp -> eventlog/HistoricEventsSynchronizer.h"
-    "link/packets/SC_EventAcceptedPacket.cpp -> eventlog/EL_EventLogDBbase.h"
-    "link/packets/SC_EventAcceptedPacket.cpp -> eventlog/EventLogTable.h"
-    "link/packets/SC_EventLogDataPacket.h -> eventlog/EventData.h"
-    "link/packets/SC_EventLogRegistrationReqPkt.h -> eventlog/RegistrationFilter.h"
-    "link/sc_LkEventLog.cpp -> eventlog/EL_EventLogDBbase.h"
-    "link/sc_LkEventLog.cpp -> eventlog/HistoricEventsSynchronizer.h"
-    "link/sc_LkEventLog.h -> eventlog/HistoricLogClient.h"
+    # The event log still reads the link's high-priority status hook and the panel data's
+    # clock and point filter base.
+    "eventlog/EL_EventLogDBbase.cpp -> link/HighPriorityStatus.h"
+    "eventlog/EventLogQueries.cpp -> paneldata/DateTime.h"
+    "eventlog/EventLogStatusFilter.h -> paneldata/SimplePointFilter.h"
 
     # The point-manager answers and network statistics are handed to the point models
     # directly.
@@ -129,14 +122,11 @@ set(TESK_INCLUDE_EXCEPTIONS
     "screens/status/CustomLinks.cpp -> app/Security.h"
     "screens/status/SystemStandbyTimer.cpp -> app/PageStack.h"
 
-    # The event-log list reads the log-on and the engine state, relays the log's bursts through
-    # the start-up's delay relay, and saves its rows through the report writer, which sits
-    # above the screens; the event-log menus and filter screens push their pages.
+    # The event-log list reads the log-on and the engine state and relays the log's bursts
+    # through the start-up's delay relay; the event-log menus and filter screens push their pages.
     "screens/status/AUK_30073.cpp -> app/DelaySignal.h"
     "screens/status/AUK_30073.cpp -> app/Security.h"
     "screens/status/AUK_30073.cpp -> app/SystemState.h"
-    "screens/status/AUK_30073.cpp -> reports/PrintableModel.h"
-    "screens/status/AUK_30073.cpp -> reports/SaveReport.h"
     "screens/status/AUK_30069.cpp -> app/PageStack.h"
     "screens/status/AUK_30072.cpp -> app/PageStack.h"
     "screens/control/AUK_30067.cpp -> app/PageStack.h"
@@ -144,19 +134,17 @@ set(TESK_INCLUDE_EXCEPTIONS
     "screens/control/AUK_30117.cpp -> app/SystemState.h"
 
     # The events summaries push their popups, read the engine state's GUI mode and merge
-    # bursts of log and map updates with the start-up's delayed signal, as the screens above;
-    # their frame and lists save reports with the report writer, which sits above the screens.
-    "screens/status/AUK_10014.cpp -> reports/PrintableModel.h"
-    "screens/status/AUK_10014.cpp -> reports/SaveReport.h"
+    # bursts of log and map updates with the start-up's delayed signal, as the screens above.
     "screens/status/EventsSummaryByFunction.cpp -> app/SystemState.h"
     "screens/status/EventsSummaryByFunction.h -> app/DelaySignal.h"
     "screens/status/EventsSummaryCommon.cpp -> app/PageStack.h"
-    "screens/status/EventsSummaryCommon.cpp -> reports/PrintableModel.h"
     "screens/status/EventsSummaryGeneralPanel.cpp -> app/PageStack.h"
     "screens/status/EventsSummaryGeneralPanel.cpp -> app/SystemState.h"
-    "screens/status/EventsSummaryGeneralPanel.cpp -> reports/PrintableModel.h"
-    "screens/status/EventsSummaryGeneralPanel.cpp -> reports/SaveReport.h"
     "screens/status/EventsSummaryGeneralPanel.h -> app/DelaySignal.h"
+
+    # The report popups take their look from the message popup of the screens.
+    "reports/AUK_40048.h -> screens/popups/AUK_40040.h"
+    "reports/AUK_40057.h -> screens/popups/AUK_40040.h"
 
     # The front panel reads the simulator's application object for its input events.
     "frontpanel/DB_TESK_FP_Interface.cpp -> app/QVemoApplication.h"
