@@ -1,6 +1,6 @@
 #include "app/AUK_30001.h"
 
-#include "app/SystemState.h"
+#include "session/SystemState.h"
 
 #include <QEvent>
 #include <QFileInfo>

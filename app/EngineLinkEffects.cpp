@@ -1,8 +1,5 @@
 #include "app/EngineLinkEffects.h"
 
-#include "app/PageStack.h"
-#include "app/SystemState.h"
-#include "app/statusIconsController.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "paneldata/IRserviceHandler.h"
 #include "paneldata/SingleDevicePollingHandler.h"
@@ -11,6 +8,9 @@
 #include "pointmodels/model.h"
 #include "screens/popups/AUK_40056.h"
 #include "screens/status/SystemStandbyTimer.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
+#include "session/statusIconsController.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "app/EnginePanelEnvironment.h"
 
-#include "app/PageStack.h"
-#include "app/Security.h"
-#include "app/SystemState.h"
 #include "core/TeskGlobalConfig.h"
 #include "frontpanel/InputSignaller.h"
 #include "screens/popups/AUK_40025.h"
@@ -12,6 +9,9 @@
 #include "screens/popups/AUK_40061.h"
 #include "screens/status/AUK_30085.h"
 #include "screens/status/EventsSummaryScreens.h"
+#include "session/PageStack.h"
+#include "session/Security.h"
+#include "session/SystemState.h"
 
 namespace {
 

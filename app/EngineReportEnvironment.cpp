@@ -1,7 +1,7 @@
 #include "app/EngineReportEnvironment.h"
 
-#include "app/PageStack.h"
-#include "app/SystemState.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
 #include "widgets/Page.h"
 
 bool EngineReportEnvironment::push(Page *page)

@@ -1,11 +1,11 @@
 #include "app/FireTimer.h"
 
-#include "app/PageStack.h"
-#include "app/SystemState.h"
 #include "core/SC_Timer.h"
 #include "frontpanel/InputSignaller.h"
 #include "frontpanel/Rbus.h"
 #include "link/SyncClient.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
 
 FireTimer::FireTimer()
     : m_timer(SC_Timer::create(this))

@@ -1,12 +1,12 @@
 #include "app/ListScreenPagesWiring.h"
 
-#include "app/PageStack.h"
-#include "app/Security.h"
-#include "app/SystemState.h"
 #include "listscreens/DisableActionRule.h"
 #include "listscreens/ListScreenPages.h"
 #include "listscreens/StoredGuiConfiguration.h"
 #include "screens/popups/AUK_40032.h"
+#include "session/PageStack.h"
+#include "session/Security.h"
+#include "session/SystemState.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 #include "app/PageHeaderSource.h"
 
-#include "app/Security.h"
-#include "app/SystemState.h"
-#include "app/statusIconsController.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "frontpanel/USBController.h"
 #include "pointmodels/model.h"
+#include "session/Security.h"
+#include "session/SystemState.h"
+#include "session/statusIconsController.h"
 
 namespace {
 

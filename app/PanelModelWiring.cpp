@@ -1,9 +1,9 @@
 #include "app/PanelModelWiring.h"
 
-#include "app/SystemState.h"
 #include "link/SyncClient.h"
 #include "pointmodels/LkNetworkStats.h"
 #include "pointmodels/model.h"
+#include "session/SystemState.h"
 
 #include <QPointer>
 

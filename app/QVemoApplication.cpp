@@ -1,19 +1,19 @@
 #include "app/QVemoApplication.h"
 
+#include "core/EnginePort.h"
+
 #include <QEvent>
 #include <QRegularExpression>
-
-quint16 QVemoApplication::s_port = QVemoApplication::DefaultPort;
 
 QVemoApplication::QVemoApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    s_port = portFromArguments(arguments());
+    EnginePort::set(portFromArguments(arguments()));
 }
 
 quint16 QVemoApplication::port()
 {
-    return s_port;
+    return EnginePort::value();
 }
 
 quint16 QVemoApplication::portFromArguments(const QStringList &arguments)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/EnginePort.h"
+
 #include <QApplication>
 #include <QStringList>
 
@@ -11,7 +13,7 @@ class QVemoApplication final : public QApplication
     Q_OBJECT
 
 public:
-    static constexpr quint16 DefaultPort = 56789;
+    static constexpr quint16 DefaultPort = EnginePort::Default;
 
     QVemoApplication(int &argc, char **argv);
 
@@ -27,7 +29,4 @@ public:
 signals:
     void windowsMousePress();
     void windowsMouseRelease();
-
-private:
-    static quint16 s_port;
 };

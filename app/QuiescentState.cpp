@@ -1,8 +1,8 @@
 #include "app/QuiescentState.h"
 
-#include "app/PageStack.h"
-#include "app/SystemState.h"
 #include "core/SC_Timer.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
 
 QuiescentState::QuiescentState(SC_Timer *timer, QState *parent)
     : QTESKState(timer, QStringLiteral("QuiesentState"), parent)

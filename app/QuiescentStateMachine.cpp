@@ -1,12 +1,9 @@
 #include "app/QuiescentStateMachine.h"
 
 #include "app/ConditionalSignalTransition.h"
-#include "app/PageStack.h"
 #include "app/QuiescentOffState.h"
 #include "app/QuiescentState.h"
 #include "app/QuiescentTimingState.h"
-#include "app/Security.h"
-#include "app/SystemState.h"
 #include "core/BucketKeys.h"
 #include "core/BucketMaster.h"
 #include "core/SC_Timer.h"
@@ -18,6 +15,9 @@
 #include "link/SyncClient.h"
 #include "pointmodels/WarningsModel.h"
 #include "pointmodels/model.h"
+#include "session/PageStack.h"
+#include "session/Security.h"
+#include "session/SystemState.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DelaySignal.h"
+#include "core/DelaySignal.h"
 #include "core/SC_Singleton.h"
 
 #include <QObject>

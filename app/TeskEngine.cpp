@@ -10,17 +10,13 @@
 #include "app/FrontPanelKeys.h"
 #include "app/ListScreenPagesWiring.h"
 #include "app/PageHeaderSource.h"
-#include "app/PageStack.h"
 #include "app/PanelModelWiring.h"
 #include "app/QVemoApplication.h"
 #include "app/QuiescentStateMachine.h"
 #include "app/SC_App.h"
-#include "app/Security.h"
 #include "app/SimulatorOptions.h"
 #include "app/StartupTime.h"
-#include "app/SystemState.h"
 #include "app/TerminationSignals.h"
-#include "app/Translator.h"
 #include "app/WatchdogProdder.h"
 #include "core/BannerStatus.h"
 #include "core/BucketMaster.h"
@@ -45,6 +41,10 @@
 #include "pointmodels/model.h"
 #include "screens/status/AUK_30002.h"
 #include "screens/status/AUK_30086.h"
+#include "session/PageStack.h"
+#include "session/Security.h"
+#include "session/SystemState.h"
+#include "session/Translator.h"
 
 #include <QDBusConnection>
 #include <QDBusError>
@@ -118,6 +118,8 @@ public:
         m_watchdog = std::make_unique<WatchdogProdder>(QStringLiteral("tesk"), 600000, 10000);
 
         USBController::instance()->setEnvironment(&m_panelEnvironment);
+        QObject::connect(Security::instance(), &Security::logonNotAccepted,
+                         [this](int result) { m_panelEnvironment.showLogonResult(result); });
         InputSignaller::setEnvironment(&m_panelEnvironment);
         ReportEnvironment::install(&m_reportEnvironment);
         addBusSubscriptions();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/SystemState.h"
 #include "link/SyncClient.h"
+#include "session/SystemState.h"
 
 #include <QCoreApplication>
 

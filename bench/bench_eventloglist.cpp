@@ -4,9 +4,9 @@
 #include "EngineLinkUp.h"
 #include "FullEventLog.h"
 #include "GuiBenchmarkMain.h"
-#include "app/SystemState.h"
 #include "link/SyncClient.h"
 #include "screens/status/AUK_30073.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90011.h"
 
 #include <QCoreApplication>

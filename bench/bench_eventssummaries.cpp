@@ -6,7 +6,6 @@
 #include "FullEventLog.h"
 #include "GeneratedSite.h"
 #include "GuiBenchmarkMain.h"
-#include "app/SystemState.h"
 #include "link/SyncClient.h"
 #include "paneldata/PointDataMapsConfiguration.h"
 #include "pointmodels/DisablementsAndStatusModel.h"
@@ -14,6 +13,7 @@
 #include "pointmodels/TaskMapPages.h"
 #include "screens/status/AUK_30074.h"
 #include "screens/status/AUK_30076.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"
 

@@ -4,10 +4,10 @@
 #include "EngineLinkUp.h"
 #include "FullEventLog.h"
 #include "GuiBenchmarkMain.h"
-#include "app/SystemState.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
 #include "screens/status/AUK_30085.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90029.h"
 
 #include <QCoreApplication>

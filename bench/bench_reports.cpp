@@ -3,11 +3,11 @@
 // event loop and must stay within 100 ms so the screen stays live.
 #include "GuiBenchmarkMain.h"
 #include "app/EngineReportEnvironment.h"
-#include "app/PageStack.h"
 #include "core/SC_Timer.h"
 #include "paneldata/PanelConfiguration.h"
 #include "reports/PrintableModel.h"
 #include "reports/SaveReport.h"
+#include "session/PageStack.h"
 #include "widgets/Page.h"
 
 #include <QCoreApplication>

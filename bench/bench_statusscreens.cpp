@@ -5,11 +5,11 @@
 #include "EngineLinkUp.h"
 #include "FullEventLog.h"
 #include "GuiBenchmarkMain.h"
-#include "app/SystemState.h"
 #include "link/SyncClient.h"
 #include "pointmodels/OutstandingEventsModel.h"
 #include "screens/status/AUK_30002.h"
 #include "screens/status/AUK_30086.h"
+#include "session/SystemState.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -5,7 +5,8 @@
 # source, finds each include of another engine folder and fails when it
 # reaches upwards, unless the include is one of the few listed in
 # IncludeDirectionExceptions.cmake. An exception that no longer happens fails
-# too, so the list only ever shrinks.
+# too, so the list only ever shrinks. -DEXCEPTIONS_OVERRIDE=<list> replaces
+# that list, for the check's own tests on small trees.
 
 include(${CMAKE_CURRENT_LIST_DIR}/IncludeDirection.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/IncludeDirectionExceptions.cmake)
@@ -15,27 +16,49 @@ if(NOT SOURCE_DIR)
 endif()
 
 set(allowed_left ${TESK_INCLUDE_EXCEPTIONS})
+if(DEFINED EXCEPTIONS_OVERRIDE)
+    set(allowed_left ${EXCEPTIONS_OVERRIDE})
+endif()
+
+# The floor of a path: the longest floor that is a folder of it, so a
+# subfolder listed as a floor of its own (screens/popups) is not its
+# parent's floor.
+function(floor_rank path out)
+    set(best_rank -1)
+    set(best_length 0)
+    foreach(floor IN LISTS TESK_FLOORS)
+        string(LENGTH "${floor}/" length)
+        string(SUBSTRING "${path}" 0 ${length} head)
+        if(head STREQUAL "${floor}/" AND length GREATER best_length)
+            list(FIND TESK_FLOORS ${floor} best_rank)
+            set(best_length ${length})
+        endif()
+    endforeach()
+    set(${out} ${best_rank} PARENT_SCOPE)
+endfunction()
+
 set(violations "")
+set(patterns "")
 foreach(floor IN LISTS TESK_FLOORS)
-    list(FIND TESK_FLOORS ${floor} own_rank)
-    file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
-        ${SOURCE_DIR}/${floor}/*.h ${SOURCE_DIR}/${floor}/*.cpp)
-    foreach(source IN LISTS sources)
-        file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"/]+/")
-        foreach(line IN LISTS includes)
-            string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" included "${line}")
-            string(REGEX REPLACE "/.*$" "" included_floor "${included}")
-            list(FIND TESK_FLOORS ${included_floor} included_rank)
-            if(included_rank GREATER own_rank)
-                set(pair "${source} -> ${included}")
-                list(FIND allowed_left "${pair}" allowed)
-                if(allowed EQUAL -1)
-                    list(APPEND violations "${pair}")
-                else()
-                    list(REMOVE_ITEM allowed_left "${pair}")
-                endif()
+    list(APPEND patterns ${SOURCE_DIR}/${floor}/*.h ${SOURCE_DIR}/${floor}/*.cpp)
+endforeach()
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${patterns})
+list(REMOVE_DUPLICATES sources)
+foreach(source IN LISTS sources)
+    floor_rank("${source}" own_rank)
+    file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"/]+/")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" included "${line}")
+        floor_rank("${included}" included_rank)
+        if(included_rank GREATER own_rank)
+            set(pair "${source} -> ${included}")
+            list(FIND allowed_left "${pair}" allowed)
+            if(allowed EQUAL -1)
+                list(APPEND violations "${pair}")
+            else()
+                list(REMOVE_ITEM allowed_left "${pair}")
             endif()
-        endforeach()
+        endif()
     endforeach()
 endforeach()
 

@@ -11,6 +11,7 @@ set(TESK_FLOORS
     frontpanel
     session
     listscreens
+    screens/popups
     reports
     screens
     app)

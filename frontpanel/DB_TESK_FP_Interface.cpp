@@ -1,13 +1,13 @@
 #include "frontpanel/DB_TESK_FP_Interface.h"
 
-#include "app/QVemoApplication.h"
+#include "core/EnginePort.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDebug>
 
 DB_TESK_FP_Interface::DB_TESK_FP_Interface()
-    : DB_TESK_FP_Interface(QStringLiteral("svc.frontpanel.p%1").arg(QVemoApplication::port()))
+    : DB_TESK_FP_Interface(QStringLiteral("svc.frontpanel.p%1").arg(EnginePort::value()))
 {
 }
 

@@ -1,6 +1,5 @@
 #include "link/SyncClient.h"
 
-#include "app/Security.h"
 #include "core/BucketMaster.h"
 #include "core/PointAddressKey.h"
 #include "core/SC_Timer.h"
@@ -493,8 +492,7 @@ void SyncClient::login(QString user, QString passcode)
 {
     const bool digits = user.size() == UserTextLength && user.at(0).isDigit() && user.at(1).isDigit();
     const int number = digits ? user.toInt() : 0;
-    if (number < Security::FirstUser || number > Security::LastUser
-        || passcode.toUtf8().size() > MaximumPasscodeBytes) {
+    if (number < FirstUser || number > LastUser || passcode.toUtf8().size() > MaximumPasscodeBytes) {
         qWarning() << "SyncClient::login"
                    << " Log-on not sent: user or passcode not valid";
         return;

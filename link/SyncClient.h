@@ -54,6 +54,9 @@ class SyncClient final
 public:
     static constexpr quint8 LkSpeakChannel = 1;
     static constexpr int PersistenceIntervalMs = 14400000;
+    // The controller's users are numbered from 1 to 99.
+    static constexpr quint8 FirstUser = 1;
+    static constexpr quint8 LastUser = 99;
 
     ~SyncClient() override;
 

@@ -1,7 +1,6 @@
 #include "paneldata/CachedModifiedPoints.h"
 
-#include "app/Security.h"
-#include "app/SystemState.h"
+#include "core/EngineFactsChanges.h"
 #include "link/SyncClient.h"
 #include "paneldata/DeviceTypeAddressCount.h"
 #include "paneldata/PointAddressing.h"
@@ -44,9 +43,9 @@ quint8 pointOf(quint32 address)
 CachedModifiedPoints::CachedModifiedPoints()
 {
     connect(SyncClient::instance(), &SyncClient::disconnected, this, &CachedModifiedPoints::clearCachedList);
-    connect(SystemState::instance(), &SystemState::fireStarted, this, &CachedModifiedPoints::clearCachedList);
-    connect(Security::instance(), &Security::keyOut, this, &CachedModifiedPoints::clearCachedList);
-    connect(Security::instance(), &Security::logoutNotify, this, &CachedModifiedPoints::clearCachedList);
+    const EngineFactsChanges *engine = EngineFactsChanges::instance();
+    connect(engine, &EngineFactsChanges::fireStarted, this, &CachedModifiedPoints::clearCachedList);
+    connect(engine, &EngineFactsChanges::logOnEnded, this, &CachedModifiedPoints::clearCachedList);
 }
 
 void CachedModifiedPoints::clearCachedList()

@@ -1,7 +1,8 @@
 #include "paneldata/PrintableAddress.h"
 
-#include "app/SystemState.h"
 #include "core/BucketMaster.h"
+#include "core/EngineFacts.h"
+#include "core/EngineFactsChanges.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/PanelConfiguration.h"
 #include "pointmodels/model.h"
@@ -52,8 +53,7 @@ void dropPointPartWithoutZone(int &parts)
 PrintableAddress::PrintableAddress()
 {
     BucketMaster::instance()->connectBucketUpdated(GlobalConfigurationBucket, this, [this] { updateConfigSettings(); });
-    if (SystemState *state = SystemState::existingInstance())
-        connect(state, &SystemState::stateChanged, this, &PrintableAddress::updateStatuses);
+    connect(EngineFactsChanges::instance(), &EngineFactsChanges::stateChanged, this, &PrintableAddress::updateStatuses);
     TeskGlobalConfig::setZoneTextCacheClearer([this] { clearZoneTextCache(); });
 }
 
@@ -95,8 +95,7 @@ void PrintableAddress::updateConfigSettings()
 
 void PrintableAddress::updateStatuses()
 {
-    const SystemState *state = SystemState::existingInstance();
-    m_numericLoopMode = state && state->isE30Connected();
+    m_numericLoopMode = EngineFacts::installed()->isE30Connected();
     m_builder.setNumericLoopMode(m_numericLoopMode);
     if (m_numericLoopMode) {
         std::fputs("PrintableAddress: Force the Numeric Loop in E30 mode\n", stdout);

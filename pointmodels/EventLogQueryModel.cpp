@@ -1,6 +1,6 @@
 #include "pointmodels/EventLogQueryModel.h"
 
-#include "app/Security.h"
+#include "core/EngineFacts.h"
 #include "core/GlobalConstants.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EventLogQueries.h"
@@ -169,7 +169,7 @@ QString EventLogQueryModel::informationText(bool provided, quint8 node, quint8 i
 void EventLogQueryModel::updateAddressMode()
 {
     m_showPhysicalAddress = TeskGlobalConfig::instance()->getLogicalAddr()
-                            && Security::instance()->accessLevel() == TESKEnumHolder::EN54_ENGINEER;
+                            && EngineFacts::installed()->accessLevel() == TESKEnumHolder::EN54_ENGINEER;
 }
 
 void EventLogQueryModel::setQueryFetchingAll(const QSqlQuery &query)

@@ -1,6 +1,7 @@
 #include "pointmodels/OutstandingEventsModel.h"
 
-#include "app/SystemState.h"
+#include "core/EngineFacts.h"
+#include "core/EngineFactsChanges.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "paneldata/PrintableAddress.h"
@@ -61,9 +62,9 @@ OutstandingEventsModel::OutstandingEventsModel(quint8 node, QObject *parent)
             qOverload<quint16>(&OutstandingEventsModel::outstandingEventSettled));
     connect(log, qOverload<const EventLog::EventData *>(&EL_EventLogDBbase::outstandingEventSettled), this,
             qOverload<const EventLog::EventData *>(&OutstandingEventsModel::outstandingEventSettled));
-    SystemState *state = SystemState::instance();
-    connect(state, &SystemState::fireReset, this, &OutstandingEventsModel::clearOutstandingEvents);
-    connect(state, &SystemState::stateChanged, this, &OutstandingEventsModel::clearOutstandingEvents);
+    const EngineFactsChanges *engine = EngineFactsChanges::instance();
+    connect(engine, &EngineFactsChanges::fireReset, this, &OutstandingEventsModel::clearOutstandingEvents);
+    connect(engine, &EngineFactsChanges::stateChanged, this, &OutstandingEventsModel::clearOutstandingEvents);
 }
 
 int OutstandingEventsModel::effectivePriority(const EventLog::EventData &event)
@@ -119,7 +120,7 @@ void OutstandingEventsModel::outstandingEventSettled(const EventLog::EventData *
 
 void OutstandingEventsModel::clearOutstandingEvents()
 {
-    if (SystemState::instance()->isFireActive())
+    if (EngineFacts::installed()->isFireActive())
         return;
     s_list.clear();
 }

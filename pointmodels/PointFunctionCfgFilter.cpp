@@ -1,6 +1,6 @@
 #include "pointmodels/PointFunctionCfgFilter.h"
 
-#include "app/Security.h"
+#include "core/EngineFacts.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool PointFunctionCfgFilter::accept(TC::panel_t, const ChannelAddress *, const P
     const quint8 attributes = record->attributes;
     bool match = (m_mask & functions) > 0;
     if (match && m_allowedInForce && !m_ignoreAllowedSet)
-        return m_allowed.contains(functions) && Security::instance()->hasPermission(m_level);
+        return m_allowed.contains(functions) && EngineFacts::installed()->hasPermission(m_level);
     const bool alarmInputsLeftOut = m_mode == NoAlarmInputsMode && (functions & AlarmInputs);
     if (alarmInputsLeftOut)
         match = false;

@@ -1,8 +1,8 @@
 #include "pointmodels/model.h"
 
-#include "app/SystemState.h"
 #include "core/BucketKeys.h"
 #include "core/BucketMaster.h"
+#include "core/EngineFacts.h"
 #include "core/Languages.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/DataMapPages.h"
@@ -117,8 +117,7 @@ bool globalFlag(const char *item)
 
 int stateGuiMode()
 {
-    const SystemState *state = SystemState::existingInstance();
-    return state ? state->guiMode() : 0;
+    return EngineFacts::installed()->guiMode();
 }
 
 bool isRepeater()

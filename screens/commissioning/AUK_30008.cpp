@@ -1,12 +1,12 @@
 #include "screens/commissioning/AUK_30008.h"
 
-#include "app/PageStack.h"
 #include "link/SC_PointsIndividual.h"
 #include "link/SyncClient.h"
 #include "listscreens/PanelSelector.h"
 #include "pointmodels/FilteredModelTaskItem.h"
 #include "pointmodels/FilteredRoles.h"
 #include "screens/popups/AUK_40008.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90048.h"
 #include "widgets/FontRepository.h"

@@ -1,9 +1,9 @@
 #include "screens/control/AUK_30067.h"
 
-#include "app/PageStack.h"
 #include "screens/control/MenuIconButton.h"
 #include "screens/status/AUK_30069.h"
 #include "screens/status/AUK_30072.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90002.h"
 #include "widgets/EventLogIcons.h"
 

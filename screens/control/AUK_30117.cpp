@@ -1,11 +1,11 @@
 #include "screens/control/AUK_30117.h"
 
-#include "app/PageStack.h"
-#include "app/SystemState.h"
 #include "core/TeskGlobalConfig.h"
 #include "screens/control/AUK_30067.h"
 #include "screens/control/MenuIconButton.h"
 #include "screens/status/AUK_30073.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90002.h"
 #include "widgets/EventLogIcons.h"
 

@@ -1,7 +1,7 @@
 #include "screens/popups/AUK_40002.h"
 
-#include "app/PageStack.h"
 #include "link/SyncClient.h"
+#include "session/PageStack.h"
 #include "widgets/FontRepository.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "screens/popups/AUK_40003.h"
 
-#include "app/PageStack.h"
-#include "app/SystemState.h"
 #include "core/SC_Timer.h"
 #include "link/SyncClient.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
 

@@ -1,12 +1,12 @@
 #include "screens/popups/AUK_40009.h"
 
-#include "app/PageStack.h"
 #include "link/DisablementFunctionID.h"
 #include "link/SC_PointsWildCard.h"
 #include "link/SyncClient.h"
 #include "pointmodels/PointListsByPanel.h"
 #include "screens/popups/AUK_40008.h"
 #include "screens/popups/AUK_40062.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90003.h"
 #include "widgets/PaletteRepository.h"
 

@@ -1,6 +1,6 @@
 #include "screens/popups/AUK_40025.h"
 
-#include "app/PageStack.h"
+#include "session/PageStack.h"
 #include "widgets/PaletteRepository.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "screens/popups/AUK_40026.h"
 
-#include "app/PageStack.h"
 #include "core/TeskGlobalConfig.h"
 #include "pointmodels/model.h"
+#include "session/PageStack.h"
 
 namespace {
 

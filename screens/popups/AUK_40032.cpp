@@ -1,7 +1,7 @@
 #include "screens/popups/AUK_40032.h"
 
-#include "app/PageStack.h"
 #include "screens/popups/PopupKeypad.h"
+#include "session/PageStack.h"
 #include "widgets/FontRepository.h"
 #include "widgets/KeypadButton.h"
 

@@ -1,7 +1,7 @@
 #include "screens/popups/AUK_40040.h"
 
-#include "app/PageStack.h"
 #include "screens/popups/MessagePopupForm.h"
+#include "session/PageStack.h"
 #include "widgets/FontRepository.h"
 #include "widgets/TextIdTable.h"
 

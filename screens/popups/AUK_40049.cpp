@@ -1,6 +1,5 @@
 #include "screens/popups/AUK_40049.h"
 
-#include "app/PageStack.h"
 #include "link/DisablementFunctionID.h"
 #include "paneldata/PointDataMapsConfiguration.h"
 #include "paneldata/PointIndividualAddress.h"
@@ -8,6 +7,7 @@
 #include "screens/popups/AUK_40062.h"
 #include "screens/popups/AUK_40064.h"
 #include "screens/popups/PopupOptions.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90003.h"
 #include "widgets/FontRepository.h"
 

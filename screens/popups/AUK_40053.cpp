@@ -1,9 +1,9 @@
 #include "screens/popups/AUK_40053.h"
 
-#include "app/PageStack.h"
 #include "core/BucketKeys.h"
 #include "core/BucketMaster.h"
 #include "screens/popups/PopupOptions.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90003.h"
 #include "widgets/FontRepository.h"
 

@@ -1,9 +1,9 @@
 #include "screens/popups/AUK_40062.h"
 
-#include "app/PageStack.h"
 #include "core/SC_Timer.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
+#include "session/PageStack.h"
 #include "widgets/FontRepository.h"
 
 #include <QCoreApplication>

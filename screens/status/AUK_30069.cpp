@@ -1,9 +1,9 @@
 #include "screens/status/AUK_30069.h"
 
-#include "app/PageStack.h"
 #include "listscreens/PanelSelector.h"
 #include "listscreens/StatusSelector.h"
 #include "screens/status/AUK_30073.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/EventLogIcons.h"
 

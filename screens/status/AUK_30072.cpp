@@ -1,9 +1,9 @@
 #include "screens/status/AUK_30072.h"
 
-#include "app/PageStack.h"
 #include "listscreens/DateTimeSelector.h"
 #include "paneldata/DateTime.h"
 #include "screens/status/AUK_30073.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/EventLogIcons.h"
 

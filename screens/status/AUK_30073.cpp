@@ -1,8 +1,6 @@
 #include "screens/status/AUK_30073.h"
 
-#include "app/DelaySignal.h"
-#include "app/Security.h"
-#include "app/SystemState.h"
+#include "core/DelaySignal.h"
 #include "core/SC_Timer.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
@@ -13,6 +11,8 @@
 #include "reports/PrintableModel.h"
 #include "reports/SaveReport.h"
 #include "screens/status/RbusModel.h"
+#include "session/Security.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90011.h"
 #include "widgets/EventLogIcons.h"

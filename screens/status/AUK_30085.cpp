@@ -1,8 +1,5 @@
 #include "screens/status/AUK_30085.h"
 
-#include "app/PageStack.h"
-#include "app/Security.h"
-#include "app/SystemState.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
@@ -18,6 +15,9 @@
 #include "screens/popups/AUK_40061.h"
 #include "screens/status/RbusModel.h"
 #include "screens/status/ViewFiresModel.h"
+#include "session/PageStack.h"
+#include "session/Security.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90028.h"
 #include "widgets/AUK_90029.h"

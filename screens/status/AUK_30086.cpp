@@ -1,8 +1,5 @@
 #include "screens/status/AUK_30086.h"
 
-#include "app/PageStack.h"
-#include "app/Security.h"
-#include "app/SystemState.h"
 #include "core/BucketMaster.h"
 #include "core/SC_Timer.h"
 #include "core/TeskGlobalConfig.h"
@@ -17,6 +14,9 @@
 #include "screens/popups/AUK_40013.h"
 #include "screens/popups/AUK_40025.h"
 #include "screens/status/AUK_30085.h"
+#include "session/PageStack.h"
+#include "session/Security.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90025.h"
 #include "widgets/AUK_90026.h"

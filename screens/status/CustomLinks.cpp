@@ -1,11 +1,11 @@
 #include "screens/status/CustomLinks.h"
 
-#include "app/PageStack.h"
-#include "app/Security.h"
 #include "screens/commissioning/AUK_30008.h"
 #include "screens/popups/AUK_40003.h"
 #include "screens/status/AUK_30069.h"
 #include "screens/status/AUK_30072.h"
+#include "session/PageStack.h"
+#include "session/Security.h"
 #include "widgets/AUK_90002.h"
 
 #include <QDebug>

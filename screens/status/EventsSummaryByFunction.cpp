@@ -1,6 +1,5 @@
 #include "screens/status/EventsSummaryByFunction.h"
 
-#include "app/SystemState.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventLogQueries.h"
@@ -22,6 +21,7 @@
 #include "pointmodels/SummaryFunctionFilter.h"
 #include "pointmodels/ZoneCfgFilter.h"
 #include "pointmodels/model.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DelaySignal.h"
+#include "core/DelaySignal.h"
 #include "listscreens/EventsSummaryViewer.h"
 #include "listscreens/FaultsViewer.h"
 #include "screens/status/EventsSummaryCommon.h"

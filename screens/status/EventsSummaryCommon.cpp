@@ -1,6 +1,5 @@
 #include "screens/status/EventsSummaryCommon.h"
 
-#include "app/PageStack.h"
 #include "core/SC_Timer.h"
 #include "eventlog/EventLogQueries.h"
 #include "link/SC_PointsIndividual.h"
@@ -13,6 +12,7 @@
 #include "reports/PrintableModel.h"
 #include "screens/popups/AUK_40009.h"
 #include "screens/popups/AUK_40062.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90022.h"
 
 #include <QCoreApplication>

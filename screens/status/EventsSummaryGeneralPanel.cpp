@@ -1,7 +1,5 @@
 #include "screens/status/EventsSummaryGeneralPanel.h"
 
-#include "app/PageStack.h"
-#include "app/SystemState.h"
 #include "core/BucketMaster.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
@@ -24,6 +22,8 @@
 #include "screens/popups/AUK_40049.h"
 #include "screens/popups/AUK_40062.h"
 #include "screens/popups/AUK_40064.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DelaySignal.h"
+#include "core/DelaySignal.h"
 #include "link/SC_PointsIndividual.h"
 #include "listscreens/DisablementsViewer.h"
 #include "listscreens/FaultsViewer.h"

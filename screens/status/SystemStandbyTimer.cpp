@@ -1,11 +1,11 @@
 #include "screens/status/SystemStandbyTimer.h"
 
-#include "app/PageStack.h"
 #include "core/SC_Timer.h"
 #include "frontpanel/InputSignaller.h"
 #include "link/SyncClient.h"
 #include "screens/popups/AUK_40026.h"
 #include "screens/popups/AUK_40047.h"
+#include "session/PageStack.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "../pointmodels/ScriptedSite.h"
 #include "FakeClock.h"
 #include "app/AUK_30001.h"
-#include "app/PageStack.h"
-#include "app/Security.h"
 #include "core/TeskGlobalConfig.h"
 #include "screens/status/CustomLinks.h"
+#include "session/PageStack.h"
+#include "session/Security.h"
 #include "widgets/AUK_90002.h"
 
 #include <QLabel>

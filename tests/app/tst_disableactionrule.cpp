@@ -1,8 +1,8 @@
 #include "app/ListScreenPagesWiring.h"
-#include "app/Security.h"
 #include "core/Languages.h"
 #include "listscreens/DisableActionRule.h"
 #include "pointmodels/model.h"
+#include "session/Security.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -11,9 +11,7 @@
 #include "WidgetShot.h"
 #include "app/AUK_30001.h"
 #include "app/PageHeaderSource.h"
-#include "app/PageStack.h"
 #include "app/SimulatorOptions.h"
-#include "app/SystemState.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/rbusEventLog.h"
@@ -22,6 +20,8 @@
 #include "paneldata/PointCoreConfiguration.h"
 #include "paneldata/PointTextCache.h"
 #include "screens/status/AUK_30086.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90025.h"
 #include "widgets/AUK_90026.h"
@@ -65,7 +65,6 @@ void writeLog(int resetSeqNo, const QVector<QPair<int, int>> &fires)
         QVERIFY(log->insertData(&event, true));
     }
 }
-
 
 // The zones and points of the two fires of the screenshots named as a site
 // names them: fire 101 in zone 1, fire 102 in zone 2.

@@ -1,10 +1,10 @@
 #include "FakeClock.h"
 #include "app/AUK_30001.h"
 #include "app/FireTimer.h"
-#include "app/PageStack.h"
-#include "app/SystemState.h"
 #include "frontpanel/InputSignaller.h"
 #include "link/SyncClient.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

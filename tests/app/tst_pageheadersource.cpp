@@ -3,9 +3,9 @@
 #include "FakeEthernetLink.h"
 #include "WidgetShot.h"
 #include "app/PageHeaderSource.h"
-#include "app/SystemState.h"
-#include "app/statusIconsController.h"
 #include "frontpanel/USBController.h"
+#include "session/SystemState.h"
+#include "session/statusIconsController.h"
 #include "widgets/AUK_90001A.h"
 
 #include <QGraphicsOpacityEffect>

@@ -1,7 +1,7 @@
-#include "app/PageStack.h"
-#include "app/Security.h"
-#include "app/SystemState.h"
 #include "core/BucketMaster.h"
+#include "session/PageStack.h"
+#include "session/Security.h"
+#include "session/SystemState.h"
 #include "widgets/Page.h"
 
 #include <QPointer>

@@ -7,9 +7,7 @@
 #include "app/EngineLinkEffects.h"
 #include "app/FireTimer.h"
 #include "app/PageHeaderSource.h"
-#include "app/PageStack.h"
 #include "app/QVemoApplication.h"
-#include "app/SystemState.h"
 #include "core/BucketMaster.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "frontpanel/simulator/FrontPanelAdaptor.h"
@@ -18,6 +16,8 @@
 #include "paneldata/SC_PageHandlerTable.h"
 #include "screens/status/AUK_30002.h"
 #include "screens/status/AUK_30086.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90002.h"
 
 #include <QDBusConnection>

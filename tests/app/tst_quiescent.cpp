@@ -1,17 +1,17 @@
 #include "FakeClock.h"
 #include "app/AUK_30001.h"
-#include "app/DelaySignal.h"
-#include "app/PageStack.h"
 #include "app/QuiescentStateMachine.h"
-#include "app/Security.h"
-#include "app/SystemState.h"
 #include "core/BucketMaster.h"
+#include "core/DelaySignal.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/InputSignaller.h"
 #include "frontpanel/USBController.h"
 #include "link/SyncClient.h"
 #include "paneldata/PanelCounters.h"
+#include "session/PageStack.h"
+#include "session/Security.h"
+#include "session/SystemState.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>

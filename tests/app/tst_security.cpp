@@ -1,11 +1,12 @@
 #include "FakeClock.h"
 #include "MessageCapture.h"
-#include "app/PageStack.h"
-#include "app/Security.h"
+#include "app/EnginePanelEnvironment.h"
 #include "core/SC_Timer.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SC_PacketBuffer.h"
 #include "link/SyncClient.h"
+#include "session/PageStack.h"
+#include "session/Security.h"
 
 #include <QDirIterator>
 #include <QSignalSpy>
@@ -67,6 +68,7 @@ private slots:
 
 private:
     FakeClock m_clock;
+    EnginePanelEnvironment m_engine;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Security> m_security;
     std::unique_ptr<QSignalSpy> m_sent;
@@ -84,6 +86,9 @@ void tst_Security::init()
     TeskGlobalConfig::instance()->setKeyswitchEnabled(false);
     TeskGlobalConfig::instance()->setEngineerLogoutTime(0);
     m_security = std::make_unique<Security>();
+    // As the engine's start-up shows a refused log-on.
+    connect(m_security.get(), &Security::logonNotAccepted, this,
+            [this](int result) { m_engine.showLogonResult(result); });
     m_sent = std::make_unique<QSignalSpy>(SyncClient::instance(), &SyncClient::SendPacket);
 }
 

@@ -1,10 +1,10 @@
 #include "../pointmodels/ScriptedSite.h"
 #include "FakeClock.h"
 #include "app/AUK_30001.h"
-#include "app/PageStack.h"
 #include "frontpanel/InputSignaller.h"
 #include "link/SyncClient.h"
 #include "screens/status/SystemStandbyTimer.h"
+#include "session/PageStack.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 #include "ArtworkDir.h"
 #include "WidgetShot.h"
 #include "app/AUK_30001.h"
-#include "app/PageStack.h"
-#include "app/SystemState.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "app/Security.h"
-#include "app/SystemState.h"
-#include "app/statusIconsController.h"
+#include "session/Security.h"
+#include "session/SystemState.h"
+#include "session/statusIconsController.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -3,9 +3,9 @@
 #include "RecordingService.h"
 #include "SentPackets.h"
 #include "app/PanelModelWiring.h"
-#include "app/SystemState.h"
 #include "core/TeskGlobalConfig.h"
 #include "pointmodels/LkNetworkStats.h"
+#include "session/SystemState.h"
 #include "widgets/RolesDelegate.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "app/Translator.h"
 #include "core/TeskGlobalConfig.h"
+#include "session/Translator.h"
 #include "widgets/CardViewIface.h"
 #include "widgets/FontRepository.h"
 #include "widgets/Page.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/SystemState.h"
 #include "core/BannerStatus.h"
+#include "session/SystemState.h"
 
 // While it lives, the engine shows the given banner, as it would with a fire
 // or a fault standing: the page headers and footers take its colour.

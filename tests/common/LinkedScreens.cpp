@@ -2,9 +2,9 @@
 
 #include "FakeEthernetLink.h"
 #include "app/PageHeaderSource.h"
-#include "app/SystemState.h"
-#include "app/Translator.h"
 #include "core/Languages.h"
+#include "session/SystemState.h"
+#include "session/Translator.h"
 
 bool LinkedScreens::loadEnglish()
 {

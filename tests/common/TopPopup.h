@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PageStack.h"
+#include "session/PageStack.h"
 #include "widgets/BasePopup.h"
 
 // The popup on top of the page stack; none when a page is on top.

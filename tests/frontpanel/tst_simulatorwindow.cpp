@@ -1,10 +1,10 @@
 #include "ArtworkDir.h"
 #include "WidgetShot.h"
 #include "app/AUK_30001.h"
-#include "app/PageStack.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "frontpanel/simulator/FrontPanelAdaptor.h"
 #include "frontpanel/simulator/MainWindow.h"
+#include "session/PageStack.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

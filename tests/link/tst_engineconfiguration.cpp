@@ -2,11 +2,11 @@
 #include "PacketBytes.h"
 #include "StdoutCapture.h"
 #include "SyncPageBench.h"
-#include "app/SystemState.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
 #include "link/packets/SC_TESKConfigurationPkt.h"
 #include "link/sc_syncPages.h"
+#include "session/SystemState.h"
 
 #include <QtTest>
 

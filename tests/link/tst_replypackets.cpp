@@ -2,8 +2,6 @@
 #include "MessageCapture.h"
 #include "PacketBytes.h"
 #include "SentPackets.h"
-#include "app/PageStack.h"
-#include "app/SystemState.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/PanelTextDecoder.h"
 #include "link/SyncClient.h"
@@ -12,6 +10,8 @@
 #include "paneldata/PointTextCache.h"
 #include "pointmodels/LkNetworkStats.h"
 #include "screens/popups/AUK_40056.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
 #include "widgets/Page.h"
 
 #include <QtTest>

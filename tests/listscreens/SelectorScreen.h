@@ -1,11 +1,11 @@
 #pragma once
 
 #include "FakeClock.h"
-#include "app/PageStack.h"
 #include "listscreens/AUK_10010.h"
 #include "listscreens/AUK_10017.h"
 #include "listscreens/FilterSelector.h"
 #include "pointmodels/FilterModel.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90008.h"
 #include "widgets/AUK_90048.h"

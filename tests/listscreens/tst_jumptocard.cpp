@@ -1,9 +1,9 @@
 #include "ListScreenPagesInstaller.h"
 #include "PageUnderPopups.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
 #include "listscreens/JumpToCard.h"
 #include "screens/popups/AUK_40032.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90011.h"
 #include "widgets/KeypadButton.h"
 

@@ -1,10 +1,10 @@
 #include "../pointmodels/ScriptedSite.h"
-#include "app/Security.h"
-#include "app/SystemState.h"
 #include "core/SC_SyncPageIDS.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
 #include "paneldata/CachedModifiedPoints.h"
+#include "session/Security.h"
+#include "session/SystemState.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

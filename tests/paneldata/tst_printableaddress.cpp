@@ -1,10 +1,10 @@
 #include "StdoutCapture.h"
-#include "app/SystemState.h"
 #include "core/BucketMaster.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/PanelConfiguration.h"
 #include "paneldata/PrintableAddress.h"
 #include "pointmodels/model.h"
+#include "session/SystemState.h"
 
 #include <QTemporaryDir>
 #include <QTranslator>

@@ -2,13 +2,13 @@
 #include "MessageCapture.h"
 #include "PacketBytes.h"
 #include "SyncPageBench.h"
-#include "app/SystemState.h"
-#include "app/statusIconsController.h"
 #include "core/BucketMaster.h"
 #include "link/InvestigateDelayTimer.h"
 #include "link/SyncClient.h"
 #include "pointmodels/LkNetworkStats.h"
 #include "screens/status/SystemStandbyTimer.h"
+#include "session/SystemState.h"
+#include "session/statusIconsController.h"
 
 #include <QtTest>
 

@@ -3,8 +3,6 @@
 #include "MessageCapture.h"
 #include "PacketBytes.h"
 #include "SyncPageBench.h"
-#include "app/SystemState.h"
-#include "app/statusIconsController.h"
 #include "core/BucketMaster.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
@@ -17,6 +15,8 @@
 #include "paneldata/PointTextCache.h"
 #include "paneldata/WalkTestHandler.h"
 #include "pointmodels/model.h"
+#include "session/SystemState.h"
+#include "session/statusIconsController.h"
 
 #include <QtTest>
 

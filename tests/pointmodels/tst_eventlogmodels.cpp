@@ -1,7 +1,5 @@
 #include "../eventlog/EventFixtures.h"
 #include "ScriptedSite.h"
-#include "app/Security.h"
-#include "app/SystemState.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "paneldata/DateTime.h"
@@ -12,6 +10,8 @@
 #include "pointmodels/ViewEventLogModelItem.h"
 #include "pointmodels/WarningsModel.h"
 #include "pointmodels/model.h"
+#include "session/Security.h"
+#include "session/SystemState.h"
 
 #include <QAbstractItemModelTester>
 #include <QTemporaryDir>

@@ -1,5 +1,4 @@
 #include "ScriptedSite.h"
-#include "app/SystemState.h"
 #include "core/Languages.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/LoopDriverConfiguration.h"
@@ -11,6 +10,7 @@
 #include "paneldata/SWVersions.h"
 #include "paneldata/WalkTestHandler.h"
 #include "pointmodels/model.h"
+#include "session/SystemState.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

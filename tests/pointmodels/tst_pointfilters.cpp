@@ -1,6 +1,5 @@
 #include "MessageCapture.h"
 #include "ScriptedSite.h"
-#include "app/Security.h"
 #include "core/BucketKeys.h"
 #include "pointmodels/DevAttrCfgFilter.h"
 #include "pointmodels/DevicesIDCfgFilter.h"
@@ -14,6 +13,7 @@
 #include "pointmodels/RealPointFilter.h"
 #include "pointmodels/SummaryFunctionFilter.h"
 #include "pointmodels/ZoneCfgFilter.h"
+#include "session/Security.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -2,11 +2,11 @@
 #include "NamedChild.h"
 #include "ReportRig.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
 #include "paneldata/PanelConfiguration.h"
 #include "reports/PrintableModel.h"
 #include "reports/ReportEnvironment.h"
 #include "reports/SaveReport.h"
+#include "session/PageStack.h"
 
 #include <QDir>
 #include <QFile>

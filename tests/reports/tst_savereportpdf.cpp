@@ -1,9 +1,9 @@
 #include "ReportRig.h"
 #include "WidgetTest.h"
-#include "app/SystemState.h"
 #include "paneldata/PanelConfiguration.h"
 #include "reports/PrintableModel.h"
 #include "reports/SaveReport.h"
+#include "session/SystemState.h"
 
 #include <QDir>
 #include <QProcess>

@@ -2,8 +2,8 @@
 #include "NamedChild.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
 #include "reports/AUK_40048.h"
+#include "session/PageStack.h"
 
 #include <QLabel>
 #include <QPointer>

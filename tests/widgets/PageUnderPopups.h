@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeHeaderSource.h"
-#include "app/PageStack.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90001A.h"
 
 // A live page at the bottom of the page stack, in the test's window, for

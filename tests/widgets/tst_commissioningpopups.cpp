@@ -1,10 +1,10 @@
 #include "PageUnderPopups.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
 #include "core/BucketMaster.h"
 #include "screens/popups/AUK_40029.h"
 #include "screens/popups/AUK_40053.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90003.h"
 
 #include <QLabel>

@@ -3,7 +3,6 @@
 #include "PageUnderPopups.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
 #include "core/BucketKeys.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "frontpanel/InputSignaller.h"
@@ -18,6 +17,7 @@
 #include "screens/popups/AUK_40056.h"
 #include "screens/popups/AUK_40061.h"
 #include "screens/popups/AUK_40064.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90001A.h"
 #include "widgets/PaletteRepository.h"
 

@@ -3,9 +3,9 @@
 #include "PageUnderPopups.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
 #include "core/TeskGlobalConfig.h"
 #include "screens/popups/AUK_40026.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90001A.h"
 
 #include <QLabel>

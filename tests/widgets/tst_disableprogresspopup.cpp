@@ -4,10 +4,10 @@
 #include "SentPackets.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
 #include "screens/popups/AUK_40062.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90001A.h"
 
 #include <QPointer>

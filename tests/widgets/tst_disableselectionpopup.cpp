@@ -4,11 +4,11 @@
 #include "SentPackets.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
 #include "paneldata/PointIndividualAddress.h"
 #include "screens/popups/AUK_40009.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90003.h"
 
 #include <QSignalSpy>

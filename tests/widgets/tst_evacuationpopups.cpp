@@ -5,11 +5,11 @@
 #include "SentPackets.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/PanelConfiguration.h"
 #include "screens/popups/AUK_40002.h"
 #include "screens/popups/AUK_40013.h"
+#include "session/PageStack.h"
 
 #include <QLabel>
 #include <QPointer>

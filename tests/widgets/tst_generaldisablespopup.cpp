@@ -3,13 +3,13 @@
 #include "SentPackets.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
 #include "paneldata/PointDataMapsConfiguration.h"
 #include "paneldata/PointIndividualAddress.h"
 #include "screens/popups/AUK_40049.h"
 #include "screens/popups/AUK_40064.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90003.h"
 
 #include <QPointer>

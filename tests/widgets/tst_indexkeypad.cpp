@@ -2,8 +2,8 @@
 #include "PageUnderPopups.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
 #include "screens/popups/AUK_40032.h"
+#include "session/PageStack.h"
 #include "widgets/KeypadButton.h"
 
 #include <QLabel>

@@ -2,11 +2,11 @@
 #include "PageUnderPopups.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/PanelConfiguration.h"
 #include "paneldata/SWVersions.h"
 #include "screens/popups/AUK_40047.h"
+#include "session/PageStack.h"
 
 #include <QLabel>
 #include <QPointer>

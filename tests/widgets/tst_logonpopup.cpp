@@ -8,13 +8,13 @@
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "app/EnginePanelEnvironment.h"
-#include "app/PageStack.h"
 #include "core/BucketKeys.h"
 #include "core/TeskGlobalConfig.h"
 #include "frontpanel/DB_RFIDinterface.h"
 #include "link/SyncClient.h"
 #include "screens/popups/AUK_40001.h"
 #include "screens/popups/AUK_40026.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90001A.h"
 
 #include <QLabel>

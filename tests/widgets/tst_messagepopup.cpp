@@ -1,8 +1,8 @@
 #include "PageUnderPopups.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
 #include "screens/popups/AUK_40040.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90001A.h"
 #include "widgets/FontRepository.h"
 

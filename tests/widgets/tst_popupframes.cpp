@@ -2,7 +2,7 @@
 #include "FakeHeaderSource.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_20001.h"
 #include "widgets/AUK_20002.h"
 #include "widgets/AUK_20003.h"

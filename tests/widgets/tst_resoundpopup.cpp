@@ -1,8 +1,8 @@
 #include "PageUnderPopups.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
 #include "screens/popups/AUK_40041.h"
+#include "session/PageStack.h"
 
 #include <QLabel>
 #include <QPointer>

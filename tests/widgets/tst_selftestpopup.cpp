@@ -7,11 +7,11 @@
 #include "SentPackets.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
-#include "app/PageStack.h"
-#include "app/SystemState.h"
 #include "core/TeskGlobalConfig.h"
 #include "screens/popups/AUK_40003.h"
 #include "screens/popups/AUK_40042.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

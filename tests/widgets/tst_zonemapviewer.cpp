@@ -5,10 +5,10 @@
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "ZoneMapSite.h"
-#include "app/PageStack.h"
 #include "core/BucketMaster.h"
 #include "core/TeskGlobalConfig.h"
 #include "screens/control/AUK_30092.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90011.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "app/PageStack.h"
+#include "session/PageStack.h"
 
-#include "app/Security.h"
-#include "app/SystemState.h"
 #include "pointmodels/model.h"
+#include "session/Security.h"
+#include "session/SystemState.h"
 #include "widgets/Page.h"
 
 #include <QDebug>

@@ -1,11 +1,10 @@
-#include "app/Security.h"
+#include "session/Security.h"
 
-#include "app/PageStack.h"
 #include "core/SC_Timer.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
 #include "pointmodels/model.h"
-#include "screens/popups/AUK_40028.h"
+#include "session/SessionFacts.h"
 
 #include <QDebug>
 
@@ -19,7 +18,7 @@ constexpr int LastAcceptingAnswer = 1;
 
 bool isLogon(quint8 userId, int userLevel)
 {
-    return userId >= Security::FirstUser && userId <= Security::LastUser && userLevel >= FirstLogonLevel;
+    return userId >= SyncClient::FirstUser && userId <= SyncClient::LastUser && userLevel >= FirstLogonLevel;
 }
 
 } // namespace
@@ -31,6 +30,7 @@ Security::Security(QObject *parent)
     qRegisterMetaType<TESKEnumHolder::AccessLevelTESK>("TESKEnumHolder::AccessLevelTESK");
     qRegisterMetaType<eAckResponse>("eAckResponse");
     connect(m_inactivityTimer, &SC_Timer::timeout, this, &Security::timeLogout);
+    SessionFacts::announce(this);
 }
 
 int Security::logoutIntervalFor(int userLevel)
@@ -187,5 +187,5 @@ void Security::showLogonResult(int code)
 {
     qDebug().nospace() << "Security::showLogonResult"
                        << " log-on not accepted, result " << code;
-    PageStack::instance()->push(new AUK_40028(true, code, nullptr));
+    emit logonNotAccepted(code);
 }

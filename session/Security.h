@@ -20,8 +20,6 @@ class Security final
 
 public:
     static constexpr quint8 NoUser = 255;
-    static constexpr quint8 FirstUser = 1;
-    static constexpr quint8 LastUser = 99;
     static constexpr int OperatorLogoutMs = 120000;
     static constexpr int EngineerLogoutMs = 900000;
 
@@ -67,6 +65,9 @@ signals:
     void tempLogoutBlock();
     void keyState(bool on);
     void acknowledgementStatus(eAckResponse status);
+    // A log-on the controller refused (its answer), or one it accepted for
+    // nobody (0): the operator must be told, by whoever shows popups.
+    void logonNotAccepted(int result);
 
 private:
     void keySwitchChanged(bool on);

@@ -1,6 +1,6 @@
-#include "app/statusIconsController.h"
+#include "session/statusIconsController.h"
 
-#include "app/Security.h"
+#include "session/Security.h"
 
 #include <QDebug>
 

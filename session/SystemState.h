@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/ConnectionStateTransition.h"
 #include "core/BannerStatus.h"
 #include "core/SC_Singleton.h"
 #include "frontpanel/IndicationEnvironment.h"
 #include "frontpanel/RbusEnvironment.h"
 #include "frontpanel/flasher.h"
+#include "session/ConnectionStateTransition.h"
 
 #include <QByteArray>
 #include <QList>

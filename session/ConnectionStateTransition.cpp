@@ -1,4 +1,4 @@
-#include "app/ConnectionStateTransition.h"
+#include "session/ConnectionStateTransition.h"
 
 #include <QStateMachine>
 

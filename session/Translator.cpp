@@ -1,4 +1,4 @@
-#include "app/Translator.h"
+#include "session/Translator.h"
 
 #include "widgets/CardViewIface.h"
 #include "widgets/FontRepository.h"

@@ -1,4 +1,4 @@
-#include "app/DelaySignal.h"
+#include "core/DelaySignal.h"
 
 #include "core/SC_Timer.h"
 

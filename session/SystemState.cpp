@@ -1,10 +1,11 @@
-#include "app/SystemState.h"
+#include "session/SystemState.h"
 
-#include "app/Security.h"
-#include "app/statusIconsController.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "frontpanel/IndicationState.h"
 #include "frontpanel/Rbus.h"
+#include "session/Security.h"
+#include "session/SessionFacts.h"
+#include "session/statusIconsController.h"
 #include "widgets/RolesDelegate.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,7 @@ SystemState::SystemState()
     Rbus *bus = Rbus::instance();
     bus->setEnvironment(this);
     watchFrontPanelBus(bus);
+    SessionFacts::announce(this);
 }
 
 SystemState::~SystemState()

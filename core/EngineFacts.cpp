@@ -1,0 +1,50 @@
+#include "core/EngineFacts.h"
+
+namespace {
+
+const EngineFacts *defaults()
+{
+    static const EngineFacts facts;
+    return &facts;
+}
+
+const EngineFacts *s_installed = nullptr;
+
+} // namespace
+
+const EngineFacts *EngineFacts::installed()
+{
+    return s_installed ? s_installed : defaults();
+}
+
+void EngineFacts::install(const EngineFacts *facts)
+{
+    s_installed = facts;
+}
+
+EngineFacts::~EngineFacts() = default;
+
+int EngineFacts::guiMode() const
+{
+    return 0;
+}
+
+bool EngineFacts::isE30Connected() const
+{
+    return false;
+}
+
+bool EngineFacts::isFireActive() const
+{
+    return false;
+}
+
+TESKEnumHolder::AccessLevelTESK EngineFacts::accessLevel() const
+{
+    return TESKEnumHolder::EN54_NOT_LOGGED_IN;
+}
+
+bool EngineFacts::hasPermission(int) const
+{
+    return false;
+}

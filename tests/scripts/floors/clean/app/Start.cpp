@@ -1,0 +1,2 @@
+#include "core/Value.h"
+#include "screens/popups/Notice.h"

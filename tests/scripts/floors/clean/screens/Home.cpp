@@ -1,0 +1,2 @@
+#include "reports/Save.h"
+#include "screens/popups/Notice.h"
