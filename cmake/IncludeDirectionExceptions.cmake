@@ -45,17 +45,10 @@ set(TESK_INCLUDE_EXCEPTIONS
     # data are still tangled both ways here.
     "link/SC_PointsIndividual.cpp -> paneldata/DisableDataMapFilter.h"
     "link/SC_PointsIndividual.h -> paneldata/PointIndividualAddress.h"
-    "link/packets/SC_DateTimeInfoPacket.cpp -> paneldata/DateTime.h"
     "link/packets/SC_ManualPointUpdateRecordPkt.h -> paneldata/ModifiedPointSetting.h"
     "link/packets/SC_TextStringReply.cpp -> paneldata/PointTextCache.h"
     "link/sc_LkPointManagerServices.cpp -> paneldata/CachedModifiedPoints.h"
     "link/sc_LkPointManagerServices.h -> paneldata/ModifiedPointEntry.h"
-
-    # The event log still reads the link's high-priority status hook and the panel data's
-    # clock and point filter base.
-    "eventlog/EL_EventLogDBbase.cpp -> link/HighPriorityStatus.h"
-    "eventlog/EventLogQueries.cpp -> paneldata/DateTime.h"
-    "eventlog/EventLogStatusFilter.h -> paneldata/SimplePointFilter.h"
 
     # The point-manager answers and network statistics are handed to the point models
     # directly.

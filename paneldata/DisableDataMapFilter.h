@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paneldata/SimplePointFilter.h"
+#include "core/SimplePointFilter.h"
 
 // Points the controller reports as disabled and forced.
 class DisableDataMapFilter final : public SimplePointFilter

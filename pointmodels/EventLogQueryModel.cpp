@@ -1,10 +1,10 @@
 #include "pointmodels/EventLogQueryModel.h"
 
 #include "app/Security.h"
+#include "core/DateTime.h"
 #include "core/GlobalConstants.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EventLogQueries.h"
-#include "paneldata/DateTime.h"
 #include "paneldata/PointCoreConfiguration.h"
 #include "paneldata/PointIndividualAddress.h"
 #include "paneldata/PrintableAddress.h"

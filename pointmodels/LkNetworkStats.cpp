@@ -1,10 +1,10 @@
 #include "pointmodels/LkNetworkStats.h"
 
+#include "core/DateTime.h"
 #include "core/GlobalConstants.h"
 #include "core/SC_Timer.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
-#include "paneldata/DateTime.h"
 #include "pointmodels/model.h"
 
 namespace {

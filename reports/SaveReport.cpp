@@ -1,9 +1,9 @@
 #include "reports/SaveReport.h"
 
+#include "core/DateTime.h"
 #include "core/GlobalConstants.h"
 #include "core/SC_Timer.h"
 #include "frontpanel/USBController.h"
-#include "paneldata/DateTime.h"
 #include "paneldata/PanelConfiguration.h"
 #include "reports/PdfPageLayout.h"
 #include "reports/PrintableModel.h"

@@ -1,8 +1,8 @@
 #include "screens/status/AUK_30072.h"
 
 #include "app/PageStack.h"
+#include "core/DateTime.h"
 #include "listscreens/DateTimeSelector.h"
-#include "paneldata/DateTime.h"
 #include "screens/status/AUK_30073.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/EventLogIcons.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/EngineReportEnvironment.h"
-#include "paneldata/DateTime.h"
+#include "core/DateTime.h"
 #include "paneldata/PanelConfiguration.h"
 #include "reports/ReportEnvironment.h"
 

@@ -1,9 +1,9 @@
 #include "FakeClock.h"
 #include "ScriptedSite.h"
 #include "SentPackets.h"
+#include "core/DateTime.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
-#include "paneldata/DateTime.h"
 #include "pointmodels/LkNetworkStats.h"
 #include "pointmodels/model.h"
 

@@ -1,4 +1,4 @@
-#include "link/HighPriorityStatus.h"
+#include "eventlog/HighPriorityStatus.h"
 
 namespace EventLog {
 

@@ -1,4 +1,4 @@
-#include "paneldata/DateTime.h"
+#include "core/DateTime.h"
 
 #include "core/GlobalConstants.h"
 #include "core/Languages.h"

@@ -1,4 +1,4 @@
-#include "paneldata/SimplePointFilter.h"
+#include "core/SimplePointFilter.h"
 
 #include <QDebug>
 
