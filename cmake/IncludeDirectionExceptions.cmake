@@ -29,17 +29,6 @@ set(TESK_INCLUDE_EXCEPTIONS
     # decide whether an engineer sees the physical address too.
     "pointmodels/EventLogQueryModel.cpp -> app/Security.h"
 
-    # The receive dispatch still lists the sync-protocol packets' rows itself; the panel
-    # data will register them.
-    "link/SC_DispatchTable.cpp -> paneldata/sync/SC_ClearPanelDataPkt.h"
-    "link/SC_DispatchTable.cpp -> paneldata/sync/SC_DataSignatureReqPkt.h"
-    "link/SC_DispatchTable.cpp -> paneldata/sync/SC_HighPriorityStatusesAndCountsPkt.h"
-    "link/SC_DispatchTable.cpp -> paneldata/sync/SC_LoggedOnUserInformationPagePkt.h"
-    "link/SC_DispatchTable.cpp -> paneldata/sync/SC_SignatureTransferReqPkt.h"
-    "link/SC_DispatchTable.cpp -> paneldata/sync/SC_SyncCompletePkt.h"
-    "link/SC_DispatchTable.cpp -> paneldata/sync/SC_SyncPageDataUpdatePkt.h"
-    "link/SC_DispatchTable.cpp -> paneldata/sync/SC_SyncPageStausUpdatePkt.h"
-
     # Link packets and services that fill or read the panel data directly (addresses,
     # modified points, text cache, polling and walk-test handlers); the link and the panel
     # data are still tangled both ways here.
