@@ -1,8 +1,8 @@
 #include "app/PanelModelWiring.h"
 
 #include "app/SystemState.h"
+#include "link/LkNetworkStats.h"
 #include "link/SyncClient.h"
-#include "pointmodels/LkNetworkStats.h"
 #include "pointmodels/model.h"
 
 #include <QPointer>

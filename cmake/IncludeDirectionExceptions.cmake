@@ -6,16 +6,7 @@ set(TESK_INCLUDE_EXCEPTIONS
     # The panel model still holds panel-wide facts the link and the panel data read (network
     # role, master panel, local control, the address form); they belong in the panel data
     # and move there with the screens that use them.
-    "link/SC_PointsWildCard.cpp -> pointmodels/model.h"
-    "link/Supervisor.cpp -> pointmodels/model.h"
-    "link/SyncClient.cpp -> pointmodels/model.h"
-    "link/sc_LkEventLog.cpp -> pointmodels/model.h"
-    "link/sc_LkPointManagerServices.cpp -> pointmodels/model.h"
-    "paneldata/CachedModifiedPoints.cpp -> pointmodels/model.h"
-    "paneldata/PointAddressBuilderLK6.cpp -> pointmodels/model.h"
-    "paneldata/PointIndividualAddress.cpp -> pointmodels/model.h"
     "paneldata/PrintableAddress.cpp -> pointmodels/model.h"
-    "paneldata/SingleDevicePollingHandler.cpp -> pointmodels/model.h"
 
     # The engine-wide state (brand, connection, fire active) still lives with the start-up;
     # the panel data and the panel model read it directly until its LED and bus parts are
@@ -28,22 +19,6 @@ set(TESK_INCLUDE_EXCEPTIONS
     # The access level is still held by the start-up's security; the event lists read it to
     # decide whether an engineer sees the physical address too.
     "pointmodels/EventLogQueryModel.cpp -> app/Security.h"
-
-    # Link packets and services that fill or read the panel data directly (addresses,
-    # modified points, text cache, polling and walk-test handlers); the link and the panel
-    # data are still tangled both ways here.
-    "link/SC_PointsIndividual.cpp -> paneldata/DisableDataMapFilter.h"
-    "link/SC_PointsIndividual.h -> paneldata/PointIndividualAddress.h"
-    "link/packets/SC_ManualPointUpdateRecordPkt.h -> paneldata/ModifiedPointSetting.h"
-    "link/packets/SC_TextStringReply.cpp -> paneldata/PointTextCache.h"
-    "link/sc_LkPointManagerServices.cpp -> paneldata/CachedModifiedPoints.h"
-    "link/sc_LkPointManagerServices.h -> paneldata/ModifiedPointEntry.h"
-
-    # The point-manager answers and network statistics are handed to the point models
-    # directly.
-    "link/SyncClient.cpp -> pointmodels/LoopCfgFilter.h"
-    "link/SyncClient.cpp -> pointmodels/LoopPointsFacade.h"
-    "link/packets/SC_NetworkFaultResponsePkt.cpp -> pointmodels/LkNetworkStats.h"
 
     # The logged-on user's access level is read from the security object, which still lives
     # with the start-up.

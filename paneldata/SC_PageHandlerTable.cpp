@@ -1,7 +1,7 @@
 #include "paneldata/SC_PageHandlerTable.h"
 
+#include "core/PointDataMapsConfiguration.h"
 #include "link/SyncClient.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 #include "paneldata/SC_PageHandlers.h"
 #include "paneldata/sync/SC_SyncDispatchRows.h"
 

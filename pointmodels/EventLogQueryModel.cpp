@@ -3,10 +3,10 @@
 #include "app/Security.h"
 #include "core/DateTime.h"
 #include "core/GlobalConstants.h"
+#include "core/PointCoreConfiguration.h"
+#include "core/PointIndividualAddress.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EventLogQueries.h"
-#include "paneldata/PointCoreConfiguration.h"
-#include "paneldata/PointIndividualAddress.h"
 #include "paneldata/PrintableAddress.h"
 #include "pointmodels/model.h"
 

@@ -5,7 +5,7 @@
 #include "app/PanelModelWiring.h"
 #include "app/SystemState.h"
 #include "core/TeskGlobalConfig.h"
-#include "pointmodels/LkNetworkStats.h"
+#include "link/LkNetworkStats.h"
 #include "widgets/RolesDelegate.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "app/EngineReportEnvironment.h"
 #include "core/DateTime.h"
-#include "paneldata/PanelConfiguration.h"
+#include "core/PanelConfiguration.h"
 #include "reports/ReportEnvironment.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "StdoutCapture.h"
 #include "app/SystemState.h"
 #include "core/BucketMaster.h"
+#include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PanelConfiguration.h"
 #include "paneldata/PrintableAddress.h"
 #include "pointmodels/model.h"
 

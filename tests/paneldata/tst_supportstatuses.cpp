@@ -6,8 +6,8 @@
 #include "app/statusIconsController.h"
 #include "core/BucketMaster.h"
 #include "link/InvestigateDelayTimer.h"
+#include "link/LkNetworkStats.h"
 #include "link/SyncClient.h"
-#include "pointmodels/LkNetworkStats.h"
 #include "screens/status/SystemStandbyTimer.h"
 
 #include <QtTest>

@@ -3,8 +3,8 @@
 #include "SentPackets.h"
 #include "core/DateTime.h"
 #include "core/TeskGlobalConfig.h"
+#include "link/LkNetworkStats.h"
 #include "link/SyncClient.h"
-#include "pointmodels/LkNetworkStats.h"
 #include "pointmodels/model.h"
 
 #include <QtTest>

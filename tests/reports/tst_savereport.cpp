@@ -3,7 +3,7 @@
 #include "ReportRig.h"
 #include "WidgetTest.h"
 #include "app/PageStack.h"
-#include "paneldata/PanelConfiguration.h"
+#include "core/PanelConfiguration.h"
 #include "reports/PrintableModel.h"
 #include "reports/ReportEnvironment.h"
 #include "reports/SaveReport.h"

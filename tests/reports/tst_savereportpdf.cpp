@@ -1,7 +1,7 @@
 #include "ReportRig.h"
 #include "WidgetTest.h"
 #include "app/SystemState.h"
-#include "paneldata/PanelConfiguration.h"
+#include "core/PanelConfiguration.h"
 #include "reports/PrintableModel.h"
 #include "reports/SaveReport.h"
 

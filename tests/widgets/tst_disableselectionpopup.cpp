@@ -5,9 +5,9 @@
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "app/PageStack.h"
+#include "core/PointIndividualAddress.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
-#include "paneldata/PointIndividualAddress.h"
 #include "screens/popups/AUK_40009.h"
 #include "widgets/AUK_90003.h"
 

@@ -6,8 +6,8 @@
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "app/PageStack.h"
+#include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PanelConfiguration.h"
 #include "screens/popups/AUK_40002.h"
 #include "screens/popups/AUK_40013.h"
 

@@ -3,8 +3,8 @@
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "app/PageStack.h"
+#include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PanelConfiguration.h"
 #include "paneldata/SWVersions.h"
 #include "screens/popups/AUK_40047.h"
 
