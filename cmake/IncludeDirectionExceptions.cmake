@@ -3,9 +3,9 @@
 # entry here that no longer happens: remove entries as the cause goes.
 set(TESK_INCLUDE_EXCEPTIONS
 
-    # The panel model still holds panel-wide facts the link and the panel data read (network
-    # role, master panel, local control, the address form); they belong in the panel data
-    # and move there with the screens that use them.
+    # The printed address still asks the panel model for the network master rules (the role
+    # marker, template 1), the logical zone numbers and the zone names, which the model asks
+    # the controller for when a remote panel's name is missing.
     "paneldata/PrintableAddress.cpp -> pointmodels/model.h"
 
     # The engine-wide state (brand, connection, fire active) still lives with the start-up;
