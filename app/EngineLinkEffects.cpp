@@ -1,10 +1,10 @@
 #include "app/EngineLinkEffects.h"
 
 #include "frontpanel/DB_TESK_FP_Interface.h"
+#include "link/LkNetworkStats.h"
 #include "paneldata/IRserviceHandler.h"
 #include "paneldata/SingleDevicePollingHandler.h"
 #include "paneldata/WalkTestHandler.h"
-#include "pointmodels/LkNetworkStats.h"
 #include "pointmodels/model.h"
 #include "screens/popups/AUK_40056.h"
 #include "screens/status/SystemStandbyTimer.h"
@@ -28,6 +28,11 @@ int EngineLinkEffects::brand() const
 {
     const SystemState *existing = SystemState::existingInstance();
     return existing ? existing->brand() : 0;
+}
+
+bool EngineLinkEffects::isKeyswitchAccessEnabled() const
+{
+    return model::instance()->isKeyswitchAccessEnabled();
 }
 
 void EngineLinkEffects::setSynchronising(bool synchronising)

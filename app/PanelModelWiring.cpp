@@ -1,7 +1,7 @@
 #include "app/PanelModelWiring.h"
 
+#include "link/LkNetworkStats.h"
 #include "link/SyncClient.h"
-#include "pointmodels/LkNetworkStats.h"
 #include "pointmodels/model.h"
 #include "session/SystemState.h"
 

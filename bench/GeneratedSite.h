@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ChannelAddress.h"
+#include "core/PointCoreConfiguration.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PointCoreConfiguration.h"
 
 // The generated sites the benchmarks walk: panels of loop channels full of
 // points, each point described by the benchmark's own record function.

@@ -1,9 +1,9 @@
 #include "QuietBenchmarkMain.h"
 #include "core/BucketMaster.h"
+#include "core/PointCoreConfiguration.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
-#include "paneldata/PointCoreConfiguration.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 #include "pointmodels/DisablementsAndStatusModel.h"
 #include "pointmodels/PointValueFetcher.h"
 

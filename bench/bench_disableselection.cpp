@@ -1,5 +1,5 @@
 #include "QuietBenchmarkMain.h"
-#include "paneldata/PointIndividualAddress.h"
+#include "core/PointIndividualAddress.h"
 #include "pointmodels/PointListsByPanel.h"
 
 #include <QAbstractListModel>

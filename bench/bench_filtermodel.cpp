@@ -1,7 +1,7 @@
 #include "GeneratedSite.h"
+#include "core/PointCoreConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
-#include "paneldata/PointCoreConfiguration.h"
 #include "pointmodels/FilterModel.h"
 #include "pointmodels/FilteredRoles.h"
 #include "pointmodels/FunctionStatusQueryModel.h"

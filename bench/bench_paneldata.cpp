@@ -1,5 +1,5 @@
+#include "core/PointCoreConfiguration.h"
 #include "link/SC_PacketBuffer.h"
-#include "paneldata/PointCoreConfiguration.h"
 #include "paneldata/SC_PageHandlers.h"
 #include "tests/common/PacketBytes.h"
 

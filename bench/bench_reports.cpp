@@ -3,8 +3,8 @@
 // event loop and must stay within 100 ms so the screen stays live.
 #include "GuiBenchmarkMain.h"
 #include "app/EngineReportEnvironment.h"
+#include "core/PanelConfiguration.h"
 #include "core/SC_Timer.h"
-#include "paneldata/PanelConfiguration.h"
 #include "reports/PrintableModel.h"
 #include "reports/SaveReport.h"
 #include "session/PageStack.h"

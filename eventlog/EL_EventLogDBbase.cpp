@@ -2,8 +2,8 @@
 
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EventLogTable.h"
+#include "eventlog/HighPriorityStatus.h"
 #include "eventlog/SqlTransaction.h"
-#include "link/HighPriorityStatus.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "eventlog/EventLogQueries.h"
 
+#include "core/DateTime.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EventLogTable.h"
 #include "eventlog/SqlSelectQuery.h"
-#include "paneldata/DateTime.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -7,6 +7,7 @@
 #include "link/SC_LinkLayer.h"
 #include "link/Supervisor.h"
 #include "link/SyncClient.h"
+#include "paneldata/sync/SC_SyncDispatchRows.h"
 #include "tests/common/FakeTransport.h"
 
 namespace {
@@ -21,6 +22,7 @@ struct Engine
     {
         SyncClient *client = SyncClient::instance();
         client->feedStateStore(BucketMaster::instance());
+        SC_SyncDispatchRows::addToDispatchTable();
         client->connectLinkLayer(&link);
         link.Start();
     }

@@ -2,9 +2,9 @@
 // restart. Every point read must be the one the cache then serves, and a
 // file the engine rewrites from what it read must read back the same.
 
+#include "core/PanelPointStringsFile.h"
+#include "core/PointTextCache.h"
 #include "fuzz/FuzzQt.h"
-#include "paneldata/PanelPointStringsFile.h"
-#include "paneldata/PointTextCache.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The point-text file lines: any file content read into a panel's store.
 // Whatever is read must write back and read again to the same entries.
 
+#include "core/PointTextLines.h"
 #include "fuzz/FuzzQt.h"
-#include "paneldata/PointTextLines.h"
 
 #include <cstdlib>
 

@@ -37,68 +37,23 @@
 #include "link/packets/SC_UpdateReplyPkt.h"
 #include "link/sc_LkEventLog.h"
 #include "link/sc_LkPointManagerServices.h"
-#include "paneldata/sync/SC_ClearPanelDataPkt.h"
-#include "paneldata/sync/SC_DataSignatureReqPkt.h"
-#include "paneldata/sync/SC_HighPriorityStatusesAndCountsPkt.h"
-#include "paneldata/sync/SC_LoggedOnUserInformationPagePkt.h"
-#include "paneldata/sync/SC_SignatureTransferReqPkt.h"
-#include "paneldata/sync/SC_SyncCompletePkt.h"
-#include "paneldata/sync/SC_SyncPageDataUpdatePkt.h"
-#include "paneldata/sync/SC_SyncPageStausUpdatePkt.h"
 
 #include <QDebug>
 #include <QHash>
 
+#include <algorithm>
 #include <bitset>
-#include <type_traits>
 
 namespace {
 
-template <typename Packet> Packet makePacket(const QSharedPointer<SC_PacketBuffer> &buffer, SyncClient &client)
-{
-    if constexpr (std::is_constructible_v<Packet, const QSharedPointer<SC_PacketBuffer> &, SyncClient *>)
-        return Packet(buffer, &client);
-    else
-        return Packet(buffer);
-}
-
-// A packet built over the received bytes acts when its fields were all
-// there.
-void handleIfWhole(SC_LkSpeakBasePacket &packet, const QSharedPointer<SC_PacketBuffer> &buffer,
-                   const SC_DispatchEntry &entry)
-{
-    if (buffer->isBad()) {
-        qWarning().nospace() << "SyncClient::RxLkSpeak"
-                             << " Truncated " << entry.name << " packet dropped";
-        return;
-    }
-    packet.handlePacketData();
-}
-
-template <typename Packet>
-void buildAndHandle(SyncClient &client, const SyncPacket &, const QSharedPointer<SC_PacketBuffer> &buffer,
-                    const SC_DispatchEntry &entry)
-{
-    Packet packet = makePacket<Packet>(buffer, client);
-    handleIfWhole(packet, buffer, entry);
-}
+using Table = SC_DispatchTable;
 
 template <bool Legacy>
 void networkFaultResponse(SyncClient &, const SyncPacket &, const QSharedPointer<SC_PacketBuffer> &buffer,
                           const SC_DispatchEntry &entry)
 {
     SC_NetworkFaultResponsePkt packet(buffer, Legacy);
-    handleIfWhole(packet, buffer, entry);
-}
-
-// The synchronising icon shows from a connection request to the end of the
-// synchronisation.
-template <typename Packet, bool Synchronising>
-void withSynchronisingIcon(SyncClient &client, const SyncPacket &packet, const QSharedPointer<SC_PacketBuffer> &buffer,
-                           const SC_DispatchEntry &entry)
-{
-    SC_LinkEffects::installed()->setSynchronising(Synchronising);
-    buildAndHandle<Packet>(client, packet, buffer, entry);
+    Table::handleIfWhole(packet, buffer, entry);
 }
 
 // Event-log data sent to every node is stored but never acknowledged.
@@ -178,69 +133,61 @@ void panelUpdateReply(SyncClient &client, const SyncPacket &, const QSharedPoint
 constexpr int Whole = SC_DispatchEntry::WholeFunctionCode;
 using Code = LkFunctionCode::Code;
 
-const QVector<SC_DispatchEntry> Entries = {
-    {Code::Support, 4, "logged-on user", 4, &buildAndHandle<SC_LoggedOnUserInformationPagePkt>},
-    {Code::Support, 5, "high-priority statuses", 5, &buildAndHandle<SC_HighPriorityStatusesAndCountsPkt>},
-    {Code::Support, 7, "data signature request", 8, &buildAndHandle<SC_DataSignatureReqPkt>},
-    {Code::Support, 9, "sync page status update", 7, &buildAndHandle<SC_SyncPageStausUpdatePkt>},
-    {Code::Support, 10, "sync page data update", 8, &buildAndHandle<SC_SyncPageDataUpdatePkt>},
-    {Code::Support, 15, "clear panel data", 2, &buildAndHandle<SC_ClearPanelDataPkt>},
-    {Code::Support, 16, "signature transfer request", 2, &buildAndHandle<SC_SignatureTransferReqPkt>},
-    {Code::Support, 18, "initiate connection", 7, &withSynchronisingIcon<SC_InitiateConnectionPacket, true>},
+QVector<SC_DispatchEntry> Entries = {
+    {Code::Support, 18, "initiate connection", 7, &Table::withSynchronisingIcon<SC_InitiateConnectionPacket, true>},
     {Code::Support, 21, "engine configuration", SC_TESKConfigurationPkt::FixedPayload,
-     &buildAndHandle<SC_TESKConfigurationPkt>},
-    {Code::Support, 24, "sync complete", 2, &withSynchronisingIcon<SC_SyncCompletePkt, false>},
-    {Code::Support, 25, "supervision", 5, &buildAndHandle<SC_SupervisionPacket>},
+     &Table::buildAndHandle<SC_TESKConfigurationPkt>},
+    {Code::Support, 25, "supervision", 5, &Table::buildAndHandle<SC_SupervisionPacket>},
     // Answers to the engine's commands and the controller's output points.
-    {Code::Support, 1, "acknowledgement", 2, &buildAndHandle<SC_AcknowledgementPkt>},
+    {Code::Support, 1, "acknowledgement", 2, &Table::buildAndHandle<SC_AcknowledgementPkt>},
     {Code::LegacyNetworkFaultResponse, Whole, "legacy network fault response", 1, &networkFaultResponse<true>},
     {Code::NetworkFaultResponse, Whole, "network fault response", 1, &networkFaultResponse<false>},
-    {Code::OutputPointsOn, Whole, "output points on", 1, &buildAndHandle<SC_UpdateOutputPointsPkt>},
-    {Code::OutputPointsOff, Whole, "output points off", 1, &buildAndHandle<SC_UpdateOutputPointsPkt>},
-    {Code::OutputPointsPulse1, Whole, "output points pulse 1", 1, &buildAndHandle<SC_UpdateOutputPointsPkt>},
-    {Code::OutputPointsPulse2, Whole, "output points pulse 2", 1, &buildAndHandle<SC_UpdateOutputPointsPkt>},
+    {Code::OutputPointsOn, Whole, "output points on", 1, &Table::buildAndHandle<SC_UpdateOutputPointsPkt>},
+    {Code::OutputPointsOff, Whole, "output points off", 1, &Table::buildAndHandle<SC_UpdateOutputPointsPkt>},
+    {Code::OutputPointsPulse1, Whole, "output points pulse 1", 1, &Table::buildAndHandle<SC_UpdateOutputPointsPkt>},
+    {Code::OutputPointsPulse2, Whole, "output points pulse 2", 1, &Table::buildAndHandle<SC_UpdateOutputPointsPkt>},
     {Code::SetPulsePatterns, Whole, "pulse patterns", SC_SetPulsePatternsPkt::PayloadLength,
-     &buildAndHandle<SC_SetPulsePatternsPkt>},
+     &Table::buildAndHandle<SC_SetPulsePatternsPkt>},
     {Code::DateTimeInfo, Whole, "date and time", SC_DateTimeInfoPacket::PayloadLength,
-     &buildAndHandle<SC_DateTimeInfoPacket>},
+     &Table::buildAndHandle<SC_DateTimeInfoPacket>},
     {Code::PointInformationReply, Whole, "point information reply", SC_PointInformationReplyPacket::FixedPayload,
-     &buildAndHandle<SC_PointInformationReplyPacket>},
-    {Code::TextStringReply, Whole, "text string reply", 1, &buildAndHandle<SC_TextStringReply>},
+     &Table::buildAndHandle<SC_PointInformationReplyPacket>},
+    {Code::TextStringReply, Whole, "text string reply", 1, &Table::buildAndHandle<SC_TextStringReply>},
     {Code::PointCommandReply, Whole, "point command reply", SC_PointCommandReplyPacket::PayloadLength,
-     &buildAndHandle<SC_PointCommandReplyPacket>},
+     &Table::buildAndHandle<SC_PointCommandReplyPacket>},
     {Code::PrintReportReply, Whole, "print report reply", SC_PrintReportReplyPkt::PayloadLength,
-     &buildAndHandle<SC_PrintReportReplyPkt>},
+     &Table::buildAndHandle<SC_PrintReportReplyPkt>},
     {Code::LoopShutdownRestartReply, Whole, "loop shutdown or restart reply",
-     SC_LoopShutdownRestartReplyPkt::PayloadLength, &buildAndHandle<SC_LoopShutdownRestartReplyPkt>},
+     SC_LoopShutdownRestartReplyPkt::PayloadLength, &Table::buildAndHandle<SC_LoopShutdownRestartReplyPkt>},
     {Code::StandardReply, Whole, "standard reply", SC_StandardReplyPkt::PayloadLength,
-     &buildAndHandle<SC_StandardReplyPkt>},
+     &Table::buildAndHandle<SC_StandardReplyPkt>},
     {Code::SystemManagerSupport, 19, "software version request", SC_GUISoftwareVersionReqPacket::PayloadLength,
-     &buildAndHandle<SC_GUISoftwareVersionReqPacket>},
-    {Code::SystemManagerSupport, 27, "diagnostics response", 2, &buildAndHandle<SC_DiagnosticsResponsePkt>},
+     &Table::buildAndHandle<SC_GUISoftwareVersionReqPacket>},
+    {Code::SystemManagerSupport, 27, "diagnostics response", 2, &Table::buildAndHandle<SC_DiagnosticsResponsePkt>},
     {Code::SystemManagerSupport, 29, "connected services response", SC_ConnectedServicesResponsePkt::PayloadLength,
-     &buildAndHandle<SC_ConnectedServicesResponsePkt>},
+     &Table::buildAndHandle<SC_ConnectedServicesResponsePkt>},
     {Code::EventLogData, Whole, "event-log data", SC_EventLogDataPacket::MinimumPayload, &eventLogData},
     {Code::EventLogAck, Whole, "event-log acknowledgement", SC_EventLogAckPacket::PayloadLength, &eventLogAck},
     {SC_EventAcceptedPacket::FunctionCode, SC_EventAcceptedPacket::SubCode, "events accepted",
-     SC_EventAcceptedPacket::MinimumPayload, &buildAndHandle<SC_EventAcceptedPacket>},
+     SC_EventAcceptedPacket::MinimumPayload, &Table::buildAndHandle<SC_EventAcceptedPacket>},
     {Code::SystemManagerSupport, LkSpeak::PanelUpdate::SC_PanelUpdateReplyPkt::SubCode, "panel update reply", 2,
      &panelUpdateReply},
     {Code::PointManagerService, SC_PointManagerSinglePollReplyPkt::StartReplySubCode, "single poll start reply",
-     SC_PointManagerSinglePollReplyPkt::PayloadLength, &buildAndHandle<SC_PointManagerSinglePollReplyPkt>},
+     SC_PointManagerSinglePollReplyPkt::PayloadLength, &Table::buildAndHandle<SC_PointManagerSinglePollReplyPkt>},
     {Code::PointManagerService, SC_PointManagerSinglePollReplyPkt::StopReplySubCode, "single poll stop reply",
-     SC_PointManagerSinglePollReplyPkt::PayloadLength, &buildAndHandle<SC_PointManagerSinglePollReplyPkt>},
+     SC_PointManagerSinglePollReplyPkt::PayloadLength, &Table::buildAndHandle<SC_PointManagerSinglePollReplyPkt>},
     {Code::PointManagerService, 7, "loop auto-configuration", 1,
      &passOn<&sc_LkPointManagerServices::autoconfigurationPacketReceived>},
     {Code::PointManagerService, 9, "loop interrogation results", 1,
      &passOn<&sc_LkPointManagerServices::loopInterrogationResultsRecordPacketReceived>},
     {Code::PointManagerService, SC_RealDevPresentReplyPkt::SubCode, "real device present reply",
-     SC_RealDevPresentReplyPkt::PayloadLength, &buildAndHandle<SC_RealDevPresentReplyPkt>},
+     SC_RealDevPresentReplyPkt::PayloadLength, &Table::buildAndHandle<SC_RealDevPresentReplyPkt>},
     {Code::PointManagerService, SC_ChangeAddrReplyPkt::SubCode, "change address reply",
-     SC_ChangeAddrReplyPkt::PayloadLength, &buildAndHandle<SC_ChangeAddrReplyPkt>},
+     SC_ChangeAddrReplyPkt::PayloadLength, &Table::buildAndHandle<SC_ChangeAddrReplyPkt>},
     {Code::PointManagerService, SC_ManualStatusReplyPkt::SubCode, "manual point update status",
-     SC_ManualStatusReplyPkt::PayloadLength, &buildAndHandle<SC_ManualStatusReplyPkt>},
+     SC_ManualStatusReplyPkt::PayloadLength, &Table::buildAndHandle<SC_ManualStatusReplyPkt>},
     {Code::PointManagerService, SC_PointLogRecordReplyPkt::SubCode, "point log record",
-     SC_PointLogRecordReplyPkt::MinimumPayload, &buildAndHandle<SC_PointLogRecordReplyPkt>},
+     SC_PointLogRecordReplyPkt::MinimumPayload, &Table::buildAndHandle<SC_PointLogRecordReplyPkt>},
     {Code::PointManagerService, SC_SerialisationServiceReplyPkt::SubCode, "serialisation reply",
      SC_SerialisationServiceReplyPkt::MinimumPayload, &serialisationReply},
 };
@@ -266,13 +213,43 @@ struct Index
     }
 };
 
-const Index &index()
+Index &index()
 {
-    static const Index built;
+    static Index built;
     return built;
 }
 
 } // namespace
+
+void SC_DispatchTable::handleIfWhole(SC_LkSpeakBasePacket &packet, const QSharedPointer<SC_PacketBuffer> &buffer,
+                                     const SC_DispatchEntry &entry)
+{
+    if (buffer->isBad()) {
+        qWarning().nospace() << "SyncClient::RxLkSpeak"
+                             << " Truncated " << entry.name << " packet dropped";
+        return;
+    }
+    packet.handlePacketData();
+}
+
+void SC_DispatchTable::showSynchronising(bool synchronising)
+{
+    SC_LinkEffects::installed()->setSynchronising(synchronising);
+}
+
+void SC_DispatchTable::addEntries(const QVector<SC_DispatchEntry> &rows)
+{
+    for (const SC_DispatchEntry &row : rows) {
+        const auto listed = std::find_if(Entries.begin(), Entries.end(), [&row](const SC_DispatchEntry &entry) {
+            return entry.functionCode == row.functionCode && entry.subCode == row.subCode;
+        });
+        if (listed == Entries.end())
+            Entries.append(row);
+        else
+            *listed = row;
+    }
+    index() = Index();
+}
 
 const QVector<SC_DispatchEntry> &SC_DispatchTable::entries()
 {

@@ -1,9 +1,9 @@
 #include "link/SC_PointsIndividual.h"
 
 #include "core/ChannelConversion.h"
+#include "core/DisableDataMapFilter.h"
 #include "core/PointAddressKey.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/DisableDataMapFilter.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/PointIndividualAddress.h"
 #include "link/SC_PointsAddress.h"
-#include "paneldata/PointIndividualAddress.h"
 
 #include <QList>
 

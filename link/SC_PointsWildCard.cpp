@@ -2,7 +2,6 @@
 
 #include "core/ChannelConversion.h"
 #include "core/TeskGlobalConfig.h"
-#include "pointmodels/model.h"
 
 #include <QDebug>
 

@@ -3,7 +3,6 @@
 #include "core/SC_Timer.h"
 #include "link/SyncClient.h"
 #include "link/packets/SC_SupervisionPacket.h"
-#include "pointmodels/model.h"
 
 Supervisor::Supervisor(QObject *parent)
     : QObject(parent)
@@ -18,7 +17,6 @@ Supervisor::~Supervisor() = default;
 
 void Supervisor::SupervisionRequest(SC_TESKSupportPacket *request)
 {
-    model::instance();
     m_responseTimer->start(ResponseDelayMs);
     m_answer = std::make_unique<SC_SupervisionPacket>(*request, SyncClient::instance());
 }

@@ -1,7 +1,10 @@
 #include "link/SyncClient.h"
 
 #include "core/BucketMaster.h"
+#include "core/LoopCfgFilter.h"
+#include "core/PanelConfiguration.h"
 #include "core/PointAddressKey.h"
+#include "core/PointCoreConfiguration.h"
 #include "core/SC_Timer.h"
 #include "core/SC_WarningSummary.h"
 #include "core/TeskGlobalConfig.h"
@@ -10,6 +13,7 @@
 #include "eventlog/HistoricEventsSynchronizer.h"
 #include "link/InvestigateDelayTimer.h"
 #include "link/LkFunctionCode.h"
+#include "link/LoopPointsFacade.h"
 #include "link/SC_DispatchTable.h"
 #include "link/SC_LinkEffects.h"
 #include "link/SC_LinkLayer.h"
@@ -63,9 +67,6 @@
 #include "link/sc_LkEventLog.h"
 #include "link/sc_LkLogManagerServices.h"
 #include "link/sc_LkPointManagerServices.h"
-#include "pointmodels/LoopCfgFilter.h"
-#include "pointmodels/LoopPointsFacade.h"
-#include "pointmodels/model.h"
 
 #include <QDebug>
 
@@ -119,7 +120,7 @@ SC_PrintReportBasePkt::Target printerTarget(quint8 parameter)
     SC_PrintReportBasePkt::Target target;
     target.layoutKind = headerLayout();
     target.parameter = parameter;
-    model::instance()->printerSelection(target.node, target.printer);
+    PanelConfiguration::instance()->printerSelection(target.node, target.printer);
     return target;
 }
 
@@ -544,8 +545,8 @@ void SyncClient::sendInputChange(quint8 group, quint8 input, bool pulse, bool on
 {
     const TeskGlobalConfig *config = TeskGlobalConfig::instance();
     const quint8 panel = config->getPanelNumber();
-    if (model::instance()->pointDeviceType(panel, quint8(config->getInputPointChannel()), group,
-                                           quint8(config->getRbusAddress()), input)
+    if (PointCoreConfiguration::instance()->pointDeviceType(panel, quint8(config->getInputPointChannel()), group,
+                                                            quint8(config->getRbusAddress()), input)
         == PointAddressKey::NoDevice)
         return;
     using Packet = SC_InputPointChangeStatusPkt;
@@ -635,7 +636,7 @@ void SyncClient::fireResetSlot()
 
 void SyncClient::keyswitchUpdateSlot(bool on)
 {
-    if (model::instance()->isKeyswitchAccessEnabled())
+    if (SC_LinkEffects::installed()->isKeyswitchAccessEnabled())
         sendInputPointChangeValue(PanelKeys, Keyswitch, on);
 }
 

@@ -8,7 +8,6 @@
 #include "link/packets/SC_AcceptLogEventPacket.h"
 #include "link/packets/SC_EventLogDeRegistrationReqPkt.h"
 #include "link/packets/SC_EventLogRegistrationReqPkt.h"
-#include "pointmodels/model.h"
 
 #include <QDebug>
 

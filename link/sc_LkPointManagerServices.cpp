@@ -2,6 +2,7 @@
 
 #include "core/SC_Timer.h"
 #include "core/TeskGlobalConfig.h"
+#include "link/ModifiedPointsUpload.h"
 #include "link/SyncClient.h"
 #include "link/packets/SC_CalibrateLoopsReqPkt.h"
 #include "link/packets/SC_ChangeAddrReqPkt.h"
@@ -18,8 +19,6 @@
 #include "link/packets/SC_SerialisationServiceLoopSetReqPkt.h"
 #include "link/packets/SC_SerialisationServiceStatusReqPkt.h"
 #include "link/packets/SC_SerialisationServiceSummaryReqPkt.h"
-#include "paneldata/CachedModifiedPoints.h"
-#include "pointmodels/model.h"
 
 #include <QDebug>
 
@@ -220,10 +219,11 @@ void sc_LkPointManagerServices::sendSerialisationLoopSet(int fromFile, quint8 pa
 bool sc_LkPointManagerServices::startSendingModifiedPoints()
 {
     m_uploadFailed = false;
-    if (!CachedModifiedPoints::hasPoints())
+    const ModifiedPointsUpload *upload = ModifiedPointsUpload::installed();
+    if (!upload->hasPointsToUpload())
         return false;
-    m_pendingPanels = CachedModifiedPoints::modifiedPanels();
-    CachedModifiedPoints::refreshUploadListSnapshot(m_snapshot);
+    m_pendingPanels = upload->panelsToUpload();
+    upload->refreshUploadSnapshot(m_snapshot);
     if (m_pendingPanels.isEmpty())
         return false;
     m_uploading = true;
@@ -263,7 +263,7 @@ bool sc_LkPointManagerServices::sendNextModifiedPointsRecord(bool &sent)
         quint8 loop = 0;
         quint8 point = 0;
         QVector<ModifiedPointSetting> settings;
-        more = CachedModifiedPoints::takeNextEntryForPanel(m_snapshot, panel, loop, point, settings);
+        more = ModifiedPointsUpload::installed()->takeNextUploadEntry(m_snapshot, panel, loop, point, settings);
         if (!settings.isEmpty()) {
             SC_ManualPointUpdateRecordPkt record(m_currentPanel, m_recordNumber, loop, point, settings, headerLayout());
             m_client->sendPacket(record);
@@ -358,7 +358,7 @@ void sc_LkPointManagerServices::finishPanel()
         if (beginPanel())
             return;
     }
-    CachedModifiedPoints::instance()->clearCachedList();
+    ModifiedPointsUpload::installed()->uploadFinished();
     endUpload(true);
 }
 

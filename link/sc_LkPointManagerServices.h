@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/ModifiedPointEntry.h"
 #include "core/TCTypes.h"
 #include "link/PointManagerServices.h"
 #include "link/SyncPacket.h"
 #include "link/packets/SC_PointManagerSinglePollReplyPkt.h"
-#include "paneldata/ModifiedPointEntry.h"
 
 #include <QBitArray>
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "listscreens/DateTimeSelector.h"
 
-#include "paneldata/DateTime.h"
+#include "core/DateTime.h"
 #include "widgets/AUK_90015.h"
 #include "widgets/AUK_90048.h"
 #include "widgets/AUK_90054.h"

@@ -1,8 +1,8 @@
 #include "listscreens/PanelSelector.h"
 
+#include "core/PointDataMapsConfiguration.h"
 #include "listscreens/PanelCharCounterRole.h"
 #include "paneldata/PanelsFromLkNetConfiguration.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 #include "pointmodels/FilterModel.h"
 #include "pointmodels/FilteredRoles.h"
 #include "pointmodels/model.h"

@@ -1,10 +1,11 @@
 #include "paneldata/CachedModifiedPoints.h"
 
 #include "core/EngineFactsChanges.h"
+#include "core/PointCoreConfiguration.h"
 #include "link/SyncClient.h"
 #include "paneldata/DeviceTypeAddressCount.h"
+#include "paneldata/KeyOrderedDeviceUses.h"
 #include "paneldata/PointAddressing.h"
-#include "pointmodels/model.h"
 
 #include <QDebug>
 
@@ -46,6 +47,13 @@ CachedModifiedPoints::CachedModifiedPoints()
     const EngineFactsChanges *engine = EngineFactsChanges::instance();
     connect(engine, &EngineFactsChanges::fireStarted, this, &CachedModifiedPoints::clearCachedList);
     connect(engine, &EngineFactsChanges::logOnEnded, this, &CachedModifiedPoints::clearCachedList);
+    ModifiedPointsUpload::install(this);
+}
+
+CachedModifiedPoints::~CachedModifiedPoints()
+{
+    if (ModifiedPointsUpload::installed() == this)
+        ModifiedPointsUpload::install(nullptr);
 }
 
 void CachedModifiedPoints::clearCachedList()
@@ -145,7 +153,7 @@ void CachedModifiedPoints::cacheSingleChange(const PointSettingsRecord &settings
     record.deviceUse = settings.deviceUse;
     record.logicalPointNumber = settings.logicalPointNumber;
     record.text = settings.text;
-    record.role = model::instance()->deviceUseCategory(settings.deviceUse);
+    record.role = KeyOrderedDeviceUses::instance()->deviceUseCategory(settings.deviceUse);
     record.remainingAddresses = quint8(qBound(0, settings.numberOfAddresses - 1, MaximumAddresses));
     record.kind = ModifiedPointRecord::Changed;
     cache->appendSingle(settings.panel, settings.loop, settings.point, record);
@@ -206,16 +214,16 @@ void CachedModifiedPoints::deleteDevice(quint8 panel, quint8 loop, quint8 head, 
 // with every address of its device from the device's first.
 void CachedModifiedPoints::deleteFromConfiguration(quint8 panel, quint8 loop, quint8 point)
 {
-    const model *panels = model::instance();
+    const PointCoreConfiguration *points = PointCoreConfiguration::instance();
     const auto deletionAt = [&](quint8 at) {
         ModifiedPointRecord record;
-        record.zone = panels->pointZone(panel, LoopKind, LoopChannelNumber, loop, at);
-        record.logicalPointNumber = panels->logicalPointNumber(panel, LoopKind, LoopChannelNumber, loop, at);
+        record.zone = points->pointZone(panel, LoopKind, LoopChannelNumber, loop, at);
+        record.logicalPointNumber = points->logicalPointNumber(panel, LoopKind, LoopChannelNumber, loop, at);
         record.kind = ModifiedPointRecord::Deleted;
         return record;
     };
     const auto attributesOf = [&](quint8 at, quint8 &attributes) {
-        return model::pointAttributes(panel, LoopKind, LoopChannelNumber, loop, at, attributes);
+        return points->pointAttributes(panel, LoopKind, LoopChannelNumber, loop, at, attributes);
     };
     quint8 attributes = 0;
     attributesOf(point, attributes);
@@ -237,7 +245,7 @@ void CachedModifiedPoints::deleteFromConfiguration(quint8 panel, quint8 loop, qu
         head = candidate;
         attributes = candidateAttributes;
     }
-    int addresses = deviceTypeAddressCount(panels->pointDeviceType(panel, LoopKind, LoopChannelNumber, loop, head));
+    int addresses = deviceTypeAddressCount(points->pointDeviceType(panel, LoopKind, LoopChannelNumber, loop, head));
     if (addresses > MaximumAddresses) {
         qWarning() << "CachedModifiedPoints::cacheDeletion" << addresses << "addresses; taken as" << MaximumAddresses;
         addresses = MaximumAddresses;
@@ -317,12 +325,12 @@ int CachedModifiedPoints::presentPoints(quint8 panel, quint8 loop, QSet<quint8> 
 
 QList<quint8> CachedModifiedPoints::modifiedPanels()
 {
-    return instance()->m_panels.keys();
+    return instance()->panelsToUpload();
 }
 
 bool CachedModifiedPoints::hasPoints()
 {
-    return !instance()->m_points.isEmpty();
+    return instance()->hasPointsToUpload();
 }
 
 QList<ModifiedPointEntry> CachedModifiedPoints::uploadListSnapshot()
@@ -332,7 +340,7 @@ QList<ModifiedPointEntry> CachedModifiedPoints::uploadListSnapshot()
 
 void CachedModifiedPoints::refreshUploadListSnapshot(QList<ModifiedPointEntry> &snapshot)
 {
-    snapshot = uploadListSnapshot();
+    instance()->refreshUploadSnapshot(snapshot);
 }
 
 bool CachedModifiedPoints::takeNextEntryForPanel(QList<ModifiedPointEntry> &snapshot, quint8 &panel, quint8 &loop,
@@ -350,4 +358,30 @@ bool CachedModifiedPoints::takeNextEntryForPanel(QList<ModifiedPointEntry> &snap
     point = entry.point;
     settings = entry.settings;
     return std::any_of(snapshot.cbegin(), snapshot.cend(), ofPanel);
+}
+
+bool CachedModifiedPoints::hasPointsToUpload() const
+{
+    return !m_points.isEmpty();
+}
+
+QList<quint8> CachedModifiedPoints::panelsToUpload() const
+{
+    return m_panels.keys();
+}
+
+void CachedModifiedPoints::refreshUploadSnapshot(QList<ModifiedPointEntry> &snapshot) const
+{
+    snapshot = m_uploadList;
+}
+
+bool CachedModifiedPoints::takeNextUploadEntry(QList<ModifiedPointEntry> &snapshot, quint8 &panel, quint8 &loop,
+                                               quint8 &point, QVector<ModifiedPointSetting> &settings) const
+{
+    return takeNextEntryForPanel(snapshot, panel, loop, point, settings);
+}
+
+void CachedModifiedPoints::uploadFinished()
+{
+    clearCachedList();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/ModifiedPointEntry.h"
+#include "core/ModifiedPointRecord.h"
 #include "core/SC_Singleton.h"
-#include "paneldata/ModifiedPointEntry.h"
-#include "paneldata/ModifiedPointRecord.h"
+#include "link/ModifiedPointsUpload.h"
 #include "paneldata/PointSettingsRecord.h"
 
 #include <QList>
@@ -19,6 +20,7 @@
 class CachedModifiedPoints final
     : public QObject
     , public SC_Singleton<CachedModifiedPoints>
+    , public ModifiedPointsUpload
 {
     Q_OBJECT
 
@@ -51,6 +53,16 @@ public:
     // snapshot still holds entries of that panel.
     static bool takeNextEntryForPanel(QList<ModifiedPointEntry> &snapshot, quint8 &panel, quint8 &loop, quint8 &point,
                                       QVector<ModifiedPointSetting> &settings);
+
+    ~CachedModifiedPoints() override;
+
+    // The manual point update's view of the cache.
+    bool hasPointsToUpload() const override;
+    QList<quint8> panelsToUpload() const override;
+    void refreshUploadSnapshot(QList<ModifiedPointEntry> &snapshot) const override;
+    bool takeNextUploadEntry(QList<ModifiedPointEntry> &snapshot, quint8 &panel, quint8 &loop, quint8 &point,
+                             QVector<ModifiedPointSetting> &settings) const override;
+    void uploadFinished() override;
 
 public slots:
     void clearCachedList();

@@ -1,7 +1,7 @@
 #include "paneldata/ForceDataMapFilter.h"
 
-#include "paneldata/DataMapPages.h"
-#include "paneldata/PointDataMapsConfiguration.h"
+#include "core/DataMapPages.h"
+#include "core/PointDataMapsConfiguration.h"
 
 bool ForceDataMapFilter::accept(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record) const
 {

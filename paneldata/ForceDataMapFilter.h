@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paneldata/SimplePointFilter.h"
+#include "core/SimplePointFilter.h"
 
 // Points the controller reports as forced and not disabled.
 class ForceDataMapFilter final : public SimplePointFilter

@@ -54,3 +54,8 @@ int KeyOrderedDeviceUses::useGroupSize(quint16 id) const
         ++size;
     return size;
 }
+
+int KeyOrderedDeviceUses::deviceUseCategory(quint16 use) const
+{
+    return int(kindOf(BucketMaster::instance()->getValue(SC_SyncPageIDS::eDeviceUsesTable, QString::number(use))));
+}

@@ -21,6 +21,9 @@ public:
     // or 3, a use of kind 2 with the uses of kind 3 that follow it, 0 for
     // another kind or an id not held.
     int useGroupSize(quint16 id) const;
+    // A use's kind as the state store holds it at the moment of asking, not
+    // as last rebuilt; 0 for a use not held.
+    int deviceUseCategory(quint16 use) const;
 
 public slots:
     void updateOrderedDeviceUses();

@@ -1,8 +1,8 @@
 #include "paneldata/PointAddressBuilderLK6.h"
 
+#include "core/PointCoreConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/ChannelNames.h"
-#include "pointmodels/model.h"
 
 #include <QDebug>
 
@@ -95,8 +95,8 @@ void PointAddressBuilderLK6::loopPointForm()
     if (!m_physicalForced) {
         number = m_logicalPointNumber;
         if (m_logicalPointNumber > 250)
-            number = model::instance()->logicalPointNumber(m_point.panel, m_point.channelKind, m_point.channelNumber,
-                                                           m_point.channelAddress, m_point.point);
+            number = PointCoreConfiguration::instance()->logicalPointNumber(
+                m_point.panel, m_point.channelKind, m_point.channelNumber, m_point.channelAddress, m_point.point);
     }
     const QString shown = digits(number, 3);
     if (m_displayMode == AddressDisplayShort) {

@@ -1,7 +1,7 @@
 #include "paneldata/PointIOForceStatusFilter.h"
 
-#include "paneldata/DataMapPages.h"
-#include "paneldata/PointDataMapsConfiguration.h"
+#include "core/DataMapPages.h"
+#include "core/PointDataMapsConfiguration.h"
 
 PointIOForceStatusFilter::PointIOForceStatusFilter(int ioKind, int selection)
     : m_outputs(ioKind == Outputs)

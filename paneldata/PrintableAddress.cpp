@@ -3,8 +3,9 @@
 #include "core/BucketMaster.h"
 #include "core/EngineFacts.h"
 #include "core/EngineFactsChanges.h"
+#include "core/PanelConfiguration.h"
+#include "core/PointCoreConfiguration.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PanelConfiguration.h"
 #include "pointmodels/model.h"
 
 #include <cstdio>
@@ -234,7 +235,8 @@ QString PrintableAddress::addressText(quint8 &panel, quint8 &channelKind, quint8
     QString zoneText;
     if (parts & ZonePart) {
         if (zone == LookUpZone && !has(parts, ZonePart | KeepZonePart))
-            zone = model::instance()->pointZone(panel, channelKind, channelNumber, channelAddress, point);
+            zone =
+                PointCoreConfiguration::instance()->pointZone(panel, channelKind, channelNumber, channelAddress, point);
         zoneText = panel == 0 ? panelZonePart(info, zone, parts, logicalZoneNumber, logicalZonesOn)
                               : otherPanelZonePart(info, zone, parts, logicalZoneNumber, logicalZonesOn, role);
     }

@@ -1,8 +1,9 @@
 #include "paneldata/SC_PageHandlerTable.h"
 
+#include "core/PointDataMapsConfiguration.h"
 #include "link/SyncClient.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 #include "paneldata/SC_PageHandlers.h"
+#include "paneldata/sync/SC_SyncDispatchRows.h"
 
 #include <array>
 #include <cstddef>
@@ -73,6 +74,7 @@ constexpr Row Rows[] = {
 
 void SC_PageHandlerTable::registerWith(SyncClient *client)
 {
+    SC_SyncDispatchRows::addToDispatchTable();
     PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
     for (const Row &row : Rows) {
         SC_PacketHandler *const handler = row.handler();

@@ -1,6 +1,6 @@
 #include "paneldata/SingleDevicePollingHandler.h"
 
-#include "pointmodels/model.h"
+#include "core/PointCoreConfiguration.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ bool SingleDevicePollingHandler::pollsZone(TC::panel_t panel, TC::zone_t zone) c
 {
     const LoopPoints polls = m_polls.value(panel);
     for (auto poll = polls.cbegin(); poll != polls.cend(); ++poll) {
-        if (model::instance()->pointZone(panel, LoopKind, LoopChannelNumber, poll.key(), poll.value()) == zone)
+        if (PointCoreConfiguration::instance()->pointZone(panel, LoopKind, LoopChannelNumber, poll.key(), poll.value())
+            == zone)
             return true;
     }
     return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pointmodels/SimpleFacade.h"
+#include "core/SimpleFacade.h"
 
 // Counts the points its chain accepts into a counter of the caller's, adding
 // one per point; the caller starts it at 0.

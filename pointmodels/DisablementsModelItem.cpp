@@ -1,6 +1,6 @@
 #include "pointmodels/DisablementsModelItem.h"
 
-#include "paneldata/PointIndividualAddress.h"
+#include "core/PointIndividualAddress.h"
 #include "pointmodels/PointRowTexts.h"
 #include "pointmodels/PointValueFetcher.h"
 #include "pointmodels/PointValueTexts.h"

@@ -1,12 +1,12 @@
 #include "pointmodels/EventLogQueryModel.h"
 
+#include "core/DateTime.h"
 #include "core/EngineFacts.h"
 #include "core/GlobalConstants.h"
+#include "core/PointCoreConfiguration.h"
+#include "core/PointIndividualAddress.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EventLogQueries.h"
-#include "paneldata/DateTime.h"
-#include "paneldata/PointCoreConfiguration.h"
-#include "paneldata/PointIndividualAddress.h"
 #include "paneldata/PrintableAddress.h"
 #include "pointmodels/model.h"
 

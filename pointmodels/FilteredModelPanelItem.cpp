@@ -1,7 +1,7 @@
 #include "pointmodels/FilteredModelPanelItem.h"
 
+#include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PanelConfiguration.h"
 #include "pointmodels/FilteredRoles.h"
 
 QVariant FilteredModelPanelItem::data(int role) const

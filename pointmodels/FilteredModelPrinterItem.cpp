@@ -1,7 +1,7 @@
 #include "pointmodels/FilteredModelPrinterItem.h"
 
+#include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PanelConfiguration.h"
 #include "pointmodels/FilteredRoles.h"
 
 QVariant FilteredModelPrinterItem::data(int role) const

@@ -1,7 +1,7 @@
 #include "pointmodels/FilteredModelTaskItem.h"
 
+#include "core/PointDataMapsConfiguration.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 #include "pointmodels/FilteredRoles.h"
 #include "pointmodels/model.h"
 

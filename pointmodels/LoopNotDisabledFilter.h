@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paneldata/SimplePointFilter.h"
+#include "core/SimplePointFilter.h"
 
 // Leaves out the points of shut-down loops (and loop points whose address is
 // no loop). A panel without a shut-down record has every loop in service;

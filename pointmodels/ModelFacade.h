@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pointmodels/SimpleFacade.h"
+#include "core/SimpleFacade.h"
 
 class CountModel;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/SimpleFacade.h"
 #include "pointmodels/ModelFilterPair.h"
-#include "pointmodels/SimpleFacade.h"
 
 #include <QList>
 

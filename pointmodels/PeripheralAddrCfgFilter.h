@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paneldata/SimplePointFilter.h"
+#include "core/SimplePointFilter.h"
 
 // The points of one channel: kind, number and address all equal.
 class PeripheralAddrCfgFilter final : public SimplePointFilter

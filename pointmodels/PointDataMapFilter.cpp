@@ -1,6 +1,6 @@
 #include "pointmodels/PointDataMapFilter.h"
 
-#include "paneldata/PointDataMapsConfiguration.h"
+#include "core/PointDataMapsConfiguration.h"
 
 bool PointDataMapFilter::accept(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record) const
 {

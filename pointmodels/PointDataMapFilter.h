@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paneldata/SimplePointFilter.h"
+#include "core/SimplePointFilter.h"
 
 // Points whose bit in one page's map differs from the value: (page, true)
 // keeps the points not set there, (page, false) the points set.

@@ -1,6 +1,6 @@
 #include "pointmodels/PointListUpdater.h"
 
-#include "paneldata/PointCoreConfiguration.h"
+#include "core/PointCoreConfiguration.h"
 #include "pointmodels/CountModel.h"
 #include "pointmodels/ModelFacade.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/ChannelAddress.h"
 #include "core/PointAddressKey.h"
+#include "core/SimplePointFilter.h"
 #include "core/TCTypes.h"
-#include "paneldata/SimplePointFilter.h"
 
 #include <QSharedPointer>
 #include <QVector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paneldata/SimplePointFilter.h"
+#include "core/SimplePointFilter.h"
 
 // Points that are physical devices.
 class RealPhysicalPointFilter final : public SimplePointFilter

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paneldata/SimplePointFilter.h"
+#include "core/SimplePointFilter.h"
 
 // Points on loops (channel kind 0 or 12, channel number 0).
 class RealPointFilter final : public SimplePointFilter

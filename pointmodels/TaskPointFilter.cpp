@@ -1,6 +1,6 @@
 #include "pointmodels/TaskPointFilter.h"
 
-#include "paneldata/PointDataMapsConfiguration.h"
+#include "core/PointDataMapsConfiguration.h"
 
 TaskPointFilter::TaskPointFilter(int mode, int action)
     : m_mode(mode)

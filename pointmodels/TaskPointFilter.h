@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paneldata/SimplePointFilter.h"
+#include "core/SimplePointFilter.h"
 
 // The base of the filters that offer a task (disable, enable, force, a
 // status list) only the points it makes sense for, judged by the point

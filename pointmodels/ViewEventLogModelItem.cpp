@@ -1,7 +1,7 @@
 #include "pointmodels/ViewEventLogModelItem.h"
 
+#include "core/PointIndividualAddress.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PointIndividualAddress.h"
 #include "paneldata/PrintableAddress.h"
 #include "pointmodels/EventLogQueryModel.h"
 #include "pointmodels/model.h"

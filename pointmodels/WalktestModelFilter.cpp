@@ -1,6 +1,6 @@
 #include "pointmodels/WalktestModelFilter.h"
 
-#include "paneldata/PointDataMapsConfiguration.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "pointmodels/TaskMapPages.h"
 
 bool WalktestModelFilter::accept(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record) const

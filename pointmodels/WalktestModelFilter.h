@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paneldata/SimplePointFilter.h"
+#include "core/SimplePointFilter.h"
 
 // The points of a walk test by result: mode 0 those tested successfully,
 // mode 1 the unfinished or failed ones (neither seen active nor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paneldata/SimplePointFilter.h"
+#include "core/SimplePointFilter.h"
 
 // The points a walk test of one kind covers, as the walk-test type
 // selector names it: kind 1 inputs (selector 4: alarm inputs only), 2

@@ -2,18 +2,19 @@
 
 #include "core/BucketKeys.h"
 #include "core/BucketMaster.h"
+#include "core/DataMapPages.h"
 #include "core/EngineFacts.h"
 #include "core/Languages.h"
+#include "core/PanelConfiguration.h"
+#include "core/PointCoreConfiguration.h"
+#include "core/PointDataMapsConfiguration.h"
+#include "core/PointTextCache.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/DataMapPages.h"
+#include "paneldata/KeyOrderedDeviceUses.h"
 #include "paneldata/LoopDriverConfiguration.h"
-#include "paneldata/PanelConfiguration.h"
 #include "paneldata/PanelCounters.h"
 #include "paneldata/PanelsFromLkNetConfiguration.h"
 #include "paneldata/PointAddressing.h"
-#include "paneldata/PointCoreConfiguration.h"
-#include "paneldata/PointDataMapsConfiguration.h"
-#include "paneldata/PointTextCache.h"
 #include "paneldata/PrintableAddress.h"
 #include "paneldata/SWVersions.h"
 #include "paneldata/WalkTestHandler.h"
@@ -74,7 +75,6 @@ constexpr quint8 PanelMapAddress = 0;
 
 constexpr quint16 AsConfiguredUseA = 2048;
 constexpr quint16 AsConfiguredUseB = 2049;
-constexpr int DeviceUseCategoryField = 0;
 constexpr int DeviceUseTypeField = 1;
 constexpr int DeviceUseTextField = 2;
 constexpr int LogicalZoneField = 2;
@@ -135,11 +135,6 @@ QString field(const QString &composed, int index)
 ChannelAddress channelOf(quint8 kind, quint8 number, quint8 address)
 {
     return ChannelAddress(kind, address, number);
-}
-
-const PointAddressKey *findPoint(TC::panel_t panel, quint8 kind, quint8 number, quint8 address, quint8 point)
-{
-    return PointCoreConfiguration::instance()->findPoint(panel, channelOf(kind, number, address), point);
 }
 
 TC::eLanguageSelection selectionOf(int language)
@@ -461,14 +456,7 @@ int model::panelEquipmentType(TC::panel_t panel) const
 
 void model::printerSelection(quint8 &node, quint8 &printer) const
 {
-    const PanelConfiguration *configuration = PanelConfiguration::instance();
-    if (configuration->reportDestinationKind() == PanelConfiguration::PanelPrinter) {
-        node = configuration->printerPanel();
-        printer = configuration->printerNumber();
-    } else {
-        node = 253;
-        printer = 255;
-    }
+    PanelConfiguration::instance()->printerSelection(node, printer);
 }
 
 bool model::isPanelOptionSet(int bit) const
@@ -577,30 +565,23 @@ int model::isLoopShutDown(TC::panel_t panel, int loop) const
 // iterator, so a list that asks them while a facade walks stays whole.
 quint8 model::pointZone(TC::panel_t panel, quint8 kind, quint8 number, quint8 address, quint8 point) const
 {
-    const PointAddressKey *record = findPoint(panel, kind, number, address, point);
-    return record ? record->zone : PointAddressKey::NoZone;
+    return PointCoreConfiguration::instance()->pointZone(panel, kind, number, address, point);
 }
 
 quint8 model::pointDeviceType(TC::panel_t panel, quint8 kind, quint8 number, quint8 address, quint8 point) const
 {
-    const PointAddressKey *record = findPoint(panel, kind, number, address, point);
-    return record ? record->deviceType : PointAddressKey::NoDevice;
+    return PointCoreConfiguration::instance()->pointDeviceType(panel, kind, number, address, point);
 }
 
 bool model::pointAttributes(TC::panel_t panel, quint8 kind, quint8 number, quint8 address, quint8 point,
                             quint8 &attributes)
 {
-    const PointAddressKey *record = findPoint(panel, kind, number, address, point);
-    attributes = record ? record->attributes : 0;
-    return record != nullptr;
+    return PointCoreConfiguration::instance()->pointAttributes(panel, kind, number, address, point, attributes);
 }
 
 quint8 model::logicalPointNumber(TC::panel_t panel, quint8 kind, quint8 number, quint8 address, quint8 point) const
 {
-    if (!TeskGlobalConfig::instance()->getLogicalAddr())
-        return PointAddressKey::NoLogicalPointNumber;
-    const PointAddressKey *record = findPoint(panel, kind, number, address, point);
-    return record ? record->logicalPointNumber : PointAddressKey::NoLogicalPointNumber;
+    return PointCoreConfiguration::instance()->logicalPointNumber(panel, kind, number, address, point);
 }
 
 bool model::testPointMap134(TC::panel_t panel, quint8 kind, quint8 address, quint8 number, quint8 point) const
@@ -693,7 +674,7 @@ QString model::deviceUseText(quint16 use) const
 
 int model::deviceUseCategory(quint16 use) const
 {
-    return int(BucketValues::toCount(field(value(DeviceUsesBucket, QString::number(use)), DeviceUseCategoryField)));
+    return KeyOrderedDeviceUses::instance()->deviceUseCategory(use);
 }
 
 quint8 model::deviceUseDeviceType(quint16 use) const

@@ -1,7 +1,7 @@
 #include "reports/AUK_30107.h"
 
+#include "core/PanelConfiguration.h"
 #include "listscreens/PanelSelector.h"
-#include "paneldata/PanelConfiguration.h"
 #include "reports/AUK_40057.h"
 #include "reports/PrinterSelector.h"
 #include "reports/ReportEnvironment.h"

@@ -1,7 +1,7 @@
 #include "reports/AUK_40057.h"
 
+#include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PanelConfiguration.h"
 
 namespace {
 

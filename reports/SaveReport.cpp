@@ -1,10 +1,10 @@
 #include "reports/SaveReport.h"
 
+#include "core/DateTime.h"
 #include "core/GlobalConstants.h"
+#include "core/PanelConfiguration.h"
 #include "core/SC_Timer.h"
 #include "frontpanel/USBController.h"
-#include "paneldata/DateTime.h"
-#include "paneldata/PanelConfiguration.h"
 #include "reports/PdfPageLayout.h"
 #include "reports/PrintableModel.h"
 #include "reports/ReportEnvironment.h"

@@ -1,8 +1,8 @@
 #include "widgets/AUK_90001A.h"
 
+#include "core/DateTime.h"
 #include "core/SC_Timer.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/DateTime.h"
 #include "widgets/CountdownText.h"
 
 #include <QGraphicsOpacityEffect>

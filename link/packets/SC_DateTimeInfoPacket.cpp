@@ -1,6 +1,6 @@
 #include "link/packets/SC_DateTimeInfoPacket.h"
 
-#include "paneldata/DateTime.h"
+#include "core/DateTime.h"
 
 SC_DateTimeInfoPacket::SC_DateTimeInfoPacket(const QSharedPointer<SC_PacketBuffer> &received)
     : SC_LkSpeakBasePacket(received)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/ModifiedPointSetting.h"
 #include "link/SC_PointManagerServicesPkt.h"
 #include "link/SC_RequestPacket.h"
-#include "paneldata/ModifiedPointSetting.h"
 
 #include <QVector>
 

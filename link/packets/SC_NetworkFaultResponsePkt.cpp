@@ -1,6 +1,6 @@
 #include "link/packets/SC_NetworkFaultResponsePkt.h"
 
-#include "pointmodels/LkNetworkStats.h"
+#include "link/LkNetworkStats.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "link/packets/SC_TextStringReply.h"
 
 #include "core/ChannelConversion.h"
+#include "core/PointTextCache.h"
 #include "core/SC_SyncPageIDS.h"
 #include "link/SyncClient.h"
-#include "paneldata/PointTextCache.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "paneldata/pages/SC_GlobalConfigDetailsPkt.h"
 
 #include "core/BucketKeys.h"
-#include "paneldata/PanelConfiguration.h"
-#include "paneldata/PointTextCache.h"
+#include "core/PanelConfiguration.h"
+#include "core/PointTextCache.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #include "paneldata/pages/SC_PanelConfigurationDetailsPagePkt.h"
 
 #include "core/Languages.h"
+#include "core/PanelConfiguration.h"
 #include "link/SyncClient.h"
 #include "paneldata/LoopDriverConfiguration.h"
-#include "paneldata/PanelConfiguration.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paneldata/PanelRecord.h"
+#include "core/PanelRecord.h"
 #include "paneldata/sc_SyncPagePacket.h"
 
 #include <QBitArray>

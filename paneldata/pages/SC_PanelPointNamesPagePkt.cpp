@@ -1,9 +1,9 @@
 #include "paneldata/pages/SC_PanelPointNamesPagePkt.h"
 
 #include "core/ChannelConversion.h"
+#include "core/PointTextCache.h"
 #include "core/TCTypes.h"
 #include "link/SyncClient.h"
-#include "paneldata/PointTextCache.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paneldata/PanelPointNamesRecord.h"
+#include "core/PanelPointNamesRecord.h"
 #include "paneldata/sc_SyncPagePacket.h"
 
 class SyncClient;

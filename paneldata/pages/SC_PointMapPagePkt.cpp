@@ -2,8 +2,8 @@
 
 #include "core/BucketKeys.h"
 #include "core/ChannelConversion.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "link/SyncClient.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 
 namespace {
 

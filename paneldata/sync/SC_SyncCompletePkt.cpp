@@ -1,8 +1,8 @@
 #include "paneldata/sync/SC_SyncCompletePkt.h"
 
+#include "core/PointTextCache.h"
 #include "link/SyncClient.h"
 #include "link/packets/SC_AcknowledgementPkt.h"
-#include "paneldata/PointTextCache.h"
 
 SC_SyncCompletePkt::SC_SyncCompletePkt(const QSharedPointer<SC_PacketBuffer> &received, SyncClient *client)
     : SC_TESKSupportPacket(received)

@@ -1,14 +1,14 @@
 #include "paneldata/sync/SC_SyncPageStausUpdatePkt.h"
 
 #include "core/BucketKeys.h"
+#include "core/PanelConfiguration.h"
+#include "core/PointCoreConfiguration.h"
+#include "core/PointDataMapsConfiguration.h"
+#include "core/PointTextCache.h"
 #include "core/SC_SyncPageIDS.h"
 #include "link/SyncClient.h"
 #include "link/packets/SC_AcknowledgementPkt.h"
 #include "paneldata/LoopDriverConfiguration.h"
-#include "paneldata/PanelConfiguration.h"
-#include "paneldata/PointCoreConfiguration.h"
-#include "paneldata/PointDataMapsConfiguration.h"
-#include "paneldata/PointTextCache.h"
 #include "paneldata/WalkTestHandler.h"
 
 #include <QDebug>

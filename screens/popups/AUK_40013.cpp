@@ -1,6 +1,6 @@
 #include "screens/popups/AUK_40013.h"
 
-#include "paneldata/PanelConfiguration.h"
+#include "core/PanelConfiguration.h"
 #include "pointmodels/model.h"
 #include "widgets/FontRepository.h"
 

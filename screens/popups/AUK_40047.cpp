@@ -2,8 +2,8 @@
 
 #include "core/BucketMaster.h"
 #include "core/GlobalConstants.h"
+#include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PanelConfiguration.h"
 #include "paneldata/SWVersions.h"
 #include "pointmodels/model.h"
 #include "widgets/FontRepository.h"

@@ -1,8 +1,8 @@
 #include "screens/popups/AUK_40049.h"
 
+#include "core/PointDataMapsConfiguration.h"
+#include "core/PointIndividualAddress.h"
 #include "link/DisablementFunctionID.h"
-#include "paneldata/PointDataMapsConfiguration.h"
-#include "paneldata/PointIndividualAddress.h"
 #include "pointmodels/PointListsByPanel.h"
 #include "screens/popups/AUK_40062.h"
 #include "screens/popups/AUK_40064.h"

@@ -1,7 +1,7 @@
 #include "screens/status/AUK_30072.h"
 
+#include "core/DateTime.h"
 #include "listscreens/DateTimeSelector.h"
-#include "paneldata/DateTime.h"
 #include "screens/status/AUK_30073.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"

@@ -1,11 +1,11 @@
 #include "screens/status/AUK_30085.h"
 
+#include "core/PointDataMapsConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "frontpanel/InputSignaller.h"
 #include "listscreens/DisableActionRule.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 #include "pointmodels/model.h"
 #include "screens/control/AUK_30092.h"
 #include "screens/control/HelpImages.h"

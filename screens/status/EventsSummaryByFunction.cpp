@@ -1,5 +1,8 @@
 #include "screens/status/EventsSummaryByFunction.h"
 
+#include "core/PointCoreConfiguration.h"
+#include "core/PointCoreIterator.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventLogQueries.h"
@@ -7,9 +10,6 @@
 #include "link/SyncClient.h"
 #include "link/sc_LkLogManagerServices.h"
 #include "listscreens/DisableActionRule.h"
-#include "paneldata/PointCoreConfiguration.h"
-#include "paneldata/PointCoreIterator.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 #include "pointmodels/DevAttrCfgFilter.h"
 #include "pointmodels/DisablePointFilter.h"
 #include "pointmodels/DisablementsModel.h"

@@ -1,6 +1,8 @@
 #include "screens/status/EventsSummaryGeneralPanel.h"
 
 #include "core/BucketMaster.h"
+#include "core/PointCoreConfiguration.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventLogQueries.h"
@@ -9,8 +11,6 @@
 #include "link/sc_LkLogManagerServices.h"
 #include "listscreens/DisableActionRule.h"
 #include "paneldata/PanelCounters.h"
-#include "paneldata/PointCoreConfiguration.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 #include "paneldata/WalkTestHandler.h"
 #include "pointmodels/DisablementsAndStatusModel.h"
 #include "pointmodels/WalkTestPointsModel.h"

@@ -1,8 +1,8 @@
 #include "screens/status/ViewFiresModel.h"
 
+#include "core/DateTime.h"
 #include "core/GlobalConstants.h"
 #include "eventlog/EL_EventLogDBbase.h"
-#include "paneldata/DateTime.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

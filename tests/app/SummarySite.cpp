@@ -3,8 +3,8 @@
 #include "../eventlog/EventFixtures.h"
 #include "../listscreens/ListScreenSite.h"
 #include "../pointmodels/ScriptedSite.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "eventlog/EL_EventLogDBbase.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 #include "pointmodels/TaskMapPages.h"
 
 #include <QBitArray>

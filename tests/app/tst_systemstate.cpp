@@ -4,7 +4,7 @@
 #include "SentPackets.h"
 #include "app/PanelModelWiring.h"
 #include "core/TeskGlobalConfig.h"
-#include "pointmodels/LkNetworkStats.h"
+#include "link/LkNetworkStats.h"
 #include "session/SystemState.h"
 #include "widgets/RolesDelegate.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paneldata/PointCoreConfiguration.h"
+#include "core/PointCoreConfiguration.h"
 
 // How many points of a panel the engine holds in its point configuration.
 inline int heldPoints(quint8 panel)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/EngineReportEnvironment.h"
-#include "paneldata/DateTime.h"
-#include "paneldata/PanelConfiguration.h"
+#include "core/DateTime.h"
+#include "core/PanelConfiguration.h"
 #include "reports/ReportEnvironment.h"
 
 #include <QDir>

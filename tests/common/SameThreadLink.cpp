@@ -4,10 +4,10 @@
 #include "HeldPoints.h"
 #include "WaitUntil.h"
 #include "core/BucketMaster.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "link/SC_Ethernet.h"
 #include "link/SC_LinkLayer.h"
 #include "link/SyncClient.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 #include "paneldata/SC_PageHandlerTable.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "eventlog/EventData.h"
-#include "link/HighPriorityStatus.h"
+#include "eventlog/HighPriorityStatus.h"
 
 #include <QList>
 #include <QPair>

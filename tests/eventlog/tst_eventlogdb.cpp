@@ -4,7 +4,7 @@
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventLogTable.h"
-#include "link/HighPriorityStatus.h"
+#include "eventlog/HighPriorityStatus.h"
 
 #include <QSqlError>
 #include <QSqlRecord>

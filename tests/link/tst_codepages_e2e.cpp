@@ -1,12 +1,12 @@
 #include "FreePort.h"
 #include "PanelSimProcess.h"
 #include "core/BucketMaster.h"
+#include "core/PanelPointStringsFile.h"
+#include "core/PointTextCache.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SC_Ethernet.h"
 #include "link/SC_LinkLayer.h"
 #include "link/SyncClient.h"
-#include "paneldata/PanelPointStringsFile.h"
-#include "paneldata/PointTextCache.h"
 #include "paneldata/SC_PageHandlerTable.h"
 
 #include <QtTest>

@@ -1,12 +1,12 @@
 #include "SameThreadLink.h"
 #include "core/BucketMaster.h"
+#include "core/DataMapPages.h"
+#include "core/PointDataMapsConfiguration.h"
+#include "core/PointTextCache.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SC_PointsIndividual.h"
 #include "link/SyncClient.h"
-#include "paneldata/DataMapPages.h"
 #include "paneldata/PanelCounters.h"
-#include "paneldata/PointDataMapsConfiguration.h"
-#include "paneldata/PointTextCache.h"
 #include "paneldata/SC_PageHandlerTable.h"
 
 #include <QtTest>

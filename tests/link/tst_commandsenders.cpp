@@ -1,13 +1,13 @@
 #include "MessageCapture.h"
 #include "PacketBytes.h"
 #include "SentPackets.h"
+#include "core/PanelConfiguration.h"
 #include "core/PointAddressKey.h"
+#include "core/PointCoreConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SC_PointsIndividual.h"
 #include "link/SC_PointsWildCard.h"
 #include "link/SyncClient.h"
-#include "paneldata/PanelConfiguration.h"
-#include "paneldata/PointCoreConfiguration.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 #include "MessageCapture.h"
 #include "PacketBytes.h"
+#include "core/DataMapPages.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SC_PointsIndividual.h"
 #include "link/SC_PointsWildCard.h"
-#include "paneldata/DataMapPages.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 
 #include <QtTest>
 

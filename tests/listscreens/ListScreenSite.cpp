@@ -2,12 +2,12 @@
 
 #include "ScriptedSite.h"
 #include "core/ChannelAddress.h"
+#include "core/PanelConfiguration.h"
+#include "core/PanelRecord.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "core/SC_SyncPageIDS.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PanelConfiguration.h"
-#include "paneldata/PanelRecord.h"
 #include "paneldata/PanelsFromLkNetConfiguration.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 
 #include <QBitArray>
 #include <QVector>

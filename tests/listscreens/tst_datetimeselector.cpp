@@ -3,8 +3,8 @@
 #include "SelectorScreen.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
+#include "core/DateTime.h"
 #include "listscreens/DateTimeSelector.h"
-#include "paneldata/DateTime.h"
 #include "widgets/AUK_90015.h"
 #include "widgets/AUK_90054.h"
 

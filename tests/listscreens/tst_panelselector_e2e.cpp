@@ -5,12 +5,12 @@
 #include "WidgetTest.h"
 #include "core/BucketMaster.h"
 #include "core/TeskGlobalConfig.h"
+#include "link/LkNetworkStats.h"
 #include "link/SyncClient.h"
 #include "listscreens/PanelSelector.h"
 #include "paneldata/PanelCounters.h"
 #include "paneldata/SC_PageHandlerTable.h"
 #include "pointmodels/FilteredRoles.h"
-#include "pointmodels/LkNetworkStats.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -4,18 +4,18 @@
 #include "SelectorScreen.h"
 #include "WidgetTest.h"
 #include "core/BucketMaster.h"
+#include "core/PointCoreConfiguration.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "core/TeskGlobalConfig.h"
+#include "link/LkNetworkStats.h"
 #include "link/SC_PointsIndividual.h"
 #include "link/SyncClient.h"
 #include "listscreens/PanelSelector.h"
 #include "listscreens/PointsSelector.h"
 #include "listscreens/ZoneSelector.h"
 #include "paneldata/PanelCounters.h"
-#include "paneldata/PointCoreConfiguration.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 #include "pointmodels/DisablePointFilter.h"
 #include "pointmodels/FilteredRoles.h"
-#include "pointmodels/LkNetworkStats.h"
 
 #include <QtTest>
 

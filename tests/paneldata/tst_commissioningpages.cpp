@@ -2,11 +2,11 @@
 #include "PacketBytes.h"
 #include "SyncPageBench.h"
 #include "core/BucketMaster.h"
+#include "core/PointCoreConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
 #include "paneldata/IRserviceHandler.h"
 #include "paneldata/KeyOrderedDeviceUses.h"
-#include "paneldata/PointCoreConfiguration.h"
 #include "paneldata/SingleDevicePollingHandler.h"
 
 #include <QSignalSpy>

@@ -5,9 +5,9 @@
 #include "Site.h"
 #include "app/QVemoApplication.h"
 #include "app/SC_App.h"
+#include "core/PanelConfiguration.h"
+#include "core/PointCoreConfiguration.h"
 #include "paneldata/LoopDriverConfiguration.h"
-#include "paneldata/PanelConfiguration.h"
-#include "paneldata/PointCoreConfiguration.h"
 #include "paneldata/SWVersions.h"
 
 #include <QTemporaryDir>

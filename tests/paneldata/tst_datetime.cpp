@@ -1,8 +1,8 @@
 #include "FakeClock.h"
+#include "core/DateTime.h"
 #include "core/GlobalConstants.h"
 #include "core/Languages.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/DateTime.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

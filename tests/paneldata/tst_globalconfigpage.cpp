@@ -1,9 +1,9 @@
 #include "ConfigurationPageBench.h"
+#include "core/PanelConfiguration.h"
+#include "core/PointTextCache.h"
 #include "link/PanelTextDecoder.h"
 #include "link/SyncClient.h"
 #include "link/sc_syncPages.h"
-#include "paneldata/PanelConfiguration.h"
-#include "paneldata/PointTextCache.h"
 
 #include <QtTest>
 

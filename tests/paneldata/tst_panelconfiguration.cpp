@@ -1,5 +1,5 @@
+#include "core/PanelConfiguration.h"
 #include "paneldata/LoopDriverConfiguration.h"
-#include "paneldata/PanelConfiguration.h"
 
 #include <QtTest>
 

@@ -2,10 +2,10 @@
 #include "ConfigurationPageBench.h"
 #include "MessageCapture.h"
 #include "core/Languages.h"
+#include "core/PanelConfiguration.h"
 #include "link/PanelTextDecoder.h"
 #include "link/SyncClient.h"
 #include "paneldata/LoopDriverConfiguration.h"
-#include "paneldata/PanelConfiguration.h"
 #include "paneldata/SWVersions.h"
 
 #include <QtTest>

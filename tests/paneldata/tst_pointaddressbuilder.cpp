@@ -1,8 +1,8 @@
 #include "MessageCapture.h"
 #include "core/BucketMaster.h"
+#include "core/PointCoreConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/PointAddressBuilderLK6.h"
-#include "paneldata/PointCoreConfiguration.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "core/ChannelAddress.h"
 #include "core/ChannelConversion.h"
+#include "core/PointIndividualAddress.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/PointAddressing.h"
-#include "paneldata/PointIndividualAddress.h"
 #include "pointmodels/model.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "MessageCapture.h"
-#include "paneldata/PointCoreConfiguration.h"
+#include "core/PointCoreConfiguration.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "ConfigurationPageBench.h"
 #include "MessageCapture.h"
+#include "core/PointCoreConfiguration.h"
 #include "link/SyncClient.h"
 #include "link/sc_syncPages.h"
-#include "paneldata/PointCoreConfiguration.h"
 #include "paneldata/PrintableAddress.h"
 
 #include <QSignalSpy>

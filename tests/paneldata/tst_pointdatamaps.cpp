@@ -1,6 +1,6 @@
-#include "paneldata/DisableDataMapFilter.h"
+#include "core/DisableDataMapFilter.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "paneldata/ForceDataMapFilter.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 #include "paneldata/PointIOForceStatusFilter.h"
 
 #include <QSignalSpy>

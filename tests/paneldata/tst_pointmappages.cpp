@@ -1,8 +1,8 @@
 #include "ConfigurationPageBench.h"
 #include "MessageCapture.h"
 #include "core/BucketMaster.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "link/SyncClient.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 
 #include <QtTest>
 

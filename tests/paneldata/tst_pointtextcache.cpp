@@ -1,7 +1,7 @@
 #include "FakeClock.h"
 #include "MessageCapture.h"
-#include "paneldata/PanelPointStringsFile.h"
-#include "paneldata/PointTextCache.h"
+#include "core/PanelPointStringsFile.h"
+#include "core/PointTextCache.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

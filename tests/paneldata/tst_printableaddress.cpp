@@ -1,7 +1,7 @@
 #include "StdoutCapture.h"
 #include "core/BucketMaster.h"
+#include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PanelConfiguration.h"
 #include "paneldata/PrintableAddress.h"
 #include "pointmodels/model.h"
 #include "session/SystemState.h"

@@ -2,11 +2,11 @@
 #include "PacketBytes.h"
 #include "SyncPageBench.h"
 #include "core/BucketMaster.h"
+#include "core/PanelPointStringsFile.h"
+#include "core/PointTextCache.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/PanelTextDecoder.h"
 #include "link/SyncClient.h"
-#include "paneldata/PanelPointStringsFile.h"
-#include "paneldata/PointTextCache.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

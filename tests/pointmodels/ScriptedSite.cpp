@@ -2,12 +2,12 @@
 
 #include "core/BucketCmd.h"
 #include "core/BucketMaster.h"
+#include "core/PanelConfiguration.h"
+#include "core/PointCoreConfiguration.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/LoopDriverConfiguration.h"
-#include "paneldata/PanelConfiguration.h"
 #include "paneldata/PanelsFromLkNetConfiguration.h"
-#include "paneldata/PointCoreConfiguration.h"
-#include "paneldata/PointDataMapsConfiguration.h"
 #include "paneldata/SWVersions.h"
 
 namespace ScriptedSite {

@@ -1,10 +1,10 @@
 #include "FakeClock.h"
 #include "ScriptedSite.h"
 #include "SentPackets.h"
+#include "core/DateTime.h"
 #include "core/TeskGlobalConfig.h"
+#include "link/LkNetworkStats.h"
 #include "link/SyncClient.h"
-#include "paneldata/DateTime.h"
-#include "pointmodels/LkNetworkStats.h"
 #include "pointmodels/model.h"
 
 #include <QtTest>

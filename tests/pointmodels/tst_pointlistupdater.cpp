@@ -1,7 +1,7 @@
 #include "PointListModel.h"
 #include "ScriptedSite.h"
+#include "core/PointCoreConfiguration.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PointCoreConfiguration.h"
 #include "pointmodels/ModelFacade.h"
 #include "pointmodels/PointListUpdater.h"
 #include "pointmodels/ZoneCfgFilter.h"

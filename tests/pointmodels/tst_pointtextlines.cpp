@@ -1,8 +1,8 @@
 #include "MessageCapture.h"
-#include "paneldata/PanelPointStringsFile.h"
-#include "paneldata/PointTextCache.h"
-#include "paneldata/PointTextLineCodec.h"
-#include "paneldata/PointTextLines.h"
+#include "core/PanelPointStringsFile.h"
+#include "core/PointTextCache.h"
+#include "core/PointTextLineCodec.h"
+#include "core/PointTextLines.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

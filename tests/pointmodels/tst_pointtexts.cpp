@@ -1,9 +1,9 @@
 #include "ScriptedSite.h"
+#include "core/PanelPointStringsFile.h"
+#include "core/PointTextCache.h"
+#include "core/PointTextLines.h"
 #include "core/TeskGlobalConfig.h"
-#include "paneldata/PanelPointStringsFile.h"
 #include "paneldata/PanelsFromLkNetConfiguration.h"
-#include "paneldata/PointTextCache.h"
-#include "paneldata/PointTextLines.h"
 #include "pointmodels/model.h"
 
 #include <QSignalSpy>

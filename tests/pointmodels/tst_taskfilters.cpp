@@ -1,6 +1,6 @@
 #include "MessageCapture.h"
 #include "ScriptedSite.h"
-#include "paneldata/PointDataMapsConfiguration.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "pointmodels/DeviceAttributeTests.h"
 #include "pointmodels/DisablePointFilter.h"
 #include "pointmodels/ForcePointFilter.h"

@@ -2,7 +2,7 @@
 #include "NamedChild.h"
 #include "ReportRig.h"
 #include "WidgetTest.h"
-#include "paneldata/PanelConfiguration.h"
+#include "core/PanelConfiguration.h"
 #include "reports/PrintableModel.h"
 #include "reports/ReportEnvironment.h"
 #include "reports/SaveReport.h"

@@ -1,6 +1,6 @@
 #include "ReportRig.h"
 #include "WidgetTest.h"
-#include "paneldata/PanelConfiguration.h"
+#include "core/PanelConfiguration.h"
 #include "reports/PrintableModel.h"
 #include "reports/SaveReport.h"
 #include "session/SystemState.h"

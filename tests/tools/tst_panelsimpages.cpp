@@ -7,13 +7,13 @@
 #include "SyncPageBench.h"
 #include "TextPages.h"
 #include "core/BucketMaster.h"
+#include "core/PanelConfiguration.h"
+#include "core/PanelPointStringsFile.h"
+#include "core/PointTextCache.h"
 #include "link/SyncClient.h"
 #include "paneldata/IRserviceHandler.h"
 #include "paneldata/KeyOrderedDeviceUses.h"
-#include "paneldata/PanelConfiguration.h"
-#include "paneldata/PanelPointStringsFile.h"
 #include "paneldata/PanelsFromLkNetConfiguration.h"
-#include "paneldata/PointTextCache.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
