@@ -30,11 +30,6 @@ int EngineLinkEffects::brand() const
     return existing ? existing->brand() : 0;
 }
 
-bool EngineLinkEffects::isKeyswitchAccessEnabled() const
-{
-    return model::instance()->isKeyswitchAccessEnabled();
-}
-
 void EngineLinkEffects::setSynchronising(bool synchronising)
 {
     statusIconsController::instance()->setStatusIcon(statusIconsController::BusyIcon, synchronising);

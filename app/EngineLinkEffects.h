@@ -9,7 +9,6 @@ class EngineLinkEffects final : public SC_LinkEffects
 {
 public:
     int brand() const override;
-    bool isKeyswitchAccessEnabled() const override;
 
     void setSynchronising(bool synchronising) override;
     void setCompatible(bool compatible) override;

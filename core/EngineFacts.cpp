@@ -1,5 +1,7 @@
 #include "core/EngineFacts.h"
 
+#include "core/TeskGlobalConfig.h"
+
 namespace {
 
 const EngineFacts *defaults()
@@ -47,4 +49,9 @@ TESKEnumHolder::AccessLevelTESK EngineFacts::accessLevel() const
 bool EngineFacts::hasPermission(int) const
 {
     return false;
+}
+
+bool EngineFacts::isKeyswitchAccessEnabled() const
+{
+    return guiMode() <= 1 && TeskGlobalConfig::instance()->isKeyswitchEnabled();
 }

@@ -25,4 +25,8 @@ public:
     virtual TESKEnumHolder::AccessLevelTESK accessLevel() const;
     // A logged-on user at the given permission level or above.
     virtual bool hasPermission(int level) const;
+
+    // The panel's key switch reaches the controller: as configured, and
+    // never on a bus repeater.
+    bool isKeyswitchAccessEnabled() const;
 };

@@ -1,7 +1,5 @@
 #include "link/SC_LinkEffects.h"
 
-#include "core/TeskGlobalConfig.h"
-
 #include <QDebug>
 
 namespace {
@@ -26,12 +24,6 @@ SC_LinkEffects::~SC_LinkEffects() = default;
 int SC_LinkEffects::brand() const
 {
     return 0;
-}
-
-// The link alone knows of no repeater.
-bool SC_LinkEffects::isKeyswitchAccessEnabled() const
-{
-    return TeskGlobalConfig::instance()->isKeyswitchEnabled();
 }
 
 void SC_LinkEffects::setSynchronising(bool)

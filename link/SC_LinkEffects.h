@@ -31,9 +31,6 @@ public:
 
     // The controller's brand as the front end was configured with it.
     virtual int brand() const;
-    // Whether the panel's key switch reaches the controller: as configured,
-    // and never on a bus repeater.
-    virtual bool isKeyswitchAccessEnabled() const;
 
     virtual void setSynchronising(bool synchronising);
     virtual void setCompatible(bool compatible);

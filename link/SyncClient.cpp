@@ -1,6 +1,7 @@
 #include "link/SyncClient.h"
 
 #include "core/BucketMaster.h"
+#include "core/EngineFacts.h"
 #include "core/LoopCfgFilter.h"
 #include "core/PanelConfiguration.h"
 #include "core/PointAddressKey.h"
@@ -636,7 +637,7 @@ void SyncClient::fireResetSlot()
 
 void SyncClient::keyswitchUpdateSlot(bool on)
 {
-    if (SC_LinkEffects::installed()->isKeyswitchAccessEnabled())
+    if (EngineFacts::installed()->isKeyswitchAccessEnabled())
         sendInputPointChangeValue(PanelKeys, Keyswitch, on);
 }
 

@@ -281,7 +281,7 @@ quint8 model::localPanel() const
 
 bool model::isKeyswitchAccessEnabled() const
 {
-    return !isRepeater() && TeskGlobalConfig::instance()->isKeyswitchEnabled();
+    return EngineFacts::installed()->isKeyswitchAccessEnabled();
 }
 
 bool model::hasPanelActivity(TC::panel_t panel) const
