@@ -169,8 +169,8 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // nothing. A held event that writes with one statement needs no
     // savepoint: a statement that fails leaves nothing of itself behind, and
     // the replace runs only when the insert before it changed nothing.
-    const LivePlan plan = live ? planLiveEvent(*event) : LivePlan{LiveKind::Ordinary, m_window, {}};
-    const bool restores = live && (plan.kind == LiveKind::AcceptedReset || event->isRestoral());
+    const LivePlan plan = live ? planLiveEvent(*event) : planHistoricEvent(*event);
+    const bool restores = plan.movesWindow && (plan.kind == LiveKind::AcceptedReset || event->isRestoral());
     const bool oneStatement = !restores && m_rows < MaxEvents;
     std::optional<SqlTransaction> transaction;
     if (!held || !oneStatement)
@@ -179,7 +179,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
                             "EL_EventLogDBbase::insertData");
     bool stored = !transaction || transaction->isBegun();
     if (stored)
-        stored = !live || markRestored(*event, plan.kind);
+        stored = !plan.movesWindow || markRestored(*event, plan.kind);
     int added = 0;
     if (stored)
         stored = storeRow(*event, &added);
@@ -201,6 +201,8 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     }
 
     if (!live) {
+        if (plan.movesWindow)
+            applyHistoricPlan(plan, *event);
         emit eventLogUpdated();
     } else if (!held) {
         applyLivePlan(plan, *event);
@@ -299,6 +301,23 @@ EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planLiveEvent(const EventData &ev
     return plan;
 }
 
+// A historic event newer than the window happened while the link was down.
+// It moves the window as it would have live, so that the lists show it: the
+// fetch sends the log oldest first, so the events between a reset and the
+// previous bound come before it, and the reset needs no check.
+EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planHistoricEvent(const EventData &event) const
+{
+    LivePlan plan{LiveKind::Ordinary, m_window, {}, m_window.isBeyond(event.seqNo)};
+    if (!plan.movesWindow)
+        return plan;
+    if (isFireResetOfThisPanel(event)) {
+        plan.kind = LiveKind::AcceptedReset;
+        plan.window.restartAt(event.seqNo, plan.changes);
+    }
+    plan.window.advance(event.seqNo, plan.changes);
+    return plan;
+}
+
 bool EL_EventLogDBbase::isLogComplete(SeqNum_t oldest, SeqNum_t seqNo)
 {
     const int expected = SeqNum_t(seqNo - oldest);
@@ -344,7 +363,13 @@ int EL_EventLogDBbase::countRows()
     return query.exec(sql("SELECT COUNT(*) FROM %1")) && query.next() ? query.value(0).toInt() : 0;
 }
 
-void EL_EventLogDBbase::applyLivePlan(const LivePlan &plan, const EventData &event)
+EventLog::SeqNoRange EL_EventLogDBbase::firesWindow() const
+{
+    const bool fromReset = m_resetAccepted && !m_refusedReset.pending && m_window.oldest() == m_fireResetSeqNo;
+    return {m_window.oldest(), m_window.latest(), !fromReset};
+}
+
+void EL_EventLogDBbase::applyWindowPlan(const LivePlan &plan, const EventData &event)
 {
     const SeqNum_t checkedSince = m_window.oldest();
     m_window = plan.window;
@@ -358,6 +383,22 @@ void EL_EventLogDBbase::applyLivePlan(const LivePlan &plan, const EventData &eve
         m_refusedReset = {true, event.seqNo, checkedSince};
     }
     emitWindowChanges(plan.changes);
+}
+
+// What a fetched event meant then is the lists' business only: the
+// controller's statuses, sent since, tell the indications what holds now.
+void EL_EventLogDBbase::applyHistoricPlan(const LivePlan &plan, const EventData &event)
+{
+    applyWindowPlan(plan, event);
+    if (event.category() == EventLog::CategoryFire)
+        m_fireZones.note(event.node, event.zone);
+    if (event.category() == EventLog::CategoryFire || plan.kind == LiveKind::AcceptedReset)
+        emit updatedFires();
+}
+
+void EL_EventLogDBbase::applyLivePlan(const LivePlan &plan, const EventData &event)
+{
+    applyWindowPlan(plan, event);
 
     switch (plan.kind) {
     case LiveKind::AcceptedReset:

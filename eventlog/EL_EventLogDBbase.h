@@ -3,6 +3,7 @@
 #include "core/SC_Singleton.h"
 #include "eventlog/EventData.h"
 #include "eventlog/FireZoneMarks.h"
+#include "eventlog/SeqNoRange.h"
 #include "eventlog/SeqNoWindow.h"
 #include "eventlog/SqlTransaction.h"
 #include "eventlog/SqliteStatement.h"
@@ -76,6 +77,11 @@ public:
     EventLog::SeqNum_t fireResetSeqNo() const { return m_fireResetSeqNo; }
     EventLog::SeqNum_t currResetOrOldestSeqNo() const { return m_window.oldest(); }
     EventLog::SeqNum_t latestCurrSeqNo() const { return m_window.latest(); }
+    // The events the fire screens list: those after the last accepted fire
+    // reset, or, when any other event opened the window (the first live one
+    // after a start, a fetched one, or one after a refused reset), from that
+    // event on.
+    EventLog::SeqNoRange firesWindow() const;
     const EventLog::FireZoneMarks::Mark &firstFireZone() const { return m_fireZones.firstFireZone(); }
     const EventLog::FireZoneMarks::Mark &secondFireZone() const { return m_fireZones.secondFireZone(); }
     const EventLog::FireZoneMarks::Mark &lastNewFireZone() const { return m_fireZones.lastNewFireZone(); }
@@ -116,6 +122,9 @@ private:
         LiveKind kind = LiveKind::Ordinary;
         EventLog::SeqNoWindow window;
         EventLog::SeqNoWindow::Changes changes;
+        // False for a historic event the window already covers: it is only
+        // stored.
+        bool movesWindow = true;
     };
 
     // The held events' transaction, what waits for its commit, and what to
@@ -146,12 +155,15 @@ private:
     // Runs now, or once the held events are committed when 'held'.
     void announce(bool held, std::function<void()> action);
     LivePlan planLiveEvent(const EventLog::EventData &event);
+    LivePlan planHistoricEvent(const EventLog::EventData &event) const;
     bool isLogComplete(EventLog::SeqNum_t since, EventLog::SeqNum_t seqNo);
     bool markRestored(const EventLog::EventData &event, LiveKind kind);
     // Inserts the event's row, or replaces the row stored under its number;
     // 'added' tells which.
     bool storeRow(const EventLog::EventData &event, int *added);
     void applyLivePlan(const LivePlan &plan, const EventLog::EventData &event);
+    void applyHistoricPlan(const LivePlan &plan, const EventLog::EventData &event);
+    void applyWindowPlan(const LivePlan &plan, const EventLog::EventData &event);
     void emitWindowChanges(const EventLog::SeqNoWindow::Changes &changes);
     void emitCategorySignals(const EventLog::EventData &event);
     void emitResetSignals(bool clearsIndications);

@@ -8,6 +8,14 @@ namespace EventLog {
 // The controller's event sequence number; it wraps from 65535 to 0.
 typedef unsigned short SeqNum_t;
 
+// Whether the event numbered seqNo came at or after the one numbered
+// reference, taking the nearer way round the wrap: numbers half the range
+// apart or more are older.
+constexpr bool isAtOrAfter(SeqNum_t seqNo, SeqNum_t reference)
+{
+    return SeqNum_t(seqNo - reference) < 0x8000;
+}
+
 // Categories the event log acts on: the low four bits of eventCat.
 enum Category : quint8 {
     CategoryDisablement = 3,

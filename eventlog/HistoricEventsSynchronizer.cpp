@@ -152,9 +152,20 @@ void HistoricEventsSynchronizer::launch()
         this, [this] { _launch(); }, Qt::QueuedConnection);
 }
 
+void HistoricEventsSynchronizer::launchNow()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { launchAfter(0); }, Qt::QueuedConnection);
+}
+
 void HistoricEventsSynchronizer::_launch()
 {
-    m_machine.postAfter<StartEvent>(StartDelayMs);
+    launchAfter(StartDelayMs);
+}
+
+void HistoricEventsSynchronizer::launchAfter(int delayMs)
+{
+    m_machine.postAfter<StartEvent>(delayMs);
 }
 
 void HistoricEventsSynchronizer::stop()

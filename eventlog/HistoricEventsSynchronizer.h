@@ -43,6 +43,9 @@ public:
 public slots:
     // Starts a run 45 s from now, once the caller has returned.
     void launch();
+    // Starts a run as soon as the caller has returned: after a completed
+    // sync there is nothing left to wait for. Void while a run is going on.
+    void launchNow();
     void stop();
 
 signals:
@@ -58,6 +61,7 @@ private:
     void buildLinkTransitions();
     void buildActions();
     void _launch();
+    void launchAfter(int delayMs);
     void sendRegistrationAck(quint16 clientId, const QVariant &ack);
     void handleEventLogData(const EventData &record, const QVariant &data);
     void handleFSMFinish();

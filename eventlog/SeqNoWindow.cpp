@@ -60,6 +60,14 @@ void SeqNoWindow::setLatest(SeqNum_t value, Changes &changes)
     changes.append({Bound::Latest, value});
 }
 
+// A fetched number is newer only within the window's span past the latest
+// bound: numbers further on are from before a wrap.
+bool SeqNoWindow::isBeyond(SeqNum_t seqNo) const
+{
+    const SeqNum_t ahead = seqNo - m_latest;
+    return (m_oldest == 0 && m_latest == 0) || (ahead > 0 && ahead < Span);
+}
+
 bool SeqNoWindow::isNewerThanLatest(SeqNum_t seqNo) const
 {
     if (m_latest == 65535 || seqNo > m_latest)

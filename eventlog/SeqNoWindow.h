@@ -37,6 +37,9 @@ public:
     SeqNum_t oldest() const { return m_oldest; }
     SeqNum_t latest() const { return m_latest; }
     bool isWrapped() const { return m_oldest > m_latest; }
+    // Whether a fetched event numbered seqNo lies beyond the window: newer
+    // than the latest bound, or any event while nothing has opened it.
+    bool isBeyond(SeqNum_t seqNo) const;
 
     // Takes in a live event's number.
     void advance(SeqNum_t seqNo, Changes &changes);

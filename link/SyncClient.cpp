@@ -619,6 +619,11 @@ void SyncClient::sendSyncCompletePulse()
     sendInputPointChange(OperatorActions, SyncComplete);
 }
 
+void SyncClient::fetchHistoricEvents()
+{
+    EventLog::HistoricEventsSynchronizer::instance()->launchNow();
+}
+
 void SyncClient::setSilenceResoundSounders()
 {
     sendInputPointChange(PanelKeys, SilenceResoundSounders);

@@ -286,6 +286,9 @@ public slots:
     void login(QString user, QString passcode);
     void logout();
     void sendSyncCompletePulse();
+    // What the controller logged while the link was down reaches the log
+    // only through the historic fetch: every completed sync starts one.
+    void fetchHistoricEvents();
     // Starts the historic synchronisation anew over an empty log and asks
     // the controller for its events again.
     void clearEventLogAndRequestReSync();

@@ -124,6 +124,9 @@ void AUK_90011::scrollToItem(int row)
     bar->setValue(value);
     if (QItemSelectionModel *selection = m_list->selectionModel())
         selection->select(index, QItemSelectionModel::ClearAndSelect);
+    // The scroll bar may already stand there: the counter follows the card
+    // all the same.
+    updateCounter();
 }
 
 int AUK_90011::itemCount() const

@@ -162,13 +162,24 @@ int CardViewIface::centreItemRow() const
     return centre.isValid() ? centre.row() : -1;
 }
 
+// Until the view has laid its cards out, nothing lies at its centre: the
+// card it was scrolled to is the one shown.
+int CardViewIface::shownItemRow() const
+{
+    const int centre = centreItemRow();
+    if (centre >= 0 || !m_list->selectionModel())
+        return centre;
+    const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
+}
+
 void CardViewIface::refreshCounter(int itemCount)
 {
     m_backButton->hide();
     m_nextButton->hide();
     if (!m_fixedCounter) {
         m_totalCount = itemCount;
-        m_currentIndex = centreItemRow();
+        m_currentIndex = shownItemRow();
     }
     const int shown = m_currentIndex + 1 < m_totalCount ? m_currentIndex + 1 : m_totalCount;
     m_counter->setText(threeDigits(shown) + QLatin1Char('/') + threeDigits(m_totalCount));

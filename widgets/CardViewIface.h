@@ -89,5 +89,7 @@ protected:
     bool m_fixedCounter = false;
 
 private:
+    // The centre card, or before the cards are laid out the one scrolled to.
+    int shownItemRow() const;
     static bool s_rightToLeft;
 };

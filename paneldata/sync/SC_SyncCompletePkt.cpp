@@ -13,7 +13,8 @@ SC_SyncCompletePkt::SC_SyncCompletePkt(const QSharedPointer<SC_PacketBuffer> &re
 }
 
 // A key of one byte or none leaves the previous one in place. Every page has
-// arrived: the last panel's point names go to their file.
+// arrived: the last panel's point names go to their file, and the events
+// logged while the link was down are fetched.
 void SC_SyncCompletePkt::handlePacketData()
 {
     if (PointTextCache *texts = PointTextCache::existingInstance())
@@ -23,6 +24,7 @@ void SC_SyncCompletePkt::handlePacketData()
     if (acknowledgeRequest())
         m_client->sendAcknowledgement(*this, SC_AcknowledgementPkt::Accepted);
     m_client->sendSyncCompletePulse();
+    m_client->fetchHistoricEvents();
 }
 
 void SC_SyncCompletePkt::serialise()

@@ -211,37 +211,27 @@ QString AUK_30085::firesQuery() const
 {
     if (m_viewMode == ZonesView) {
         return QStringLiteral("SELECT *, COUNT(*) AS firesInZone, MIN(timeAndDate) AS minTimeAndDate FROM EventLog "
-                              "WHERE ( (eventCat & 15) = %1 ) AND ( seqNo > %2 %3 seqNo <= %4 ) GROUP BY zone, node "
+                              "WHERE ( (eventCat & 15) = %1 ) AND %2 GROUP BY zone, node "
                               "ORDER BY minTimeAndDate DESC, seqNo DESC")
             .arg(FireCategory)
-            .arg(m_lowerSeqNo)
-            .arg(m_rangeOperator)
-            .arg(m_upperSeqNo);
+            .arg(m_fires.condition());
     }
     if (m_zoneFilteringOn) {
         return QStringLiteral("SELECT * FROM EventLog WHERE ( (eventCat & 15) = %1 ) AND ( zone = %2 ) AND ( node = %3 "
-                              ") AND ( seqNo > %4 %5 seqNo <= %6 ) ORDER BY timeAndDate, seqNo")
+                              ") AND %4 ORDER BY timeAndDate, seqNo")
             .arg(FireCategory)
             .arg(m_selZone)
             .arg(m_selNode)
-            .arg(m_lowerSeqNo)
-            .arg(m_rangeOperator)
-            .arg(m_upperSeqNo);
+            .arg(m_fires.condition());
     }
-    return QStringLiteral("SELECT * FROM EventLog WHERE ( (eventCat & 15) = %1 ) AND ( seqNo > %2 %3 seqNo <= %4 ) "
-                          "ORDER BY timeAndDate, seqNo")
+    return QStringLiteral("SELECT * FROM EventLog WHERE ( (eventCat & 15) = %1 ) AND %2 ORDER BY timeAndDate, seqNo")
         .arg(FireCategory)
-        .arg(m_lowerSeqNo)
-        .arg(m_rangeOperator)
-        .arg(m_upperSeqNo);
+        .arg(m_fires.condition());
 }
 
 void AUK_30085::reloadFromEventLog()
 {
-    const EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
-    m_lowerSeqNo = log->currResetOrOldestSeqNo();
-    m_upperSeqNo = log->latestCurrSeqNo();
-    m_rangeOperator = seqNoRangeOperator();
+    m_fires = EL_EventLogDBbase::instance()->firesWindow();
     m_firesModel->load(firesQuery());
     m_cards->setModel(m_firesModel, m_fireCardDelegate);
     setLozengeButtonVisibility();

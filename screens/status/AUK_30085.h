@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eventlog/SeqNoRange.h"
 #include "widgets/AUK_90001A.h"
 
 class AUK_90006;
@@ -70,9 +71,7 @@ private:
     RbusModel *m_rbusModel = nullptr;
     bool m_ethernet;
     int m_viewMode = ListView;
-    quint16 m_lowerSeqNo = 0;
-    quint16 m_upperSeqNo = 0;
-    QString m_rangeOperator;
+    EventLog::SeqNoRange m_fires;
     bool m_zoneRemembered = false;
     quint8 m_selZone = 0;
     quint8 m_selNode = 0;

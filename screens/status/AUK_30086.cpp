@@ -190,7 +190,6 @@ void AUK_30086::setUpSoftKeys(int accessLevel)
         connect(m_lozengeBar, &AUK_90006::rightButtonClicked, this, &AUK_30086::logout);
     } else {
         m_lozengeBar->setRightButtonTextById(LoginKey);
-        m_lozengeBar->setRightButtonEnabled(false);
         connect(m_lozengeBar, &AUK_90006::rightButtonClicked, this, &AUK_30086::checkLogin);
         m_lozengeBar->setRightButtonVisible(model::instance()->isLocalControlAllowed() && !m_e30Mode);
     }
@@ -220,32 +219,22 @@ void AUK_30086::refreshFromEventLog()
 {
     m_firesQuery.finish();
     EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
-    // The fires lie after the lower bound when it is the fire reset. A window
-    // that any other live event opened starts with that event: the first
-    // live event after a start may be the fire itself, and must be shown.
-    const quint16 oldest = log->currResetOrOldestSeqNo();
-    const quint16 lower = oldest == log->fireResetSeqNo() ? oldest : quint16(oldest - 1);
-    const quint16 upper = log->latestCurrSeqNo();
-    const bool wrapped = lower > upper;
-    const QString range = wrapped ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
+    const EventLog::SeqNoRange fires = log->firesWindow();
     const TeskGlobalConfig *config = TeskGlobalConfig::instance();
     const bool zoneFiltering = config->getZoneFiltering();
-    const QString count =
-        zoneFiltering ? QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT zone, node FROM EventLog WHERE ( "
-                                       "(eventCat & 15) = %1 ) AND ( seqNo > %2 %3 seqNo <= %4 ) )")
-                      : QStringLiteral("SELECT COUNT(zone) FROM EventLog WHERE (eventCat & 15) = %1 AND ( seqNo > "
-                                       "%2 %3 seqNo <= %4 ) ");
-    if (m_firesQuery.exec(count.arg(FireCategory).arg(lower).arg(range).arg(upper)) && m_firesQuery.next()) {
+    const QString count = zoneFiltering
+                              ? QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT zone, node FROM EventLog WHERE ( "
+                                               "(eventCat & 15) = %1 ) AND %2 )")
+                              : QStringLiteral("SELECT COUNT(zone) FROM EventLog WHERE (eventCat & 15) = %1 AND %2");
+    if (m_firesQuery.exec(count.arg(FireCategory).arg(fires.condition())) && m_firesQuery.next()) {
         m_fireCount = quint16(m_firesQuery.value(0).toUInt());
         m_zonesInFire->setButtonValue(countText());
     }
     m_firesQuery.finish();
     if (m_fireCount != 0) {
-        if (wrapped)
-            buildWrappedTable(lower, upper);
         const EventLog::FireZoneMarks::Mark &first = log->firstFireZone();
         if (first.set)
-            showZoneFire(m_firstFire, first.zone(), first.panel(), wrapped, lower, upper);
+            showZoneFire(m_firstFire, first.zone(), first.panel(), fires);
     }
     if (m_fireCount > 1) {
         const bool secondFire = config->getFirstSecondFire();
@@ -254,75 +243,33 @@ void AUK_30086::refreshFromEventLog()
         const quint8 node = mark.set ? mark.panel() : NoZone;
         // With first and second fire shown, the button shows the second fire
         // itself, with zone filtering or without.
-        if (zoneFiltering || secondFire) {
-            showZoneFire(m_lastFire, zone, node, wrapped, lower, upper);
-        } else if (wrapped) {
-            showRow(m_lastFire, QStringLiteral("SELECT ROWID, * FROM tempFiresTable ORDER BY ROWID DESC LIMIT 1"),
-                    true);
-        } else {
-            showRow(m_lastFire,
-                    QStringLiteral("SELECT * FROM EventLog WHERE (eventCat & 15) = %1 AND ( seqNo > %2 AND seqNo <= "
-                                   "%3 ) ORDER BY SeqNo ASC")
-                        .arg(FireCategory)
-                        .arg(lower)
-                        .arg(upper),
-                    false);
-        }
+        if (zoneFiltering || secondFire)
+            showZoneFire(m_lastFire, zone, node, fires);
+        else
+            showFire(m_lastFire, QStringLiteral("(eventCat & 15) = %1 AND %2").arg(FireCategory).arg(fires.condition()),
+                     fires, Newest);
     }
-    m_firesQuery.exec(QStringLiteral("DELETE FROM tempFiresTable"));
-    m_firesQuery.exec(QStringLiteral("DROP TABLE tempFiresTable"));
-    m_firesQuery.finish();
 }
 
-bool AUK_30086::buildWrappedTable(quint16 lower, quint16 upper)
+bool AUK_30086::showZoneFire(AUK_90025 *button, quint8 zone, quint8 node, const EventLog::SeqNoRange &fires)
 {
-    const QString older =
-        QStringLiteral("SELECT * FROM EventLog WHERE (eventCat & 15) = %1 AND ( seqNo > %2 ) ORDER BY SeqNo ASC")
-            .arg(FireCategory)
-            .arg(lower);
-    if (!m_firesQuery.exec(QStringLiteral("CREATE TEMP TABLE tempFiresTable AS %1").arg(older)))
-        m_firesQuery.exec(QStringLiteral("INSERT INTO tempFiresTable %1").arg(older));
-    m_firesQuery.finish();
-    const QString newer =
-        QStringLiteral("SELECT * FROM EventLog WHERE (eventCat & 15) = %1 AND ( seqNo <= %2 ) ORDER BY SeqNo ASC")
-            .arg(FireCategory)
-            .arg(upper);
-    const bool ok = m_firesQuery.exec(QStringLiteral("INSERT INTO tempFiresTable %1").arg(newer));
-    m_firesQuery.finish();
-    return ok;
+    return showFire(button,
+                    QStringLiteral("(eventCat & 15) = %1 AND zone = %2 AND node = %3 AND %4")
+                        .arg(FireCategory)
+                        .arg(zone)
+                        .arg(node)
+                        .arg(fires.condition()),
+                    fires, Oldest);
 }
 
-bool AUK_30086::showZoneFire(AUK_90025 *button, quint8 zone, quint8 node, bool wrapped, quint16 lower, quint16 upper)
+bool AUK_30086::showFire(AUK_90025 *button, const QString &condition, const EventLog::SeqNoRange &fires, Age age)
 {
     const QString statement =
-        wrapped ? QStringLiteral("SELECT ROWID, * FROM tempFiresTable WHERE zone = %1 AND node = %2 ORDER BY ROWID "
-                                 "ASC LIMIT 1")
-                      .arg(zone)
-                      .arg(node)
-                : QStringLiteral("SELECT * FROM EventLog WHERE ( (eventCat & 15) = %1 ) AND ( zone = %2 AND node = %3 "
-                                 ") AND ( seqNo > %4 AND seqNo <= %5 ) ORDER BY seqNo ASC LIMIT 1")
-                      .arg(FireCategory)
-                      .arg(zone)
-                      .arg(node)
-                      .arg(lower)
-                      .arg(upper);
-    return showRow(button, statement, true);
-}
-
-bool AUK_30086::showRow(AUK_90025 *button, const QString &statement, bool firstOnly)
-{
-    bool found = false;
-    QSqlRecord row;
-    if (m_firesQuery.exec(statement)) {
-        while (m_firesQuery.next()) {
-            row = m_firesQuery.record();
-            found = true;
-            if (firstOnly)
-                break;
-        }
-    }
+        QStringLiteral("SELECT * FROM EventLog WHERE %1 ORDER BY %2 %3 LIMIT 1")
+            .arg(condition, fires.distanceFromLower(), age == Oldest ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+    const bool found = m_firesQuery.exec(statement) && m_firesQuery.next();
     if (found)
-        button->setButtonValue(fireText(row));
+        button->setButtonValue(fireText(m_firesQuery.record()));
     m_firesQuery.finish();
     return found;
 }

@@ -2,6 +2,7 @@
 
 #include "core/SounderState.h"
 #include "eventlog/FireZoneMarks.h"
+#include "eventlog/SeqNoRange.h"
 #include "link/InvestigateDelayTimer.h"
 #include "widgets/AUK_90001A.h"
 
@@ -59,11 +60,12 @@ private:
     bool usesEventLog() const;
     void refreshFromEventLog();
     void refreshFromBus();
-    bool buildWrappedTable(quint16 lower, quint16 upper);
-    // The earliest fire of the zone in the range, or false.
-    bool showZoneFire(AUK_90025 *button, quint8 zone, quint8 node, bool wrapped, quint16 lower, quint16 upper);
-    // Runs the statement and shows its last row (first row when firstOnly).
-    bool showRow(AUK_90025 *button, const QString &statement, bool firstOnly);
+    // The earliest fire of the zone among the fires, or false.
+    bool showZoneFire(AUK_90025 *button, quint8 zone, quint8 node, const EventLog::SeqNoRange &fires);
+    enum Age { Oldest, Newest };
+    // Shows the oldest or newest event of the fires that meets the
+    // condition; false when none does.
+    bool showFire(AUK_90025 *button, const QString &condition, const EventLog::SeqNoRange &fires, Age age);
     void showSounderText(const char *key);
     QString countText() const;
 

@@ -11,13 +11,11 @@
 #include "WidgetShot.h"
 #include "app/AUK_30001.h"
 #include "app/PageHeaderSource.h"
-#include "app/SimulatorOptions.h"
 #include "core/PointCoreConfiguration.h"
 #include "core/PointTextCache.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/rbusEventLog.h"
-#include "frontpanel/simulator/MainWindow.h"
 #include "link/InvestigateDelayTimer.h"
 #include "screens/status/AUK_30086.h"
 #include "session/PageStack.h"
@@ -53,12 +51,15 @@ QString zoneLine(const AUK_30086 &screen, const char *button)
 }
 
 // A fresh log: a fire reset, then live fires (seqNo, zone).
+constexpr int NoReset = -1;
+
 void writeLog(int resetSeqNo, const QVector<QPair<int, int>> &fires)
 {
     EL_EventLogDBbase::destroyInstance();
     EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
     const EventLog::EventData reset = EventFixtures::fireReset(EventLog::SeqNum_t(resetSeqNo));
-    QVERIFY(log->insertData(&reset, true));
+    if (resetSeqNo != NoReset)
+        QVERIFY(log->insertData(&reset, true));
     for (const auto &fire : fires) {
         EventLog::EventData event = EventFixtures::makeEvent(EventLog::SeqNum_t(fire.first), EventLog::CategoryFire, 1,
                                                              quint8(fire.second), quint8(fire.first % 200));
@@ -112,7 +113,6 @@ private slots:
     void firstLiveEventAfterStartIsShown();
     void firstFireIsLoggedOnceDrawn();
     void screenshot();
-    void windowDuringFire();
 };
 
 void tst_FireScreen::initTestCase()
@@ -171,6 +171,11 @@ void tst_FireScreen::fireButtons_data()
                                   << ""
                                   << "0 fires"
                                   << "Fires";
+    QTest::newRow("first live event a fire") << NoReset << Fires{{101, 2}, {102, 3}} << ""
+                                             << "Zone 2"
+                                             << "Zone 3"
+                                             << "2 fires"
+                                             << "Fires";
     QTest::newRow("one fire") << 100 << Fires{{101, 2}} << ""
                               << "Zone 2"
                               << ""
@@ -450,45 +455,5 @@ void tst_FireScreen::screenshot()
 // The whole simulator window during a fire: the fire-alarm screen in its
 // corner under the red banner, the general fire LED and the zones' LEDs lit,
 // the buzzer sounding.
-void tst_FireScreen::windowDuringFire()
-{
-    // The sounders sound: nobody has silenced them yet.
-    ScriptedSite::setValue(EngineBucket, QStringLiteral("sndrsslncd"), QStringLiteral("0"));
-    writeLog(100, {{101, 1}, {102, 2}});
-    nameTheFires();
-    EnglishTexts english;
-    const BannerShown banner(TC::BANNER_FIRE);
-    MainWindow window;
-    window.setMyStyleSheet(SimulatorOptions().backgroundStyleSheet());
-    PageStack *stack = PageStack::instance();
-    stack->setParent(window.centralWidget());
-    stack->move(0, 0);
-    stack->push(new AUK_30001);
-    QVERIFY(stack->push(new AUK_30086(1, false)));
-    stack->show();
-    window.show();
-    // The first entry of the LED table is the general fire LED.
-    window.setLeds({true});
-    QBitArray zones(16);
-    zones.setBit(0);
-    zones.setBit(1);
-    window.setZonalLeds(zones);
-    window.setBuzzer(true);
-    settleQueuedEvents();
-
-    const QImage shot = WidgetShot::grab(&window);
-    const QPoint corner = window.centralWidget()->pos();
-    QVERIFY(isFireRed(WidgetShot::averageColour(shot, QRect(corner + QPoint(200, 5), QSize(200, 25)))));
-    const auto ledCentre = [&](const char *name) {
-        return window.findChild<QLabel *>(QLatin1String(name))->geometry().center() + corner;
-    };
-    QVERIFY(WidgetShot::colourAt(shot, ledCentre("ledGeneralFire")).red() > 200);
-    QVERIFY(WidgetShot::colourAt(shot, ledCentre("ledZonal_01")).red() > 200);
-    QVERIFY2(!WidgetShot::textProblems(stack).contains(QStringLiteral("shows the key")),
-             qPrintable(WidgetShot::textProblems(stack)));
-    WidgetShot::saveForReview(shot, QStringLiteral("MainWindow_fire"));
-    PageStack::destroyInstance();
-}
-
 QTEST_MAIN(tst_FireScreen)
 #include "tst_firescreen.moc"

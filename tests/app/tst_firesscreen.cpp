@@ -6,6 +6,7 @@
 #include "FakeEthernetLink.h"
 #include "LinkedScreens.h"
 #include "MessageCapture.h"
+#include "NamedChild.h"
 #include "WidgetShot.h"
 #include "ZoneMapSite.h"
 #include "app/AUK_30001.h"
@@ -56,13 +57,17 @@ Fires fiveFires()
     return {{101, 1, 1}, {102, 2, 1}, {103, 1, 1}, {104, 3, 1}, {105, 2, 1}};
 }
 
-// A fresh log: a fire reset, then live fires on loop 1, point = seqNo % 200.
+constexpr int NoReset = -1;
+
+// A fresh log: a fire reset (unless NoReset), then live fires on loop 1,
+// point = seqNo % 200.
 void writeLog(int resetSeqNo, const Fires &fires)
 {
     EL_EventLogDBbase::destroyInstance();
     EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
     const EventLog::EventData reset = EventFixtures::fireReset(EventLog::SeqNum_t(resetSeqNo));
-    QVERIFY(log->insertData(&reset, true));
+    if (resetSeqNo != NoReset)
+        QVERIFY(log->insertData(&reset, true));
     for (const Fire &fire : fires) {
         EventLog::EventData event =
             EventFixtures::makeEvent(EventLog::SeqNum_t(fire.seqNo), EventLog::CategoryFire, quint8(fire.node),
@@ -132,11 +137,6 @@ RbusEvent busFire(bool active, const char *place)
     return fire;
 }
 
-QString lastQuery(const AUK_30085 *screen)
-{
-    return qobject_cast<QSqlQueryModel *>(shownModel(screen))->query().lastQuery();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Fires)
@@ -167,7 +167,8 @@ private slots:
     void middleKeyKeepsTheCard();
     void scandinavianStepsThroughTheZones();
     void scandinavianTurnsTheListIntoZones();
-    void wrappedRangeJoinsTheBoundsWithOr();
+    void listsTheFiresSinceTheReset_data();
+    void listsTheFiresSinceTheReset();
     void softKeys_data();
     void softKeys();
     void disabledPointOffersEnable();
@@ -320,16 +321,45 @@ void tst_FiresScreen::scandinavianTurnsTheListIntoZones()
     QCOMPARE(cards(screen)->itemCount(), 3);
 }
 
-void tst_FiresScreen::wrappedRangeJoinsTheBoundsWithOr()
+// The fires after the reset; with no reset since the start, from the first
+// live event on, which may be the fire itself; through a wrap too.
+void tst_FiresScreen::listsTheFiresSinceTheReset_data()
 {
-    writeLog(65530, {{65533, 1, 1}, {65535, 2, 1}, {2, 3, 1}});
+    QTest::addColumn<int>("resetSeqNo");
+    QTest::addColumn<Fires>("fires");
+    QTest::addColumn<QList<int>>("listed");
+    QTest::addColumn<int>("zones");
+
+    QTest::newRow("after a reset") << 100 << fiveFires() << QList<int>{101, 102, 103, 104, 105} << 3;
+    QTest::newRow("first live event a fire") << NoReset << Fires{{1, 1, 1}} << QList<int>{1} << 1;
+    QTest::newRow("two, the first the first live event")
+        << NoReset << Fires{{7, 1, 1}, {8, 2, 1}} << QList<int>{7, 8} << 2;
+    QTest::newRow("wrapped after a reset")
+        << 65530 << Fires{{65533, 1, 1}, {65535, 2, 1}, {2, 3, 1}} << QList<int>{2, 65533, 65535} << 3;
+    QTest::newRow("wrapped, first live event a fire")
+        << NoReset << Fires{{65535, 1, 1}, {0, 2, 1}} << QList<int>{0, 65535} << 2;
+}
+
+void tst_FiresScreen::listsTheFiresSinceTheReset()
+{
+    QFETCH(int, resetSeqNo);
+    QFETCH(Fires, fires);
+    QFETCH(QList<int>, listed);
+    QFETCH(int, zones);
+
+    writeLog(resetSeqNo, fires);
     AUK_30085 *screen = open(1, AUK_30085::AllFires);
-    QCOMPARE(cards(screen)->itemCount(), 3);
-    QVERIFY2(lastQuery(screen).contains(QLatin1String("seqNo > 65530  OR  seqNo <= 2")), qPrintable(lastQuery(screen)));
-    emit keys(screen)->middleButtonClicked();
+    QList<int> seqNos;
+    for (int row = 0; row < shownModel(screen)->rowCount(); ++row)
+        seqNos << shownModel(screen)->index(row, 0).data(EventLogQueryModel::SeqNoRole).toInt();
+    std::sort(seqNos.begin(), seqNos.end());
+    QCOMPARE(seqNos, listed);
+    // Opened on the first card.
+    QCOMPARE(labelText(cards(screen), "counter"), QStringLiteral("001/%1").arg(listed.size(), 3, 10, QLatin1Char('0')));
+    QTest::mouseClick(namedChild(keys(screen), "middleButton"), Qt::LeftButton);
     settle();
-    QCOMPARE(cards(screen)->itemCount(), 3);
-    QVERIFY2(lastQuery(screen).contains(QLatin1String(" OR ")), qPrintable(lastQuery(screen)));
+    QVERIFY(isZonesView(screen));
+    QCOMPARE(cards(screen)->itemCount(), zones);
 }
 
 void tst_FiresScreen::softKeys_data()

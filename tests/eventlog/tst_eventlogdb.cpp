@@ -97,7 +97,10 @@ private slots:
     void restoral_marksOpenEventsOfItsPoint();
     void liveSignals_data();
     void liveSignals();
-    void historicEvent_onlyUpdatesTheLog();
+    void historicEvents_data();
+    void historicEvents();
+    void firesWindow_data();
+    void firesWindow();
     void firstLiveEvent_opensWindow();
     void fireZones_followLiveFires();
     void failedInsert_changesNothing();
@@ -401,9 +404,12 @@ void TestEventLogDb::restoral_marksOpenEventsOfItsPoint()
     QCOMPARE(EventFixtures::column(QStringLiteral("SELECT restoredEventStatus FROM EventLog ORDER BY seqNo")),
              (QVector<qint64>{1, 1, 0, 0, 1}));
 
-    // A historic restoral marks nothing.
-    QVERIFY(insertHistoric(restoral(6, EventLog::CategoryFault, EventLog::CategoryNone, 2)));
+    // A fetched restoral the window covers marks nothing; one beyond it came
+    // while the link was down and marks as it would have live.
+    QVERIFY(insertHistoric(restoral(0, EventLog::CategoryFault, EventLog::CategoryNone, 2)));
     QCOMPARE(unrestoredCount(), 2);
+    QVERIFY(insertHistoric(restoral(6, EventLog::CategoryFault, EventLog::CategoryNone, 2)));
+    QCOMPARE(unrestoredCount(), 1);
 }
 
 void TestEventLogDb::liveSignals_data()
@@ -441,16 +447,108 @@ void TestEventLogDb::liveSignals()
     QTEST(signalLog.categories(), "emitted");
 }
 
-void TestEventLogDb::historicEvent_onlyUpdatesTheLog()
+namespace {
+
+// One event per step, "live|historic fire|fault|reset <seqNo> [zone]":
+// fires and faults on panel 1.
+bool insertStep(const QString &step)
 {
+    const QStringList words = step.split(QLatin1Char(' '));
+    const auto seqNo = EventLog::SeqNum_t(words.at(2).toUInt());
+    const auto zone = quint8(words.value(3, QStringLiteral("1")).toUInt());
+    EventData event = fireReset(seqNo);
+    if (words.at(1) == QLatin1String("fire"))
+        event = makeEvent(seqNo, EventLog::CategoryFire, 1, zone);
+    else if (words.at(1) == QLatin1String("fault"))
+        event = makeEvent(seqNo, EventLog::CategoryFault, 1, zone);
+    return words.at(0) == QLatin1String("live") ? insertLive(event) : insertHistoric(event);
+}
+
+// The fires the fire screens list, oldest first.
+QVector<qint64> listedFires()
+{
+    const EventLog::SeqNoRange fires = db()->firesWindow();
+    return EventFixtures::column(QStringLiteral("SELECT seqNo FROM EventLog WHERE (eventCat & 15) = %1 AND %2 "
+                                                "ORDER BY %3")
+                                     .arg(EventLog::CategoryFire)
+                                     .arg(fires.condition(), fires.distanceFromLower()));
+}
+
+} // namespace
+
+// A fetched event the window covers is only stored. One beyond it happened
+// while the link was down: it moves the window as it would have live, a
+// fire marks its zone and a reset starts the window anew, but neither
+// touches the indications, which the controller's statuses set since.
+void TestEventLogDb::historicEvents_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("bounds");
+    QTest::addColumn<QVector<qint64>>("fires");
+    QTest::addColumn<int>("firstFireZone");
+
+    QTest::newRow("covered by the window") << QStringList{"live fault 10", "live fault 20", "historic fire 15 3"}
+                                           << "L10 B10 L10 L20" << QVector<qint64>{15} << -1;
+    QTest::newRow("fire while the link was down")
+        << QStringList{"live fault 10", "historic fault 9", "historic fire 11 7"} << "L10 B10 L10 L11"
+        << QVector<qint64>{11} << 7;
+    QTest::newRow("reset and fire while the link was down")
+        << QStringList{"live fire 10 3", "historic reset 11", "historic fire 12 7"} << "L10 B10 L10 B11 L11 L11 L12"
+        << QVector<qint64>{12} << 7;
+    QTest::newRow("whole log after a start")
+        << QStringList{"historic fire 1 3", "historic reset 2", "historic fire 3 7"} << "L1 B1 L1 B2 L2 L2 L3"
+        << QVector<qint64>{3} << 7;
+}
+
+void TestEventLogDb::historicEvents()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, bounds);
+    QFETCH(QVector<qint64>, fires);
+    QFETCH(int, firstFireZone);
+
     DbSignalLog signalLog(db());
+    for (const QString &step : steps)
+        QVERIFY2(insertStep(step), qPrintable(step));
+    QCOMPARE(signalLog.bounds(), bounds);
+    QCOMPARE(listedFires(), fires);
+    QCOMPARE(db()->firstFireZone().set, firstFireZone >= 0);
+    if (firstFireZone >= 0)
+        QCOMPARE(db()->firstFireZone().key, quint16(1 << 8 | firstFireZone));
+    // The live reset of the first rows told the indications; no fetched one did.
+    QVERIFY(!signalLog.log.join(' ').contains(QLatin1String("reset")));
+    QVERIFY(m_status.calls.isEmpty());
+}
 
-    QVERIFY(insertHistoric(makeEvent(10, EventLog::CategoryFire)));
-    QVERIFY(insertHistoric(restoral(11, EventLog::CategoryFire, EventLog::CategoryFire)));
+// The fires listed are those after the accepted reset, or from the event
+// that opened the window when no reset did; through a wrap the bounds still
+// limit the category too.
+void TestEventLogDb::firesWindow_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QVector<qint64>>("fires");
 
-    QCOMPARE(signalLog.log, (QStringList{"logUpdated", "logUpdated"}));
-    QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(0));
-    QVERIFY(!db()->firstFireZone().set);
+    QTest::newRow("first live event a fire")
+        << QStringList{"live fire 500", "live fire 501"} << QVector<qint64>{500, 501};
+    QTest::newRow("after a reset") << QStringList{"live fire 10", "live reset 11", "live fire 12"}
+                                   << QVector<qint64>{12};
+    QTest::newRow("reset newest") << QStringList{"live fire 10", "live reset 11"} << QVector<qint64>{};
+    QTest::newRow("wrapped after a reset")
+        << QStringList{"historic fire 40", "live reset 65530", "live fire 65533", "live fault 0", "live fire 1"}
+        << QVector<qint64>{65533, 1};
+    QTest::newRow("wrapped, first live event a fire")
+        << QStringList{"historic fault 3", "live fire 65535", "live fault 0", "live fire 1"}
+        << QVector<qint64>{65535, 1};
+}
+
+void TestEventLogDb::firesWindow()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QVector<qint64>, fires);
+
+    for (const QString &step : steps)
+        QVERIFY2(insertStep(step), qPrintable(step));
+    QCOMPARE(listedFires(), fires);
 }
 
 void TestEventLogDb::firstLiveEvent_opensWindow()

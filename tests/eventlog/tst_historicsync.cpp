@@ -263,8 +263,8 @@ void TestHistoricSync::data_storedAsHistoricAndAcknowledged()
     QCOMPARE(m_sync->stateName(), QStringLiteral("RegisteredState"));
     QTEST(m_client->calls, "calls");
     QCOMPARE(EventFixtures::storedSeqNos(), (QVector<qint64>{40, 41}));
-    // Historic events leave the window alone.
-    QCOMPARE(EL_EventLogDBbase::instance()->latestCurrSeqNo(), EventLog::SeqNum_t(0));
+    // With no live event yet, the fetched ones open the window.
+    QCOMPARE(EL_EventLogDBbase::instance()->latestCurrSeqNo(), EventLog::SeqNum_t(41));
 }
 
 void TestHistoricSync::data_forAnotherClientIgnored()
