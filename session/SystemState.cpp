@@ -1,5 +1,6 @@
 #include "session/SystemState.h"
 
+#include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "frontpanel/IndicationState.h"
 #include "frontpanel/Rbus.h"
@@ -147,6 +148,9 @@ void SystemState::changeFlag(bool &flag, bool active, void (SystemState::*starte
 
 void SystemState::setFireActive(const bool &active)
 {
+    m_fireReportedAfter.reset();
+    if (const EL_EventLogDBbase *log = EL_EventLogDBbase::existingInstance(); active && log)
+        m_fireReportedAfter = log->latestCurrSeqNo();
     changeFlag(m_fireActive, active, &SystemState::fireStarted, &SystemState::fireReset);
 }
 
@@ -173,8 +177,16 @@ void SystemState::storeBannerStatus(TC::BANNER_STATUS status)
     statusIconsController::instance()->setStatusIcon(statusIconsController::EvacuateIcon, status == TC::BANNER_FIRE);
 }
 
-void SystemState::sendFireResetSignal()
+// The reset reaches here after whatever the link delivered meanwhile. A
+// fire reported once the log held the reset is newer than the reset: a
+// fire right after a reset must stay on the screen.
+void SystemState::sendFireResetSignal(EventLog::SeqNum_t seqNo)
 {
+    if (m_fireActive && m_fireReportedAfter && EventLog::isAtOrAfter(*m_fireReportedAfter, seqNo)) {
+        qDebug() << "SystemState::sendFireResetSignal"
+                 << "fire reset" << seqNo << "is older than the fire reported since: the fire stays";
+        return;
+    }
     setFireActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/BannerStatus.h"
 #include "core/SC_Singleton.h"
+#include "eventlog/EventData.h"
 #include "frontpanel/IndicationEnvironment.h"
 #include "frontpanel/RbusEnvironment.h"
 #include "frontpanel/flasher.h"
@@ -11,6 +12,8 @@
 #include <QList>
 #include <QObject>
 #include <QStateMachine>
+
+#include <optional>
 
 class QSignalTransition;
 class QState;
@@ -103,7 +106,9 @@ public:
 public slots:
     void enableBuzzer();
     void disableBuzzer() override;
-    void sendFireResetSignal();
+    // A fire reset the event log took, a pass of the main loop later: it
+    // clears the fire unless the controller has reported a fire since.
+    void sendFireResetSignal(EventLog::SeqNum_t seqNo);
     void updateConnectedStatus();
     void updateDisconnectedStatus();
 
@@ -142,6 +147,9 @@ private:
     ConnectionStateTransition m_ethernetDown;
     QList<QSignalTransition *> m_busTransitions;
     bool m_fireActive = false;
+    // The newest live event the log held when the controller last reported
+    // a fire; empty while no fire is reported.
+    std::optional<EventLog::SeqNum_t> m_fireReportedAfter;
     bool m_panelReadyForAuthentication = false;
     bool m_faultActive = false;
     bool m_evacuationActive = false;
