@@ -134,6 +134,9 @@ void InputSignaller::summaryPressed(const char *screenName, int summary)
     KeyDispatchEnvironment *engine = enabledEngine();
     if (!engine || isBlocked(*engine) || isTop(*engine, QLatin1String(screenName)))
         return;
+    // A summary is never stacked over other pages: a confirmation left
+    // under it would come back on Back and block the fire reset meanwhile.
+    engine->showMainScreen();
     engine->showEventsSummary(KeyDispatchEnvironment::EventsSummary(summary));
 }
 
@@ -160,13 +163,18 @@ void InputSignaller::protectionPressed()
 
 void InputSignaller::signallingPressed()
 {
-    // Toggles between the alarm- and the fault-signalling summary.
+    // Toggles between the alarm- and the fault-signalling summary, one in
+    // place of the other.
     KeyDispatchEnvironment *engine = enabledEngine();
     if (!engine || isBlocked(*engine))
         return;
-    engine->showEventsSummary(isTop(*engine, QStringLiteral("AUK_30077"))
-                                  ? KeyDispatchEnvironment::FaultSignallingSummary
-                                  : KeyDispatchEnvironment::AlarmSignallingSummary);
+    const bool alarmsOnTop = isTop(*engine, QStringLiteral("AUK_30077"));
+    if (alarmsOnTop || isTop(*engine, QStringLiteral("AUK_30077_F")))
+        engine->pop(1);
+    else
+        engine->showMainScreen();
+    engine->showEventsSummary(alarmsOnTop ? KeyDispatchEnvironment::FaultSignallingSummary
+                                          : KeyDispatchEnvironment::AlarmSignallingSummary);
 }
 
 void InputSignaller::showActionPopup(KeyDispatchEnvironment &engine, int monitoredKind)

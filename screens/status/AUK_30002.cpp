@@ -264,8 +264,6 @@ void AUK_30002::setUpForAccessLevel(int accessLevel)
             m_dayNight->setDayNightModeIcon(model::instance()->isDayMode());
             connect(m_dayNight, &BaseButton::clicked, this, &AUK_30002::showDayNightMode);
             connectRightKey(&AUK_30002::showLogin);
-            // The log-on popup is built later.
-            m_lozengeBar->setRightButtonEnabled(false);
             return;
         }
         m_dayNight->hide();
@@ -291,8 +289,6 @@ void AUK_30002::setUpForAccessLevel(int accessLevel)
     m_user2->hide();
     connect(m_systemStatus, &BaseButton::clicked, this, &AUK_30002::showSysStatus);
     connectRightKey(&AUK_30002::checkLogin);
-    // The log-on popups are built later.
-    m_lozengeBar->setRightButtonEnabled(false);
 }
 
 // Until the tasks menu is built, the panel test is the button's only

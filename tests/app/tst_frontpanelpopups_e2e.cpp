@@ -1,5 +1,6 @@
 #include "../widgets/KeypadPresses.h"
 #include "InProcessEngine.h"
+#include "NamedChild.h"
 #include "PanelSimProcess.h"
 #include "TopPopup.h"
 #include "WaitUntil.h"
@@ -58,7 +59,7 @@ void logOnFromHome(const QStringList &keys)
 {
     auto *bar = PageStack::instance()->findChild<AUK_90006 *>(QStringLiteral("lozengeBar"));
     QVERIFY(bar);
-    emit bar->rightButtonClicked();
+    QTest::mouseClick(namedChild(bar, "rightButton"), Qt::LeftButton);
     QVERIFY(topIs(QStringLiteral("AUK_40001")));
     pressKeys(topPopup(), keys + QStringList{QStringLiteral("OK")});
 }

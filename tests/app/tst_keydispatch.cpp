@@ -399,52 +399,63 @@ void TestKeyDispatch::silenceSounders()
     QCOMPARE(m_engine.shown, shown.isEmpty() ? QStringList() : QStringList{shown});
 }
 
+// A summary key returns to the home screen first, so that no page (a
+// confirmation above all) is left under the summary; the signalling key
+// puts one signalling summary in place of the other.
 void TestKeyDispatch::summaryKeys_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("top");
+    QTest::addColumn<QStringList>("over");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("general") << 0 << "AUK_30002"
-                             << "AUK_30074";
-    QTest::newRow("general on top") << 0 << "AUK_30074"
+    QTest::addColumn<QString>("calls");
+    const QStringList home;
+    QTest::newRow("general") << 0 << home << "AUK_30074"
+                             << "home";
+    QTest::newRow("general on top") << 0 << QStringList{"AUK_30074"} << ""
                                     << "";
-    QTest::newRow("panel over another summary") << 1 << "AUK_30074"
-                                                << "AUK_30075";
-    QTest::newRow("sounders") << 2 << "AUK_30002"
-                              << "AUK_30076";
-    QTest::newRow("protection") << 3 << "AUK_30002"
-                                << "AUK_30078";
-    QTest::newRow("signalling") << 4 << "AUK_30002"
-                                << "AUK_30077";
-    QTest::newRow("signalling toggles") << 4 << "AUK_30077"
-                                        << "AUK_30077_F";
-    QTest::newRow("signalling toggles back") << 4 << "AUK_30077_F"
-                                             << "AUK_30077";
-    QTest::newRow("protection on the first template") << 3 << "template"
-                                                      << "AUK_30078 controls";
-    QTest::newRow("blocked on E30") << 0 << "e30"
+    QTest::newRow("panel over another summary") << 1 << QStringList{"AUK_30074"} << "AUK_30075"
+                                                << "home";
+    QTest::newRow("general over sounders and a confirmation")
+        << 0 << QStringList{"AUK_30076", "AUK_40030"} << "AUK_30074"
+        << "home";
+    QTest::newRow("sounders") << 2 << home << "AUK_30076"
+                              << "home";
+    QTest::newRow("protection") << 3 << home << "AUK_30078"
+                                << "home";
+    QTest::newRow("signalling") << 4 << home << "AUK_30077"
+                                << "home";
+    QTest::newRow("signalling over another page") << 4 << QStringList{"AUK_30074", "AUK_40030"} << "AUK_30077"
+                                                  << "home";
+    QTest::newRow("signalling toggles") << 4 << QStringList{"AUK_30077"} << "AUK_30077_F"
+                                        << "pop 1";
+    QTest::newRow("signalling toggles back") << 4 << QStringList{"AUK_30077_F"} << "AUK_30077"
+                                             << "pop 1";
+    QTest::newRow("protection on the first template") << 3 << QStringList{"template"} << "AUK_30078 controls"
+                                                      << "home";
+    QTest::newRow("blocked on E30") << 0 << QStringList{"e30"} << ""
                                     << "";
-    QTest::newRow("blocked on a repeater") << 1 << "repeater"
+    QTest::newRow("blocked on a repeater") << 1 << QStringList{"repeater"} << ""
                                            << "";
 }
 
 void TestKeyDispatch::summaryKeys()
 {
     QFETCH(int, key);
-    QFETCH(QString, top);
+    QFETCH(QStringList, over);
     QFETCH(QString, shown);
+    QFETCH(QString, calls);
     void (DB_TESK_FP_Interface::*const summaryKeys[])() = {
         &DB_TESK_FP_Interface::generalPressed, &DB_TESK_FP_Interface::panelPressed,
         &DB_TESK_FP_Interface::soundersPressed, &DB_TESK_FP_Interface::protectionPressed,
         &DB_TESK_FP_Interface::signallingPressed};
-    m_engine.e30 = top == QLatin1String("e30");
-    m_engine.gui = top == QLatin1String("repeater") ? 2 : 0;
-    m_engine.pages << top;
-    if (top == QLatin1String("template"))
+    m_engine.e30 = over.contains(QLatin1String("e30"));
+    m_engine.gui = over.contains(QLatin1String("repeater")) ? 2 : 0;
+    m_engine.pages << over;
+    if (over.contains(QLatin1String("template")))
         ScriptedSite::setValueAndNotify(41, QStringLiteral("tmplateID"), QStringLiteral("1"));
     press(summaryKeys[key]);
     QCOMPARE(m_engine.shown, shown.isEmpty() ? QStringList() : QStringList{shown});
-    QVERIFY(m_engine.calls.isEmpty());
+    QCOMPARE(m_engine.calls, calls.isEmpty() ? QStringList() : QStringList{calls});
 }
 
 void TestKeyDispatch::scandinavianKey()

@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "FakeEthernetLink.h"
 #include "LinkedScreens.h"
+#include "NamedChild.h"
 #include "app/PageHeaderSource.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
@@ -11,15 +12,15 @@
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "widgets/AUK_90006.h"
-#include "widgets/BasePopup.h"
 
 #include <QtTest>
 
 #include <memory>
 
-// The log-on key of the home and fire-alarm screens while nobody is logged
-// on: with key-switch access the panel shows how to log on; without it the
-// key opens the log-on popup itself, never the help. Cancel closes either.
+// The log-on key of the home and fire-alarm screens, pressed as a user
+// does, while nobody is logged on: with key-switch access the panel shows
+// how to log on; without it the key opens the log-on popup itself, never
+// the help. Keyed in, it opens the log-on popup. Cancel closes either.
 class tst_LoginHelp final : public QObject
 {
     Q_OBJECT
@@ -57,27 +58,31 @@ private slots:
     {
         QTest::addColumn<bool>("fireScreen");
         QTest::addColumn<bool>("keySwitchAccess");
+        QTest::addColumn<int>("accessLevel");
         QTest::addColumn<QString>("top");
-        QTest::newRow("home, key switch") << false << true << "AUK_40025";
-        QTest::newRow("home, no key switch") << false << false << "AUK_40001";
-        QTest::newRow("fire, key switch") << true << true << "AUK_40025";
-        QTest::newRow("fire, no key switch") << true << false << "AUK_40001";
+        const int out = TESKEnumHolder::EN54_NOT_LOGGED_IN;
+        QTest::newRow("home, key switch") << false << true << out << "AUK_40025";
+        QTest::newRow("home, no key switch") << false << false << out << "AUK_40001";
+        QTest::newRow("home, keyed in") << false << true << int(TESKEnumHolder::EN54_KEY_IN) << "AUK_40001";
+        QTest::newRow("fire, key switch") << true << true << out << "AUK_40025";
+        QTest::newRow("fire, no key switch") << true << false << out << "AUK_40001";
     }
 
     void logOnKey()
     {
         QFETCH(bool, fireScreen);
         QFETCH(bool, keySwitchAccess);
+        QFETCH(int, accessLevel);
         QFETCH(QString, top);
         TeskGlobalConfig::instance()->setKeyswitchEnabled(keySwitchAccess);
         PageStack *stack = PageStack::instance();
-        Page *screen = fireScreen ? static_cast<Page *>(new AUK_30086(TESKEnumHolder::EN54_NOT_LOGGED_IN, false))
-                                  : new AUK_30002(TESKEnumHolder::EN54_NOT_LOGGED_IN, 0);
+        Page *screen = fireScreen ? static_cast<Page *>(new AUK_30086(accessLevel, false))
+                                  : new AUK_30002(accessLevel, accessLevel == TESKEnumHolder::EN54_KEY_IN ? 2 : 0);
         QVERIFY(stack->push(screen));
-        emit screen->findChild<AUK_90006 *>(QStringLiteral("lozengeBar"))->rightButtonClicked();
+        QTest::mouseClick(namedChild(namedChild<AUK_90006>(screen, "lozengeBar"), "rightButton"), Qt::LeftButton);
         QCOMPARE(stack->pageNames().constLast(), top);
         // Its Cancel closes it.
-        emit qobject_cast<BasePopup *>(stack->findChild<Page *>(top))->rightButtonClicked();
+        QTest::mouseClick(namedChild(stack->findChild<Page *>(top), "rightButton"), Qt::LeftButton);
         QCOMPARE(stack->pageNames().constLast(),
                  fireScreen ? QStringLiteral("AUK_30086") : QStringLiteral("AUK_30002"));
     }
