@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -58,12 +59,30 @@ void tapButton(const char *name)
     emit button->clicked(QString());
 }
 
-int eventsInTheLog()
+int eventsInTheLog(const QString &condition = QStringLiteral("1"))
 {
     QSqlQuery count;
-    if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM EventLog WHERE (eventCat & 15) = 4")) || !count.next())
+    if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM EventLog WHERE ") + condition) || !count.next())
         return -1;
     return count.value(0).toInt();
+}
+
+int faultsInTheLog()
+{
+    return eventsInTheLog(QStringLiteral("(eventCat & 15) = 4"));
+}
+
+// The faults the controller counts on its site, from its status.
+int siteFaults()
+{
+    PanelSimProcess &controller = InProcessEngine::controller();
+    const int from = controller.lineCount();
+    controller.command(QStringLiteral("status"));
+    const int totals = controller.waitForLineWithEvents(QStringLiteral("status totals counts "), from);
+    const QRegularExpression faults(QStringLiteral(" faults=(\\d+)"));
+    const QRegularExpressionMatch match =
+        totals < 0 ? QRegularExpressionMatch() : faults.match(controller.lines().at(totals));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 int newestSeqNo()
@@ -118,6 +137,7 @@ private:
     PanelSimProcess &m_controller = InProcessEngine::controller();
     std::unique_ptr<FakeClock> m_clock;
     QPointer<AUK_30073> m_list;
+    int m_listed = 0;
 };
 
 void tst_EventLogEndToEnd::initTestCase()
@@ -126,6 +146,8 @@ void tst_EventLogEndToEnd::initTestCase()
     m_controller.command(QStringLiteral("sync"));
     const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
     QVERIFY2(done >= 0, qPrintable(m_controller.lines().mid(from).join('\n')));
+    // The sync fetches the controller's log: the events behind its counts.
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("eventlog historic-done"), from) >= 0);
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
     QDir(usbDirectory()).removeRecursively();
@@ -139,10 +161,12 @@ void tst_EventLogEndToEnd::cleanupTestCase()
 
 void tst_EventLogEndToEnd::logOnAndOpenTheListByStatus()
 {
-    const int before = eventsInTheLog();
+    const int before = faultsInTheLog();
+    QCOMPARE(before, siteFaults());
     m_controller.command(QStringLiteral("eventlog raise fault 12"));
-    QVERIFY2(waitUntil([before] { return eventsInTheLog() == before + 12; }), qPrintable(QString::number(before)));
-    QCOMPARE(before, 0);
+    QVERIFY2(waitUntil([before] { return faultsInTheLog() == before + 12; }), qPrintable(QString::number(before)));
+    // Every kind is chosen below: the list holds the site's events and the new faults.
+    m_listed = eventsInTheLog();
 
     const int from = m_controller.lineCount();
     s_host.command(QStringLiteral("emit svc.rfid RFIDSendBlockData 011111"));
@@ -169,7 +193,7 @@ void tst_EventLogEndToEnd::logOnAndOpenTheListByStatus()
     QVERIFY(topIs(QStringLiteral("AUK_30073")));
     m_list = topPage<AUK_30073>();
     QCOMPARE(m_list->title(), QStringLiteral("_EVENT_LOG_HDR"));
-    QCOMPARE(counterOf(m_list), QStringLiteral("001/012"));
+    QCOMPARE(counterOf(m_list), QStringLiteral("001/%1").arg(m_listed, 3, 10, QLatin1Char('0')));
     const auto *cards = m_list->findChild<AUK_90011 *>();
     // The current card, the first of the result, is the newest event.
     const QModelIndex first = cards->listView()->model()->index(0, 0);
@@ -183,7 +207,7 @@ void tst_EventLogEndToEnd::counterTapMovesToTheCard()
     QVERIFY(topIs(QStringLiteral("AUK_40032")));
     pressKeys(topPopup(), {QStringLiteral("5"), QStringLiteral("OK")});
     QVERIFY(topIs(QStringLiteral("AUK_30073")));
-    QCOMPARE(counterOf(m_list), QStringLiteral("005/012"));
+    QCOMPARE(counterOf(m_list), QStringLiteral("005/%1").arg(m_listed, 3, 10, QLatin1Char('0')));
 }
 
 QString tst_EventLogEndToEnd::save(const QString &pattern)
@@ -246,7 +270,7 @@ void tst_EventLogEndToEnd::saveWritesTheCsv()
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     const QStringList rows = lines.filter(QStringLiteral("_UNACCEPTED_INFOTEXT"));
-    QCOMPARE(rows.size(), 12);
+    QCOMPARE(rows.size(), m_listed);
     for (const QString &row : rows)
         QCOMPARE(row.count(QLatin1Char(',')) + 1, 8);
     PageStack::instance()->pop(1);
@@ -259,12 +283,13 @@ void tst_EventLogEndToEnd::aFurtherEventRefreshesOnceAfterTheQuietSpell()
     QVERIFY(topIs(QStringLiteral("AUK_30073")));
     QSignalSpy reloads(m_list->findChild<AUK_90011 *>()->listView()->model(), &QAbstractItemModel::modelReset);
     m_controller.command(QStringLiteral("eventlog raise fault 1"));
-    QVERIFY(waitUntil([] { return eventsInTheLog() == 13; }));
+    const int listed = m_listed;
+    QVERIFY(waitUntil([listed] { return eventsInTheLog() == listed + 1; }));
     m_clock->advance(2999);
-    QCOMPARE(counterOf(m_list), QStringLiteral("005/012"));
+    QCOMPARE(counterOf(m_list), QStringLiteral("005/%1").arg(m_listed, 3, 10, QLatin1Char('0')));
     QCOMPARE(reloads.count(), 0);
     m_clock->advance(1);
-    QCOMPARE(counterOf(m_list), QStringLiteral("005/013"));
+    QCOMPARE(counterOf(m_list), QStringLiteral("005/%1").arg(m_listed + 1, 3, 10, QLatin1Char('0')));
     const int once = reloads.count();
     QVERIFY(once > 0);
     m_clock->advance(10000);

@@ -34,8 +34,9 @@ SitePoint firePoint(const Site &site)
 // The main road as a user meets it: the built engine, the host's services
 // and the controller emulator. After the sync the home screen shows the
 // site's counts; a fire on a point brings the fire-alarm screen over it,
-// showing the point's address, zone and name, with the fire LED lit and the
-// buzzer pulsing; the panel's reset brings the home screen back, dark.
+// showing the point's address, zone and name, with the fire LED and the
+// zone's LED lit and the buzzer pulsing; the panel's reset brings the home
+// screen back, dark.
 class tst_FireDemoEndToEnd final : public QObject
 {
     Q_OBJECT
@@ -196,6 +197,13 @@ void tst_FireDemoEndToEnd::fireAndReset()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY2(waitUntil([port] { return FrontPanelProbe::leds(port).startsWith(QLatin1Char('1')); }),
              qPrintable(FrontPanelProbe::leds(port)));
+    // The zone's LED too, and no other.
+    const int zone = firePoint(Site::demo()).zone;
+    QVERIFY(zone >= 1 && zone <= 16);
+    QString zoneLit(16, QLatin1Char('0'));
+    zoneLit[zone - 1] = QLatin1Char('1');
+    QVERIFY2(waitUntil([port, &zoneLit] { return FrontPanelProbe::zonalLeds(port) == zoneLit; }),
+             qPrintable(FrontPanelProbe::zonalLeds(port)));
     // Pulsing: heard, then quiet, then heard again.
     QVERIFY(waitUntil([port] { return FrontPanelProbe::buzzer(port); }));
     QVERIFY(waitUntil([port] { return !FrontPanelProbe::buzzer(port); }));
@@ -210,6 +218,8 @@ void tst_FireDemoEndToEnd::fireAndReset()
     QVERIFY2(waitUntil([port, &dark] { return FrontPanelProbe::leds(port) == dark; }),
              qPrintable(FrontPanelProbe::leds(port)));
     QVERIFY(!FrontPanelProbe::buzzer(port));
+    QVERIFY2(waitUntil([port] { return FrontPanelProbe::zonalLeds(port) == QString(16, QLatin1Char('0')); }),
+             qPrintable(FrontPanelProbe::zonalLeds(port)));
     QCOMPARE(lastDepth(rig, QStringLiteral("AUK_30002")), homeDepth);
 
     QVERIFY2(rig.stop(), qPrintable(rig.failure()));

@@ -4,6 +4,7 @@
 #include "NamedChild.h"
 #include "SameThreadLink.h"
 #include "WaitUntil.h"
+#include "WidgetShot.h"
 #include "app/EngineLinkEffects.h"
 #include "app/FireTimer.h"
 #include "app/PageHeaderSource.h"
@@ -21,6 +22,8 @@
 #include "widgets/AUK_90002.h"
 
 #include <QDBusConnection>
+#include <QLabel>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -61,6 +64,7 @@ private slots:
     void cleanupTestCase();
 
     void panelTestFromTheHomeScreen();
+    void fireLightsTheWindow();
     void evacuationDuringAFire();
 
 private:
@@ -148,6 +152,67 @@ void tst_PanelPopupsEndToEnd::panelTestFromTheHomeScreen()
     // The LEDs show the panel's state again.
     QVERIFY2(waitUntil([port] { return !FrontPanelProbe::leds(port).startsWith(AllLit); }, Timeout),
              qPrintable(FrontPanelProbe::leds(port)));
+}
+
+namespace {
+
+// The zone of the newest fire in the engine's log, or -1.
+int newestFireZone()
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT zone FROM EventLog WHERE (eventCat & 15) = 8 ORDER BY timeAndDate DESC, "
+                                   "seqNo DESC LIMIT 1"))
+        || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+bool isFireRed(const QColor &colour)
+{
+    return colour.red() > 150 && colour.green() < 90 && colour.blue() < 90;
+}
+
+} // namespace
+
+// A fire from the controller, as the simulator window shows it: the fire
+// screen in the window, the general fire LED and the zone's LED lit, as the
+// front panel's service reports them too.
+void tst_PanelPopupsEndToEnd::fireLightsTheWindow()
+{
+    EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    PageStack *stack = PageStack::instance();
+    stack->setParent(m_window->centralWidget());
+    stack->move(0, 0);
+    stack->show();
+    m_window->show();
+    const int from = m_link->controller().lineCount();
+    m_link->controller().command(QStringLiteral("pointevent fire 1 1 1"));
+    QVERIFY(m_link->waitForLine(QStringLiteral("eventlog raised 1"), from) >= 0);
+    QVERIFY2(waitUntil([] { return topPage() == QLatin1String("AUK_30086"); }, Timeout),
+             qPrintable(stack->pageNames().join(QLatin1Char(','))));
+    QVERIFY(waitUntil([] { return newestFireZone() > 0; }, Timeout));
+    const int zone = newestFireZone();
+    const quint16 port = QVemoApplication::port();
+    QVERIFY2(waitUntil([port, zone] { return FrontPanelProbe::zonalLeds(port).mid(zone - 1, 1) == QLatin1String("1"); },
+                       Timeout),
+             qPrintable(FrontPanelProbe::zonalLeds(port)));
+    QVERIFY(FrontPanelProbe::leds(port).startsWith(QLatin1Char('1')));
+
+    const QImage shot = WidgetShot::grab(m_window.get());
+    const QPoint corner = m_window->centralWidget()->pos();
+    QVERIFY(isFireRed(WidgetShot::averageColour(shot, QRect(corner + QPoint(200, 5), QSize(200, 25)))));
+    const auto ledCentre = [&](const QString &name) {
+        return m_window->findChild<QLabel *>(name)->geometry().center() + corner;
+    };
+    QVERIFY(WidgetShot::colourAt(shot, ledCentre(QStringLiteral("ledGeneralFire"))).red() > 200);
+    QVERIFY(
+        WidgetShot::colourAt(shot, ledCentre(QStringLiteral("ledZonal_%1").arg(zone, 2, 10, QLatin1Char('0')))).red()
+        > 200);
+    Page *fireScreen = stack->findChild<Page *>(QStringLiteral("AUK_30086"));
+    QVERIFY2(!WidgetShot::textProblems(fireScreen).contains(QStringLiteral("shows the key")),
+             qPrintable(WidgetShot::textProblems(fireScreen)));
+    WidgetShot::saveForReview(shot, QStringLiteral("MainWindow_fire"));
 }
 
 void tst_PanelPopupsEndToEnd::evacuationDuringAFire()

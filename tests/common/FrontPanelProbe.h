@@ -9,6 +9,8 @@ namespace FrontPanelProbe {
 // The LED states as 0 and 1, in the service's order (the general fire LED
 // first), or empty while the engine does not answer.
 QString leds(quint16 port);
+// The zone LEDs likewise, zone 1 first.
+QString zonalLeds(quint16 port);
 bool buzzer(quint16 port);
 
 } // namespace FrontPanelProbe

@@ -73,8 +73,10 @@ bool InProcessLink::start()
         return false;
     SyncClient::instance()->connectLinkLayer(m_link.linkLayer());
     m_controller = std::make_unique<PanelSimProcess>();
-    // Verbose: the tests watch every heartbeat answer, not only the changed ones.
-    if (!m_controller->start(port, {QStringLiteral("--heartbeat=%1").arg(m_heartbeatMs), QStringLiteral("--verbose")})
+    // Verbose: the tests watch every heartbeat answer, not only the changed
+    // ones. An empty log: they know each event by its number.
+    if (!m_controller->start(port, {QStringLiteral("--heartbeat=%1").arg(m_heartbeatMs), QStringLiteral("--verbose"),
+                                    QStringLiteral("--empty-log")})
         || !said("connected"))
         return false;
     return waitUntil([] { return SyncClient::instance()->isLinkUp(); }, WaitMs);

@@ -22,7 +22,7 @@ private:
 void tst_EngineEventLogEndToEnd::init()
 {
     EndToEndRig::Options options;
-    options.controllerArguments = QStringList{QStringLiteral("--heartbeat=1000")};
+    options.controllerArguments = QStringList{QStringLiteral("--empty-log")};
     m_rig = std::make_unique<EndToEndRig>(options);
     QVERIFY2(m_rig->start(), qPrintable(m_rig->failure()));
 }

@@ -448,6 +448,37 @@ void Controller::checkSupervisionAnswer(const LkMessage &reply, const QVariantMa
 
 void Controller::setOutputs(OutputMode mode, quint8 kind, quint8 first, quint8 count)
 {
+    for (int point = first; point < first + count && point <= 0xFF; ++point) {
+        const auto key = quint16(kind << 8 | point);
+        if (mode == OutputsOff)
+            m_outputs.remove(key);
+        else
+            m_outputs.insert(key, mode);
+    }
+    sendOutputs(mode, kind, first, count);
+}
+
+// Runs of neighbouring points of one kind in one mode go in one packet.
+void Controller::sendStandingState()
+{
+    sendHighPriorityStatuses();
+    int packets = 0;
+    for (auto it = m_outputs.cbegin(); it != m_outputs.cend(); ++packets) {
+        const quint16 first = it.key();
+        const OutputMode mode = it.value();
+        int count = 0;
+        while (it != m_outputs.cend() && it.key() == first + count && it.value() == mode && count < 0xFF
+               && it.key() >> 8 == first >> 8) {
+            ++count;
+            ++it;
+        }
+        sendOutputs(mode, quint8(first >> 8), quint8(first), quint8(count));
+    }
+    emit reported(QStringLiteral("standing-state sent outputs=%1 in %2 packets").arg(m_outputs.size()).arg(packets));
+}
+
+void Controller::sendOutputs(OutputMode mode, quint8 kind, quint8 first, quint8 count)
+{
     // Every point of the range is in the list that follows.
     constexpr quint8 listFollows = 0x80;
     QByteArray payload;

@@ -4,6 +4,7 @@
 #include "Site.h"
 
 #include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QTimer>
 
@@ -87,11 +88,17 @@ public:
     // The LkSpeak function codes of the output points' LED modes.
     enum OutputMode { OutputsOn = 66, OutputsOff = 67, OutputsPulse1 = 68, OutputsPulse2 = 69 };
     enum OutputKind : quint8 { RealOutput = 0, BusOutput = 2 };
-    // The real outputs a fire lights: the general fire LED and the buzzer.
+    // The real outputs a fire lights: the general fire LED, the buzzer and
+    // the zone's LED (zone 1 at FirstZoneLed).
     static constexpr quint8 GeneralFireLed = 1;
     static constexpr quint8 Buzzer = 20;
-    // Output points first to first + count - 1 of a kind (0 to 7) in a mode.
+    static constexpr quint8 FirstZoneLed = 21;
+    // Output points first to first + count - 1 of a kind (0 to 7) in a mode;
+    // the controller holds them so that each connection gets them again.
     void setOutputs(OutputMode mode, quint8 kind, quint8 first, quint8 count);
+    // What a controller sends on every connection, as the last of a sync:
+    // the high-priority statuses and every output not off.
+    void sendStandingState();
 
 signals:
     void reported(const QString &line);
@@ -102,6 +109,7 @@ signals:
 
 private:
     void sendHeartbeatFrame(quint8 status);
+    void sendOutputs(OutputMode mode, quint8 kind, quint8 first, quint8 count);
     void onHeartbeatAnswer(quint8 answer);
     LkHeader requestHeader(int function, bool acknowledge = false);
     void reportAcknowledgement(const LkMessage &reply, const QVariantMap &fields);
@@ -123,4 +131,6 @@ private:
     std::optional<LkHeader> m_pendingConnection;
     std::optional<LkHeader> m_pendingSupervision;
     QHash<quint8, QString> m_awaitingAcknowledgement;
+    // The outputs not off, by kind in the high byte and point in the low.
+    QMap<quint16, OutputMode> m_outputs;
 };

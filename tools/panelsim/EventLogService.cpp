@@ -19,6 +19,8 @@ constexpr quint8 ActiveStatus = 0x02;
 constexpr quint8 RestoralStatus = 0x01;
 constexpr quint8 NoCategory = 15;
 constexpr quint8 Accepted = 1;
+// The real outputs are numbered in a byte: the zone LEDs end there.
+constexpr int LastZoneLed = 255;
 
 // Acknowledgement types, both ways.
 enum AckType : quint8 {
@@ -223,6 +225,17 @@ bool EventLogService::raise(Kind kind, int count, quint8 panel)
     return true;
 }
 
+void EventLogService::logCountedEvents()
+{
+    const SiteStatus &status = m_controller.site().status;
+    for (const SitePanelStatus &panel : status.panels) {
+        if (panel.panel == SiteStatus::TotalsPanel)
+            continue;
+        for (const Kind kind : {Kind::Fault, Kind::Disablement})
+            raise(kind, status.count(panel.panel, lookOf(kind)->count), panel.panel);
+    }
+}
+
 bool EventLogService::raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 point)
 {
     const KindLook *look = lookOf(kind);
@@ -248,8 +261,12 @@ bool EventLogService::raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 
     }
     m_controller.setFire(panel, true);
     m_controller.setOutputs(Controller::OutputsOn, Controller::RealOutput, Controller::GeneralFireLed, 1);
-    if (event.zone != 0)
+    if (event.zone != 0) {
         m_controller.setOutputs(Controller::OutputsOn, Controller::BusOutput, event.zone, 1);
+        if (event.zone <= LastZoneLed - Controller::FirstZoneLed + 1)
+            m_controller.setOutputs(Controller::OutputsOn, Controller::RealOutput,
+                                    quint8(Controller::FirstZoneLed + event.zone - 1), 1);
+    }
     m_controller.setOutputs(Controller::OutputsPulse1, Controller::RealOutput, Controller::Buzzer, 1);
     return true;
 }
@@ -273,6 +290,8 @@ bool EventLogService::resetPanel(quint8 panel)
     m_controller.setOutputs(Controller::OutputsOff, Controller::RealOutput, Controller::GeneralFireLed, 1);
     m_controller.setOutputs(Controller::OutputsOff, Controller::BusOutput, 1, 255);
     m_controller.setOutputs(Controller::OutputsOff, Controller::RealOutput, Controller::Buzzer, 1);
+    m_controller.setOutputs(Controller::OutputsOff, Controller::RealOutput, Controller::FirstZoneLed,
+                            LastZoneLed - Controller::FirstZoneLed + 1);
     return true;
 }
 

@@ -38,6 +38,9 @@ public:
     // Count events of a kind on a panel's points; a restoral restores the
     // latest event still active. False when the panel has no points.
     bool raise(Kind kind, int count, quint8 panel);
+    // The events behind the site's counts, as a controller's log holds
+    // them: each panel's faults and disablements, on its points.
+    void logCountedEvents();
     // A fire, fault or disablement on one configured point, as a controller
     // shows it: the live event, the panel's counts and, for a fire, the
     // high-priority statuses and the fire outputs. False when the site has

@@ -14,6 +14,7 @@ enum LogOnAnswer : quint8 { Accepted = 0, Refused = 1, AlreadyLoggedOn = 3 };
 
 // The panel keys' group and the inputs an operator's keys pulse.
 constexpr quint8 PanelKeys = 0;
+constexpr quint8 SilenceBuzzer = 43;
 constexpr quint8 SilenceResoundSounders = 45;
 constexpr quint8 FireReset = 46;
 constexpr quint8 ActiveBit = 0x80;
@@ -158,6 +159,10 @@ void OperatorDesk::inputsChanged(const QVariantMap &fields)
             m_eventLog.resetPanel(m_controller.site().panelNode);
         } else if (number == SilenceResoundSounders) {
             silenceOrResound();
+        } else if (number == SilenceBuzzer) {
+            // Quiet until the next event sounds it again.
+            emit reported(QStringLiteral("operator silence-buzzer"));
+            m_controller.setOutputs(Controller::OutputsOff, Controller::RealOutput, Controller::Buzzer, 1);
         }
     }
 }

@@ -190,6 +190,9 @@ void SyncSession::complete()
         answers.sort();
         emit reported(QStringLiteral("sync pages-acknowledged %1").arg(answers.join(QLatin1Char(' '))));
     }
+    // A controller tells every connection what stands, whatever the
+    // engine kept from before: a fire re-sent, and its LEDs.
+    m_controller.sendStandingState();
     enter(Completing);
     const QByteArray key = m_controller.site().connectionKey;
     m_controller.sendRequest(SyncPage::SupportFunction,

@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
                                         QStringLiteral("127.0.0.1"));
     const QCommandLineOption heartbeatOption(QStringLiteral("heartbeat"),
                                              QStringLiteral("Heartbeat interval in ms once connected; 0: none."),
-                                             QStringLiteral("ms"), QStringLiteral("0"));
+                                             QStringLiteral("ms"), QStringLiteral("1000"));
     const QCommandLineOption scriptOption(QStringLiteral("script"),
                                           QStringLiteral("Run the commands of a file instead of standard input."),
                                           QStringLiteral("file"));
@@ -43,7 +43,11 @@ int main(int argc, char *argv[])
         QStringLiteral("A generated site instead of the demo one: <panels>x<loops>x<points> (panels 0 to 99, at most "
                        "16 loops a panel and 255 points a loop), for example 100x8x250."),
         QStringLiteral("size"));
-    parser.addOptions({portOption, hostOption, heartbeatOption, scriptOption, verboseOption, siteOption});
+    const QCommandLineOption emptyLogOption(
+        QStringLiteral("empty-log"),
+        QStringLiteral("Start the demo site's event log empty, without the events behind its counts."));
+    parser.addOptions(
+        {portOption, hostOption, heartbeatOption, scriptOption, verboseOption, siteOption, emptyLogOption});
     parser.process(application);
 
     bool portOk = false;
@@ -81,6 +85,10 @@ int main(int argc, char *argv[])
     CommandInterpreter interpreter(controller, link, session);
     EventLogService eventLog(controller);
     eventLog.registerCommands(interpreter);
+    // The demo site's lists agree with its counts; a generated site's log
+    // starts empty, so that its measurements are of what they name.
+    if (!parser.isSet(siteOption) && !parser.isSet(emptyLogOption))
+        eventLog.logCountedEvents();
     CommandResponder responder(controller);
     responder.registerCommands(interpreter);
     PointManagerService pointManager(controller);
