@@ -88,7 +88,8 @@ QStringList namesOf(quint8 panel, quint8 loop, quint8 point)
 // fire screen's log-on key opens the log-on popup; silence buzzer quietens
 // the buzzer; a fire right after a reset stays; a fire is shown again after
 // a reconnection, and one raised while the link was down is shown with its
-// point once the link is back.
+// point once the link is back; a reset of this panel leaves the fires of
+// the others on the screen.
 class tst_FireRoadEndToEnd final : public QObject
 {
     Q_OBJECT
@@ -101,6 +102,7 @@ private slots:
     void fireRightAfterAResetStays();
     void fireShownAgainAfterAReconnection();
     void fireRaisedWhileTheLinkWasDown();
+    void resetOfThisPanelKeepsTheOtherPanelsFires();
 
 private:
     bool sync();
@@ -222,6 +224,36 @@ void tst_FireRoadEndToEnd::fireRaisedWhileTheLinkWasDown()
     QVERIFY2(waitUntil([&names] { return fireButtonLines("firstFireFilterButton").mid(1) == names; }, 5000),
              qPrintable(fireButtonLines("firstFireFilterButton").join(QLatin1String(" | "))));
     QVERIFY(!fireButtonLines("firstFireFilterButton").constFirst().isEmpty());
+}
+
+// The controller still holds the fires of panels 2 and 3 after this panel's
+// reset: they stay on the screen, listed, and the fire LED stays lit.
+void tst_FireRoadEndToEnd::resetOfThisPanelKeepsTheOtherPanelsFires()
+{
+    QVERIFY(reset());
+    for (const char *fire : {"pointevent fire 1 1 5", "pointevent fire 2 1 3", "pointevent fire 3 2 4"})
+        m_controller.command(QLatin1String(fire));
+    QVERIFY(waitUntil([] { return fireScreen() && fireScreen()->fireCount() == 3; }));
+
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("reset"));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("eventlog reset"), from) >= 0);
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("ack high-priority"), from) >= 0);
+    QVERIFY2(fireStands(), qPrintable(pageNames()));
+    QVERIFY2(waitUntil([] { return fireScreen()->fireCount() == 2; }, 5000),
+             qPrintable(QString::number(fireScreen()->fireCount())));
+    const QStringList first = namesOf(2, 1, 3);
+    QVERIFY2(waitUntil([&first] { return fireButtonLines("firstFireFilterButton").mid(1) == first; }, 5000),
+             qPrintable(fireButtonLines("firstFireFilterButton").join(QLatin1String(" | "))));
+    QVERIFY(waitUntil(
+        [] { return SystemState::instance()->ledFlasher().outputPointState(flasher::RealOutput, 1) == flasher::Lit; }));
+    click(fireScreen(), "zonesInFireFilterButton");
+    QVERIFY2(topIs(QStringLiteral("AUK_30085")), qPrintable(pageNames()));
+    const QPointer<QWidget> list = PageStack::instance()->findChild<QWidget *>(QStringLiteral("AUK_30085"));
+    const auto counter = [&list] { return list ? labelText(list, "counter") : QStringLiteral("gone"); };
+    QVERIFY2(waitUntil([&counter] { return counter() == QLatin1String("001/002"); }, 5000), qPrintable(counter()));
+    s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked BACK"));
+    QVERIFY(topIs(QStringLiteral("AUK_30086")));
 }
 
 int main(int argc, char *argv[])

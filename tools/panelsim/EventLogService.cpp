@@ -5,6 +5,7 @@
 #include "Controller.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <algorithm>
 
@@ -105,8 +106,10 @@ void EventLogService::registerCommands(CommandInterpreter &interpreter)
                                           "lights the general fire LED, the zone's LED and the buzzer"),
                            4, [this](const QStringList &arguments) { pointCommand(arguments); });
     interpreter.addCommand(QStringLiteral("reset"), QStringLiteral("[panel]"),
-                           QStringLiteral("the panel's fire reset: the reset event with its reset code; fire "
-                                          "statuses, counts and the fire outputs cleared"),
+                           QStringLiteral("the panel's fire reset: the reset event with its reset code; the "
+                                          "panel's fires, counts and fire outputs cleared, other panels' fires "
+                                          "kept; after this panel's reset the events still standing are sent "
+                                          "again"),
                            0, [this](const QStringList &arguments) {
                                int panel = m_controller.site().panelNode;
                                if (!arguments.isEmpty() && !parseByte(arguments.first(), panel)) {
@@ -280,19 +283,67 @@ bool EventLogService::resetPanel(quint8 panel)
     event.eventCode = m_controller.site().resetEventCode;
     event.category = NoCategory;
     event.status = ActiveStatus;
-    // The engine restores every event at this panel's reset; so does the
-    // controller.
-    if (panel == m_controller.site().panelNode)
-        m_active.clear();
+    // The reset ends the panel's fires; everything else stands.
+    m_active.erase(
+        std::remove_if(m_active.begin(), m_active.end(),
+                       [this, panel](int index) { return m_log.at(index).node == panel && isFire(m_log.at(index)); }),
+        m_active.end());
     record(event);
     emit reported(QStringLiteral("eventlog reset last=%1").arg(quint16(m_nextSeqNo - 1)));
     m_controller.setFire(panel, false);
-    m_controller.setOutputs(Controller::OutputsOff, Controller::RealOutput, Controller::GeneralFireLed, 1);
-    m_controller.setOutputs(Controller::OutputsOff, Controller::BusOutput, 1, 255);
-    m_controller.setOutputs(Controller::OutputsOff, Controller::RealOutput, Controller::Buzzer, 1);
-    m_controller.setOutputs(Controller::OutputsOff, Controller::RealOutput, Controller::FirstZoneLed,
-                            LastZoneLed - Controller::FirstZoneLed + 1);
+    switchOffFireOutputs();
+    // The engine starts its window afresh at its own panel's reset and
+    // forgets what came before: what still stands is reported again.
+    if (panel == m_controller.site().panelNode)
+        reportStanding();
     return true;
+}
+
+bool EventLogService::isFire(const Event &event)
+{
+    return event.category == lookOf(Kind::Fire)->category;
+}
+
+// The fire outputs of the fires that stay lit stay lit: only the others go
+// off, so that no LED blinks for a fire that is still there.
+void EventLogService::switchOffFireOutputs()
+{
+    QSet<int> zones;
+    for (const int index : qAsConst(m_active)) {
+        if (isFire(m_log.at(index)))
+            zones.insert(m_log.at(index).zone);
+    }
+    const auto switchOff = [this](quint8 kind, int first, int last, const QSet<int> &lit) {
+        for (int point = first; point <= last;) {
+            int end = point;
+            while (end <= last && !lit.contains(end))
+                ++end;
+            if (end > point)
+                m_controller.setOutputs(Controller::OutputsOff, kind, quint8(point), quint8(end - point));
+            point = end + 1;
+        }
+    };
+    QSet<int> zoneLeds;
+    for (const int zone : qAsConst(zones))
+        zoneLeds.insert(Controller::FirstZoneLed + zone - 1);
+    const QSet<int> anyFire = zones.isEmpty() ? QSet<int>() : QSet<int>{Controller::GeneralFireLed, Controller::Buzzer};
+    switchOff(Controller::RealOutput, Controller::GeneralFireLed, Controller::GeneralFireLed, anyFire);
+    switchOff(Controller::RealOutput, Controller::Buzzer, Controller::Buzzer, anyFire);
+    switchOff(Controller::BusOutput, 1, 255, zones);
+    switchOff(Controller::RealOutput, Controller::FirstZoneLed, LastZoneLed, zoneLeds);
+}
+
+void EventLogService::reportStanding()
+{
+    const QList<int> standing = m_active;
+    m_active.clear();
+    for (const int index : standing) {
+        m_active.append(m_log.size());
+        record(m_log.at(index));
+    }
+    if (!standing.isEmpty())
+        emit reported(
+            QStringLiteral("eventlog standing reported=%1 last=%2").arg(standing.size()).arg(quint16(m_nextSeqNo - 1)));
 }
 
 void EventLogService::record(Event event)

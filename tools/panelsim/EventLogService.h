@@ -47,8 +47,10 @@ public:
     // no such point.
     bool raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 point);
     // The panel's fire reset: the reset event with the panel's reset code,
-    // its fire statuses, counts and outputs cleared. False for a panel the
-    // site does not have.
+    // its fire statuses, counts and outputs cleared; the other panels' fires
+    // keep theirs, and after a reset of the engine's own panel every event
+    // still standing is reported again. False for a panel the site does not
+    // have.
     bool resetPanel(quint8 panel);
     void enableAcknowledgements();
     // Sends again every live event the engine has not acknowledged.
@@ -89,6 +91,11 @@ private:
     void pointCommand(const QStringList &arguments);
     // Logs the event with the next sequence number and sends it live.
     void record(Event event);
+    static bool isFire(const Event &event);
+    // Switches off the fire outputs that no standing fire keeps lit.
+    void switchOffFireOutputs();
+    // Sends every standing event again as a new live event.
+    void reportStanding();
     QVector<QPair<quint8, SitePoint>> panelPoints(quint8 panel) const;
     void setPoint(quint8 panel, const QPair<quint8, SitePoint> &point, Event &event) const;
     void onReceived(const QString &kind, const QVariantMap &fields, const LkMessage &message);
