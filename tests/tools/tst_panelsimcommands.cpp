@@ -220,9 +220,21 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
     QTest::newRow("user changed") << "user 1 4711 4"
                                   << "user 1 changed";
     QTest::newRow("user number") << "user 100 4711 3"
-                                 << "error usage: user <number 1-99> <passcode> <level 1-14>";
+                                 << "error usage: user <number 1-99> <passcode 1-6 digits> <level 1-14>";
     QTest::newRow("user level") << "user 5 4711 15"
-                                << "error usage: user <number 1-99> <passcode> <level 1-14>";
+                                << "error usage: user <number 1-99> <passcode 1-6 digits> <level 1-14>";
+    QTest::newRow("passcode not keyable") << "user 5 abc 9"
+                                          << "error usage: user <number 1-99> <passcode 1-6 digits> <level 1-14>";
+    QTest::newRow("passcode too long") << "user 5 1234567 9"
+                                       << "error usage: user <number 1-99> <passcode 1-6 digits> <level 1-14>";
+    QTest::newRow("raise count") << "eventlog raise fire x"
+                                 << "error usage: eventlog raise <fire|fault|disablement|restoral> [count 1-65535]";
+    QTest::newRow("raise none") << "eventlog raise fault 0"
+                                << "error usage: eventlog raise <fire|fault|disablement|restoral> [count 1-65535]";
+    QTest::newRow("raise kind") << "eventlog raise smoke"
+                                << "error usage: eventlog raise <fire|fault|disablement|restoral> [count 1-65535]";
+    QTest::newRow("raise panel") << "eventlog raise fault 2 300"
+                                 << "error usage: eventlog raise <fire|fault|disablement|restoral> [count 1-65535]";
     // Events raised without an engine are logged, to be sent later.
     QTest::newRow("event logged for later") << "eventlog raise fire"
                                             << "eventlog raised 1";

@@ -22,6 +22,8 @@ constexpr quint8 NoCategory = 15;
 constexpr quint8 Accepted = 1;
 // The real outputs are numbered in a byte: the zone LEDs end there.
 constexpr int LastZoneLed = 255;
+// One burst at most runs through every sequence number once.
+constexpr int MaxRaised = 65535;
 
 // Acknowledgement types, both ways.
 enum AckType : quint8 {
@@ -93,12 +95,13 @@ EventLogService::EventLogService(Controller &controller, QObject *parent)
 
 void EventLogService::registerCommands(CommandInterpreter &interpreter)
 {
-    interpreter.addCommand(QStringLiteral("eventlog"),
-                           QStringLiteral("raise <fire|fault|disablement|restoral> [count] [panel] | acks | resend | "
-                                          "accept <seqNo> | status"),
-                           QStringLiteral("the controller's event log: raise events (sent live while connected), ask "
-                                          "for acknowledgements, send again, accept, show what it holds"),
-                           1, [this](const QStringList &arguments) { command(arguments); });
+    interpreter.addCommand(
+        QStringLiteral("eventlog"),
+        QStringLiteral("raise <fire|fault|disablement|restoral> [count 1-65535] [panel 0-255] | acks | resend | "
+                       "accept <seqNo> | status"),
+        QStringLiteral("the controller's event log: raise events (sent live while connected), ask "
+                       "for acknowledgements, send again, accept, show what it holds"),
+        1, [this](const QStringList &arguments) { command(arguments); });
     interpreter.addCommand(QStringLiteral("pointevent"),
                            QStringLiteral("fire|fault|disablement <panel> <loop> <point>"),
                            QStringLiteral("an event on a configured point: the live event with its address and zone "
@@ -144,16 +147,9 @@ void EventLogService::pointCommand(const QStringList &arguments)
 void EventLogService::command(const QStringList &arguments)
 {
     const QString &verb = arguments.first();
-    if (verb == QLatin1String("raise") && arguments.size() >= 2) {
-        for (const KindLook &look : Kinds) {
-            if (arguments.at(1) != QLatin1String(look.name))
-                continue;
-            const int count = arguments.size() > 2 ? arguments.at(2).toInt() : 1;
-            const int panel = arguments.size() > 3 ? arguments.at(3).toInt() : m_controller.site().panelNode;
-            if (!raise(look.kind, count, quint8(panel)))
-                emit reported(QStringLiteral("error no points on panel %1").arg(panel));
-            return;
-        }
+    if (verb == QLatin1String("raise")) {
+        raiseCommand(arguments.mid(1));
+        return;
     } else if (verb == QLatin1String("acks")) {
         enableAcknowledgements();
         return;
@@ -169,6 +165,27 @@ void EventLogService::command(const QStringList &arguments)
         return;
     }
     emit reported(QStringLiteral("error usage: eventlog %1").arg(arguments.join(QLatin1Char(' '))));
+}
+
+void EventLogService::raiseCommand(const QStringList &arguments)
+{
+    const KindLook *look = nullptr;
+    for (const KindLook &candidate : Kinds) {
+        if (!arguments.isEmpty() && arguments.first() == QLatin1String(candidate.name))
+            look = &candidate;
+    }
+    bool countOk = true;
+    const int count = arguments.size() > 1 ? arguments.at(1).toInt(&countOk) : 1;
+    int panel = m_controller.site().panelNode;
+    const bool panelOk = arguments.size() <= 2 || parseByte(arguments.at(2), panel);
+    if (!look || arguments.size() > 3 || !countOk || count < 1 || count > MaxRaised || !panelOk) {
+        emit reported(QStringLiteral("error usage: eventlog raise <fire|fault|disablement|restoral> [count 1-%1] "
+                                     "[panel 0-255]")
+                          .arg(MaxRaised));
+        return;
+    }
+    if (!raise(look->kind, count, quint8(panel)))
+        emit reported(QStringLiteral("error no points on panel %1").arg(panel));
 }
 
 QVector<QPair<quint8, SitePoint>> EventLogService::panelPoints(quint8 panel) const

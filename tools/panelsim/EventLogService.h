@@ -89,6 +89,7 @@ private:
 
     void command(const QStringList &arguments);
     void pointCommand(const QStringList &arguments);
+    void raiseCommand(const QStringList &arguments);
     // Logs the event with the next sequence number and sends it live.
     void record(Event event);
     static bool isFire(const Event &event);

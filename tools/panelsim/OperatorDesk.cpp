@@ -5,6 +5,8 @@
 #include "EventLogService.h"
 #include "SiteStatus.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr quint8 NoUser = 255;
@@ -46,7 +48,7 @@ OperatorDesk::OperatorDesk(Controller &controller, EventLogService &eventLog, QO
 
 void OperatorDesk::registerCommands(CommandInterpreter &interpreter)
 {
-    interpreter.addCommand(QStringLiteral("user"), QStringLiteral("<number 1-99> <passcode> <level 1-14>"),
+    interpreter.addCommand(QStringLiteral("user"), QStringLiteral("<number 1-99> <passcode 1-6 digits> <level 1-14>"),
                            QStringLiteral("adds a user to the log-on table, or changes one"), 3,
                            [this](const QStringList &arguments) { userCommand(arguments); });
     interpreter.addCommand(
@@ -63,9 +65,12 @@ void OperatorDesk::userCommand(const QStringList &arguments)
 {
     int number = 0;
     int level = 0;
+    // The log-on keypad enters up to six digits: any other passcode would
+    // lock its user out.
+    static const QRegularExpression keyable(QStringLiteral("^[0-9]{1,6}$"));
     if (!parseNumber(arguments.at(0), 1, 99, number) || !parseNumber(arguments.at(2), 1, 14, level)
-        || arguments.at(1).isEmpty()) {
-        emit reported(QStringLiteral("error usage: user <number 1-99> <passcode> <level 1-14>"));
+        || !keyable.match(arguments.at(1)).hasMatch()) {
+        emit reported(QStringLiteral("error usage: user <number 1-99> <passcode 1-6 digits> <level 1-14>"));
         return;
     }
     const User entry{quint8(number), arguments.at(1).toUtf8(), quint8(level)};
