@@ -13,8 +13,11 @@ namespace {
 constexpr int FirstLogonLevel = 2;
 constexpr int LastOperatorLevel = 10;
 constexpr int EngineerLevel = 14;
-// Answers of 0 and 1 are not refusals.
-constexpr int LastAcceptingAnswer = 1;
+// The controller answers a log-on with 0 (accepted), 1 (refused) or a
+// refusal with a reason of its own; the result popup shows 0 as a plain
+// failure.
+constexpr int Refused = 1;
+constexpr int PlainFailure = 0;
 
 bool isLogon(quint8 userId, int userLevel)
 {
@@ -176,10 +179,12 @@ void Security::logonResult(int code)
     if (!m_loginRequestSent)
         return;
     m_loginRequestSent = false;
-    if (code > LastAcceptingAnswer)
+    // A refusal while someone is logged on must be told too: the operator
+    // would otherwise take the user still logged on for the one just typed.
+    if (code > Refused)
         showLogonResult(code);
-    else if (m_userId == NoUser)
-        showLogonResult(0);
+    else if (code == Refused || m_userId == NoUser)
+        showLogonResult(PlainFailure);
 }
 
 // Logged too, never with what the user typed.

@@ -349,26 +349,32 @@ void tst_Security::blockTimeLogout()
 
 void tst_Security::logonResult_data()
 {
+    QTest::addColumn<int>("userBefore");
     QTest::addColumn<bool>("requestSent");
     QTest::addColumn<int>("user");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("refused by a permissions update") << true << 255 << -1 << QStringLiteral("result 0");
-    QTest::newRow("accepted") << true << 5 << -1 << QString();
-    QTest::newRow("refusal code") << true << -1 << 7 << QStringLiteral("result 7");
-    QTest::newRow("answer 1, nobody on") << true << -1 << 1 << QStringLiteral("result 0");
-    QTest::newRow("answer 0 after a log-on") << true << 5 << 0 << QString();
-    QTest::newRow("no request pending") << false << -1 << 7 << QString();
+    QTest::newRow("refused by a permissions update") << -1 << true << 255 << -1 << QStringLiteral("result 0");
+    QTest::newRow("accepted") << -1 << true << 5 << -1 << QString();
+    QTest::newRow("refusal code") << -1 << true << -1 << 7 << QStringLiteral("result 7");
+    QTest::newRow("answer 1, nobody on") << -1 << true << -1 << 1 << QStringLiteral("result 0");
+    QTest::newRow("answer 0 after a log-on") << -1 << true << 5 << 0 << QString();
+    QTest::newRow("answer 0, another user on") << 5 << true << -1 << 0 << QString();
+    QTest::newRow("answer 1, another user on") << 5 << true << -1 << 1 << QStringLiteral("result 0");
+    QTest::newRow("no request pending") << -1 << false << -1 << 7 << QString();
 }
 
 void tst_Security::logonResult()
 {
+    QFETCH(int, userBefore);
     QFETCH(bool, requestSent);
     QFETCH(int, user);
     QFETCH(int, answer);
     QFETCH(QString, shown);
 
+    if (userBefore >= 0)
+        m_security->permissionsUpdate(quint8(userBefore), 3);
     MessageCapture capture;
     if (requestSent)
         m_security->setLoginRequestSent();
