@@ -54,10 +54,11 @@ private slots:
         QCOMPARE(fonts.mono16().pointSize(), 16);
         QCOMPARE(fonts.mono16().pixelSize(), -1);
 
-        // The Chinese font is not installed here: its presets fall back to
-        // the default family, and the monospace preset asks for a typewriter.
+        // The Chinese font has no monospace companion: the monospace preset
+        // asks its family for a typewriter.
         fonts.setApplicationFont(FontRepository::WqyMicroHei);
-        QCOMPARE(fonts.bold24().family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(fonts.bold24().family(), QStringLiteral("WenQuanYi Micro Hei"));
+        QCOMPARE(fonts.mono16().family(), QStringLiteral("WenQuanYi Micro Hei"));
         QCOMPARE(fonts.mono16().styleHint(), QFont::TypeWriter);
         fonts.setApplicationFont(FontRepository::DejaVuSans);
         QCOMPARE(fonts.mono16().family(), QStringLiteral("DejaVu Sans Mono"));
