@@ -1,6 +1,7 @@
 #include "reports/AUK_40048.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <iterator>
 
@@ -86,7 +87,8 @@ void AUK_40048::saveSuccess(const QString &filePath)
 {
     showResult(QT_TRANSLATE_NOOP("AUK_20003", "_SAVE_POPUPTITLE"), SavedTopMessage);
     setMiddleMessage(WrittenMiddleMessage, false);
-    setBottomText(filePath);
+    // The stick is the folder the operator knows: its name alone finds the file.
+    setBottomText(QFileInfo(filePath).fileName());
 }
 
 void AUK_40048::saveFailure(AUK_40048::eFailureType failure)

@@ -409,13 +409,13 @@ private slots:
         }
         m_rig->run(save);
         QCOMPARE(PageStack::instance()->pageNames(), pages);
-        const QString path = "../USB/" + ReportRig::baseName() + "_0.txt";
-        QCOMPARE(m_rig->results, pageOnTop ? QStringList() : QStringList{"success " + path});
+        const QString name = ReportRig::baseName() + "_0.txt";
+        QCOMPARE(m_rig->results, pageOnTop ? QStringList() : QStringList{"success ../USB/" + name});
         const QList<AUK_40048 *> popups = PageStack::instance()->findChildren<AUK_40048 *>();
         AUK_40048 *result = popups.last();
         QVERIFY(PageStack::instance()->isTop(result));
         QCOMPARE(result->title(), QStringLiteral("Save"));
-        QCOMPARE(namedChild<QLabel>(result, "bottomLabel")->text(), path);
+        QCOMPARE(namedChild<QLabel>(result, "bottomLabel")->text(), name);
         QVERIFY(result->leftButtonVisible());
         QVERIFY(!result->rightButtonVisible());
     }

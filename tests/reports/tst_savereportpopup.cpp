@@ -141,7 +141,7 @@ private slots:
         QTest::addColumn<QString>("bottom");
         QTest::newRow("success") << 0 << "_SAVE_POPUPTITLE"
                                  << "_FILE_SAVED_USB_POPUPTEXT1BODY"
-                                 << "../USB/WT20240807134609_0.pdf";
+                                 << "WT20240807134609_0.pdf";
         QTest::newRow("failure") << 5 << "_ERROR_POPUPTITLE"
                                  << "_FAILED_TO_SAVE_FILE_USB_POPUPTEXT1BODY"
                                  << "_CLEAR_USB_RETRY_POPUPTEXT3INFO";
