@@ -20,6 +20,8 @@ namespace {
 HostChild &s_host = InProcessEngine::host();
 
 constexpr quint8 LoopKind = 12;
+constexpr int GeneralFaultLed = 2;
+constexpr int GeneralDisabledLed = 3;
 constexpr int BuzzerOutput = 20;
 constexpr int Rounds = 20;
 
@@ -84,8 +86,9 @@ QStringList namesOf(quint8 panel, quint8 loop, quint8 point)
 } // namespace
 
 // The fire road as the controller drives it and a user meets it, the engine
-// in this process: a fire as the first event after a start is listed; the
-// fire screen's log-on key opens the log-on popup; silence buzzer quietens
+// in this process: the general LEDs follow the counts; a fire as the first
+// event after a start is listed; the fire screen's log-on key opens the
+// log-on popup; silence buzzer quietens
 // the buzzer; a fire right after a reset stays; a fire is shown again after
 // a reconnection, and one raised while the link was down is shown with its
 // point once the link is back; a reset of this panel leaves the fires of
@@ -96,6 +99,7 @@ class tst_FireRoadEndToEnd final : public QObject
 
 private slots:
     void initTestCase();
+    void generalLedsFollowTheCounts();
     void firstFireAfterAStartIsListed();
     void logOnKeyOfTheFireScreen();
     void silenceBuzzerQuietensTheBuzzer();
@@ -132,6 +136,20 @@ void tst_FireRoadEndToEnd::initTestCase()
     QVERIFY2(sync(), qPrintable(m_controller.lines().join('\n')));
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
+}
+
+// The site's faults and disablements light their general LEDs from the
+// sync on; with no fault left on any panel the fault LED goes dark.
+void tst_FireRoadEndToEnd::generalLedsFollowTheCounts()
+{
+    const flasher &leds = SystemState::instance()->ledFlasher();
+    const auto mode = [&leds](int output) { return leds.outputPointState(flasher::RealOutput, output); };
+    QVERIFY(waitUntil([&mode] { return mode(GeneralFaultLed) == flasher::Lit; }));
+    QVERIFY(waitUntil([&mode] { return mode(GeneralDisabledLed) == flasher::Lit; }));
+    for (const char *cleared : {"count 1 faults 0", "count 2 faults 0", "count 3 faults 0"})
+        m_controller.command(QLatin1String(cleared));
+    QVERIFY(waitUntil([&mode] { return mode(GeneralFaultLed) == flasher::Off; }));
+    QCOMPARE(mode(GeneralDisabledLed), int(flasher::Lit));
 }
 
 // The first live event after the start is the fire: the fires list opened

@@ -217,6 +217,20 @@ void Controller::sendStatusCounts(quint8 panel)
         if (const SitePanelStatus *status = m_site.status.panel(number))
             sendPage(StatusPages::statusCounts(*status));
     }
+    showCountsOnLeds();
+}
+
+// The general fault and disabled LEDs follow the network's counts, as a
+// controller's do; an unchanged LED sends nothing.
+void Controller::showCountsOnLeds()
+{
+    const auto follow = [this](quint8 led, const char *count) {
+        const bool lit = m_site.status.count(SiteStatus::TotalsPanel, count) > 0;
+        if (lit != m_outputs.contains(quint16(RealOutput << 8 | led)))
+            setOutputs(lit ? OutputsOn : OutputsOff, RealOutput, led, 1);
+    };
+    follow(GeneralFaultLed, "faults");
+    follow(GeneralDisabledLed, "disablements");
 }
 
 void Controller::sendHighPriorityStatuses()
@@ -462,6 +476,8 @@ void Controller::setOutputs(OutputMode mode, quint8 kind, quint8 first, quint8 c
 void Controller::sendStandingState()
 {
     sendHighPriorityStatuses();
+    m_site.status.updateTotals();
+    showCountsOnLeds();
     int packets = 0;
     for (auto it = m_outputs.cbegin(); it != m_outputs.cend(); ++packets) {
         const quint16 first = it.key();

@@ -89,8 +89,11 @@ public:
     enum OutputMode { OutputsOn = 66, OutputsOff = 67, OutputsPulse1 = 68, OutputsPulse2 = 69 };
     enum OutputKind : quint8 { RealOutput = 0, BusOutput = 2 };
     // The real outputs a fire lights: the general fire LED, the buzzer and
-    // the zone's LED (zone 1 at FirstZoneLed).
+    // the zone's LED (zone 1 at FirstZoneLed); faults and disablements light
+    // their general LEDs.
     static constexpr quint8 GeneralFireLed = 1;
+    static constexpr quint8 GeneralFaultLed = 2;
+    static constexpr quint8 GeneralDisabledLed = 3;
     static constexpr quint8 Buzzer = 20;
     static constexpr quint8 FirstZoneLed = 21;
     // Output points first to first + count - 1 of a kind (0 to 7) in a mode;
@@ -110,6 +113,7 @@ signals:
 private:
     void sendHeartbeatFrame(quint8 status);
     void sendOutputs(OutputMode mode, quint8 kind, quint8 first, quint8 count);
+    void showCountsOnLeds();
     void onHeartbeatAnswer(quint8 answer);
     LkHeader requestHeader(int function, bool acknowledge = false);
     void reportAcknowledgement(const LkMessage &reply, const QVariantMap &fields);
