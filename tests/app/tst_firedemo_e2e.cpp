@@ -36,7 +36,7 @@ SitePoint firePoint(const Site &site)
 // site's counts; a fire on a point brings the fire-alarm screen over it,
 // showing the point's address, zone and name, with the fire LED and the
 // zone's LED lit and the buzzer pulsing; the panel's reset brings the home
-// screen back, dark.
+// screen back, the fire's LEDs dark.
 class tst_FireDemoEndToEnd final : public QObject
 {
     Q_OBJECT
@@ -159,8 +159,10 @@ void tst_FireDemoEndToEnd::fireAndReset()
     const quint16 port = rig.port();
     PanelSimProcess &controller = rig.controller();
 
-    const QString dark(18, QLatin1Char('0'));
-    QVERIFY2(waitUntil([port, &dark] { return FrontPanelProbe::leds(port) == dark; }),
+    // The demo site's faults and disablements light their general LEDs,
+    // and nothing else is lit.
+    const QString standing = QStringLiteral("011") + QString(15, QLatin1Char('0'));
+    QVERIFY2(waitUntil([port, &standing] { return FrontPanelProbe::leds(port) == standing; }),
              qPrintable(FrontPanelProbe::leds(port)));
     QVERIFY(!FrontPanelProbe::buzzer(port));
     // The home screen shows the site's totals; the demo site has faults and
@@ -209,13 +211,13 @@ void tst_FireDemoEndToEnd::fireAndReset()
     QVERIFY(waitUntil([port] { return !FrontPanelProbe::buzzer(port); }));
     QVERIFY(waitUntil([port] { return FrontPanelProbe::buzzer(port); }));
 
-    // The reset: home again, every LED dark and the buzzer quiet.
+    // The reset: home again, the fire's LEDs dark and the buzzer quiet.
     from = controller.lineCount();
     controller.command(QStringLiteral("reset"));
     QVERIFY(controller.waitForLine(QStringLiteral("eventlog reset"), from) >= 0);
     QVERIFY2(waitUntil([&] { return timesOnTop(rig, QStringLiteral("AUK_30002")) > homeShown; }),
              qPrintable(rig.engine().standardError()));
-    QVERIFY2(waitUntil([port, &dark] { return FrontPanelProbe::leds(port) == dark; }),
+    QVERIFY2(waitUntil([port, &standing] { return FrontPanelProbe::leds(port) == standing; }),
              qPrintable(FrontPanelProbe::leds(port)));
     QVERIFY(!FrontPanelProbe::buzzer(port));
     QVERIFY2(waitUntil([port] { return FrontPanelProbe::zonalLeds(port) == QString(16, QLatin1Char('0')); }),
