@@ -120,6 +120,7 @@ private slots:
     void forceThreePointsFromLinkEleven();
     void disableWithDeferredPointsFromLinkThirteen();
     void enableOfAForcedPointWarnsFirst();
+    void belowFeatureFiveTheRequestCompletesAtOnce();
     void singleAddressDisablesThePoint();
 
 private:
@@ -290,6 +291,37 @@ void tst_ForceDisableEndToEnd::enableOfAForcedPointWarnsFirst()
     QCOMPARE(topPage(), QStringLiteral("AUK_40062"));
     QVERIFY(m_link->waitForLine(QStringLiteral("site-disable panel=1 function=0"), from) >= 0);
     PageStack::instance()->showMainScreen(false);
+}
+
+// At feature level 4 the controller does not count its replies: the
+// progress popup counts the points done once they are sent.
+void tst_ForceDisableEndToEnd::belowFeatureFiveTheRequestCompletesAtOnce()
+{
+    m_link->controller().command(QStringLiteral("feature 4"));
+    int from = m_link->controller().lineCount();
+    m_link->controller().command(QStringLiteral("connreq"));
+    QVERIFY(m_link->waitForLine(QStringLiteral("connection-response ok"), from) >= 0);
+    QCOMPARE(TeskGlobalConfig::instance()->getConnectionNodeNumber(), 4);
+    pressLink(13);
+    press(shown<AUK_30009>("AUK_30009"), "zonePointsButton");
+    auto *screen = shown<AUK_30010>("AUK_30010");
+    tapRow(screen->findChild<ZoneSelector *>(), 1);
+    tapRow(screen->disableSelector(), 0);
+    tapRow(screen->findChild<PointsSelector *>(), 1);
+    from = m_link->controller().lineCount();
+    press(namedChild(screen, "lozengeBar"), "leftButton");
+    BasePopup *progress = topPopup();
+    QCOMPARE(progress->objectName(), QStringLiteral("AUK_40062"));
+    QCOMPARE(progress->rightButtonText(), QStringLiteral("_CLOSE_POPUPSK"));
+    QCOMPARE(labelOf(progress, "completeCount"), QStringLiteral("0001"));
+    QVERIFY(m_link->waitForLine(QStringLiteral("site-disable panel=1 function=1"), from) >= 0);
+    press(progress, "rightButton");
+    QCOMPARE(topPage(), QStringLiteral("AUK_30009"));
+    PageStack::instance()->showMainScreen(false);
+    m_link->controller().command(QStringLiteral("feature 5"));
+    from = m_link->controller().lineCount();
+    m_link->controller().command(QStringLiteral("connreq"));
+    QVERIFY(m_link->waitForLine(QStringLiteral("connection-response ok"), from) >= 0);
 }
 
 // Loop 1, address 5, on the single-address disable screen.

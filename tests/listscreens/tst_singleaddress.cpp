@@ -14,14 +14,15 @@
 #include "core/PointDataMapsConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
-#include "paneldata/PrintableAddress.h"
-#include "paneldata/LoopDriverConfiguration.h"
 #include "listscreens/DisableActionRule.h"
 #include "listscreens/DisableSelector.h"
 #include "listscreens/ForceSelector.h"
 #include "listscreens/LocationSelector.h"
 #include "listscreens/LoopFilterSelector.h"
 #include "listscreens/PointAddressSelector.h"
+#include "listscreens/RegionSelector.h"
+#include "paneldata/LoopDriverConfiguration.h"
+#include "paneldata/PrintableAddress.h"
 #include "pointmodels/FilteredRoles.h"
 #include "screens/control/AUK_30007.h"
 #include "screens/control/AUK_30014.h"
@@ -32,6 +33,7 @@
 
 #include <QListView>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QtTest>
 
 #include <memory>
@@ -238,6 +240,43 @@ private slots:
         force->executeAction();
         disable->executeAction();
         QVERIFY(lkSpeakSent(packets).isEmpty());
+    }
+
+    // The centred card of a point on the front-panel bus, the network or
+    // the SBUS on channel number 0 or 1 names it by its three-digit channel
+    // address and its point in two digits.
+    void busAddressesOfTheCentredCard_data()
+    {
+        QTest::addColumn<int>("location");
+        QTest::addColumn<int>("channelNumber");
+        QTest::addColumn<QString>("region");
+        QTest::newRow("RBUS 0") << 2 << 0 << "00305";
+        QTest::newRow("RBUS 1") << 2 << 1 << "00305";
+        QTest::newRow("LNET 0") << 3 << 0 << "00305";
+        QTest::newRow("SBUS 0") << 4 << 0 << "00305";
+        QTest::newRow("SBUS 1") << 4 << 1 << "00305";
+    }
+
+    void busAddressesOfTheCentredCard()
+    {
+        QFETCH(int, location);
+        QFETCH(int, channelNumber);
+        QFETCH(QString, region);
+        auto *screen = opened<AUK_30014>();
+        auto *locations = screen->findChild<LocationSelector *>();
+        QTest::mouseClick(locations->button(), Qt::LeftButton);
+        tapRow(locations, rowOf(locations, 52, location));
+        QStandardItemModel cards;
+        auto *card = new QStandardItem(QStringLiteral("Bus point"));
+        card->setData(Panel, FilteredRoles::PanelRole);
+        card->setData(5, FilteredRoles::PointRole);
+        card->setData(3, FilteredRoles::LoopRole);
+        card->setData(channelNumber, FilteredRoles::ChannelNumberRole);
+        cards.appendRow(card);
+        screen->cardList()->setModel(&cards);
+        screen->pointListViewSelectionChanged();
+        QCOMPARE(screen->findChild<RegionSelector *>()->address(), region);
+        screen->cardList()->setModel(nullptr);
     }
 
     void nonLoopOnTheDisableScreenOnly()
