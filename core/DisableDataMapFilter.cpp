@@ -10,7 +10,7 @@ bool DisableDataMapFilter::accept(TC::panel_t panel, const ChannelAddress *chann
     const PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
     const quint8 point = record->pointNumber;
     const bool disabled = maps->testPoint(DataMapPages::Disabled, panel, *channel, point);
-    const bool forced = maps->testPoint(DataMapPages::Forced, panel, *channel, point);
+    const bool forced = maps->testPoint(DataMapPages::InputsForcedOn, panel, *channel, point);
     const bool disabledForced = maps->testPoint(DataMapPages::DisabledForced, panel, *channel, point);
     return disabled && (forced || disabledForced);
 }

@@ -2102,6 +2102,10 @@
         <source>_LOOP_FILTERBTN</source>
         <translation>Loop</translation>
     </message>
+    <message>
+        <source>_ACTION_FILTERBTN</source>
+        <translation>Action</translation>
+    </message>
 </context>
 <context>
     <name>AUK_90003</name>
@@ -2120,6 +2124,14 @@
     <message>
         <source>_UNRESTORED_FILTER</source>
         <translation>Unrestored only</translation>
+    </message>
+    <message>
+        <source>_INPUTS_DOUBLEFILTER</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>_OUTPUTS_DOUBLEFILTER</source>
+        <translation>Outputs</translation>
     </message>
 </context>
 <context>
@@ -3104,6 +3116,46 @@
         <source>_WALKTEST_SUMMARY_80_CHAR</source>
         <translation>Walk test summary</translation>
     </message>
+    <message>
+        <source>_UNFORCE_PROGRESS_POPUPTITLE</source>
+        <translation>Unforcing points</translation>
+    </message>
+    <message>
+        <source>_UNFORCE_COMPLT_214_18_INFOTEXTSTYLE</source>
+        <translation>Unforce complete</translation>
+    </message>
+    <message>
+        <source>_FORCEON_PROGRESS_POPUPTITLE</source>
+        <translation>Forcing points on</translation>
+    </message>
+    <message>
+        <source>_FORCEON_COMPLT_214_18_INFOTEXTSTYLE</source>
+        <translation>Force on complete</translation>
+    </message>
+    <message>
+        <source>_FORCEOFF_PROGRESS_POPUPTITLE</source>
+        <translation>Forcing points off</translation>
+    </message>
+    <message>
+        <source>_FORCEOFF_COMPLT_214_18_INFOTEXTSTYLE</source>
+        <translation>Force off complete</translation>
+    </message>
+    <message>
+        <source>_FORCEP1_PROGRESS_POPUPTITLE</source>
+        <translation>Forcing pulse 1</translation>
+    </message>
+    <message>
+        <source>_FORCEP1_COMPLT_214_18_INFOTEXTSTYLE</source>
+        <translation>Pulse 1 complete</translation>
+    </message>
+    <message>
+        <source>_FORCEP2_PROGRESS_POPUPTITLE</source>
+        <translation>Forcing pulse 2</translation>
+    </message>
+    <message>
+        <source>_FORCEP2_COMPLT_214_18_INFOTEXTSTYLE</source>
+        <translation>Pulse 2 complete</translation>
+    </message>
 </context>
 <context>
     <name>AUK_30069</name>
@@ -4019,6 +4071,151 @@
     <message>
         <source>_WARNINGS_COUNTBTN</source>
         <translation>Warnings</translation>
+    </message>
+</context>
+<context>
+    <name>ForceSelector</name>
+    <message>
+        <source>_FORCE_ON_LISTITEM</source>
+        <translation>Force on</translation>
+    </message>
+    <message>
+        <source>_UNFORCE_LISTITEM</source>
+        <translation>Unforce</translation>
+    </message>
+    <message>
+        <source>_FORCE_TOGGLE_LISTITEM</source>
+        <translation>Toggle</translation>
+    </message>
+    <message>
+        <source>_FORCE_PULSE_1_LISTITEM</source>
+        <translation>Pulse 1</translation>
+    </message>
+    <message>
+        <source>_FORCE_PULSE_2_LISTITEM</source>
+        <translation>Pulse 2</translation>
+    </message>
+</context>
+<context>
+    <name>DisableSelector</name>
+    <message>
+        <source>_DISABLE_ON_LISTITEM</source>
+        <translation>Disable on</translation>
+    </message>
+    <message>
+        <source>_DISABLE_OFF_LISTITEM</source>
+        <translation>Disable off</translation>
+    </message>
+    <message>
+        <source>_DISABLE_OFF_IF_CLEAR_LISTITEM</source>
+        <translation>Disable off if clear</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30004</name>
+    <message>
+        <source>_FORCE_STATUS_INFOTITLE</source>
+        <translation>Force status</translation>
+    </message>
+    <message>
+        <source>_FORCE_ON_INFOITEM</source>
+        <translation>Forced on</translation>
+    </message>
+    <message>
+        <source>_FORCE_OFF_INFOITEM</source>
+        <translation>Forced off</translation>
+    </message>
+    <message>
+        <source>_FORCE_P1_INFOITEM</source>
+        <translation>Pulse 1</translation>
+    </message>
+    <message>
+        <source>_FORCE_P2_INFOITEM</source>
+        <translation>Pulse 2</translation>
+    </message>
+    <message>
+        <source>_FORCE_WARNING_INFOMSG</source>
+        <translation>Forced points do not follow the panel's inputs and outputs.</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30009</name>
+    <message>
+        <source>_ISOLATION_STATUS_INFOTITLE</source>
+        <translation>Isolation status</translation>
+    </message>
+    <message>
+        <source>_DISABLES_ON_INFOTEXT</source>
+        <translation>Disabled</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30103</name>
+    <message>
+        <source>_FORCED_INPUT_COUNTBTN</source>
+        <translation>Forced inputs</translation>
+    </message>
+    <message>
+        <source>_FORCED_OUTPUT_COUNTBTN</source>
+        <translation>Forced outputs</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedPointCard</name>
+    <message>
+        <source>_UNFORCE_SHORTITEM</source>
+        <translation>Unforce</translation>
+    </message>
+    <message>
+        <source>_FORCE_ON_SHORTITEM</source>
+        <translation>Force on</translation>
+    </message>
+    <message>
+        <source>_FORCE_OFF_SHORTITEM</source>
+        <translation>Force off</translation>
+    </message>
+    <message>
+        <source>_FORCE_PULSE_1_SHORTITEM</source>
+        <translation>Pulse 1</translation>
+    </message>
+    <message>
+        <source>_FORCE_PULSE_2_SHORTITEM</source>
+        <translation>Pulse 2</translation>
+    </message>
+    <message>
+        <source>_DISABLE_ON_SHORTITEM</source>
+        <translation>Disable on</translation>
+    </message>
+    <message>
+        <source>_DISABLE_OFF_SHORTITEM</source>
+        <translation>Disable off</translation>
+    </message>
+    <message>
+        <source>_LOOP_POINT_SHORTITEM</source>
+        <translation>Loop point</translation>
+    </message>
+    <message>
+        <source>_LOCAL_IO_POINT_SHORTITEM</source>
+        <translation>Local I/O point</translation>
+    </message>
+    <message>
+        <source>_RBUS_POINT_SHORTITEM</source>
+        <translation>RBUS point</translation>
+    </message>
+    <message>
+        <source>_LNET_POINT_SHORTITEM</source>
+        <translation>LNET point</translation>
+    </message>
+    <message>
+        <source>_SBUS_POINT_SHORTITEM</source>
+        <translation>SBUS point</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_90020</name>
+    <message>
+        <source>_SELECTED_POINT_SHORTTITLE</source>
+        <translation>Selected point</translation>
     </message>
 </context>
 </TS>

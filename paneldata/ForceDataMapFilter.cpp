@@ -9,7 +9,7 @@ bool ForceDataMapFilter::accept(TC::panel_t panel, const ChannelAddress *channel
         return false;
     const PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
     const quint8 point = record->pointNumber;
-    const bool forced = maps->testPoint(DataMapPages::Forced, panel, *channel, point);
+    const bool forced = maps->testPoint(DataMapPages::InputsForcedOn, panel, *channel, point);
     const bool disabled = maps->testPoint(DataMapPages::Disabled, panel, *channel, point);
     return forced && !disabled;
 }

@@ -3,14 +3,14 @@
 #include "core/DataMapPages.h"
 #include "core/PointDataMapsConfiguration.h"
 
-PointIOForceStatusFilter::PointIOForceStatusFilter(int ioKind, int selection)
-    : m_outputs(ioKind == Outputs)
-    , m_selectionA(selection == 1)
-    , m_selectionB(selection == 3)
-    , m_selectionC(selection == 4)
+PointIOForceStatusFilter::PointIOForceStatusFilter(int ioKind, int outputForceKind)
+    : m_inputs(ioKind == Inputs)
+    , m_forcedOn(outputForceKind == 1)
+    , m_pulse1(outputForceKind == 3)
+    , m_pulse2(outputForceKind == 4)
 {
-    if (!m_selectionA && !m_selectionB && !m_selectionC)
-        m_selectionA = m_selectionB = m_selectionC = true;
+    if (!m_forcedOn && !m_pulse1 && !m_pulse2)
+        m_forcedOn = m_pulse1 = m_pulse2 = true;
 }
 
 bool PointIOForceStatusFilter::accept(TC::panel_t panel, const ChannelAddress *channel,
@@ -21,13 +21,14 @@ bool PointIOForceStatusFilter::accept(TC::panel_t panel, const ChannelAddress *c
     const PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
     const auto inMap = [&](int page) { return maps->testPoint(page, panel, *channel, record->pointNumber); };
     using namespace DataMapPages;
-    if (m_outputs)
-        return inMap(Forced) || inMap(ForcedOutputs);
-    if (m_selectionB && inMap(ForcedInputsSelectionB))
+    if (m_inputs)
+        return inMap(InputsForcedOn) || inMap(InputsForcedOff);
+    if (m_pulse1 && inMap(OutputsPulse1))
         return true;
-    if (m_selectionC && inMap(ForcedInputsSelectionC))
+    if (m_pulse2 && inMap(OutputsPulse2))
         return true;
-    if (m_selectionA && inMap(ForcedInputsSelectionA))
+    if (m_forcedOn && inMap(OutputsForcedOn))
         return true;
-    return m_selectionA && m_selectionB && m_selectionC && inMap(ForcedInputsAll);
+    // Forced off has no kind of its own: only the whole list shows it.
+    return m_forcedOn && m_pulse1 && m_pulse2 && inMap(OutputsForcedOff);
 }

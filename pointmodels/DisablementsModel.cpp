@@ -72,8 +72,13 @@ void DisablementsModel::fillDisabledPoints(TC::panel_t panel, quint8 zone)
         Filter(new DisablePointFilter(TaskPointFilter::InputsAndOutputs, DisablePointFilter::Enable))};
     if (isFunctionFilterOn())
         chain << Filter(new PointFunctionCfgFilter(functionMask(), false, 0, false));
+    fillPoints(panel, SimplePointFilter::chainOf(chain));
+}
+
+void DisablementsModel::fillPoints(TC::panel_t panel, const QSharedPointer<SimplePointFilter> &chain)
+{
     // The facade empties the list before it walks.
-    ModelFacade facade(this, SimplePointFilter::chainOf(chain), panel);
+    ModelFacade facade(this, chain, panel);
     // A network's points go in as one insertion: views, and the status
     // list's point index, follow one change instead of one per point.
     QList<QStandardItem *> rows;

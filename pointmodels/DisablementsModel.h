@@ -2,7 +2,10 @@
 
 #include "pointmodels/CountModel.h"
 
+#include <QSharedPointer>
+
 class PointValueFetcher;
+class SimplePointFilter;
 
 // The list of what is disabled: the disabled zones of one panel or of all,
 // or disabled points, which the facades hand in one by one. A list is
@@ -22,6 +25,9 @@ public:
     // functions of the mask while the function filter is on; in the order
     // the configuration keeps them, with the count after.
     void fillDisabledPoints(TC::panel_t panel, quint8 zone);
+    // The points of the panel (255: every panel) that pass the chain, in
+    // the order the configuration keeps them, with the count after.
+    void fillPoints(TC::panel_t panel, const QSharedPointer<SimplePointFilter> &chain);
 
     void addPoint(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record) override;
 
@@ -32,7 +38,7 @@ protected:
 private:
     void appendDisabledZones(TC::panel_t panel);
 
-    // Where a walk's rows gather while fillDisabledPoints() runs; null
+    // Where a walk's rows gather while fillPoints() runs; null
     // otherwise, and rows go straight in.
     QList<QStandardItem *> *m_walkRows = nullptr;
 };

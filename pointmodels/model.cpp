@@ -438,14 +438,14 @@ void model::pointMapCounts(int &out0, int &out1, int &out2, int &out3, bool with
     const PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
     out0 = out1 = out2 = out3 = 0;
     if (withFirst) {
-        out0 += maps->pointCount(DataMapPages::ForcedInputsSelectionA);
-        out1 += maps->pointCount(DataMapPages::ForcedInputsAll);
-        out2 += maps->pointCount(DataMapPages::ForcedInputsSelectionB);
-        out3 += maps->pointCount(DataMapPages::ForcedInputsSelectionC);
+        out0 += maps->pointCount(DataMapPages::OutputsForcedOn);
+        out1 += maps->pointCount(DataMapPages::OutputsForcedOff);
+        out2 += maps->pointCount(DataMapPages::OutputsPulse1);
+        out3 += maps->pointCount(DataMapPages::OutputsPulse2);
     }
     if (withSecond) {
-        out0 += maps->pointCount(DataMapPages::Forced);
-        out1 += maps->pointCount(DataMapPages::ForcedOutputs);
+        out0 += maps->pointCount(DataMapPages::InputsForcedOn);
+        out1 += maps->pointCount(DataMapPages::InputsForcedOff);
     }
 }
 

@@ -53,7 +53,7 @@ public slots:
 protected:
     // The report header: the page title and the shown list's button label,
     // then the panel the report was saved on.
-    QString reportHeader() const;
+    virtual QString reportHeader() const;
 
     struct Form
     {

@@ -46,6 +46,8 @@ private slots:
     void tapAfterLogOffOpensNothing();
     void eventLogLinksOpenTheFilterScreens();
     void linksToScreensNotBuiltOpenNothing();
+    void menuLinksOpenTheMenus_data();
+    void menuLinksOpenTheMenus();
 
 private:
     FakeClock m_clock;
@@ -93,6 +95,9 @@ void tst_CustomLinks::buttonForTheLogOn_data()
     QTest::newRow("12 custom tasks at 7") << 3 << 7 << 12 << "_CUSTOM_TASKS_ICONBTN" << true;
     QTest::newRow("12 custom tasks at 6") << 3 << 6 << 12 << QString() << false;
     QTest::newRow("52 opens nothing by design") << 3 << 6 << 52 << "_POINT_OF_CONTACT_ICONBTN" << true;
+    QTest::newRow("11 force menu at 11") << 4 << 11 << 11 << "_FORCE_IO_ICONBTN" << true;
+    QTest::newRow("11 force menu at 10") << 3 << 10 << 11 << QString() << false;
+    QTest::newRow("13 disablements menu at 7") << 3 << 7 << 13 << "_DISABLE_ON_OFF_ICONBTN" << true;
     QTest::newRow("41 event log by status") << 3 << 4 << 41 << "_STATUS_ICONBTN" << true;
     QTest::newRow("42 event log by date") << 4 << 11 << 42 << "_DATE_TIME_ICONBTN" << true;
     QTest::newRow("41 below its user level") << 3 << 3 << 41 << QString() << false;
@@ -170,6 +175,26 @@ void tst_CustomLinks::linksToScreensNotBuiltOpenNothing()
     m_links->buttonClicked(QStringLiteral("ten"));
     QCOMPARE(PageStack::instance()->pageNames(), QStringList({"AUK_30001"}));
     QVERIFY(!m_links->createLinkScreen(52));
+}
+
+void tst_CustomLinks::menuLinksOpenTheMenus_data()
+{
+    QTest::addColumn<int>("linkId");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("11 force") << 11 << "AUK_30004";
+    QTest::newRow("13 disablements") << 13 << "AUK_30009";
+}
+
+void tst_CustomLinks::menuLinksOpenTheMenus()
+{
+    QFETCH(int, linkId);
+    QFETCH(QString, menu);
+    logOn(3, 11);
+    std::unique_ptr<QWidget> button(m_links->createLinkButton(linkId));
+    QVERIFY(button);
+    button->show();
+    QTest::mouseClick(button.get(), Qt::LeftButton);
+    QCOMPARE(PageStack::instance()->pageNames(), (QStringList{"AUK_30001", menu}));
 }
 
 QTEST_MAIN(tst_CustomLinks)

@@ -54,6 +54,10 @@ private slots:
 
     void forceAndDisable_data();
     void forceAndDisable();
+    void forceMaps_data();
+    void forceMaps();
+    void customLinks();
+    void deferredPointsComplete();
 
 private:
     QTemporaryDir m_directory;
@@ -107,8 +111,8 @@ void tst_CommandsEndToEnd::forceAndDisable()
     QTRY_COMPARE_WITH_TIMEOUT(bucketValue(139, QStringLiteral("1|forcedInputs")), QStringLiteral("3"), Timeout);
     PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
     const ChannelAddress loop1(12, 1, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(maps->testPoint(DataMapPages::Forced, Panel, loop1, 2), Timeout);
-    QVERIFY(!maps->testPoint(DataMapPages::Forced, Panel, loop1, 4));
+    QTRY_VERIFY_WITH_TIMEOUT(maps->testPoint(DataMapPages::InputsForcedOn, Panel, loop1, 2), Timeout);
+    QVERIFY(!maps->testPoint(DataMapPages::InputsForcedOn, Panel, loop1, 4));
     from = m_link->controller().lineCount();
     m_link->controller().command(QStringLiteral("point 1 12 1 0 2"));
     QVERIFY(m_link->waitForLine(QStringLiteral("point 1 12/1/0/2 input-force=1 output-force=0 disabled=0"), from) >= 0);
@@ -173,6 +177,100 @@ void tst_CommandsEndToEnd::forceAndDisable()
     from = m_link->controller().lineCount();
     m_link->controller().command(QStringLiteral("version"));
     QVERIFY(m_link->waitForLine(QStringLiteral("version 3.6.0 development=0 built="), from) >= 0);
+}
+
+// Each force lands in the map of its direction and force type alone, and
+// an unforce clears it again.
+void tst_CommandsEndToEnd::forceMaps_data()
+{
+    QTest::addColumn<bool>("outputs");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("page");
+    QTest::newRow("inputs on") << false << 1 << DataMapPages::InputsForcedOn;
+    QTest::newRow("inputs off") << false << 2 << DataMapPages::InputsForcedOff;
+    QTest::newRow("outputs on") << true << 1 << DataMapPages::OutputsForcedOn;
+    QTest::newRow("outputs off") << true << 2 << DataMapPages::OutputsForcedOff;
+    QTest::newRow("pulse 1") << true << 3 << DataMapPages::OutputsPulse1;
+    QTest::newRow("pulse 2") << true << 4 << DataMapPages::OutputsPulse2;
+}
+
+void tst_CommandsEndToEnd::forceMaps()
+{
+    QFETCH(bool, outputs);
+    QFETCH(int, action);
+    QFETCH(int, page);
+    SyncClient *client = SyncClient::instance();
+    QVERIFY(m_link->heartbeatAnswered());
+    QTRY_VERIFY_WITH_TIMEOUT(client->isLinkUp(), Timeout);
+    const auto force = [&](quint8 type) {
+        if (outputs)
+            client->sendForcePointsAction(type, loopPoints({{2, 2}}));
+        else
+            client->sendForcePoints(type, loopPoints({{2, 2}}));
+    };
+    const int forceMaps[] = {DataMapPages::OutputsForcedOn, DataMapPages::OutputsForcedOff,
+                             DataMapPages::InputsForcedOn,  DataMapPages::InputsForcedOff,
+                             DataMapPages::OutputsPulse1,   DataMapPages::OutputsPulse2};
+    PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
+    const ChannelAddress loop2(12, 2, 0);
+
+    force(quint8(action));
+    QTRY_VERIFY_WITH_TIMEOUT(maps->testPoint(page, Panel, loop2, 2), Timeout);
+    for (int other : forceMaps)
+        QCOMPARE(maps->testPoint(other, Panel, loop2, 2), other == page);
+    QVERIFY(!maps->testPoint(page, Panel, loop2, 3));
+
+    force(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!maps->testPoint(page, Panel, loop2, 2), Timeout);
+}
+
+// The custom links the emulator names in its engine configuration reach
+// the engine's global configuration.
+void tst_CommandsEndToEnd::customLinks()
+{
+    QVERIFY(m_link->heartbeatAnswered());
+    TeskGlobalConfig *config = TeskGlobalConfig::instance();
+    QCOMPARE(config->getCustomLink1(), 0);
+    m_link->controller().command(QStringLiteral("links 11 13"));
+    const int from = m_link->controller().lineCount();
+    m_link->controller().command(QStringLiteral("sync"));
+    QVERIFY(m_link->waitForLine(QStringLiteral("sync done"), from) >= 0);
+    QCOMPARE(config->getCustomLink1(), 11);
+    QCOMPARE(config->getCustomLink2(), 13);
+}
+
+// The emulator holds back the points "defer" names, answers them deferred,
+// and completes them on a resend; its feature level reaches the engine
+// with the next connection request.
+void tst_CommandsEndToEnd::deferredPointsComplete()
+{
+    SyncClient *client = SyncClient::instance();
+    QVERIFY(m_link->heartbeatAnswered());
+    m_link->controller().command(QStringLiteral("feature 5"));
+    m_link->controller().command(QStringLiteral("defer 2"));
+    int from = m_link->controller().lineCount();
+    m_link->controller().command(QStringLiteral("connreq"));
+    QVERIFY(m_link->waitForLine(QStringLiteral("connection-response ok"), from) >= 0);
+    QCOMPARE(TeskGlobalConfig::instance()->getConnectionNodeNumber(), 5);
+
+    QSignalSpy replies(client, &SyncClient::PointCommandReply);
+    client->sendDisablePoints(2, DISABLEMENT_DISABLE, loopPoints({{4, 5}}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, Timeout);
+    QCOMPARE(replies.at(0).at(2).value<quint16>(), quint16(3));
+    QCOMPARE(replies.at(0).at(3).value<quint16>(), quint16(2));
+    // The engine lists the points last first: the last two wait.
+    QCOMPARE(m_link->disabledPoints(Panel), QStringLiteral("disabled panel=1 points=3 12/4/0/1 12/4/0/2 12/4/0/3"));
+
+    SC_PointsIndividual waiting;
+    waiting.setPanel(Panel);
+    waiting.addPoint(12, 4, 0, 4);
+    waiting.addPoint(12, 4, 0, 5);
+    client->sendDisablePoints(2, DISABLEMENT_DEFERRED_2, waiting, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 2, Timeout);
+    QCOMPARE(replies.at(1).at(2).value<quint16>(), quint16(2));
+    QCOMPARE(replies.at(1).at(3).value<quint16>(), quint16(0));
+    QCOMPARE(m_link->disabledPoints(Panel).section(QLatin1Char(' '), 0, 2),
+             QStringLiteral("disabled panel=1 points=5"));
 }
 
 QTEST_MAIN(tst_CommandsEndToEnd)

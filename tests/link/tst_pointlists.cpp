@@ -215,7 +215,7 @@ void tst_PointLists::flaggedPoints()
         return bits;
     };
     const std::pair<int, QVector<int>> pages[] = {{DataMapPages::Disabled, disabled},
-                                                  {DataMapPages::Forced, forced},
+                                                  {DataMapPages::InputsForcedOn, forced},
                                                   {DataMapPages::DisabledForced, disabledForced}};
     for (const auto &[page, points] : pages) {
         maps->addMapPage(page);

@@ -182,10 +182,10 @@ void TestPointDataMaps::filters_data()
     QTest::addColumn<QList<int>>("pages");
     QTest::addColumn<bool>("disable");
     QTest::addColumn<bool>("force");
-    // Accepted by PointIOForceStatusFilter(1, selection) for selections 0-5,
-    // and by the outputs filter (2, 0).
-    QTest::addColumn<QString>("inputSelections");
-    QTest::addColumn<bool>("outputs");
+    // Accepted by the outputs filter PointIOForceStatusFilter(1, kind) for
+    // output force kinds 0-5, and by the inputs filter (2, 3).
+    QTest::addColumn<QString>("outputKinds");
+    QTest::addColumn<bool>("inputs");
 
     QTest::newRow("14 and 145") << QList<int>{14, 145} << true << false << QStringLiteral("000000") << false;
     QTest::newRow("14 and 140") << QList<int>{14, 140} << true << false << QStringLiteral("000000") << true;
@@ -203,8 +203,8 @@ void TestPointDataMaps::filters()
     QFETCH(QList<int>, pages);
     QFETCH(bool, disable);
     QFETCH(bool, force);
-    QFETCH(QString, inputSelections);
-    QFETCH(bool, outputs);
+    QFETCH(QString, outputKinds);
+    QFETCH(bool, inputs);
 
     PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
     for (int page : pages)
@@ -214,12 +214,12 @@ void TestPointDataMaps::filters()
 
     QCOMPARE(DisableDataMapFilter().accept(2, &Loop1, &record), disable);
     QCOMPARE(ForceDataMapFilter().accept(2, &Loop1, &record), force);
-    for (int selection = 0; selection < inputSelections.size(); ++selection) {
-        const bool expected = inputSelections.at(selection) == QLatin1Char('1');
-        QVERIFY2(PointIOForceStatusFilter(1, selection).accept(2, &Loop1, &record) == expected,
-                 qPrintable(QStringLiteral("selection %1").arg(selection)));
+    for (int kind = 0; kind < outputKinds.size(); ++kind) {
+        const bool expected = outputKinds.at(kind) == QLatin1Char('1');
+        QVERIFY2(PointIOForceStatusFilter(1, kind).accept(2, &Loop1, &record) == expected,
+                 qPrintable(QStringLiteral("output force kind %1").arg(kind)));
     }
-    QCOMPARE(PointIOForceStatusFilter(2, 3).accept(2, &Loop1, &record), outputs);
+    QCOMPARE(PointIOForceStatusFilter(PointIOForceStatusFilter::Inputs, 3).accept(2, &Loop1, &record), inputs);
 
     // Neither another point nor the same point of another panel passes.
     for (const SimplePointFilter *filter : std::initializer_list<const SimplePointFilter *>{

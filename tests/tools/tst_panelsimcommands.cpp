@@ -137,10 +137,10 @@ void tst_PanelSimCommands::helpListsEveryCommand()
         const QString description = own ? help.at(++i).trimmed() : line.section(QLatin1String("  "), 1).trimmed();
         QVERIFY2(!description.isEmpty(), qPrintable(QStringLiteral("no description: ") + line));
     }
-    for (const char *name :
-         {"heartbeat", "beat",         "connreq",    "supervise", "site", "sync",  "count",    "fire",    "page",
-          "sigs",      "status",       "wait",       "expect",    "quit", "help",  "eventlog", "version", "engineflags",
-          "point",     "pointmanager", "pointevent", "reset",     "user", "users", "standby"}) {
+    for (const char *name : {"heartbeat", "beat",     "connreq", "supervise",   "site",  "sync",         "count",
+                             "fire",      "page",     "sigs",    "status",      "wait",  "expect",       "quit",
+                             "help",      "eventlog", "version", "engineflags", "point", "pointmanager", "pointevent",
+                             "reset",     "user",     "users",   "standby",     "links", "feature",      "defer"}) {
         QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     }
     QVERIFY(help.contains(QStringLiteral("count <panel> <count name> <value>  change a status count, send its page "
@@ -213,6 +213,14 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
                                              << "eventlog reset last=1";
     QTest::newRow("log-on table") << "users"
                                   << "users 1/2 2/3 9/4 logged-on=255";
+    QTest::newRow("feature usage") << "feature high"
+                                   << "error usage: feature <level 0-255>";
+    QTest::newRow("defer usage") << "defer -2"
+                                 << "error usage: defer <points>";
+    QTest::newRow("links usage") << "links 11 x"
+                                 << "error usage: links <first 0-255> <second 0-255>";
+    QTest::newRow("links range") << "links 11 256"
+                                 << "error usage: links <first 0-255> <second 0-255>";
     QTest::newRow("user added") << "user 5 4711 3"
                                 << "user 5 added";
     QTest::newRow("engineer added") << "user 7 4711 14"

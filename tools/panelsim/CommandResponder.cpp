@@ -336,16 +336,19 @@ void CommandResponder::force(const QVariantMap &fields, const LkMessage &message
     if (!selected.panel)
         return;
     m_controller.sendPage(PointStatePages::forcedCounts(*selected.panel));
-    if (outputs)
-        m_controller.sendPage(PointStatePages::pointMap(PointStatePages::ForcedOutputsMap, *selected.panel, layout,
-                                                        [](const SitePoint &p) { return p.outputForce != 0; }));
-    else
-        m_controller.sendPage(PointStatePages::pointMap(PointStatePages::ForcedMap, *selected.panel, layout,
-                                                        [](const SitePoint &p) { return p.inputForce != 0; }));
+    for (const PointStatePages::ForceMap &map : PointStatePages::ForceMaps) {
+        if (map.outputs != outputs)
+            continue;
+        m_controller.sendPage(PointStatePages::pointMap(map.page, *selected.panel, layout, [map](const SitePoint &p) {
+            return (map.outputs ? p.outputForce : p.inputForce) == map.action;
+        }));
+    }
 }
 
-// Disable (1) and enable (0) change the points; the deferred functions are
-// answered as deferred. The reply carries the request's sequence byte.
+// Disable (1) and enable (0) change the points, but for those "defer" holds
+// back: they are answered as deferred and wait. A resend (any other
+// function) completes the points that wait. The reply carries the
+// request's sequence byte.
 void CommandResponder::disable(const QVariantMap &fields, const LkMessage &message)
 {
     const std::optional<QVariantMap> own = LkSpeakCodec::readPayload(DisableFields, trailing(fields));
@@ -359,13 +362,24 @@ void CommandResponder::disable(const QVariantMap &fields, const LkMessage &messa
     const Selected selected = select(*block, layout);
     int changed = 0;
     int deferred = 0;
+    int delta = 0;
     for (SitePoint *point : selected.points) {
+        quint8 wanted = function;
         if (function != Disable && function != Enable) {
+            if (!m_deferred.contains(point))
+                continue;
+            wanted = m_deferred.take(point);
+        } else if (m_deferNext > 0) {
+            --m_deferNext;
+            m_deferred.insert(point, function);
             ++deferred;
             continue;
         }
-        const bool disabled = function == Disable;
-        changed += point->disabled != disabled;
+        const bool disabled = wanted == Disable;
+        if (point->disabled != disabled) {
+            ++changed;
+            delta += disabled ? 1 : -1;
+        }
         point->disabled = disabled;
     }
     m_controller.sendReply(
@@ -383,7 +397,6 @@ void CommandResponder::disable(const QVariantMap &fields, const LkMessage &messa
     if (!selected.panel || changed == 0)
         return;
     const int disablements = m_controller.site().status.count(block->panel, "disablements");
-    const int delta = function == Disable ? changed : -changed;
     m_controller.changeCount(block->panel, QStringLiteral("disablements"), quint16(qMax(0, disablements + delta)));
     // A point that is both an input and an output is in both maps.
     m_controller.sendPage(
@@ -650,6 +663,43 @@ void CommandResponder::registerCommands(CommandInterpreter &interpreter)
                                    m_controller.editSite().engineFlags = quint8(flags);
                                else
                                    emit reported(QStringLiteral("error usage: engineflags <byte>"));
+                           });
+    interpreter.addCommand(QStringLiteral("feature"), QStringLiteral("<level>"),
+                           QStringLiteral("the engine's feature level, the connection node byte of the next "
+                                          "connection request (5: counted disable replies with deferred points)"),
+                           1, [this](const QStringList &arguments) {
+                               bool ok = false;
+                               const uint level = arguments.first().toUInt(&ok, 0);
+                               if (ok && level <= 0xFF)
+                                   m_controller.editSite().connectionNode = quint8(level);
+                               else
+                                   emit reported(QStringLiteral("error usage: feature <level 0-255>"));
+                           });
+    interpreter.addCommand(QStringLiteral("defer"), QStringLiteral("<points>"),
+                           QStringLiteral("the next disables and enables answer that many points deferred; a "
+                                          "resend completes them"),
+                           1, [this](const QStringList &arguments) {
+                               bool ok = false;
+                               const int points = arguments.first().toInt(&ok, 0);
+                               if (ok && points >= 0)
+                                   m_deferNext = points;
+                               else
+                                   emit reported(QStringLiteral("error usage: defer <points>"));
+                           });
+    interpreter.addCommand(QStringLiteral("links"), QStringLiteral("<first> <second>"),
+                           QStringLiteral("the two custom links of the next engine configuration (0: none)"), 2,
+                           [this](const QStringList &arguments) {
+                               bool firstOk = false;
+                               bool secondOk = false;
+                               const uint first = arguments.at(0).toUInt(&firstOk, 0);
+                               const uint second = arguments.at(1).toUInt(&secondOk, 0);
+                               if (!firstOk || !secondOk || first > 0xFF || second > 0xFF) {
+                                   emit reported(QStringLiteral("error usage: links <first 0-255> <second 0-255>"));
+                                   return;
+                               }
+                               Site &site = m_controller.editSite();
+                               site.customLinks[0] = quint8(first);
+                               site.customLinks[1] = quint8(second);
                            });
     interpreter.addCommand(QStringLiteral("point"), QStringLiteral("<panel> <kind> <address> <number> <point>"),
                            QStringLiteral("what the engine's commands made of a point: its forces and disablement"), 5,

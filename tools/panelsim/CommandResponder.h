@@ -4,6 +4,7 @@
 #include "PointListBlock.h"
 #include "SiteConfiguration.h"
 
+#include <QHash>
 #include <QObject>
 
 class CommandInterpreter;
@@ -23,7 +24,8 @@ class CommandResponder final : public QObject
 public:
     explicit CommandResponder(Controller &controller, QObject *parent = nullptr);
 
-    // "version", "engineflags", "point", "disabled", "walktest" and "silent".
+    // "version", "engineflags", "feature", "defer", "links", "point",
+    // "disabled", "walktest" and "silent".
     void registerCommands(CommandInterpreter &interpreter);
     void requestVersion();
     // "point <panel> <kind>/<address>/<number>/<point> ..." with the point's
@@ -76,4 +78,8 @@ private:
     void acknowledge(const LkMessage &message);
 
     Controller &m_controller;
+    // Points the next disables and enables hold back, and the points held
+    // back with the function each waits for.
+    int m_deferNext = 0;
+    QHash<SitePoint *, quint8> m_deferred;
 };

@@ -27,6 +27,8 @@ QByteArray engineConfiguration(const Site &site)
                                        {"resetCode1", site.resetEventCode},
                                        {"firstCodepage", site.texts.firstCodePage},
                                        {"secondCodepage", site.texts.secondCodePage},
+                                       {"customLink1", site.customLinks[0]},
+                                       {"customLink2", site.customLinks[1]},
                                        {"inputChannel", 5},
                                        {"rbusAddress", 15},
                                        {"version", site.headerLayout == 1 ? 600 : 500}});

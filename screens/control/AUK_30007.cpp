@@ -1,0 +1,101 @@
+#include "screens/control/AUK_30007.h"
+
+#include "core/ChannelAddress.h"
+#include "link/SC_PointsIndividual.h"
+#include "listscreens/ForceSelector.h"
+#include "pointmodels/ForcePointFilter.h"
+#include "screens/control/ControlIcons.h"
+#include "screens/control/ForceRequest.h"
+#include "widgets/AUK_90006.h"
+
+#include <QDebug>
+
+namespace {
+
+constexpr int ForceTitle = 62;
+constexpr int SingleForceKind = 6;
+constexpr int ToggleAction = 6;
+constexpr int ForceOn = 1;
+constexpr int Unforce = 0;
+constexpr int PointRole = 35;
+constexpr int ChannelAddressRole = 38;
+constexpr int ChannelNumberRole = 43;
+
+} // namespace
+
+AUK_30007::AUK_30007(QWidget *parent)
+    : ActionBySingleAddress(parent, SingleForceKind, false)
+    , m_forceSelector(new ForceSelector(&m_filterModel, buttonGroup(), this))
+{
+    setObjectName(QStringLiteral("AUK_30007"));
+    setTitleById(ForceTitle);
+    addActionSelector(m_forceSelector);
+    connect(m_forceSelector, &FilterSelector::valueChanged, this, &AUK_30007::forceSelectorValueChanged);
+    connect(this, &ActionBySingleAddress::loopPointSelectionChanged, this, &AUK_30007::changeButtonTextForToggle);
+    setForceIcons(this);
+}
+
+AUK_30007::~AUK_30007()
+{
+    delete m_forceSelector;
+}
+
+QString AUK_30007::actionText() const
+{
+    return m_forceSelector->selectedActionText();
+}
+
+void AUK_30007::forceSelectorValueChanged(int)
+{
+    if (m_filterModel.forceAction == ToggleAction)
+        changeButtonTextForToggle();
+    else
+        lozengeBar()->setLeftButtonText(m_forceSelector->selectedActionText());
+}
+
+void AUK_30007::changeButtonTextForToggle()
+{
+    if (m_filterModel.forceAction == ToggleAction)
+        lozengeBar()->setLeftButtonText(ForceRequest::commandText(isPointForcedON() ? Unforce : ForceOn));
+}
+
+ForceRequest::ForcedOn AUK_30007::centredForcedOn() const
+{
+    const QModelIndex card = centredCard();
+    if (!card.isValid())
+        return ForceRequest::ForcedOn::Unknown;
+    const ChannelAddress channel(quint8(m_filterModel.channelKind), quint8(card.data(ChannelAddressRole).toUInt()),
+                                 quint8(card.data(ChannelNumberRole).toUInt()));
+    return ForceRequest::forcedOnState(m_filterModel.selectedPanel, m_filterModel.direction, channel,
+                                       quint8(card.data(PointRole).toUInt()));
+}
+
+bool AUK_30007::isPointForcedON()
+{
+    return centredForcedOn() == ForceRequest::ForcedOn::Yes;
+}
+
+// Nothing leaves without a centred card, or for a toggle the panel's
+// configuration cannot decide.
+void AUK_30007::executeAction()
+{
+    const int action = m_filterModel.forceAction;
+    SC_PointsIndividual points;
+    if (action == 0 || !centredPoint(points))
+        return;
+    int forceType = 0;
+    if (action == ToggleAction) {
+        const ForceRequest::ForcedOn state = centredForcedOn();
+        if (state == ForceRequest::ForcedOn::Unknown) {
+            qWarning() << "AUK_30007::executeAction"
+                       << "Uncorrect force command";
+            lozengeBar()->setLeftButtonVisible(false);
+            return;
+        }
+        forceType = state == ForceRequest::ForcedOn::Yes ? Unforce : ForceOn;
+        lozengeBar()->setLeftButtonText(ForceRequest::commandText(forceType == ForceOn ? Unforce : ForceOn));
+    } else {
+        forceType = toForceActionIndex(action);
+    }
+    ForceRequest::send(this, forceType, m_filterModel.direction, points);
+}

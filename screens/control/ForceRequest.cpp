@@ -1,0 +1,74 @@
+#include "screens/control/ForceRequest.h"
+
+#include "core/ChannelAddress.h"
+#include "core/DataMapPages.h"
+#include "core/PointCoreConfiguration.h"
+#include "core/PointDataMapsConfiguration.h"
+#include "link/SC_PointsIndividual.h"
+#include "link/SyncClient.h"
+#include "listscreens/AUK_10017.h"
+#include "listscreens/ForceSelector.h"
+#include "screens/popups/AUK_40008.h"
+#include "session/PageStack.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+constexpr int Inputs = 1;
+constexpr int ForceOn = 1;
+
+const char *const ForceOnKey = QT_TRANSLATE_NOOP("ForceSelector", "_FORCE_ON_LISTITEM");
+const char *const UnforceKey = QT_TRANSLATE_NOOP("ForceSelector", "_UNFORCE_LISTITEM");
+
+bool hasConfiguredPoint(quint8 panel)
+{
+    for (const ChannelPoints &channel : PointCoreConfiguration::instance()->channels(panel)) {
+        if (!channel.records.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+namespace ForceRequest {
+
+ForcedOn forcedOnState(quint8 panel, int direction, const ChannelAddress &channel, quint8 point)
+{
+    if (!hasConfiguredPoint(panel))
+        return ForcedOn::Unknown;
+    const int page = direction == Inputs ? DataMapPages::InputsForcedOn : DataMapPages::OutputsForcedOn;
+    return PointDataMapsConfiguration::instance()->testPoint(page, panel, channel, point) ? ForcedOn::Yes
+                                                                                          : ForcedOn::No;
+}
+
+QString commandText(int forceType)
+{
+    return QCoreApplication::translate("ForceSelector", forceType == ForceOn ? ForceOnKey : UnforceKey);
+}
+
+void send(AUK_10017 *screen, int forceType, int direction, const SC_PointsIndividual &points)
+{
+    const int count = points.count();
+    QPointer<AUK_40008> popup =
+        new AUK_40008(count, forceProgressTitle(forceType), forceCompletionText(forceType), nullptr);
+    const QMetaObject::Connection cancel =
+        QObject::connect(popup.data(), &BasePopup::rightButtonClicked, screen, &AUK_10017::onCancelled);
+    PageStack::instance()->push(popup.data());
+    // The popup is drawn before the sender holds the event loop.
+    QCoreApplication::processEvents();
+    if (direction == Inputs)
+        SyncClient::instance()->sendForcePoints(quint8(forceType), points);
+    else
+        SyncClient::instance()->sendForcePointsAction(quint8(forceType), points);
+    if (!popup)
+        return;
+    popup->tasksCompleted(count);
+    popup->setFinishedButtons();
+    QObject::disconnect(cancel);
+    QObject::connect(popup.data(), &BasePopup::rightButtonClicked, screen, &AUK_10017::finishedDlgPopPopup);
+}
+
+} // namespace ForceRequest
