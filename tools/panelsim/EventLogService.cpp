@@ -111,7 +111,7 @@ void EventLogService::registerCommands(CommandInterpreter &interpreter)
     interpreter.addCommand(QStringLiteral("reset"), QStringLiteral("[panel]"),
                            QStringLiteral("the panel's fire reset: the reset event with its reset code; the "
                                           "panel's fires, counts and fire outputs cleared, other panels' fires "
-                                          "kept; after this panel's reset the events still standing are sent "
+                                          "kept; after this panel's reset the fires still standing are sent "
                                           "again"),
                            0, [this](const QStringList &arguments) {
                                int panel = m_controller.site().panelNode;
@@ -310,9 +310,10 @@ bool EventLogService::resetPanel(quint8 panel)
     m_controller.setFire(panel, false);
     switchOffFireOutputs();
     // The engine starts its window afresh at its own panel's reset and
-    // forgets what came before: what still stands is reported again.
+    // forgets the fires before it: the fires still standing are reported
+    // again.
     if (panel == m_controller.site().panelNode)
-        reportStanding();
+        reportStandingFires();
     return true;
 }
 
@@ -350,17 +351,20 @@ void EventLogService::switchOffFireOutputs()
     switchOff(Controller::RealOutput, Controller::FirstZoneLed, LastZoneLed, zoneLeds);
 }
 
-void EventLogService::reportStanding()
+void EventLogService::reportStandingFires()
 {
-    const QList<int> standing = m_active;
-    m_active.clear();
-    for (const int index : standing) {
-        m_active.append(m_log.size());
+    int fires = 0;
+    for (int &index : m_active) {
+        if (!isFire(m_log.at(index)))
+            continue;
+        const int again = m_log.size();
         record(m_log.at(index));
+        index = again;
+        ++fires;
     }
-    if (!standing.isEmpty())
+    if (fires > 0)
         emit reported(
-            QStringLiteral("eventlog standing reported=%1 last=%2").arg(standing.size()).arg(quint16(m_nextSeqNo - 1)));
+            QStringLiteral("eventlog standing fires reported=%1 last=%2").arg(fires).arg(quint16(m_nextSeqNo - 1)));
 }
 
 void EventLogService::record(Event event)

@@ -48,7 +48,7 @@ public:
     bool raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 point);
     // The panel's fire reset: the reset event with the panel's reset code,
     // its fire statuses, counts and outputs cleared; the other panels' fires
-    // keep theirs, and after a reset of the engine's own panel every event
+    // keep theirs, and after a reset of the engine's own panel every fire
     // still standing is reported again. False for a panel the site does not
     // have.
     bool resetPanel(quint8 panel);
@@ -95,8 +95,8 @@ private:
     static bool isFire(const Event &event);
     // Switches off the fire outputs that no standing fire keeps lit.
     void switchOffFireOutputs();
-    // Sends every standing event again as a new live event.
-    void reportStanding();
+    // Sends every standing fire again as a new live event.
+    void reportStandingFires();
     QVector<QPair<quint8, SitePoint>> panelPoints(quint8 panel) const;
     void setPoint(quint8 panel, const QPair<quint8, SitePoint> &point, Event &event) const;
     void onReceived(const QString &kind, const QVariantMap &fields, const LkMessage &message);
