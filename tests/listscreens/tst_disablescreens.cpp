@@ -86,6 +86,21 @@ private:
         return screen;
     }
 
+    // AUK_300<number>, one of the four disable screens.
+    static DisableScreen *openedByNumber(int number)
+    {
+        switch (number) {
+        case 10:
+            return opened<AUK_30010>();
+        case 11:
+            return opened<AUK_30011>();
+        case 12:
+            return opened<AUK_30012>();
+        default:
+            return opened<AUK_30013>();
+        }
+    }
+
     // The zone, the action row and every point.
     static void choose(DisableScreen *screen, int actionRow)
     {
@@ -138,21 +153,7 @@ private slots:
         QFETCH(int, screen);
         QFETCH(bool, outputs);
         QFETCH(QString, grouping);
-        DisableScreen *opened = nullptr;
-        switch (screen) {
-        case 10:
-            opened = this->opened<AUK_30010>();
-            break;
-        case 11:
-            opened = this->opened<AUK_30011>();
-            break;
-        case 12:
-            opened = this->opened<AUK_30012>();
-            break;
-        default:
-            opened = this->opened<AUK_30013>();
-            break;
-        }
+        DisableScreen *opened = openedByNumber(screen);
         const QList<AUK_90003 *> boxes = opened->disableSelector()->filterEditor()->findChildren<AUK_90003 *>();
         QVERIFY(boxes.at(0)->isChecked());
         QCOMPARE(boxes.at(1)->isChecked(), outputs);
@@ -268,21 +269,7 @@ private slots:
         QVERIFY(english.isLoaded());
         m_stack.reset();
         m_stack = std::make_unique<PageUnderPopups>(window());
-        DisableScreen *opened = nullptr;
-        switch (screen) {
-        case 10:
-            opened = this->opened<AUK_30010>();
-            break;
-        case 11:
-            opened = this->opened<AUK_30011>();
-            break;
-        case 12:
-            opened = this->opened<AUK_30012>();
-            break;
-        default:
-            opened = this->opened<AUK_30013>();
-            break;
-        }
+        DisableScreen *opened = openedByNumber(screen);
         tapRow(opened->findChild<ZoneSelector *>(), 0);
         // The screen's own grouping, when it has one, before the action.
         const QList<FilterSelector *> &filters = opened->selectors();
