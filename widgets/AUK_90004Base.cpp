@@ -365,8 +365,13 @@ void AUK_90004Base::setEnabledLook(bool enabled)
 {
     setEnabled(enabled);
     const PaletteRepository *palettes = PaletteRepository::instance();
-    const QPalette palette = enabled ? palettes->whiteTextPalette() : palettes->greyPalette();
+    const QPalette look = enabled ? palettes->whiteTextPalette() : palettes->greyPalette();
     for (QLabel *text : {m_title, m_labelText}) {
+        // A pane that takes no touch must still be read: a disabled label's
+        // washed-out text would vanish into the grey pane.
+        QPalette palette = look;
+        const QPalette::ColorRole role = text->foregroundRole();
+        palette.setColor(QPalette::Disabled, role, look.color(QPalette::Active, role));
         text->setPalette(palette);
         text->update();
     }

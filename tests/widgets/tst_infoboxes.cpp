@@ -380,6 +380,13 @@ private slots:
         pane.setEnabledLook(false);
         QVERIFY(!pane.isEnabled());
         QCOMPARE(child(pane, "title")->palette().color(QPalette::WindowText), PaletteRepository::darkGrey());
+        // Drawn disabled, the title keeps its colour: it must be read.
+        const QLabel *title = child(pane, "title");
+        QCOMPARE(title->palette().color(QPalette::Disabled, title->foregroundRole()),
+                 title->palette().color(QPalette::Active, title->foregroundRole()));
+        // Drawn disabled, the title keeps its colour: it must be read.
+        QCOMPARE(child(pane, "title")->palette().color(QPalette::Disabled, QPalette::WindowText),
+                 PaletteRepository::darkGrey());
         pane.setEnabledLook(true);
         QCOMPARE(child(pane, "title")->palette().color(QPalette::WindowText), PaletteRepository::white());
     }
