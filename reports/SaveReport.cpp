@@ -189,8 +189,10 @@ AUK_40048::eFailureType SaveReport::prepareOutputFile()
 {
     if (m_filePrefix.contains(QDir::separator()))
         return AUK_40048::PrefixHoldsSeparator;
+    // The folder stands for the panel's USB socket: with no stick in it,
+    // nothing may look saved.
     m_directory = USBController::usbPath();
-    if (m_directory.isEmpty())
+    if (m_directory.isEmpty() || !USBController::instance()->isStickPresent())
         return AUK_40048::NoDirectoryName;
     const QFileInfo directory(m_directory);
     if (!directory.exists() || !directory.isDir())

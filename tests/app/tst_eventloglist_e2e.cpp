@@ -7,6 +7,7 @@
 #include "WaitUntil.h"
 #include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
+#include "frontpanel/USBController.h"
 #include "link/SyncClient.h"
 #include "listscreens/StatusSelector.h"
 #include "pointmodels/EventLogQueryModel.h"
@@ -150,6 +151,9 @@ void tst_EventLogEndToEnd::initTestCase()
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("eventlog historic-done"), from) >= 0);
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
+    // The reports go to a stick in the panel's socket.
+    s_host.command(QStringLiteral("emit svc.frontpanel usbStickUpdate true"));
+    QVERIFY(waitUntil([] { return USBController::instance()->isStickPresent(); }));
     QDir(usbDirectory()).removeRecursively();
     QVERIFY(QDir().mkpath(usbDirectory()));
 }

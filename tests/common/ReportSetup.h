@@ -3,6 +3,7 @@
 #include "app/EngineReportEnvironment.h"
 #include "core/DateTime.h"
 #include "core/PanelConfiguration.h"
+#include "frontpanel/USBController.h"
 #include "reports/ReportEnvironment.h"
 
 #include <QDir>
@@ -26,9 +27,11 @@ public:
         DateTime::setClock(fixedClock);
         PanelConfiguration::instance()->setReportFormat(format);
         ReportEnvironment::install(&m_environment);
+        USBController::instance()->usbStickUpdateSlot(true);
     }
     ~ReportSetup()
     {
+        USBController::instance()->usbStickUpdateSlot(false);
         ReportEnvironment::install(nullptr);
         DateTime::setClock(nullptr);
         PanelConfiguration::instance()->setReportFormat(PanelConfiguration::Pdf);

@@ -3,6 +3,7 @@
 #include "ReportRig.h"
 #include "WidgetTest.h"
 #include "core/PanelConfiguration.h"
+#include "frontpanel/USBController.h"
 #include "reports/PrintableModel.h"
 #include "reports/ReportEnvironment.h"
 #include "reports/SaveReport.h"
@@ -237,6 +238,8 @@ private slots:
         QTest::addColumn<int>("failure");
         QTest::newRow("prefix with a separator") << "W/T"
                                                  << "folder" << 1;
+        QTest::newRow("no stick in the socket") << "WT"
+                                                << "unplugged" << 2;
         QTest::newRow("no USB folder") << "WT"
                                        << "missing" << 3;
         QTest::newRow("USB is a file") << "WT"
@@ -251,7 +254,9 @@ private slots:
         QFETCH(QString, usb);
         QFETCH(int, failure);
         const QString directory = ReportRig::usbDirectory();
-        if (usb != QLatin1String("folder"))
+        if (usb == QLatin1String("unplugged"))
+            USBController::instance()->usbStickUpdateSlot(false);
+        else if (usb != QLatin1String("folder"))
             QVERIFY(QDir(directory).removeRecursively());
         if (usb == QLatin1String("file")) {
             QFile file(directory);
