@@ -8,6 +8,8 @@
 #include "app/EngineLinkEffects.h"
 #include "app/ListScreenPagesWiring.h"
 #include "app/PageHeaderSource.h"
+#include "core/DataMapPages.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "link/SyncClient.h"
@@ -272,9 +274,15 @@ void tst_ForceDisableEndToEnd::enableOfAForcedPointWarnsFirst()
     tapRow(force->findChild<ZoneSelector *>(), 1);
     tapRow(force->forceSelector(), 0);
     tapRow(force->findChild<PointsSelector *>(), 1);
+    int forcedMapUpdates = 0;
+    QObject watcher;
+    PointDataMapsConfiguration::instance()->connectMapUpdated(DataMapPages::InputsForcedOn, &watcher,
+                                                              [&forcedMapUpdates] { ++forcedMapUpdates; });
     int from = m_link->controller().lineCount();
     press(namedChild(force, "lozengeBar"), "leftButton");
     QVERIFY(m_link->waitForLine(QStringLiteral("site-force inputs panel=1 entries=1 applied=1 action=1"), from) >= 0);
+    // The enable below finds the force in the engine's map, once it is in.
+    QVERIFY(waitUntil([&forcedMapUpdates] { return forcedMapUpdates > 0; }, Timeout));
     PageStack::instance()->showMainScreen(false);
 
     pressLink(13);
