@@ -148,24 +148,19 @@ QString HistoricEventsSynchronizer::stateName() const
 
 void HistoricEventsSynchronizer::launch()
 {
-    QMetaObject::invokeMethod(
-        this, [this] { _launch(); }, Qt::QueuedConnection);
+    launchAfter(StartDelayMs);
 }
 
 void HistoricEventsSynchronizer::launchNow()
 {
-    QMetaObject::invokeMethod(
-        this, [this] { launchAfter(0); }, Qt::QueuedConnection);
+    launchAfter(0);
 }
 
-void HistoricEventsSynchronizer::_launch()
-{
-    launchAfter(StartDelayMs);
-}
-
+// The run starts once the caller has returned.
 void HistoricEventsSynchronizer::launchAfter(int delayMs)
 {
-    m_machine.postAfter<StartEvent>(delayMs);
+    QMetaObject::invokeMethod(
+        this, [this, delayMs] { m_machine.postAfter<StartEvent>(delayMs); }, Qt::QueuedConnection);
 }
 
 void HistoricEventsSynchronizer::stop()

@@ -60,7 +60,6 @@ private:
     void buildTransitions();
     void buildLinkTransitions();
     void buildActions();
-    void _launch();
     void launchAfter(int delayMs);
     void sendRegistrationAck(quint16 clientId, const QVariant &ack);
     void handleEventLogData(const EventData &record, const QVariant &data);
