@@ -22,6 +22,11 @@ constexpr quint8 NoCategory = 15;
 constexpr quint8 Accepted = 1;
 // The real outputs are numbered in a byte: the zone LEDs end there.
 constexpr int LastZoneLed = 255;
+// The real output of a zone's LED, zone 1 at the first.
+constexpr int zoneLed(int zone)
+{
+    return Controller::FirstZoneLed + zone - 1;
+}
 // One burst at most runs through every sequence number once.
 constexpr int MaxRaised = 65535;
 
@@ -283,9 +288,8 @@ bool EventLogService::raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 
     m_controller.setOutputs(Controller::OutputsOn, Controller::RealOutput, Controller::GeneralFireLed, 1);
     if (event.zone != 0) {
         m_controller.setOutputs(Controller::OutputsOn, Controller::BusOutput, event.zone, 1);
-        if (event.zone <= LastZoneLed - Controller::FirstZoneLed + 1)
-            m_controller.setOutputs(Controller::OutputsOn, Controller::RealOutput,
-                                    quint8(Controller::FirstZoneLed + event.zone - 1), 1);
+        if (zoneLed(event.zone) <= LastZoneLed)
+            m_controller.setOutputs(Controller::OutputsOn, Controller::RealOutput, quint8(zoneLed(event.zone)), 1);
     }
     m_controller.setOutputs(Controller::OutputsPulse1, Controller::RealOutput, Controller::Buzzer, 1);
     return true;
@@ -343,10 +347,11 @@ void EventLogService::switchOffFireOutputs()
     };
     QSet<int> zoneLeds;
     for (const int zone : qAsConst(zones))
-        zoneLeds.insert(Controller::FirstZoneLed + zone - 1);
-    const QSet<int> anyFire = zones.isEmpty() ? QSet<int>() : QSet<int>{Controller::GeneralFireLed, Controller::Buzzer};
-    switchOff(Controller::RealOutput, Controller::GeneralFireLed, Controller::GeneralFireLed, anyFire);
-    switchOff(Controller::RealOutput, Controller::Buzzer, Controller::Buzzer, anyFire);
+        zoneLeds.insert(zoneLed(zone));
+    if (zones.isEmpty()) {
+        m_controller.setOutputs(Controller::OutputsOff, Controller::RealOutput, Controller::GeneralFireLed, 1);
+        m_controller.setOutputs(Controller::OutputsOff, Controller::RealOutput, Controller::Buzzer, 1);
+    }
     switchOff(Controller::BusOutput, 1, 255, zones);
     switchOff(Controller::RealOutput, Controller::FirstZoneLed, LastZoneLed, zoneLeds);
 }
