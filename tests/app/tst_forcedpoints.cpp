@@ -43,12 +43,8 @@ const int ForceMaps[] = {DataMapPages::OutputsForcedOn, DataMapPages::OutputsFor
 
 void setMap(int page, quint8 loop, const QList<int> &points)
 {
-    QBitArray bits(256);
-    for (int point : points)
-        bits.setBit(point);
-    PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
-    maps->setChannelPoints(page, Panel, ScriptedSite::loop(loop), bits);
-    maps->notifyMapUpdated(page);
+    ScriptedSite::setLoopMap(page, Panel, loop, points);
+    PointDataMapsConfiguration::instance()->notifyMapUpdated(page);
 }
 
 AUK_90006 *barOf(const QWidget *screen)

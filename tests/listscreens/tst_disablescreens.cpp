@@ -44,10 +44,7 @@ const int Maps[] = {DataMapPages::Disabled, 15, DataMapPages::InputsForcedOn, Da
 
 void setMap(int page, const QList<int> &points)
 {
-    QBitArray bits(256);
-    for (int point : points)
-        bits.setBit(point);
-    PointDataMapsConfiguration::instance()->setChannelPoints(page, Panel, ScriptedSite::loop(1), bits);
+    ScriptedSite::setLoopMap(page, Panel, 1, points);
 }
 
 AUK_90006 *barOf(const QWidget *screen)

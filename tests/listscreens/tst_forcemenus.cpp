@@ -32,12 +32,8 @@ const int ForceMaps[] = {DataMapPages::OutputsForcedOn, DataMapPages::OutputsFor
 
 void setMap(int page, const QList<int> &points)
 {
-    QBitArray bits(256);
-    for (int point : points)
-        bits.setBit(point);
-    PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
-    maps->setChannelPoints(page, Panel, ScriptedSite::loop(1), bits);
-    maps->notifyMapUpdated(page);
+    ScriptedSite::setLoopMap(page, Panel, 1, points);
+    PointDataMapsConfiguration::instance()->notifyMapUpdated(page);
 }
 
 QString counter(const QWidget *menu, const char *pane, int row)

@@ -41,10 +41,7 @@ const int ForceMaps[] = {DataMapPages::OutputsForcedOn, DataMapPages::OutputsFor
 
 void markForced(int page, quint8 loop, const QList<int> &points)
 {
-    QBitArray bits(256);
-    for (int point : points)
-        bits.setBit(point);
-    PointDataMapsConfiguration::instance()->setChannelPoints(page, Panel, ScriptedSite::loop(loop), bits);
+    ScriptedSite::setLoopMap(page, Panel, loop, points);
 }
 
 AUK_90006 *barOf(const QWidget *screen)

@@ -49,10 +49,7 @@ const int Maps[] = {DataMapPages::Disabled,        15,
 
 void setMap(int page, const QList<int> &points)
 {
-    QBitArray bits(256);
-    for (int point : points)
-        bits.setBit(point);
-    PointDataMapsConfiguration::instance()->setChannelPoints(page, Panel, ScriptedSite::loop(Loop), bits);
+    ScriptedSite::setLoopMap(page, Panel, Loop, points);
 }
 
 AUK_90006 *barOf(const QWidget *screen)

@@ -10,6 +10,8 @@
 #include "paneldata/PanelsFromLkNetConfiguration.h"
 #include "paneldata/SWVersions.h"
 
+#include <QBitArray>
+
 namespace ScriptedSite {
 
 void reset()
@@ -60,6 +62,14 @@ void addPoint(quint8 panel, const ChannelAddress &channel, const PointAddressKey
 ChannelAddress loop(quint8 loop)
 {
     return ChannelAddress(12, loop, 0);
+}
+
+void setLoopMap(int page, quint8 panel, quint8 loopAddress, const QList<int> &points)
+{
+    QBitArray bits(256);
+    for (const int point : points)
+        bits.setBit(point);
+    PointDataMapsConfiguration::instance()->setChannelPoints(page, panel, loop(loopAddress), bits);
 }
 
 } // namespace ScriptedSite

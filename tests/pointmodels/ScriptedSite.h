@@ -3,6 +3,7 @@
 #include "core/ChannelAddress.h"
 #include "core/PointAddressKey.h"
 
+#include <QList>
 #include <QString>
 
 // A site scripted straight into the state store and the configuration
@@ -24,5 +25,9 @@ void addPoint(quint8 panel, const ChannelAddress &channel, const PointAddressKey
 
 // A loop point channel (kind 12, number 0) of the loop.
 ChannelAddress loop(quint8 loop);
+
+// Writes the points of a loop into a point map page (the loop's other
+// points clear), as the page would; it tells no watcher.
+void setLoopMap(int page, quint8 panel, quint8 loop, const QList<int> &points);
 
 } // namespace ScriptedSite
