@@ -2,6 +2,7 @@
 
 #include "core/TeskGlobalConfig.h"
 #include "frontpanel/InputSignaller.h"
+#include "screens/popups/AUK_40001.h"
 #include "screens/popups/AUK_40025.h"
 #include "screens/popups/AUK_40028.h"
 #include "screens/popups/AUK_40030.h"
@@ -120,6 +121,11 @@ void EnginePanelEnvironment::showConfirmation(Confirmation confirmation)
 void EnginePanelEnvironment::showActionPopup(int kind)
 {
     PageStack::instance()->push(new AUK_40061(kind, nullptr));
+}
+
+void EnginePanelEnvironment::showLogOn()
+{
+    AUK_40001::pushLogOn();
 }
 
 // Under zone filtering the zones view on its first zone, else the list of

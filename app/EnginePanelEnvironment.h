@@ -29,6 +29,7 @@ public:
     void setBuzzerOverride() override;
     void showConfirmation(Confirmation confirmation) override;
     void showActionPopup(int kind) override;
+    void showLogOn() override;
     void showFiresScreen() override;
     void showEventsSummary(EventsSummary summary) override;
     void showLogonResult(int result) override;

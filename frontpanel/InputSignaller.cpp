@@ -182,6 +182,14 @@ void InputSignaller::showActionPopup(KeyDispatchEnvironment &engine, int monitor
     engine.showActionPopup(engine.rbusMode() == MonitoredBus ? monitoredKind : NotAvailableKind);
 }
 
+// A key the operator may not use yet asks who is there rather than doing
+// nothing: the silence and reset keys are the ones pressed in a hurry.
+void InputSignaller::askForLogOn(KeyDispatchEnvironment &engine)
+{
+    if (!contains(engine, QStringLiteral("AUK_40001")))
+        engine.showLogOn();
+}
+
 void InputSignaller::silenceSoundersPressed()
 {
     KeyDispatchEnvironment *engine = enabledEngine();
@@ -194,8 +202,10 @@ void InputSignaller::silenceSoundersPressed()
     model *panels = model::instance();
     if (panels->isMasterPanel())
         return;
-    if (engine->accessLevel() < KeySwitchLevel && !panels->isTemplate1())
+    if (engine->accessLevel() < KeySwitchLevel && !panels->isTemplate1()) {
+        askForLogOn(*engine);
         return;
+    }
     engine->showConfirmation(panels->areSoundersSilenced() ? KeyDispatchEnvironment::ResoundSounders
                                                            : KeyDispatchEnvironment::SilenceSounders);
 }
@@ -210,9 +220,12 @@ void InputSignaller::fireResetKeyPressed()
         return;
     }
     model *panels = model::instance();
-    if (panels->isMasterPanel() || engine->accessLevel() < KeySwitchLevel
-        || contains(*engine, QStringLiteral("AUK_40030")))
+    if (panels->isMasterPanel() || contains(*engine, QStringLiteral("AUK_40030")))
         return;
+    if (engine->accessLevel() < KeySwitchLevel) {
+        askForLogOn(*engine);
+        return;
+    }
     // Sounders still sounding in a fire must be silenced before a reset,
     // unless an investigate delay runs.
     const bool soundersSounding = panels->areSoundersActive() && !panels->areSoundersSilenced();

@@ -58,4 +58,5 @@ private:
     static bool isBlocked(const KeyDispatchEnvironment &engine);
     void summaryPressed(const char *screenName, int summary);
     void showActionPopup(KeyDispatchEnvironment &engine, int monitoredKind);
+    static void askForLogOn(KeyDispatchEnvironment &engine);
 };

@@ -38,6 +38,9 @@ public:
     virtual void showConfirmation(Confirmation confirmation) = 0;
     // The front-panel action popup of the E30 link, which answers its own keys.
     virtual void showActionPopup(int kind) = 0;
+    // The log-on popup, for a key that needs a higher access level than the
+    // operator has.
+    virtual void showLogOn() = 0;
     // The fires screen, opened by the Scandinavian key during a fire.
     virtual void showFiresScreen() = 0;
     // The events summaries of the summary keys; the controls summary is the

@@ -417,6 +417,8 @@ void AUK_30002::setServiceSettingsFace()
 {
     m_dayNight->setTextById(ServiceSettingsButton);
     m_dayNight->setIcon(panelIcon("AUK_80072_serviceset_lrg_white.png"));
+    // The service and settings menus are not built yet.
+    m_dayNight->setEnabled(false);
 }
 
 void AUK_30002::retranslateTexts()

@@ -53,6 +53,7 @@ void setGuiMode(int mode)
     SystemState::instance()->writeEepromConfiguration(configuration, false);
 }
 
+// A button whose screen cannot be opened yet is marked "(off)".
 QString visibleButtons(const AUK_30002 &home)
 {
     QStringList names;
@@ -60,7 +61,8 @@ QString visibleButtons(const AUK_30002 &home)
                              "logsMenuButton", "fireTest", "user2"}) {
         const auto *button = home.findChild<AUK_90002 *>(QLatin1String(name));
         if (button && button->isVisibleTo(&home))
-            names << button->objectName() + QLatin1Char('=') + button->text();
+            names << button->objectName() + QLatin1Char('=') + button->text()
+                         + (button->isEnabled() ? QString() : QStringLiteral(" (off)"));
     }
     return names.join(QLatin1Char(','));
 }
@@ -170,28 +172,29 @@ void tst_HomeScreen::buttonsAndKeys_data()
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("buttons");
     QTest::addColumn<QString>("keys");
-    const QString nobody = "panelTest_TasksButton=Panel test,systemStatusButton=System status,"
-                           "logsMenuButton=Event log";
+    const QString nobody = "panelTest_TasksButton=Panel test,systemStatusButton=System status (off),"
+                           "logsMenuButton=Event log (off)";
     // Below an operator the bar waits for the panel to be ready for a log-on.
     QTest::newRow("nobody") << 1 << 1 << "" << nobody << "hidden";
     QTest::newRow("nobody, all keys configured") << 1 << 1 << "esa" << nobody << "hidden";
     QTest::newRow("key switch") << 2 << 1 << "e"
-                                << "panelTest_TasksButton=Panel test,systemStatusButton=System status,"
-                                   "dayNight_ConfigureButton=Day mode,logsMenuButton=Event log"
+                                << "panelTest_TasksButton=Panel test,systemStatusButton=System status (off),"
+                                   "dayNight_ConfigureButton=Day mode,logsMenuButton=Event log (off)"
                                 << "hidden";
     QTest::newRow("operator, sounders and alarm ack")
         << 3 << 3 << "sa"
-        << "panelTest_TasksButton=Tasks,systemStatusButton=System status,logsMenuButton=Event log"
+        << "panelTest_TasksButton=Tasks (off),systemStatusButton=System status (off),logsMenuButton=Event log (off)"
         << "Ack. alarm|Sounders on / off|Log off";
     QTest::newRow("engineer, evacuate and sounders")
         << 4 << 11 << "es"
-        << "panelTest_TasksButton=Tasks,systemStatusButton=System status,"
-           "dayNight_ConfigureButton=Service & settings,logsMenuButton=Logs"
+        << "panelTest_TasksButton=Tasks (off),systemStatusButton=System status (off),"
+           "dayNight_ConfigureButton=Service & settings (off),logsMenuButton=Logs (off)"
         << "Sounders on / off|Evacuate|Log off";
-    QTest::newRow("engineer, alarm ack only") << 4 << 11 << "a"
-                                              << "panelTest_TasksButton=Tasks,systemStatusButton=System status,"
-                                                 "dayNight_ConfigureButton=Service & settings,logsMenuButton=Logs"
-                                              << "-|Ack. alarm|Log off";
+    QTest::newRow("engineer, alarm ack only")
+        << 4 << 11 << "a"
+        << "panelTest_TasksButton=Tasks (off),systemStatusButton=System status (off),"
+           "dayNight_ConfigureButton=Service & settings (off),logsMenuButton=Logs (off)"
+        << "-|Ack. alarm|Log off";
 }
 
 void tst_HomeScreen::buttonsAndKeys()
@@ -221,7 +224,7 @@ void tst_HomeScreen::reducedScreen_data()
     QTest::addColumn<int>("guiMode");
     QTest::addColumn<QString>("buttons");
     QTest::addColumn<QString>("row0");
-    QTest::newRow("repeater, mode 2") << 2 << "panelTest_TasksButton=Panel test,logsMenuButton=Event log"
+    QTest::newRow("repeater, mode 2") << 2 << "panelTest_TasksButton=Panel test,logsMenuButton=Event log (off)"
                                       << "";
     QTest::newRow("repeater, mode 3, no bus link") << 3 << "panelTest_TasksButton=Panel test"
                                                    << "Link lost";

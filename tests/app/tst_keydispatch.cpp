@@ -58,6 +58,7 @@ public:
         shown << QLatin1String(names[confirmation]);
     }
     void showActionPopup(int kind) override { shown << QStringLiteral("AUK_40061 kind %1").arg(kind); }
+    void showLogOn() override { shown << QStringLiteral("AUK_40001"); }
     void showFiresScreen() override { shown << QStringLiteral("AUK_30085"); }
     void showEventsSummary(EventsSummary summary) override
     {
@@ -307,7 +308,9 @@ void TestKeyDispatch::fireReset_data()
     QTest::newRow("operator") << 3 << ""
                               << "AUK_40030 kind 8";
     QTest::newRow("below access level 2") << 1 << ""
-                                          << "";
+                                          << "AUK_40001";
+    QTest::newRow("below access level 2, log-on open") << 1 << "logging on"
+                                                       << "";
     QTest::newRow("key switch") << 2 << ""
                                 << "AUK_40030 kind 8";
     QTest::newRow("repeater") << 3 << "repeater"
@@ -341,6 +344,8 @@ void TestKeyDispatch::fireReset()
     m_engine.rbus = situation.contains(QLatin1String("monitored")) ? 1 : 0;
     if (situation.contains(QLatin1String("stacked")))
         m_engine.pages << QStringLiteral("AUK_40030") << QStringLiteral("AUK_30110");
+    if (situation.contains(QLatin1String("logging on")))
+        m_engine.pages << QStringLiteral("AUK_40001");
     if (situation.contains(QLatin1String("master")))
         ScriptedSite::setValue(EngineBucket, QLatin1String(BucketKeys::mstrstat), QStringLiteral("1"));
     if (situation.contains(QLatin1String("sounding"))) {
@@ -367,7 +372,9 @@ void TestKeyDispatch::silenceSounders_data()
     QTest::newRow("resound") << 2 << "silenced"
                              << "AUK_40039";
     QTest::newRow("not logged on") << 1 << ""
-                                   << "";
+                                   << "AUK_40001";
+    QTest::newRow("not logged on, log-on open") << 1 << "logging on"
+                                                << "";
     QTest::newRow("not logged on, template 1") << 1 << "template"
                                                << "AUK_40030 kind 9";
     QTest::newRow("network master") << 3 << "master"
@@ -395,6 +402,8 @@ void TestKeyDispatch::silenceSounders()
         ScriptedSite::setValue(EngineBucket, QLatin1String(BucketKeys::sndrsslncd), QStringLiteral("1"));
     if (situation.contains(QLatin1String("template")))
         ScriptedSite::setValueAndNotify(41, QStringLiteral("tmplateID"), QStringLiteral("1"));
+    if (situation.contains(QLatin1String("logging on")))
+        m_engine.pages << QStringLiteral("AUK_40001");
     press(&DB_TESK_FP_Interface::silencePanelPressed);
     QCOMPARE(m_engine.shown, shown.isEmpty() ? QStringList() : QStringList{shown});
 }

@@ -85,6 +85,7 @@ public:
     void setBuzzerOverride() override { }
     void showConfirmation(Confirmation) override { }
     void showActionPopup(int) override { }
+    void showLogOn() override { }
     void showFiresScreen() override { }
     void showEventsSummary(EventsSummary) override { }
 };
