@@ -73,19 +73,6 @@ int faultsInTheLog()
     return eventsInTheLog(QStringLiteral("(eventCat & 15) = 4"));
 }
 
-// The faults the controller counts on its site, from its status.
-int siteFaults()
-{
-    PanelSimProcess &controller = InProcessEngine::controller();
-    const int from = controller.lineCount();
-    controller.command(QStringLiteral("status"));
-    const int totals = controller.waitForLineWithEvents(QStringLiteral("status totals counts "), from);
-    const QRegularExpression faults(QStringLiteral(" faults=(\\d+)"));
-    const QRegularExpressionMatch match =
-        totals < 0 ? QRegularExpressionMatch() : faults.match(controller.lines().at(totals));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
 int newestSeqNo()
 {
     QSqlQuery newest;
@@ -166,7 +153,7 @@ void tst_EventLogEndToEnd::cleanupTestCase()
 void tst_EventLogEndToEnd::logOnAndOpenTheListByStatus()
 {
     const int before = faultsInTheLog();
-    QCOMPARE(before, siteFaults());
+    QCOMPARE(before, InProcessEngine::controller().siteTotal(QStringLiteral("faults")));
     m_controller.command(QStringLiteral("eventlog raise fault 12"));
     QVERIFY2(waitUntil([before] { return faultsInTheLog() == before + 12; }), qPrintable(QString::number(before)));
     // Every kind is chosen below: the list holds the site's events and the new faults.

@@ -30,7 +30,6 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -86,9 +85,6 @@ private slots:
     void soundersReplacesTheSummary();
 
 private:
-    // The controller's total of a count, from its status line.
-    int controllerTotal(const QString &count);
-
     ArtworkDir m_directory;
     EngineLinkEffects m_effects;
     EnginePanelEnvironment m_keys;
@@ -111,7 +107,8 @@ void tst_EventsSummariesEndToEnd::initTestCase()
     stack->push(new AUK_90001A);
     stack->show();
 
-    QVERIFY(m_link->connect({QStringLiteral("--heartbeat=1000")}));
+    // No point disabled before the test disables its own.
+    QVERIFY(m_link->connect({QStringLiteral("--heartbeat=1000"), QStringLiteral("--empty-log")}));
     QVERIFY(m_link->heartbeatAnswered());
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }, Timeout));
     const int from = m_link->controller().lineCount();
@@ -151,25 +148,13 @@ void tst_EventsSummariesEndToEnd::cleanupTestCase()
     EL_EventLogDBbase::destroyInstance();
 }
 
-int tst_EventsSummariesEndToEnd::controllerTotal(const QString &count)
-{
-    const int from = m_link->controller().lineCount();
-    m_link->controller().command(QStringLiteral("status"));
-    const int line = m_link->waitForLine(QStringLiteral("status totals"), from);
-    if (line < 0)
-        return -1;
-    const QRegularExpression value(QStringLiteral("\\b%1=(\\d+)").arg(count));
-    const QRegularExpressionMatch match = value.match(m_link->controller().lines().at(line));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
 void tst_EventsSummariesEndToEnd::generalSummaryShowsTheSite()
 {
     int from = m_link->controller().lineCount();
     m_link->controller().command(QStringLiteral("pointevent fault 1 1 5"));
     QVERIFY(m_link->waitForLine(QStringLiteral("eventlog raised"), from) >= 0);
-    const int faults = controllerTotal(QStringLiteral("faults"));
-    const int disablements = controllerTotal(QStringLiteral("disablements"));
+    const int faults = m_link->controller().siteTotal(QStringLiteral("faults"));
+    const int disablements = m_link->controller().siteTotal(QStringLiteral("disablements"));
     QVERIFY(disablements > 0);
     QVERIFY(waitUntil([faults] { return PanelCounters::instance()->faults(254) == faults; }, Timeout));
 
@@ -205,7 +190,7 @@ void tst_EventsSummariesEndToEnd::generalSummaryShowsTheSite()
     QVERIFY2(disabledPoints.startsWith(QLatin1String("disabled panel=1 points=1 "))
                  && disabledPoints.endsWith(QLatin1String("/5")),
              qPrintable(disabledPoints));
-    const int disabledNow = controllerTotal(QStringLiteral("disablements"));
+    const int disabledNow = m_link->controller().siteTotal(QStringLiteral("disablements"));
     QCOMPARE(disabledNow, disablements + 1);
     QVERIFY(waitUntil([disabledNow] { return PanelCounters::instance()->disablements(254) == disabledNow; }, Timeout));
     emit progress->rightButtonClicked();
@@ -254,7 +239,7 @@ void tst_EventsSummariesEndToEnd::enableFromTheDisablementsList()
     QVERIFY(EventsSummaryCommon::centreCard(&screen->disablementsViewer()).isValid());
     QVERIFY(keys(screen)->leftButtonVisible());
     QCOMPARE(keys(screen)->leftButtonText(), QStringLiteral("_ENABLE_SK"));
-    const int disablements = controllerTotal(QStringLiteral("disablements"));
+    const int disablements = m_link->controller().siteTotal(QStringLiteral("disablements"));
     int mapsUpdated = 0;
     QObject counter;
     PointDataMapsConfiguration::instance()->connectMapUpdated(15, &counter, [&mapsUpdated] { ++mapsUpdated; });
@@ -286,7 +271,7 @@ void tst_EventsSummariesEndToEnd::enableFromTheDisablementsList()
     }
     QCOMPARE(topPage(), QStringLiteral("AUK_30074"));
     QVERIFY(waitUntil([screen] { return screen->disablementsModel()->rowCount() == 0; }, Timeout));
-    QCOMPARE(controllerTotal(QStringLiteral("disablements")), disablements - 1);
+    QCOMPARE(m_link->controller().siteTotal(QStringLiteral("disablements")), disablements - 1);
     QVERIFY(waitUntil([disablements] { return PanelCounters::instance()->disablements(254) == disablements - 1; },
                       Timeout));
 }

@@ -54,9 +54,6 @@ private:
     // "faults 11 warnings 0 disablements 3 walk tests 0".
     static QString homeCounters(EndToEndRig &rig);
     static bool homeShows(EndToEndRig &rig, int faults, int disablements);
-    // The site's total of the count, from the emulator's status; -1 when it
-    // does not say.
-    static int siteTotal(PanelSimProcess &controller, const QString &count);
     // Starts the rig with translated texts and synchronises the site until
     // the home screen shows; empty when it did, else what went wrong.
     static QString startAndSync(EndToEndRig &rig);
@@ -93,20 +90,6 @@ bool tst_FireDemoEndToEnd::homeShows(EndToEndRig &rig, int faults, int disableme
     const QRegularExpression expected(
         QStringLiteral("^faults %1 warnings \\d+ disablements %2 walk tests 0$").arg(faults).arg(disablements));
     return waitUntil([&] { return expected.match(homeCounters(rig)).hasMatch(); });
-}
-
-int tst_FireDemoEndToEnd::siteTotal(PanelSimProcess &controller, const QString &count)
-{
-    const int from = controller.lineCount();
-    controller.command(QStringLiteral("status"));
-    const int totals = controller.waitForLine(QStringLiteral("status totals counts "), from);
-    if (totals < 0)
-        return -1;
-    for (const QString &word : controller.lines().at(totals).split(QLatin1Char(' '))) {
-        if (word.startsWith(count + QLatin1Char('=')))
-            return word.section(QLatin1Char('='), 1).toInt();
-    }
-    return -1;
 }
 
 QString tst_FireDemoEndToEnd::startAndSync(EndToEndRig &rig)
@@ -167,8 +150,8 @@ void tst_FireDemoEndToEnd::fireAndReset()
     QVERIFY(!FrontPanelProbe::buzzer(port));
     // The home screen shows the site's totals; the demo site has faults and
     // disablements, so a count that did not arrive would show.
-    const int faults = siteTotal(controller, QStringLiteral("faults"));
-    const int disablements = siteTotal(controller, QStringLiteral("disablements"));
+    const int faults = controller.siteTotal(QStringLiteral("faults"));
+    const int disablements = controller.siteTotal(QStringLiteral("disablements"));
     QVERIFY(faults > 0 && disablements > 0);
     QVERIFY2(homeShows(rig, faults, disablements), qPrintable(homeCounters(rig)));
     // A fault and a disablement on a point reach the panel's counters and the

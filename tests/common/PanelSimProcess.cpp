@@ -2,6 +2,8 @@
 
 #include "WaitUntil.h"
 
+#include <QRegularExpression>
+
 bool PanelSimProcess::start(quint16 port, const QStringList &arguments)
 {
     return m_process.start(QStringLiteral("tools/panelsim/panelsim"),
@@ -22,4 +24,16 @@ int PanelSimProcess::waitForLineWithEvents(const QString &start, int from, int t
         },
         timeoutMs);
     return found;
+}
+
+int PanelSimProcess::siteTotal(const QString &countName)
+{
+    const int from = lineCount();
+    command(QStringLiteral("status"));
+    const int totals = waitForLineWithEvents(QStringLiteral("status totals counts "), from);
+    if (totals < 0)
+        return -1;
+    const QRegularExpression value(QStringLiteral("\\b%1=(\\d+)").arg(countName));
+    const QRegularExpressionMatch match = value.match(lines().at(totals));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }

@@ -20,6 +20,9 @@ public:
     // that runs the engine's link in its own process.
     int waitForLineWithEvents(const QString &start, int from = 0, int timeoutMs = 30000);
     int count(const QString &start) const { return m_process.count(start); }
+    // The site's total of a status count ("faults", "disablements"), from
+    // the emulator's status; -1 when it does not say.
+    int siteTotal(const QString &countName);
     QStringList lines() const { return m_process.lines(); }
     int lineCount() const { return m_process.lines().size(); }
 

@@ -72,7 +72,8 @@ void tst_CommandsEndToEnd::initTestCase()
 void tst_CommandsEndToEnd::init()
 {
     m_link = std::make_unique<SameThreadLink>();
-    QVERIFY(m_link->connect());
+    // No point disabled before the test disables its own.
+    QVERIFY(m_link->connect({QStringLiteral("--empty-log")}));
 }
 
 void tst_CommandsEndToEnd::cleanup()

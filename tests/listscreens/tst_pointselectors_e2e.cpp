@@ -112,7 +112,8 @@ void tst_PointSelectorsEndToEnd::init()
 {
     TeskGlobalConfig::instance()->setPanelNumber(Panel);
     m_link = std::make_unique<SameThreadLink>();
-    QVERIFY(m_link->connect());
+    // No point disabled before the test disables its own.
+    QVERIFY(m_link->connect({QStringLiteral("--empty-log")}));
 }
 
 void tst_PointSelectorsEndToEnd::cleanup()

@@ -89,7 +89,8 @@ void tst_PointModelsEndToEnd::init()
     m_link = std::make_unique<SameThreadLink>();
     SyncClient *client = SyncClient::instance();
     TeskGlobalConfig::instance()->setPacketHeaderLayout(600);
-    QVERIFY(m_link->connect());
+    // No point disabled before the test disables its own.
+    QVERIFY(m_link->connect({QStringLiteral("--empty-log")}));
     m_link->controller().command(QStringLiteral("layout 1"));
     QVERIFY(m_link->heartbeatAnswered());
     QTRY_VERIFY_WITH_TIMEOUT(client->isLinkUp(), Timeout);

@@ -2,6 +2,7 @@
 
 #include "ConfigurationPages.h"
 #include "ControllerLink.h"
+#include "PointStatePages.h"
 #include "ServicePages.h"
 #include "StatusPages.h"
 #include "SyncPage.h"
@@ -472,12 +473,30 @@ void Controller::setOutputs(OutputMode mode, quint8 kind, quint8 first, quint8 c
     sendOutputs(mode, kind, first, count);
 }
 
+void Controller::sendDisabledMaps(const SitePanel &panel, int layout)
+{
+    // A point that is both an input and an output is in both maps.
+    sendPage(PointStatePages::pointMap(PointStatePages::DisabledInputsMap, panel, layout, [](const SitePoint &p) {
+        return p.disabled && p.attributes & SitePoint::InputAttribute;
+    }));
+    sendPage(PointStatePages::pointMap(PointStatePages::DisabledOutputsMap, panel, layout, [](const SitePoint &p) {
+        return p.disabled && p.attributes & SitePoint::OutputAttribute;
+    }));
+}
+
 // Runs of neighbouring points of one kind in one mode go in one packet.
 void Controller::sendStandingState()
 {
     sendHighPriorityStatuses();
     m_site.status.updateTotals();
     showCountsOnLeds();
+    for (const SitePanel &panel : m_site.configuration.panels) {
+        const bool anyDisabled = std::any_of(panel.channels.cbegin(), panel.channels.cend(), [](const SiteChannel &c) {
+            return std::any_of(c.points.cbegin(), c.points.cend(), [](const SitePoint &p) { return p.disabled; });
+        });
+        if (anyDisabled)
+            sendDisabledMaps(panel, m_site.headerLayout);
+    }
     int packets = 0;
     for (auto it = m_outputs.cbegin(); it != m_outputs.cend(); ++packets) {
         const quint16 first = it.key();

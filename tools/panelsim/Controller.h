@@ -99,8 +99,11 @@ public:
     // Output points first to first + count - 1 of a kind (0 to 7) in a mode;
     // the controller holds them so that each connection gets them again.
     void setOutputs(OutputMode mode, quint8 kind, quint8 first, quint8 count);
+    // The panel's disabled inputs and outputs maps.
+    void sendDisabledMaps(const SitePanel &panel, int layout);
     // What a controller sends on every connection, as the last of a sync:
-    // the high-priority statuses and every output not off.
+    // the high-priority statuses, the maps of the panels with disabled
+    // points and every output not off.
     void sendStandingState();
 
 signals:

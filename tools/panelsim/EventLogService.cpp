@@ -20,6 +20,7 @@ constexpr quint8 ActiveStatus = 0x02;
 constexpr quint8 RestoralStatus = 0x01;
 constexpr quint8 NoCategory = 15;
 constexpr quint8 Accepted = 1;
+constexpr quint8 NotAccepted = 3;
 // The real outputs are numbered in a byte: the zone LEDs end there.
 constexpr int LastZoneLed = 255;
 // The real output of a zone's LED, zone 1 at the first.
@@ -58,8 +59,8 @@ struct KindLook
 
 constexpr KindLook Kinds[] = {
     {"fire", EventLogService::Kind::Fire, 1, 8, 1, "fireAlrms"},
-    {"fault", EventLogService::Kind::Fault, 20, 4, 3, "faults"},
-    {"disablement", EventLogService::Kind::Disablement, 40, 3, 5, "disablements"},
+    {"fault", EventLogService::Kind::Fault, 2, 4, 3, "faults"},
+    {"disablement", EventLogService::Kind::Disablement, 3, 3, 5, "disablements"},
     {"restoral", EventLogService::Kind::Restoral, 0, 0, 0, nullptr},
 };
 
@@ -113,20 +114,21 @@ void EventLogService::registerCommands(CommandInterpreter &interpreter)
                                           "and the panel's count; a fire also sends the high-priority statuses and "
                                           "lights the general fire LED, the zone's LED and the buzzer"),
                            4, [this](const QStringList &arguments) { pointCommand(arguments); });
-    interpreter.addCommand(QStringLiteral("reset"), QStringLiteral("[panel]"),
-                           QStringLiteral("the panel's fire reset: the reset event with its reset code; the "
-                                          "panel's fires, counts and fire outputs cleared, other panels' fires "
-                                          "kept; after this panel's reset the fires still standing are sent "
-                                          "again"),
-                           0, [this](const QStringList &arguments) {
-                               int panel = m_controller.site().panelNode;
-                               if (!arguments.isEmpty() && !parseByte(arguments.first(), panel)) {
-                                   emit reported(QStringLiteral("error usage: reset [panel 0-255]"));
-                                   return;
-                               }
-                               if (!resetPanel(quint8(panel)))
-                                   emit reported(QStringLiteral("error no such panel: %1").arg(panel));
-                           });
+    interpreter.addCommand(
+        QStringLiteral("reset"), QStringLiteral("[panel]"),
+        QStringLiteral("the panel's fire reset: the reset event with its reset code; the "
+                       "panel's fires, counts and fire outputs cleared, other panels' fires "
+                       "kept; after this panel's reset the fires, faults and disablements still standing are sent "
+                       "again"),
+        0, [this](const QStringList &arguments) {
+            int panel = m_controller.site().panelNode;
+            if (!arguments.isEmpty() && !parseByte(arguments.first(), panel)) {
+                emit reported(QStringLiteral("error usage: reset [panel 0-255]"));
+                return;
+            }
+            if (!resetPanel(quint8(panel)))
+                emit reported(QStringLiteral("error no such panel: %1").arg(panel));
+        });
 }
 
 void EventLogService::pointCommand(const QStringList &arguments)
@@ -232,6 +234,7 @@ bool EventLogService::raise(Kind kind, int count, quint8 panel)
             if (m_active.isEmpty())
                 return true;
             event = m_log.at(m_active.takeLast());
+            event.accept = NotAccepted;
             event.category = quint8(event.category << 4 | NoCategory);
             event.status = RestoralStatus;
         } else {
@@ -252,6 +255,7 @@ bool EventLogService::raise(Kind kind, int count, quint8 panel)
 
 void EventLogService::logCountedEvents()
 {
+    const int first = m_log.size();
     const SiteStatus &status = m_controller.site().status;
     for (const SitePanelStatus &panel : status.panels) {
         if (panel.panel == SiteStatus::TotalsPanel)
@@ -259,6 +263,28 @@ void EventLogService::logCountedEvents()
         for (const Kind kind : {Kind::Fault, Kind::Disablement})
             raise(kind, status.count(panel.panel, lookOf(kind)->count), panel.panel);
     }
+    // The counted disablements are disabled points, in the maps as in the log.
+    for (int i = first; i < m_log.size(); ++i) {
+        if (m_log.at(i).category == lookOf(Kind::Disablement)->category)
+            disablePoint(m_log.at(i));
+    }
+}
+
+bool EventLogService::disablePoint(const Event &event)
+{
+    SitePanel *panel = m_controller.editSite().configuration.findPanel(event.node);
+    if (!panel)
+        return false;
+    for (SiteChannel &channel : panel->channels) {
+        if (channel.kind != LoopKind || channel.address != event.loop)
+            continue;
+        SitePoint *point = channel.findPoint(event.point);
+        if (!point || point->disabled)
+            return false;
+        point->disabled = true;
+        return true;
+    }
+    return false;
 }
 
 bool EventLogService::raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 point)
@@ -279,6 +305,13 @@ bool EventLogService::raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 
     m_active.append(m_log.size());
     record(event);
     emit reported(QStringLiteral("eventlog raised 1 last=%1").arg(quint16(m_nextSeqNo - 1)));
+    if (kind == Kind::Disablement) {
+        // A point already disabled is not counted twice.
+        if (!disablePoint(event))
+            return true;
+        m_controller.sendDisabledMaps(*m_controller.site().configuration.findPanel(panel),
+                                      m_controller.site().headerLayout);
+    }
     if (kind != Kind::Fire) {
         const QString name = QLatin1String(look->count);
         m_controller.changeCount(panel, name, quint16(m_controller.site().status.count(panel, look->count) + 1));
@@ -304,6 +337,8 @@ bool EventLogService::resetPanel(quint8 panel)
     event.eventCode = m_controller.site().resetEventCode;
     event.category = NoCategory;
     event.status = ActiveStatus;
+    // The operator's own action: nothing for anyone to accept.
+    event.accept = Accepted;
     // The reset ends the panel's fires; everything else stands.
     m_active.erase(
         std::remove_if(m_active.begin(), m_active.end(),
@@ -314,10 +349,10 @@ bool EventLogService::resetPanel(quint8 panel)
     m_controller.setFire(panel, false);
     switchOffFireOutputs();
     // The engine starts its window afresh at its own panel's reset and
-    // forgets the fires before it: the fires still standing are reported
-    // again.
+    // forgets the events before it: the fires, faults and disablements
+    // still standing are reported again.
     if (panel == m_controller.site().panelNode)
-        reportStandingFires();
+        reportStandingEvents();
     return true;
 }
 
@@ -356,27 +391,27 @@ void EventLogService::switchOffFireOutputs()
     switchOff(Controller::RealOutput, Controller::FirstZoneLed, LastZoneLed, zoneLeds);
 }
 
-void EventLogService::reportStandingFires()
+void EventLogService::reportStandingEvents()
 {
     int fires = 0;
     for (int &index : m_active) {
-        if (!isFire(m_log.at(index)))
-            continue;
-        const int again = m_log.size();
-        record(m_log.at(index));
-        index = again;
-        ++fires;
+        Event again = m_log.at(index);
+        again.accept = NotAccepted;
+        fires += isFire(again) ? 1 : 0;
+        index = m_log.size();
+        record(again);
     }
-    if (fires > 0)
-        emit reported(
-            QStringLiteral("eventlog standing fires reported=%1 last=%2").arg(fires).arg(quint16(m_nextSeqNo - 1)));
+    if (!m_active.isEmpty())
+        emit reported(QStringLiteral("eventlog standing reported=%1 fires=%2 last=%3")
+                          .arg(m_active.size())
+                          .arg(fires)
+                          .arg(quint16(m_nextSeqNo - 1)));
 }
 
 void EventLogService::record(Event event)
 {
     event.seqNo = m_nextSeqNo++;
     event.time = quint32(QDateTime::currentSecsSinceEpoch() - PanelEpoch);
-    event.accept = 3;
     m_log.append(event);
     if (!m_controller.isConnected())
         return;

@@ -42,13 +42,13 @@ public:
     // them: each panel's faults and disablements, on its points.
     void logCountedEvents();
     // A fire, fault or disablement on one configured point, as a controller
-    // shows it: the live event, the panel's counts and, for a fire, the
-    // high-priority statuses and the fire outputs. False when the site has
-    // no such point.
+    // shows it: the live event, the panel's counts, for a disablement the
+    // disabled-point maps and, for a fire, the high-priority statuses and the
+    // fire outputs. False when the site has no such point.
     bool raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 point);
     // The panel's fire reset: the reset event with the panel's reset code,
     // its fire statuses, counts and outputs cleared; the other panels' fires
-    // keep theirs, and after a reset of the engine's own panel every fire
+    // keep theirs, and after a reset of the engine's own panel every event
     // still standing is reported again. False for a panel the site does not
     // have.
     bool resetPanel(quint8 panel);
@@ -95,8 +95,11 @@ private:
     static bool isFire(const Event &event);
     // Switches off the fire outputs that no standing fire keeps lit.
     void switchOffFireOutputs();
-    // Sends every standing fire again as a new live event.
-    void reportStandingFires();
+    // Sends every standing event again as a new live event.
+    void reportStandingEvents();
+    // Disables the event's point in the site; false when it already was (or
+    // the site has no such point).
+    bool disablePoint(const Event &event);
     QVector<QPair<quint8, SitePoint>> panelPoints(quint8 panel) const;
     void setPoint(quint8 panel, const QPair<quint8, SitePoint> &point, Event &event) const;
     void onReceived(const QString &kind, const QVariantMap &fields, const LkMessage &message);

@@ -26,7 +26,7 @@ struct Site
     quint8 customLinks[2] = {0, 0};
     // The event code of this panel's fire reset, named in the engine
     // configuration.
-    quint16 resetEventCode = 250;
+    quint16 resetEventCode = 6;
     SiteConfiguration configuration;
     SiteStatus status;
     // The connection key the controller hands out at the end of a

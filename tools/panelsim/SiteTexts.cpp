@@ -60,9 +60,10 @@ SiteTexts SiteTexts::demo()
         {1, {"Call the fire brigade:\n112", "Feuerwehr rufen:\n112"}},
         {2, {"Assembly point: car park", "Sammelplatz: Parkplatz"}},
     };
+    // One page names a run of codes: these follow one another.
     texts.eventNames = {
         {1, {"Fire", "Feuer"}},   {2, {"Fault", "Störung"}},   {3, {"Disablement", "Abschaltung"}},
-        {4, {"Test", "Prüfung"}}, {5, {"Warning", "Warnung"}},
+        {4, {"Test", "Prüfung"}}, {5, {"Warning", "Warnung"}}, {6, {"Fire reset", "Brandrückstellung"}},
     };
     texts.deviceUses = {
         {1, 1, 1, "Smoke detection"}, {2, 1, 2, "Manual alarm"},  {3, 2, 10, "Door control"},
