@@ -16,9 +16,14 @@ constexpr quint8 AllPanels = 254;
 
 HostChild &s_host = InProcessEngine::host();
 
+// The summary shown: the ones the keys replaced are hidden and wait for
+// their deletion until the test returns to the event loop.
 AUK_30074 *general()
 {
-    return PageStack::instance()->findChild<AUK_30074 *>(QStringLiteral("AUK_30074"));
+    const QList<AUK_30074 *> screens = PageStack::instance()->findChildren<AUK_30074 *>();
+    const auto shown =
+        std::find_if(screens.crbegin(), screens.crend(), [](const AUK_30074 *s) { return s->isVisible(); });
+    return shown == screens.crend() ? nullptr : *shown;
 }
 
 // The general summary as a user opens it: the GENERAL key.
