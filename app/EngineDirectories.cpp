@@ -2,6 +2,8 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 
 namespace EngineDirectories {
@@ -47,6 +49,23 @@ bool holdDataDirectory(QLockFile &lock)
     lock.setStaleLockTime(0);
     if (lock.tryLock(0))
         return true;
+    // An empty or garbled lock file, or a directory under its name, is what a
+    // power cut soon after a start can leave: no engine names itself in it,
+    // so it would refuse every later start.
+    if (lock.error() == QLockFile::LockFailedError && !lock.getLockInfo(nullptr, nullptr, nullptr)) {
+        qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory The lock file " << lockFileName()
+                                       << " names no engine; it is stale and taken over";
+        const QFileInfo stale(lockFileName());
+        const bool removed =
+            stale.isDir() ? QDir().rmdir(stale.absoluteFilePath()) : QFile::remove(stale.absoluteFilePath());
+        if (removed && lock.tryLock(0))
+            return true;
+        if (!removed) {
+            qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory Cannot remove " << lockFileName()
+                                           << ", running without the lock";
+            return true;
+        }
+    }
     if (lock.error() != QLockFile::LockFailedError) {
         qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory Cannot lock the data directory "
                                        << QDir::currentPath() << " (" << lockFileName()
