@@ -1,6 +1,7 @@
 #include "core/BucketMaster.h"
 
 #include "core/GlobalConstants.h"
+#include "core/RegularFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -139,7 +140,9 @@ QMapIterator<QByteArray, QByteArray> BucketMaster::bucketMap(int bucketId) const
 int BucketMaster::checkPersistenceFile() const
 {
     QFile file{QLatin1String(GlobalConstants::bucketsFileName)};
-    file.open(QIODevice::ReadOnly);
+    if (!RegularFile::open(file, QIODevice::ReadOnly, "BucketMaster::checkPersistenceFile")
+        && file.error() == QFile::NoError)
+        return QFile::OpenError;
     const int error = file.error();
     file.close();
     return error;

@@ -1,5 +1,7 @@
 #include "core/DOMXMLParser.h"
 
+#include "core/RegularFile.h"
+
 #include <QAbstractMessageHandler>
 #include <QDebug>
 #include <QRegularExpression>
@@ -37,7 +39,7 @@ private:
 // Reads a whole file of at most the size limit; false when it cannot.
 bool readSmallFile(QFile &file, QByteArray &bytes)
 {
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!RegularFile::open(file, QIODevice::ReadOnly | QIODevice::Text, "DOMXMLParser::loadFile"))
         return false;
     if (file.size() > DOMXMLParser::MaxFileSize) {
         qWarning() << "DOMXMLParser::loadFile"

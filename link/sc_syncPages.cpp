@@ -1,5 +1,7 @@
 #include "link/sc_syncPages.h"
 
+#include "core/RegularFile.h"
+
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
@@ -45,7 +47,7 @@ void sc_syncPages::clearPage(int pageId)
 void sc_syncPages::load(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!RegularFile::open(file, QIODevice::ReadOnly, "sc_syncPages::load"))
         return;
     // Far more than every page part of every panel: such a file is not ours.
     if (file.size() > MaximumFileBytes) {
