@@ -126,7 +126,13 @@ QString PanelTextDecoder::decodePanelText(int slotNumber, const char *bytes, int
     Slot &slot = slotFor(slotNumber);
     if (length < 0 || length > MaximumTextBytes)
         return decodingError();
-    const QString text = convert(slot, bytes, length);
+    QString text = convert(slot, bytes, length);
+    // A line feed in a name would push it out of its card and other control
+    // bytes draw as boxes: the screens get spaces in their place.
+    for (QChar &character : text) {
+        if (character.unicode() < 0x20 || character.unicode() == 0x7F)
+            character = QLatin1Char(' ');
+    }
     if (rightToLeft && text != decodingError())
         return reorderRightToLeft(text);
     return text;

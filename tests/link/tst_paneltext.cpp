@@ -81,6 +81,8 @@ void tst_PanelText::codePages_data()
     QTest::newRow("1256") << 1256 << hex("c7") << text({0x0627});
     QTest::newRow("unknown code page is 850") << 1200 << hex("82") << text({0xE9});
     QTest::newRow("empty") << 1252 << QByteArray() << QString();
+    QTest::newRow("control bytes read as spaces")
+        << 850 << hex("41 0a 42 0d 01 1f 7f 43") << QStringLiteral("A B    C");
 }
 
 void tst_PanelText::codePages()
