@@ -115,6 +115,9 @@ public:
     // when it comes in one (ReceivedPackets); alone, it is stored and
     // acknowledged before this returns.
     void RxLkSpeak(const SyncPacket &packet);
+    // Warnings about received packets that a controller can repeat at will
+    // go through here: a few a second are written, the rest counted.
+    SC_WarningSummary &receiveWarnings() { return *m_receiveWarnings; }
     void sendRawPacket(quint8 channel, const QByteArray &bytes);
     // Serialises a request and sends its bytes on the LkSpeak channel.
     void sendPacket(SC_LkSpeakBasePacket &packet);

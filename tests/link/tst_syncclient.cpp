@@ -73,6 +73,8 @@ private slots:
     void undispatchablePacketsAreDroppedWithAWarning();
     void everyTableRowIsBoundedByItsMinimumPayload();
     void truncatedPacketIsAbandoned();
+    void repeatedWarningsAreSummarised_data();
+    void repeatedWarningsAreSummarised();
 
     void supervisionAnsweredAfterFourQuietSeconds();
     void supervisionBurstGetsOneAnswer_data();
@@ -195,6 +197,34 @@ void tst_SyncClient::truncatedPacketIsAbandoned()
     SyncClient::instance()->RxLkSpeak(lkSpeak(body.chopped(1)));
     QCOMPARE(ready.count(), 0);
     QVERIFY(m_messages->contains(QStringLiteral("Short initiate connection packet")));
+}
+
+// A controller repeating a packet the engine warns about cannot grow the log
+// by a line a packet: a few a second are written, the rest counted.
+void tst_SyncClient::repeatedWarningsAreSummarised_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("event-log ack of an unknown type") << lkPacket(146, hex("0001 0000 00 07")) << "Bad EventLog Ack";
+    QTest::newRow("truncated packet") << supportRequest(hex("12 00 06 00 01 00 02 05")).chopped(1)
+                                      << "Truncated initiate";
+}
+
+void tst_SyncClient::repeatedWarningsAreSummarised()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, warning);
+    constexpr int Repeats = 100;
+    FakeClock clock;
+    SyncClient::destroyInstance();
+    SyncClient::instance()->feedStateStore(BucketMaster::instance());
+    for (int i = 0; i < Repeats; ++i)
+        SyncClient::instance()->RxLkSpeak(lkSpeak(body));
+    QCOMPARE(m_messages->warnings().filter(warning).size(), SC_WarningSummary::WrittenPerSecond);
+    clock.advance(SC_WarningSummary::PeriodMs);
+    QVERIFY2(m_messages->contains(QStringLiteral("%1 more warnings like these in the last second")
+                                      .arg(Repeats - SC_WarningSummary::WrittenPerSecond)),
+             qPrintable(m_messages->warnings().join('\n')));
 }
 
 void tst_SyncClient::supervisionAnsweredAfterFourQuietSeconds()
