@@ -135,10 +135,13 @@ void tst_CountsAndListsEndToEnd::faultsStayListedThroughAReset()
     const int from = m_controller.lineCount();
     m_controller.command(QStringLiteral("reset"));
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("eventlog reset"), from) >= 0);
+    // The engine's reset takes it home, away from the summary.
+    QVERIFY(waitUntil([] { return PageStack::instance()->isTopPage(QStringLiteral("AUK_30002")); }));
     const QString problem = mismatch(faults, m_controller.siteTotal(QStringLiteral("disablements")));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     screen = general();
+    QVERIFY(screen);
     QCOMPARE(listed(screen->warningsViewer()), warnings);
     listed(screen->faultsViewer());
     QVERIFY(screen->faultsModel().rowCount() > 0);
