@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QXmlSchema>
 #include <QXmlSchemaValidator>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 
@@ -52,6 +53,25 @@ bool readSmallFile(QFile &file, QByteArray &bytes)
     return true;
 }
 
+// Streams through the document, which needs no stack, before anything that
+// recurses sees it. Malformed text is left to the parsers to report.
+bool isShallow(const QByteArray &xml, const QString &fileName)
+{
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > DOMXMLParser::MaxDepth) {
+            qWarning().nospace().noquote() << "DOMXMLParser::loadFile " << fileName << " nests elements deeper than "
+                                           << DOMXMLParser::MaxDepth << " levels; not read";
+            return false;
+        }
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return true;
+}
+
 } // namespace
 
 DOMXMLParser::DOMXMLParser(QObject *parent)
@@ -76,7 +96,7 @@ bool DOMXMLParser::loadFile(const QString &xmlFile, const QString &schemaFile)
 {
     m_file.setFileName(xmlFile);
     QByteArray xml;
-    const bool readable = readSmallFile(m_file, xml);
+    const bool readable = readSmallFile(m_file, xml) && isShallow(xml, m_file.fileName());
 
     if (!readable || !validate(xml, schemaFile)) {
         std::printf("Error in xml file: %s, but continuing.\n", "schemafile");

@@ -17,6 +17,9 @@ class DOMXMLParser final : public QObject
 public:
     // Larger files are not configuration documents and are not read.
     static constexpr qint64 MaxFileSize = 1024 * 1024;
+    // A configuration document nests two levels; a file nested far deeper is
+    // not one, and building its DOM would recurse until the stack gives out.
+    static constexpr int MaxDepth = 32;
 
     explicit DOMXMLParser(QObject *parent = nullptr);
     // A parser for writing the named file.

@@ -111,6 +111,15 @@ void TestDOMXMLParser::loadFile_data()
     QTest::newRow("garbage schema") << QByteArray("<globalConfig><firstLang>5</firstLang></globalConfig>")
                                     << write(QStringLiteral("bad.xsd"), "<xs:schema nonsense") << true
                                     << QStringList{"firstLang=5"};
+    QTest::newRow("nested deeper than the bound")
+        << QByteArray("<globalConfig><firstLang>5</firstLang>") + QByteArray("<a>").repeated(30000)
+               + QByteArray("</a>").repeated(30000) + QByteArray("</globalConfig>")
+        << global << true << QStringList();
+    QTest::newRow("nested to the bound") << QByteArray("<globalConfig><firstLang>5</firstLang>")
+                                                + QByteArray("<a>").repeated(DOMXMLParser::MaxDepth - 1)
+                                                + QByteArray("</a>").repeated(DOMXMLParser::MaxDepth - 1)
+                                                + QByteArray("</globalConfig>")
+                                         << global << true << QStringList{"a=", "firstLang=5"};
     QTest::newRow("too large") << QByteArray("<globalConfig><firstLang>5</firstLang>")
                                       + QByteArray(DOMXMLParser::MaxFileSize, ' ') + QByteArray("</globalConfig>")
                                << global << true << QStringList();
