@@ -9,6 +9,10 @@
 namespace {
 
 constexpr qint64 ReadBufferBytes = 64 * 1024;
+// A controller reads every frame at once; one that has left this much
+// unread has stopped reading, and holding more for it would only grow the
+// engine's memory without end.
+constexpr qint64 MaxUnsentBytes = 8 * 1024 * 1024;
 
 QString peerText(const QTcpSocket &socket)
 {
@@ -63,6 +67,14 @@ void SC_Ethernet::send(const QByteArray &frame)
 {
     if (!m_client)
         return;
+    if (m_client->bytesToWrite() > MaxUnsentBytes) {
+        qWarning().nospace().noquote() << "SC_Ethernet::send " << peerText(*m_client) << " has left "
+                                       << m_client->bytesToWrite()
+                                       << " bytes unread; the connection is dropped (a new one is taken)";
+        dropClient();
+        emit Error();
+        return;
+    }
     if (m_client->write(frame) != frame.size()) {
         qWarning().nospace().noquote() << "SC_Ethernet::send"
                                        << " frame of " << frame.size()

@@ -39,6 +39,7 @@ private slots:
     void peerCloseIsAnError();
     void closedThenReconnectedIsAnErrorFirst();
     void largeFrameLeavesWhole();
+    void controllerThatNeverReadsIsDropped();
     void factoryStartsOnce();
 
 private:
@@ -182,6 +183,30 @@ void tst_Ethernet::largeFrameLeavesWhole()
     QTRY_VERIFY_WITH_TIMEOUT((received += controller->readAll()).size() >= frame.size(), 30000);
     QCOMPARE(received.size(), frame.size());
     QVERIFY(received == frame);
+}
+
+void tst_Ethernet::controllerThatNeverReadsIsDropped()
+{
+    QSignalSpy connected(m_transport.get(), &sc_link::Connected);
+    QSignalSpy errors(m_transport.get(), &sc_link::Error);
+    const auto silent = connectedController(m_port);
+    QVERIFY(silent);
+    QVERIFY(connected.wait(Timeout));
+    MessageCapture messages;
+    const QByteArray frame(64 * 1024, '\x55');
+    // Far more than the bound; the frames stay queued until it is reached.
+    for (int i = 0; i < 1024 && errors.isEmpty(); ++i)
+        m_transport->send(frame);
+    QCOMPARE(errors.count(), 1);
+    QVERIFY2(messages.contains(QStringLiteral("unread; the connection is dropped")),
+             qPrintable(messages.warnings().join('\n')));
+    QTRY_COMPARE_WITH_TIMEOUT(silent->state(), QAbstractSocket::UnconnectedState, Timeout);
+
+    const auto next = connectedController(m_port);
+    QVERIFY(next);
+    QVERIFY(connected.wait(Timeout));
+    m_transport->send("\xaa");
+    QTRY_COMPARE_WITH_TIMEOUT(next->bytesAvailable(), qint64(1), Timeout);
 }
 
 void tst_Ethernet::factoryStartsOnce()
