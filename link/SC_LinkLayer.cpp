@@ -157,8 +157,16 @@ void SC_LinkLayer::handleLinkControl(const QByteArray &body)
 
 // A frame still incomplete after a whole heartbeat period never will be:
 // keeping it would take every later byte, heartbeats too, as its body.
+// While the screen thread's backlog is full the controller's frames, its
+// heartbeats among them, wait here and in the socket unread: the controller
+// is alive and its frames are whole, so nothing is dropped and the
+// supervision starts again.
 void SC_LinkLayer::HeartbeatTimeout()
 {
+    if (m_receivingPaused) {
+        m_heartbeatTimer->start(HeartbeatTimeoutMs);
+        return;
+    }
     m_framer.reset();
     emit LinkStatus(false, LinkStatusDown);
 }

@@ -89,6 +89,7 @@ private slots:
     void lkSpeakBodyShorterThanHeaderStaysHere_data();
     void lkSpeakBodyShorterThanHeaderStaysHere();
     void backlogHoldsTheTransportBack();
+    void stalledReceiverLosesNothing();
     void floodWarningsAreSummarised();
     void heartbeatClosesTheRead();
     void receiverOnTheSameThreadKeepsTheOrder();
@@ -389,6 +390,46 @@ void tst_LinkLayer::backlogHoldsTheTransportBack()
     QCOMPARE(packets.size(), SC_ReceiveBacklog::Limit + Extra);
     for (int i = 0; i < packets.size(); ++i)
         QCOMPARE(packets.at(i).body, QByteArray::number(i));
+}
+
+// The screen thread stalls for longer than the supervision with frames
+// waiting: the link stays up, and once it takes them again every frame
+// arrives, in order; without heartbeats after that, the link goes down.
+void tst_LinkLayer::stalledReceiverLosesNothing()
+{
+    Link link;
+    const std::shared_ptr<SC_ReceiveBacklog> backlog = link.layer.receiveBacklog();
+    backlog->attachReceiver();
+    constexpr int Count = SC_ReceiveBacklog::Limit * 2;
+    QByteArray burst = frame(0, "0103");
+    for (int i = 0; i < Count; ++i)
+        burst += SC_LinkFramer::frame(3, QByteArray::number(i));
+    link.transport.receive(burst);
+    QVERIFY(!link.transport.isReceiving());
+    link.takeStatuses();
+    link.clock.advance(SC_LinkLayer::HeartbeatTimeoutMs * 3);
+    QVERIFY(link.takeStatuses().isEmpty());
+
+    // The screen thread takes everything it was given, each time.
+    const auto handleAll = [&backlog] {
+        for (int i = 0; i < SC_ReceiveBacklog::Limit; ++i)
+            backlog->handled();
+    };
+    while (link.packetCount() < Count) {
+        const int before = link.packetCount();
+        handleAll();
+        link.layer.ResumeReceiving();
+        QVERIFY(link.packetCount() > before);
+    }
+    const QList<SyncPacket> packets = link.takePackets();
+    QCOMPARE(packets.size(), Count);
+    for (int i = 0; i < packets.size(); ++i)
+        QCOMPARE(packets.at(i).body, QByteArray::number(i));
+    handleAll();
+    link.layer.ResumeReceiving();
+    QVERIFY(link.transport.isReceiving());
+    link.clock.advance(SC_LinkLayer::HeartbeatTimeoutMs);
+    QCOMPARE(link.takeStatuses(), (QList<QPair<bool, int>>{{false, 2}}));
 }
 
 void tst_LinkLayer::floodWarningsAreSummarised()
