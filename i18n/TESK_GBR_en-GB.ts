@@ -2133,6 +2133,10 @@
         <source>_OUTPUTS_DOUBLEFILTER</source>
         <translation>Outputs</translation>
     </message>
+    <message>
+        <source>_ACTIVE_TRIPLEFILTER</source>
+        <translation>Active</translation>
+    </message>
 </context>
 <context>
     <name>DisablementsViewer</name>
@@ -3155,6 +3159,62 @@
     <message>
         <source>_FORCEP2_COMPLT_214_18_INFOTEXTSTYLE</source>
         <translation>Pulse 2 complete</translation>
+    </message>
+    <message>
+        <source>_PANEL_NODE_STATUSINFO</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>_LNET_NODE_STATUSINFO</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>_GOOD_STATUSINFO</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>_FAULT_STATUSINFO</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>_TESTED_EVENTINFO</source>
+        <translation>Tested</translation>
+    </message>
+    <message>
+        <source>_UNTESTED_EVENTINFO</source>
+        <translation>Untested</translation>
+    </message>
+    <message>
+        <source>_PASSED_EVENTINFO</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <source>_FAILED_EVENTINFO</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>_OK_INFOTEXT</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>_OPEN_CIRCUIT_INFOTEXT</source>
+        <translation>Open circuit</translation>
+    </message>
+    <message>
+        <source>_SHORT_CIRCUIT_INFOTEXT</source>
+        <translation>Short circuit</translation>
+    </message>
+    <message>
+        <source>_SHUTDOWN_INFOTEXT</source>
+        <translation>Shut down</translation>
+    </message>
+    <message>
+        <source>_NO_RESPONSE_INFOTEXT</source>
+        <translation>No response</translation>
+    </message>
+    <message>
+        <source>_FW_INCOMPATIBLE_INFOTEXT</source>
+        <translation>Firmware incompatible</translation>
     </message>
 </context>
 <context>
@@ -4216,6 +4276,24 @@
     <message>
         <source>_SELECTED_POINT_SHORTTITLE</source>
         <translation>Selected point</translation>
+    </message>
+</context>
+<context>
+    <name>SystemStatusViewerIsolatedForced</name>
+    <message>
+        <source>_SYSTEM_STATUS_DISABLED_TRIPLEFILTER</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>_SYSTEM_STATUS_FORCED_TRIPLEFILTER</source>
+        <translation>Forced</translation>
+    </message>
+</context>
+<context>
+    <name>SystemStatusFireFaultZonesModel</name>
+    <message>
+        <source>_UNCONFIGURED_25_CHAR</source>
+        <translation>No zone</translation>
     </message>
 </context>
 </TS>
