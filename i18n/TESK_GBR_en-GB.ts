@@ -4296,4 +4296,65 @@
         <translation>No zone</translation>
     </message>
 </context>
+<context>
+    <name>AUK_30020</name>
+    <message>
+        <source>_FIRES_IN_ZONE_COUNTBTN</source>
+        <translation>Fires in zone</translation>
+    </message>
+    <message>
+        <source>_FAULTS_IN_ZONE_COUNTBTN</source>
+        <translation>Faults in zone</translation>
+    </message>
+    <message>
+        <source>_DISABLES_IN_ZONE_COUNTBTN</source>
+        <translation>Disabled points</translation>
+    </message>
+    <message>
+        <source>_FIRES_55_GRIDTITLE</source>
+        <translation>Fires</translation>
+    </message>
+    <message>
+        <source>_FAULTS_55_GRIDTITLE</source>
+        <translation>Faults</translation>
+    </message>
+    <message>
+        <source>_DISABLES_55_GRIDTITLE</source>
+        <translation>Disabled</translation>
+    </message>
+</context>
+<context>
+    <name>SystemStatusZoneSummaryViewer</name>
+    <message>
+        <source>_ZONE_LIST_238_GRIDTITLE</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>_TOTAL_POINTS_45_GRIDTITLE</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30021</name>
+    <message>
+        <source>_POINTS_IN_FIRE_COUNTBTN</source>
+        <translation>Points in fire</translation>
+    </message>
+    <message>
+        <source>_POINTS_IN_FAULT_COUNTBTN</source>
+        <translation>Points in fault</translation>
+    </message>
+    <message>
+        <source>_POINTS_DISABLED_COUNTBTN</source>
+        <translation>Points disabled</translation>
+    </message>
+    <message>
+        <source>_ZONE_INFO</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>_NO_ZONE_INFO</source>
+        <translation>No zone</translation>
+    </message>
+</context>
 </TS>
