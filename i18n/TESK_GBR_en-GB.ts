@@ -4357,4 +4357,61 @@
         <translation>No zone</translation>
     </message>
 </context>
+<context>
+    <name>LoopScanScreens</name>
+    <message>
+        <source>_ALL_COUNTBTN</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>_RESPONDING_COUNTBTN</source>
+        <translation>Responding</translation>
+    </message>
+    <message>
+        <source>_NO_RESPONSE_COUNTBTN</source>
+        <translation>No response</translation>
+    </message>
+    <message>
+        <source>_HW_ISOLATORS_COUNTBTN</source>
+        <translation>Isolators</translation>
+    </message>
+    <message>
+        <source>_LOOP_INFO</source>
+        <translation>Loop</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30027</name>
+    <message>
+        <source>_DETECTED_FROM_BOTH_SIDES_LISTITEM</source>
+        <translation>Both ends</translation>
+    </message>
+    <message>
+        <source>_DETECTED_FROM_LEFT_SIDE_LISTITEM</source>
+        <translation>Left end</translation>
+    </message>
+    <message>
+        <source>_DETECTED_FROM_RIGHT_SIDE_LISTITEM</source>
+        <translation>Right end</translation>
+    </message>
+    <message>
+        <source>_LEFT_RIGHT_SCAN_238_GRIDTITLE</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>_DETECTED_119_GRIDTITLE</source>
+        <translation>Detected</translation>
+    </message>
+</context>
+<context>
+    <name>SystemStatusLoopSummaryViewer</name>
+    <message>
+        <source>_LEFT_71_GRIDTITLE</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>_RIGHT_71_GRIDTITLE</source>
+        <translation>Right</translation>
+    </message>
+</context>
 </TS>
