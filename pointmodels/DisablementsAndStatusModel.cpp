@@ -33,10 +33,6 @@ void DisablementsAndStatusModel::uiItemChangedUpdate(const QModelIndex &index)
 
 void DisablementsAndStatusModel::updatedPointValueModelData(SimplePointInfo point)
 {
-    QStandardItem *row = m_rows.rowOf(point);
-    if (!row)
-        return;
-    const QModelIndex index = row->index();
-    emit dataChanged(index, index);
-    emit updatedPointValueModel(point);
+    if (m_rows.redrawRow(point))
+        emit updatedPointValueModel(point);
 }

@@ -20,6 +20,7 @@ void PointDataMapWalker::run() const
     if (!targetModel)
         return;
     const PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
+    targetModel->beginPointWalk();
     for (int panel = firstPanel; panel <= lastPanel; ++panel) {
         // The maps file channels by hash; a fixed order keeps lists stable.
         QList<quint16> keys = maps->channelKeys(mapPage, quint8(panel));
@@ -33,4 +34,5 @@ void PointDataMapWalker::run() const
             }
         }
     }
+    targetModel->endPointWalk();
 }

@@ -44,3 +44,13 @@ QStandardItem *PointRowTracker::rowOf(const SimplePointInfo &point)
     }
     return m_rows.row(point);
 }
+
+bool PointRowTracker::redrawRow(const SimplePointInfo &point)
+{
+    QStandardItem *row = rowOf(point);
+    if (!row)
+        return false;
+    const QModelIndex index = row->index();
+    emit m_model->dataChanged(index, index);
+    return true;
+}

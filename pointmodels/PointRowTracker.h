@@ -19,6 +19,9 @@ public:
     PointRowTracker &operator=(const PointRowTracker &) = delete;
 
     QStandardItem *rowOf(const SimplePointInfo &point);
+    // Tells the views that the point's row changed; false when no row
+    // shows the point.
+    bool redrawRow(const SimplePointInfo &point);
 
 private:
     void indexRows(int first, int last);

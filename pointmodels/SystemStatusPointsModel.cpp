@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <utility>
+
 namespace {
 
 // The roles a report of the list prints unless told otherwise.
@@ -26,7 +28,32 @@ SystemStatusPointsModel::SystemStatusPointsModel(QObject *parent)
 
 void SystemStatusPointsModel::appendPoint(const SimplePointInfo &point)
 {
-    appendRow(new SystemStatusPointsModelItem(&m_fetcher, point));
+    auto *row = new SystemStatusPointsModelItem(&m_fetcher, point);
+    if (m_walking)
+        m_walkRows.append(row);
+    else
+        appendRow(row);
+}
+
+void SystemStatusPointsModel::appendRows(QList<QStandardItem *> rows)
+{
+    if (rows.isEmpty())
+        return;
+    // The column first, so the insertion is the only change views see.
+    if (columnCount() == 0)
+        setColumnCount(1);
+    invisibleRootItem()->appendRows(rows);
+}
+
+void SystemStatusPointsModel::beginPointWalk()
+{
+    m_walking = true;
+}
+
+void SystemStatusPointsModel::endPointWalk()
+{
+    m_walking = false;
+    appendRows(std::exchange(m_walkRows, {}));
 }
 
 void SystemStatusPointsModel::addPoint(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record)
@@ -48,11 +75,7 @@ void SystemStatusPointsModel::addPoints(const QVector<SimplePointInfo> &points)
     rows.reserve(points.size());
     for (const SimplePointInfo &point : points)
         rows << new SystemStatusPointsModelItem(&m_fetcher, point);
-    if (!rows.isEmpty()) {
-        if (columnCount() == 0)
-            setColumnCount(1);
-        invisibleRootItem()->appendRows(rows);
-    }
+    appendRows(rows);
     emitCount(rowCount());
 }
 
@@ -85,10 +108,6 @@ void SystemStatusPointsModel::uiItemChangedUpdate(const QModelIndex &index)
 
 void SystemStatusPointsModel::updatedPointValueModelData(SimplePointInfo point)
 {
-    QStandardItem *row = m_rows.rowOf(point);
-    if (!row)
-        return;
-    const QModelIndex index = row->index();
-    emit dataChanged(index, index);
-    emit updatedPointValueModel(point);
+    if (m_rows.redrawRow(point))
+        emit updatedPointValueModel(point);
 }

@@ -39,23 +39,6 @@ QString objectText(const char *key)
     return QCoreApplication::translate("QObject", key);
 }
 
-using ValueText = QString (*)(const PointValueDetails &);
-
-struct ValueColumn
-{
-    int role;
-    ValueText text;
-};
-
-const ValueColumn ValueColumns[] = {
-    {SystemStatusPointsModelItem::OutputStateRole, outputStateText},
-    {SystemStatusPointsModelItem::OutputForcedRole, forcedOutputStateText},
-    {SystemStatusPointsModelItem::OutputDisabledRole, outputDisabledText},
-    {SystemStatusPointsModelItem::InputStateRole, inputStateText},
-    {SystemStatusPointsModelItem::InputForcedRole, inputForcedText},
-    {SystemStatusPointsModelItem::InputDisabledRole, inputDisabledText},
-};
-
 } // namespace
 
 SystemStatusPointsModelItem::SystemStatusPointsModelItem(PointValueFetcher *fetcher, const SimplePointInfo &point)
@@ -98,11 +81,8 @@ QVariant SystemStatusPointsModelItem::valueText(int role) const
         return dirtinessText(values());
     if (role == PercentRole)
         return QString();
-    for (const ValueColumn &column : ValueColumns) {
-        if (column.role == role)
-            return column.text(values());
-    }
-    return Unknown;
+    QString text;
+    return valueColumnText(role, values(), &text) ? text : Unknown;
 }
 
 QString SystemStatusPointsModelItem::analogueTitle(int channel) const

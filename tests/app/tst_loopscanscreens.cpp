@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "NamedChild.h"
 #include "SentPackets.h"
+#include "StatusScreenRig.h"
 #include "TopPopup.h"
 #include "WidgetShot.h"
 #include "core/PanelConfiguration.h"
@@ -39,6 +40,8 @@
 
 namespace {
 
+using namespace StatusScreenRig;
+
 constexpr quint8 Panel = 1;
 constexpr quint8 Loop = 3;
 constexpr int IsolatorsPage = 33;
@@ -52,31 +55,6 @@ QString scanText(const QList<int> &addresses)
     for (const int address : addresses)
         text[address] = QLatin1Char('1');
     return text;
-}
-
-AUK_90006 *barOf(const QWidget *screen)
-{
-    return namedChild<AUK_90006>(screen, "lozengeBar");
-}
-
-QString keyTexts(const QWidget *screen)
-{
-    const AUK_90006 *bar = barOf(screen);
-    const auto key = [](bool visible, const QString &text) { return visible ? text : QStringLiteral("-"); };
-    return key(bar->leftButtonVisible(), bar->leftButtonText()) + QLatin1Char('|')
-           + key(bar->middleButtonVisible(), bar->middleButtonText()) + QLatin1Char('|')
-           + key(bar->rightButtonVisible(), bar->rightButtonText());
-}
-
-void settle(FakeClock &clock)
-{
-    for (int step = 0; step < 20; ++step) {
-        clock.advance(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-    for (QListView *list : PageStack::instance()->findChildren<QListView *>())
-        list->doItemsLayout();
 }
 
 // The packets a reference request of these points sends.
@@ -107,14 +85,6 @@ private:
     List m_lists[4];
     LoopScanSummary m_summary;
 
-    static void showStack()
-    {
-        PageStack *stack = PageStack::instance();
-        stack->resize(640, 480);
-        stack->show();
-        stack->push(new AUK_90001A);
-    }
-
     AUK_30027 *openScan(int accessLevel = 3)
     {
         auto *screen = new AUK_30027(accessLevel, 11, Panel, Loop, m_lists[0], m_lists[1], m_lists[2], m_lists[3],
@@ -136,11 +106,6 @@ private:
     {
         QListView *list = screen->scanList()->listView();
         list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
-    }
-
-    static void clickKey(const QWidget *screen, const char *key)
-    {
-        QTest::mouseClick(namedChild(barOf(screen), key), Qt::LeftButton);
     }
 
     static void permitLevel(int userLevel)

@@ -4,6 +4,7 @@
 #include "FakeClock.h"
 #include "NamedChild.h"
 #include "ReportSetup.h"
+#include "StatusScreenRig.h"
 #include "TopPopup.h"
 #include "WidgetShot.h"
 #include "core/PanelConfiguration.h"
@@ -37,6 +38,8 @@
 
 namespace {
 
+using namespace StatusScreenRig;
+
 constexpr quint8 Panel = 1;
 constexpr int ZoneNamesBucket = 6;
 constexpr int LogicalZonesBucket = 9;
@@ -46,21 +49,6 @@ constexpr int Faults = 1;
 constexpr int Disables = 2;
 
 using Zones = QSharedPointer<SystemStatusFireFaultZonesModel>;
-
-AUK_90006 *barOf(const QWidget *screen)
-{
-    return namedChild<AUK_90006>(screen, "lozengeBar");
-}
-
-// The keys left to right, "-" for a hidden one.
-QString keyTexts(const QWidget *screen)
-{
-    const AUK_90006 *bar = barOf(screen);
-    const auto key = [](bool visible, const QString &text) { return visible ? text : QStringLiteral("-"); };
-    return key(bar->leftButtonVisible(), bar->leftButtonText()) + QLatin1Char('|')
-           + key(bar->middleButtonVisible(), bar->middleButtonText()) + QLatin1Char('|')
-           + key(bar->rightButtonVisible(), bar->rightButtonText());
-}
 
 // A live event of loop 1 of the panel; its point is its number.
 void liveEvent(EventLog::SeqNum_t seqNo, quint8 category, quint8 zone, quint8 node = Panel)
@@ -119,18 +107,6 @@ AUK_90033 *counterOf(const AUK_30021 *screen)
     return screen->viewer()->button();
 }
 
-void settle(FakeClock &clock)
-{
-    for (int step = 0; step < 20; ++step) {
-        clock.advance(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-    // The lists lay their rows out at once, as a drawn screen has.
-    for (QListView *list : PageStack::instance()->findChildren<QListView *>())
-        list->doItemsLayout();
-}
-
 } // namespace
 
 class tst_ZoneStatusScreens : public QObject
@@ -140,14 +116,6 @@ class tst_ZoneStatusScreens : public QObject
 private:
     FakeClock m_clock;
     std::unique_ptr<ArtworkDir> m_artwork;
-
-    static void showStack()
-    {
-        PageStack *stack = PageStack::instance();
-        stack->resize(640, 480);
-        stack->show();
-        stack->push(new AUK_90001A);
-    }
 
 private slots:
     void initTestCase()
