@@ -44,14 +44,21 @@ bool WalkGuard::s_walking = false;
 
 SimpleFacade::SimpleFacade(TC::panel_t panel)
 {
+    panelRange(panel, m_firstPanel, m_lastPanel);
+}
+
+void SimpleFacade::panelRange(TC::panel_t panel, TC::panel_t &first, TC::panel_t &last)
+{
+    first = 0;
+    last = 0;
     if (TeskGlobalConfig::instance()->getPanelNumber() == 0)
         return;
     if (TC::isTablePanel(panel)) {
-        m_firstPanel = panel;
-        m_lastPanel = panel;
+        first = panel;
+        last = panel;
     } else if (panel == TC::cAllPanels) {
-        m_firstPanel = FirstNetworkPanel;
-        m_lastPanel = LastPanel;
+        first = FirstNetworkPanel;
+        last = LastPanel;
     }
 }
 

@@ -15,6 +15,8 @@ public:
     // 1 to 99; anything else, and every request of an engine that is on no
     // network, walks panel 0.
     explicit SimpleFacade(TC::panel_t panel);
+    // The inclusive range of panels a request walks, by the rule above.
+    static void panelRange(TC::panel_t panel, TC::panel_t &first, TC::panel_t &last);
     virtual ~SimpleFacade();
     SimpleFacade(const SimpleFacade &) = delete;
     SimpleFacade &operator=(const SimpleFacade &) = delete;

@@ -2133,6 +2133,10 @@
         <source>_OUTPUTS_DOUBLEFILTER</source>
         <translation>Outputs</translation>
     </message>
+    <message>
+        <source>_ACTIVE_TRIPLEFILTER</source>
+        <translation>Active</translation>
+    </message>
 </context>
 <context>
     <name>DisablementsViewer</name>
@@ -3155,6 +3159,62 @@
     <message>
         <source>_FORCEP2_COMPLT_214_18_INFOTEXTSTYLE</source>
         <translation>Pulse 2 complete</translation>
+    </message>
+    <message>
+        <source>_PANEL_NODE_STATUSINFO</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>_LNET_NODE_STATUSINFO</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>_GOOD_STATUSINFO</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>_FAULT_STATUSINFO</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>_TESTED_EVENTINFO</source>
+        <translation>Tested</translation>
+    </message>
+    <message>
+        <source>_UNTESTED_EVENTINFO</source>
+        <translation>Untested</translation>
+    </message>
+    <message>
+        <source>_PASSED_EVENTINFO</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <source>_FAILED_EVENTINFO</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>_OK_INFOTEXT</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>_OPEN_CIRCUIT_INFOTEXT</source>
+        <translation>Open circuit</translation>
+    </message>
+    <message>
+        <source>_SHORT_CIRCUIT_INFOTEXT</source>
+        <translation>Short circuit</translation>
+    </message>
+    <message>
+        <source>_SHUTDOWN_INFOTEXT</source>
+        <translation>Shut down</translation>
+    </message>
+    <message>
+        <source>_NO_RESPONSE_INFOTEXT</source>
+        <translation>No response</translation>
+    </message>
+    <message>
+        <source>_FW_INCOMPATIBLE_INFOTEXT</source>
+        <translation>Firmware incompatible</translation>
     </message>
 </context>
 <context>
@@ -4216,6 +4276,142 @@
     <message>
         <source>_SELECTED_POINT_SHORTTITLE</source>
         <translation>Selected point</translation>
+    </message>
+</context>
+<context>
+    <name>SystemStatusViewerIsolatedForced</name>
+    <message>
+        <source>_SYSTEM_STATUS_DISABLED_TRIPLEFILTER</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>_SYSTEM_STATUS_FORCED_TRIPLEFILTER</source>
+        <translation>Forced</translation>
+    </message>
+</context>
+<context>
+    <name>SystemStatusFireFaultZonesModel</name>
+    <message>
+        <source>_UNCONFIGURED_25_CHAR</source>
+        <translation>No zone</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30020</name>
+    <message>
+        <source>_FIRES_IN_ZONE_COUNTBTN</source>
+        <translation>Fires in zone</translation>
+    </message>
+    <message>
+        <source>_FAULTS_IN_ZONE_COUNTBTN</source>
+        <translation>Faults in zone</translation>
+    </message>
+    <message>
+        <source>_DISABLES_IN_ZONE_COUNTBTN</source>
+        <translation>Disabled points</translation>
+    </message>
+    <message>
+        <source>_FIRES_55_GRIDTITLE</source>
+        <translation>Fires</translation>
+    </message>
+    <message>
+        <source>_FAULTS_55_GRIDTITLE</source>
+        <translation>Faults</translation>
+    </message>
+    <message>
+        <source>_DISABLES_55_GRIDTITLE</source>
+        <translation>Disabled</translation>
+    </message>
+</context>
+<context>
+    <name>SystemStatusZoneSummaryViewer</name>
+    <message>
+        <source>_ZONE_LIST_238_GRIDTITLE</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>_TOTAL_POINTS_45_GRIDTITLE</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30021</name>
+    <message>
+        <source>_POINTS_IN_FIRE_COUNTBTN</source>
+        <translation>Points in fire</translation>
+    </message>
+    <message>
+        <source>_POINTS_IN_FAULT_COUNTBTN</source>
+        <translation>Points in fault</translation>
+    </message>
+    <message>
+        <source>_POINTS_DISABLED_COUNTBTN</source>
+        <translation>Points disabled</translation>
+    </message>
+    <message>
+        <source>_ZONE_INFO</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>_NO_ZONE_INFO</source>
+        <translation>No zone</translation>
+    </message>
+</context>
+<context>
+    <name>LoopScanScreens</name>
+    <message>
+        <source>_ALL_COUNTBTN</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>_RESPONDING_COUNTBTN</source>
+        <translation>Responding</translation>
+    </message>
+    <message>
+        <source>_NO_RESPONSE_COUNTBTN</source>
+        <translation>No response</translation>
+    </message>
+    <message>
+        <source>_HW_ISOLATORS_COUNTBTN</source>
+        <translation>Isolators</translation>
+    </message>
+    <message>
+        <source>_LOOP_INFO</source>
+        <translation>Loop</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30027</name>
+    <message>
+        <source>_DETECTED_FROM_BOTH_SIDES_LISTITEM</source>
+        <translation>Both ends</translation>
+    </message>
+    <message>
+        <source>_DETECTED_FROM_LEFT_SIDE_LISTITEM</source>
+        <translation>Left end</translation>
+    </message>
+    <message>
+        <source>_DETECTED_FROM_RIGHT_SIDE_LISTITEM</source>
+        <translation>Right end</translation>
+    </message>
+    <message>
+        <source>_LEFT_RIGHT_SCAN_238_GRIDTITLE</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>_DETECTED_119_GRIDTITLE</source>
+        <translation>Detected</translation>
+    </message>
+</context>
+<context>
+    <name>SystemStatusLoopSummaryViewer</name>
+    <message>
+        <source>_LEFT_71_GRIDTITLE</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>_RIGHT_71_GRIDTITLE</source>
+        <translation>Right</translation>
     </message>
 </context>
 </TS>

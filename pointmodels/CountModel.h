@@ -29,6 +29,11 @@ public:
 
     void emitCount(int count);
 
+    // Around a walk that hands in many points: a list may gather its rows
+    // and put them in as one insertion when the walk ends.
+    virtual void beginPointWalk() { }
+    virtual void endPointWalk() { }
+
     // Where placeRow() puts the next row: -1 appends (a build), otherwise the
     // row is inserted at, or replaces the items of, the given row. Set around
     // one addPoint() call by whoever patches a list.

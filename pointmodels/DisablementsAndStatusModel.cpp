@@ -4,6 +4,7 @@
 
 DisablementsAndStatusModel::DisablementsAndStatusModel(QObject *parent)
     : DisablementsModel(parent)
+    , m_rows(this, DisablementsModelItem::Type)
 {
     setItemRoleNames({{DisablementsModelItem::ZoneTextRole, QByteArray()},
                       {DisablementsModelItem::NameRole, QByteArray()},
@@ -17,45 +18,11 @@ DisablementsAndStatusModel::DisablementsAndStatusModel(QObject *parent)
                       {DisablementsModelItem::OutputDisabledRole, QByteArray()}});
     connect(&m_fetcher, &PointValueFetcher::updatedPointValue, this,
             &DisablementsAndStatusModel::updatedPointValueModelData);
-    connect(this, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
-        if (!parent.isValid())
-            indexRows(first, last);
-    });
-    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_rowsStale = true; });
-    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        m_rows.clear();
-        m_rowsStale = false;
-    });
 }
 
 PointValueFetcher *DisablementsAndStatusModel::rowFetcher()
 {
     return &m_fetcher;
-}
-
-void DisablementsAndStatusModel::indexRows(int first, int last)
-{
-    // Rows put in before others shift them; the first row of a point must
-    // stay the one found.
-    if (m_rowsStale || last != rowCount() - 1) {
-        m_rowsStale = true;
-        return;
-    }
-    for (int row = first; row <= last; ++row) {
-        QStandardItem *entry = item(row);
-        if (entry && entry->type() == DisablementsModelItem::Type)
-            m_rows.addRow(static_cast<const DisablementsModelItem *>(entry)->point(), entry);
-    }
-}
-
-QStandardItem *DisablementsAndStatusModel::rowOf(const SimplePointInfo &point)
-{
-    if (m_rowsStale) {
-        m_rows.clear();
-        m_rowsStale = false;
-        indexRows(0, rowCount() - 1);
-    }
-    return m_rows.row(point);
 }
 
 void DisablementsAndStatusModel::uiItemChangedUpdate(const QModelIndex &index)
@@ -66,10 +33,6 @@ void DisablementsAndStatusModel::uiItemChangedUpdate(const QModelIndex &index)
 
 void DisablementsAndStatusModel::updatedPointValueModelData(SimplePointInfo point)
 {
-    QStandardItem *row = rowOf(point);
-    if (!row)
-        return;
-    const QModelIndex index = row->index();
-    emit dataChanged(index, index);
-    emit updatedPointValueModel(point);
+    if (m_rows.redrawRow(point))
+        emit updatedPointValueModel(point);
 }

@@ -2,7 +2,7 @@
 
 #include "link/SimplePointInfo.h"
 #include "pointmodels/DisablementsModel.h"
-#include "pointmodels/PointRowIndex.h"
+#include "pointmodels/PointRowTracker.h"
 #include "pointmodels/PointValueFetcher.h"
 
 class QStandardItem;
@@ -30,13 +30,6 @@ protected:
     PointValueFetcher *rowFetcher() override;
 
 private:
-    // A reply finds its row through the point-to-row index, so a long list
-    // is not searched row by row. Rows that arrive other than at the end,
-    // or leave, make it rebuild at the next look-up.
-    void indexRows(int first, int last);
-    QStandardItem *rowOf(const SimplePointInfo &point);
-
     PointValueFetcher m_fetcher;
-    PointRowIndex m_rows;
-    bool m_rowsStale = false;
+    PointRowTracker m_rows;
 };

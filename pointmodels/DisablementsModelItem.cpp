@@ -9,23 +9,6 @@ namespace {
 
 const QVariant Unknown = QStringLiteral("-");
 
-using ValueText = QString (*)(const PointValueDetails &);
-
-struct ValueColumn
-{
-    int role;
-    ValueText text;
-};
-
-const ValueColumn ValueColumns[] = {
-    {DisablementsModelItem::OutputStateRole, outputStateText},
-    {DisablementsModelItem::OutputForcedRole, forcedOutputStateText},
-    {DisablementsModelItem::OutputDisabledRole, outputDisabledText},
-    {DisablementsModelItem::InputStateRole, inputStateText},
-    {DisablementsModelItem::InputForcedRole, inputForcedText},
-    {DisablementsModelItem::InputDisabledRole, inputDisabledText},
-};
-
 } // namespace
 
 DisablementsModelItem::DisablementsModelItem(quint8 panel, quint8 zone)
@@ -48,10 +31,9 @@ QVariant DisablementsModelItem::valueText(int role) const
     PointValueDetails values;
     if (!fetcher() || !fetcher()->getPointValues(point(), values))
         return Unknown;
-    for (const ValueColumn &column : ValueColumns) {
-        if (column.role == role)
-            return column.text(values);
-    }
+    QString text;
+    if (valueColumnText(role, values, &text))
+        return text;
     return QVariant();
 }
 

@@ -37,6 +37,11 @@ bool ExtPointInfoModelItem::fetchValues() const
     return m_fetcher && m_fetcher->fetch(m_point, m_values);
 }
 
+bool ExtPointInfoModelItem::takeHeldValues() const
+{
+    return m_fetcher && m_fetcher->getPointValues(m_point, m_values);
+}
+
 void ExtPointInfoModelItem::waitForValues(int milliseconds) const
 {
     if (fetchValues())

@@ -26,6 +26,9 @@ public:
     // Asks the fetcher for the point (unless a request is out) into the
     // item's copy; true when an answer has come.
     bool fetchValues() const;
+    // Copies the fetcher's answer for the point, if it has one, into the
+    // item's copy without asking the panel; true when it had one.
+    bool takeHeldValues() const;
     // Fetches and, unless values are held, lets events run until the
     // point's own answer arrives or the milliseconds pass. The item may be
     // gone when this returns (its model refilled while it waited): the

@@ -16,6 +16,15 @@ ModelFacade::ModelFacade(CountModel *model, const QSharedPointer<SimplePointFilt
         m_model->clearModel();
 }
 
+void ModelFacade::run()
+{
+    if (m_model)
+        m_model->beginPointWalk();
+    SimpleFacade::run();
+    if (m_model)
+        m_model->endPointWalk();
+}
+
 void ModelFacade::visit(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record)
 {
     if (m_model && chainAccepts(panel, channel, record))

@@ -12,6 +12,8 @@ public:
     ModelFacade(CountModel *model, TC::panel_t panel);
     ModelFacade(CountModel *model, const QSharedPointer<SimplePointFilter> &head, TC::panel_t panel);
 
+    // The model hears of the walk's start and end.
+    void run() override;
     void visit(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record) override;
 
     // Clears the model, makes it the target and drops the chain.

@@ -207,3 +207,25 @@ QString unitText(int unit)
         return QStringLiteral("mA");
     return tableText(Units, unit);
 }
+
+bool valueColumnText(int role, const PointValueDetails &values, QString *text)
+{
+    using ValueText = QString (*)(const PointValueDetails &);
+    struct ValueColumn
+    {
+        int role;
+        ValueText text;
+    };
+    static const ValueColumn columns[] = {
+        {77, outputStateText}, {78, forcedOutputStateText}, {79, outputDisabledText},
+        {81, inputStateText},  {82, inputForcedText},       {83, inputDisabledText},
+    };
+    for (const ValueColumn &column : columns) {
+        if (column.role == role) {
+            if (text)
+                *text = column.text(values);
+            return true;
+        }
+    }
+    return false;
+}

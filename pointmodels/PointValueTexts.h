@@ -15,6 +15,10 @@ QString inputDisabledText(const PointValueDetails &values);
 QString outputDisabledText(const PointValueDetails &values);
 QString dirtinessTitle(const PointValueDetails &values);
 QString dirtinessText(const PointValueDetails &values);
+// The point lists' live-value columns by their item role: 77 output state,
+// 78 forced output state, 79 output disabled, 81 input state, 82 input
+// forced, 83 input disabled. False for another role.
+bool valueColumnText(int role, const PointValueDetails &values, QString *text);
 // The column title of an analogue reading of a sensor type 1 to 8.
 QString sensorTitle(int sensorType);
 

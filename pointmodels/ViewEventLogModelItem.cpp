@@ -26,6 +26,12 @@ QVariant ViewEventLogModelItem::data(int role) const
     switch (role) {
     case R::PanelNumberRole:
         return int(f.node);
+    case R::ZoneNumberRole:
+        return int(f.zone);
+    case R::PointNumberRole:
+        return int(f.pointNum);
+    case R::PointCatRole:
+        return int(f.pointCat);
     case R::ChannelAddrRole:
         return int(f.channelAddr);
     case R::ChannelRole:

@@ -15,5 +15,7 @@ void LoopStatusDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->drawText(QRect(QPoint(5, 0), QPoint(242, h - 1)), Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(99).toString());
     painter->drawText(QRect(QPoint(252, 0), QPoint(370, h - 1)), Qt::AlignCenter, index.data(100).toString());
+    // The last column shows which scan is chosen.
+    painter->drawPixmap(385, (h - m_iconHeight) / 2, checkIcon(option, index));
     endRow(painter, option.rect, {247, 375});
 }

@@ -38,5 +38,7 @@ void LoopStatusPointsDelegate::paint(QPainter *painter, const QStyleOptionViewIt
         const QPixmap &icon = index.data(roles[i]).toBool() ? m_tickIcon : m_crossIcon;
         painter->drawPixmap(cells[i] + (80 - icon.width()) / 2, (h - m_iconHeight) / 2, icon);
     }
+    // The last column shows whether the row is checked for the left key.
+    painter->drawPixmap(290, (h - m_iconHeight) / 2, checkIcon(option, index));
     endRow(painter, option.rect, {120, 200, 280});
 }

@@ -28,6 +28,9 @@ public:
               QWidget *parent);
     ~AUK_40009() override;
 
+    // The list that opened it.
+    int type() const { return m_type; }
+
 signals:
     void selectedItem(const QPersistentModelIndex &index, TC::eFaultsLevel level, bool selected);
 

@@ -45,6 +45,10 @@ public:
     // The card in the middle of a viewer's list; invalid when there is none.
     static QModelIndex centreCard(const StatusViewer *viewer);
     static AUK_90022 *cardViewOf(const StatusViewer *viewer);
+    // A card of a loop point (channel kind 12).
+    static bool isLoopPoint(const QModelIndex &card);
+    // A loop card whose loop the panel has shut down; other cards are not.
+    static bool isOnShutDownLoop(const QModelIndex &card);
 
 public slots:
     void viewActivated() override;
@@ -67,10 +71,6 @@ protected:
     // disabled here; without one it acts by itself.
     void showDisableSelection(int kind, const QModelIndex &card, bool flag, int count, int level);
     void setActiveConditions(bool active);
-    // A card of a loop point (channel kind 12).
-    static bool isLoopPoint(const QModelIndex &card);
-    // A loop card whose loop the panel has shut down; other cards are not.
-    static bool isOnShutDownLoop(const QModelIndex &card);
     // Puts up the wait popup and saves the faults list right after, once
     // the popup is drawn.
     void saveEventLogLater();

@@ -7,6 +7,7 @@
 #include "listscreens/FireWarningsViewer.h"
 #include "listscreens/ForcedOutputsViewer.h"
 #include "listscreens/RadioRow.h"
+#include "listscreens/SystemStatusViewerIsolatedForced.h"
 #include "listscreens/TestSummaryViewer.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90003.h"
@@ -15,6 +16,7 @@
 #include "widgets/AUK_90057.h"
 #include "widgets/FaultsListDelegate.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/SystemStatusListDelegate.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -29,7 +31,7 @@
 
 namespace {
 
-enum Kind { Disablements, Faults, FireWarnings, ForcedOutputs, TestSummary };
+enum Kind { Disablements, Faults, FireWarnings, ForcedOutputs, TestSummary, IsolatedForced };
 
 std::unique_ptr<EventsSummaryViewer> makeViewer(Kind kind, QButtonGroup *group)
 {
@@ -43,6 +45,8 @@ std::unique_ptr<EventsSummaryViewer> makeViewer(Kind kind, QButtonGroup *group)
         return std::make_unique<FireWarningsViewer>(text, group, nullptr);
     case ForcedOutputs:
         return std::make_unique<ForcedOutputsViewer>(text, group, nullptr);
+    case IsolatedForced:
+        return std::make_unique<SystemStatusViewerIsolatedForced>(text, group, nullptr);
     case TestSummary:
         break;
     }
@@ -243,6 +247,8 @@ private slots:
             QTest::newRow(tag + "faults") << Faults << mode << (linked ? faults : QStringList());
             QTest::newRow(tag + "fire warnings") << FireWarnings << mode << (linked ? warnings : QStringList());
             QTest::newRow(tag + "forced outputs") << ForcedOutputs << mode << forced;
+            QTest::newRow(tag + "isolated and forced")
+                << IsolatedForced << mode << QStringList{"activeRadio", "disabledRadio", "forcedRadio"};
             // Shown only with the summary cards.
             QTest::newRow(tag + "tests") << TestSummary << mode << QStringList();
         }
@@ -267,6 +273,7 @@ private slots:
         QTest::newRow("fire warnings") << FireWarnings;
         QTest::newRow("forced outputs") << ForcedOutputs;
         QTest::newRow("tests") << TestSummary;
+        QTest::newRow("isolated and forced") << IsolatedForced;
     }
 
     void radioRow_sitsInTheHeaderBandInMemberOrder()
@@ -462,6 +469,33 @@ private slots:
         QCOMPARE(changed.size(), 2);
     }
 
+    // Every click tells the host, on the checked radio too; the active
+    // points are the first choice.
+    void isolatedForcedViewer_everyClickChangesTheFilter()
+    {
+        FakeClock clock;
+        ViewerHost host(window());
+        SystemStatusViewerIsolatedForced viewer(QStringLiteral("Fires"), &host.group, nullptr);
+        host.add(&viewer);
+        host.show();
+        viewer.activate();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(viewer.active.isChecked());
+        QSignalSpy changed(&viewer, &SystemStatusViewerIsolatedForced::filterChanged);
+        const QPoint middle(8, 10);
+        QTest::mouseClick(&viewer.disabled, Qt::LeftButton, {}, middle);
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(viewer.disabled.isChecked());
+        QVERIFY(!viewer.active.isChecked());
+        QTest::mouseClick(&viewer.disabled, Qt::LeftButton, {}, middle);
+        QCOMPARE(changed.size(), 2);
+        QVERIFY(viewer.disabled.isChecked());
+        QTest::mouseClick(&viewer.forced, Qt::LeftButton, {}, middle);
+        QCOMPARE(changed.size(), 3);
+        QVERIFY(viewer.forced.isChecked());
+        QVERIFY(!viewer.disabled.isChecked());
+    }
+
     void testSummaryViewer_showSummaryRestoresTheList()
     {
         FakeClock clock;
@@ -502,6 +536,7 @@ private slots:
             QTest::newRow(order + "fire warnings") << FireWarnings << hostFirst;
             QTest::newRow(order + "forced outputs") << ForcedOutputs << hostFirst;
             QTest::newRow(order + "tests") << TestSummary << hostFirst;
+            QTest::newRow(order + "isolated and forced") << IsolatedForced << hostFirst;
         }
     }
 
@@ -564,6 +599,7 @@ private slots:
         QTest::newRow("FireWarningsViewer") << FireWarnings;
         QTest::newRow("ForcedOutputsViewer") << ForcedOutputs;
         QTest::newRow("TestSummaryViewer") << TestSummary;
+        QTest::newRow("SystemStatusViewerIsolatedForced") << IsolatedForced;
     }
 
     void screenshots()
@@ -582,7 +618,24 @@ private slots:
         auto *disablements = qobject_cast<DisablementsViewer *>(viewer.get());
         for (int i = 0; i < 3; ++i)
             addEvent(events, disablements ? QStringLiteral("Disabled") : QStringLiteral("Device missing"));
-        viewer->setModel(&events, disablements ? disablements->pointsDelegate() : &faultsDelegate, true);
+        SystemStatusListDelegate pointsDelegate(true, false);
+        if (qobject_cast<SystemStatusViewerIsolatedForced *>(viewer.get())) {
+            // A point row as the system-status lists answer it.
+            events.clear();
+            const QList<QPair<int, QString>> roles{
+                {58, "003 Stairs"}, {62, "01.L02.017"}, {59, "Office 12"},
+                {60, "Optical"},    {61, "Optical"},    {81, "Normal"},
+                {82, "-"},          {83, "-"},          {145, "Thu 02-Jan-92 00:00:00"}};
+            for (int i = 0; i < 3; ++i) {
+                auto *point = new QStandardItem;
+                for (const auto &role : roles)
+                    point->setData(role.second, role.first);
+                events.appendRow(point);
+            }
+            viewer->setModel(&events, &pointsDelegate, true);
+        } else {
+            viewer->setModel(&events, disablements ? disablements->pointsDelegate() : &faultsDelegate, true);
+        }
         if (auto *tests = qobject_cast<TestSummaryViewer *>(viewer.get())) {
             // Two panels, as a network shows them, in the order the card
             // lists its rows.

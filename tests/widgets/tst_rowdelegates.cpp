@@ -251,11 +251,14 @@ private slots:
         PaintRecorder recorder(QSize(RowWidth, RowHeight));
         record(delegate, model.index(0, 0), recorder);
         QCOMPARE(recorder.textStrings(), QStringList{shown});
-        QCOMPARE(recorder.pixmaps.size(), 2);
+        // The left and right answers, then whether the row is checked.
+        QCOMPARE(recorder.pixmaps.size(), 3);
         QVERIFY(sameImage(QPixmap::fromImage(recorder.pixmaps.at(0).image), image("icons/AUK_80236_tick.png")));
         QVERIFY(sameImage(QPixmap::fromImage(recorder.pixmaps.at(1).image), image("icons/AUK_80237_cross.png")));
+        QVERIFY(sameImage(QPixmap::fromImage(recorder.pixmaps.at(2).image), checkOff()));
         QCOMPARE(recorder.pixmaps.at(0).target.center().x(), 160.0);
         QCOMPARE(recorder.pixmaps.at(1).target.center().x(), 240.0);
+        QVERIFY(recorder.pixmaps.at(2).target.left() >= 280.0);
     }
 
     void calibrationIcons_data()

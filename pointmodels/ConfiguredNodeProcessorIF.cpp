@@ -1,0 +1,3 @@
+#include "pointmodels/ConfiguredNodeProcessorIF.h"
+
+ConfiguredNodeProcessorIF::~ConfiguredNodeProcessorIF() = default;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class AUK_10014;
+
+// What the zone detail screens share: their header and the panel-and-zone
+// texts of their counter title.
+namespace SystemStatusZoneScreens {
+
+enum ListKind : int { Fires = 0, Faults = 1, Disables = 2 };
+
+inline constexpr int HeaderTitleId = 59;
+inline constexpr int RowHeight = 50;
+inline constexpr int ButtonSpacing = 64;
+inline constexpr int SaveKey = 41;
+// Access levels up to this one may not save.
+inline constexpr int NoSaveAccess = 2;
+
+// The system-status title and its three flavour icons.
+void setHeader(AUK_10014 *screen);
+// The panel caption and the panel as two digits.
+QString panelText(quint8 panel);
+
+} // namespace SystemStatusZoneScreens
