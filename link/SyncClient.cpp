@@ -71,6 +71,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint8 ControllerStarting = 1;
@@ -492,8 +494,12 @@ void SyncClient::writeLinkStatusKey()
 
 void SyncClient::login(QString user, QString passcode)
 {
-    const bool digits = user.size() == UserTextLength && user.at(0).isDigit() && user.at(1).isDigit();
-    const int number = digits ? user.toInt() : 0;
+    // The id field is two characters; a one-digit id leaves a blank beside
+    // it, which the decimal reading ignores, as the log-on popup reads it.
+    const QString digits = user.size() == UserTextLength ? user.trimmed() : QString();
+    const bool allDigits =
+        !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); });
+    const int number = allDigits ? digits.toInt() : 0;
     if (number < FirstUser || number > LastUser || passcode.toUtf8().size() > MaximumPasscodeBytes) {
         qWarning() << "SyncClient::login"
                    << " Log-on not sent: user or passcode not valid";

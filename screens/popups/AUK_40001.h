@@ -47,6 +47,9 @@ private:
     void updateLoginKey();
     void setDeleteLight(bool light);
     void close();
+    // Emits login() and tells whether the link sent the request. The
+    // start-up form waits for an answer only to a request that went out.
+    bool sendLogin(const QString &user, const QString &passcode);
 
     QLabel *m_boxes[Places];
     QLabel *m_values[Places];
@@ -59,4 +62,6 @@ private:
     QPixmap m_boxSelectedPixmap;
     QPixmap m_boxCirclePixmap;
     bool m_rfidWriteMode;
+    bool m_directLogin;
+    bool m_requestSent = false;
 };
