@@ -180,6 +180,27 @@ private slots:
         QCOMPARE(row(lower(pane), 2), QStringList({"", "<none>"}));
     }
 
+    // A row above a defined one was never defined either: it takes no count.
+    void valuesForRowsAboveADefinedRowAreIgnored()
+    {
+        AUK_90058 pane(window());
+        pane.setMessage(3, QStringLiteral("Fires"), AUK_90004Base::LabelAndCount);
+        pane.setTableText(3, QStringLiteral("Loops"), AUK_90004Base::LabelAndCount);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("row 1 was never defined")));
+        pane.setCounterNumber(1, 7);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("row 1 was never defined")));
+        pane.setCounterLabel(1, QStringLiteral("Ghost"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("row 1 was never defined")));
+        pane.setTableNumber(1, 7);
+        pane.renameCounter(1, QStringLiteral("Ghost"));
+        QCOMPARE(row(counters(pane), 1), QStringList({"<none>", "<none>"}));
+        QCOMPARE(row(lower(pane), 1), QStringList({"", "<none>"}));
+        pane.setCounterNumber(3, 7);
+        pane.setTableNumber(3, 8);
+        QCOMPARE(row(counters(pane), 3), QStringList({"Fires", "0007"}));
+        QCOMPARE(row(lower(pane), 3), QStringList({"Loops", "0008"}));
+    }
+
     void noFaultsIcon_data()
     {
         QTest::addColumn<bool>("zeroIcon");
