@@ -104,11 +104,11 @@
     </message>
     <message>
         <source>_NONE_DISABLED_365_110_INFOTEXT</source>
-        <translation>No point disabled yet.</translation>
+        <translation>No point has been disabled.</translation>
     </message>
     <message>
         <source>_NONE_ENABLED_365_110_INFOTEXT</source>
-        <translation>No point enabled yet.</translation>
+        <translation>No point has been enabled.</translation>
     </message>
     <message>
         <source>_DEFERRED_OPTIONS_365_110_INFOTEXT</source>

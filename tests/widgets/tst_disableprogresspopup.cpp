@@ -191,6 +191,32 @@ private slots:
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CLOSE_POPUPSK"));
     }
 
+    // The controller refused every point: the end says that none was
+    // disabled or enabled, not that one may still be.
+    void refusedEverythingSaysSo_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("disable") << int(DISABLEMENT_DISABLE) << "No point has been disabled.";
+        QTest::newRow("enable") << int(DISABLEMENT_ENABLE) << "No point has been enabled.";
+    }
+
+    void refusedEverythingSaysSo()
+    {
+        QFETCH(int, function);
+        QFETCH(QString, advice);
+        EnglishTexts english;
+        QVERIFY(english.isLoaded());
+        QSignalSpy sent(SyncClient::instance(), &SyncClient::disablementSent);
+        AUK_40062 *popup = pushed(function);
+        popup->sendPoints(3, points(6));
+        emit SyncClient::instance()->PointCommandReply(lastSequence(sent), 0, 0, 0);
+        QCOMPARE(counts(popup), QStringLiteral("0000 0000 0000 0000"));
+        QVERIFY(adviceShown(popup));
+        QCOMPARE(labelText(popup, "deferredAdviceText"), advice);
+        QCOMPARE(popup->rightButtonText(), QStringLiteral("Close"));
+    }
+
     void unknownSequenceIgnored()
     {
         QSignalSpy sent(SyncClient::instance(), &SyncClient::disablementSent);
