@@ -3355,6 +3355,10 @@
         <translation>Several zones</translation>
     </message>
     <message>
+        <source>_ALL_ZONES_INFOTEXT</source>
+        <translation>All zones</translation>
+    </message>
+    <message>
         <source>_ZONE_SUMMARYINFO</source>
         <translation>Zone</translation>
     </message>
