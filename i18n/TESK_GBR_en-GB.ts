@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>_USB_DRIVE_NOT_WRITABLE_POPUPTEXT1BODY</source>
-        <translation>The USB drive is read-only</translation>
+        <translation>The USB drive cannot be written to</translation>
     </message>
     <message>
         <source>_WARNING_POPUPTEXT1BODY</source>
