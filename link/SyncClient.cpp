@@ -494,9 +494,11 @@ void SyncClient::writeLinkStatusKey()
 
 void SyncClient::login(QString user, QString passcode)
 {
-    // The id field is two characters; a one-digit id leaves a blank beside
-    // it, which the decimal reading ignores, as the log-on popup reads it.
-    const QString digits = user.size() == UserTextLength ? user.trimmed() : QString();
+    // The id field is two characters; a one-digit id typed on the log-on
+    // popup leaves a blank behind it, which the decimal reading ignores.
+    QString digits = user.size() == UserTextLength ? user : QString();
+    while (digits.endsWith(QLatin1Char(' ')))
+        digits.chop(1);
     const bool allDigits =
         !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); });
     const int number = allDigits ? digits.toInt() : 0;

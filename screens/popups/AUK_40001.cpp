@@ -58,7 +58,6 @@ AUK_40001::AUK_40001(bool rfidWriteMode, bool noDirectLogin, QWidget *parent)
     , m_boxSelectedPixmap(QStringLiteral("../resources/Buttons/AUK_80035_login_number_box_selected.png"))
     , m_boxCirclePixmap(QStringLiteral("../resources/Buttons/AUK_80034_login_number_box_circle.png"))
     , m_rfidWriteMode(rfidWriteMode)
-    , m_directLogin(!noDirectLogin)
 {
     setObjectName(QStringLiteral("AUK_40001"));
     resize(640, 414);
@@ -109,10 +108,8 @@ AUK_40001::AUK_40001(bool rfidWriteMode, bool noDirectLogin, QWidget *parent)
     }
     if (isMasterPanel())
         setRightButtonVisible(false);
-    if (!noDirectLogin) {
+    if (!noDirectLogin)
         connect(this, &AUK_40001::login, SyncClient::instance(), &SyncClient::login);
-        connect(SyncClient::instance(), &SyncClient::loginRequestSent, this, [this] { m_requestSent = true; });
-    }
     connect(Translator::instance(), &Translator::languageChanged, this, &AUK_40001::retranslateUi);
     updateLoginKey();
 }
@@ -165,18 +162,8 @@ void AUK_40001::delkeyClicked()
 
 void AUK_40001::loginClicked()
 {
-    const bool sent = sendLogin(userId(), passcode());
-    m_requestSent = false;
-    if (sent)
-        close();
-}
-
-bool AUK_40001::sendLogin(const QString &user, const QString &passcode)
-{
-    m_requestSent = false;
-    emit login(user, passcode);
-    // Without the link of its own the popup cannot tell; its owner sends.
-    return m_requestSent || !m_directLogin || !isMasterPanel();
+    emit login(userId(), passcode());
+    close();
 }
 
 void AUK_40001::writeRfid()
@@ -196,13 +183,8 @@ void AUK_40001::loginFromRfid(const QString &user, const QString &passcode)
         return;
     // The reader sends the log-on itself wherever a card may log on, this
     // popup on top included: a second request would log the user on twice.
-    // The reader sends the log-on itself wherever a card may log on; what
-    // the link made of it was seen as it went.
-    const bool sent =
-        DB_RFIDinterface::instance()->cardLoggedOn() ? m_requestSent || !m_directLogin : sendLogin(user, passcode);
-    m_requestSent = false;
-    if (!sent && isMasterPanel())
-        return;
+    if (!DB_RFIDinterface::instance()->cardLoggedOn())
+        emit login(user, passcode);
     close();
 }
 

@@ -47,9 +47,6 @@ private:
     void updateLoginKey();
     void setDeleteLight(bool light);
     void close();
-    // Emits login() and tells whether the link sent the request. The
-    // start-up form waits for an answer only to a request that went out.
-    bool sendLogin(const QString &user, const QString &passcode);
 
     QLabel *m_boxes[Places];
     QLabel *m_values[Places];
@@ -62,6 +59,4 @@ private:
     QPixmap m_boxSelectedPixmap;
     QPixmap m_boxCirclePixmap;
     bool m_rfidWriteMode;
-    bool m_directLogin;
-    bool m_requestSent = false;
 };

@@ -300,26 +300,6 @@ private slots:
         QVERIFY(PageStack::instance()->isTopPage(QStringLiteral("AUK_40026")));
     }
 
-    // A card whose user id the link cannot send leaves the start-up form
-    // up: nothing went out, so there is no answer to wait for.
-    void startupFormWaitsOnlyForASentRequest()
-    {
-        setMasterPanel(true);
-        EnginePanelEnvironment environment;
-        DB_RFIDinterface *reader = DB_RFIDinterface::instance();
-        reader->setEnvironment(&environment);
-        QSignalSpy pending(SyncClient::instance(), &SyncClient::loginRequestSent);
-        pushed(false, false);
-        reader->RFIDReceiveBlockData(QStringLiteral("ab1234"));
-        QCOMPARE(pending.count(), 0);
-        QVERIFY(PageStack::instance()->isTopPage(QStringLiteral("AUK_40001")));
-        QVERIFY(!PageStack::instance()->containsPage(QStringLiteral("AUK_40026")));
-        reader->RFIDReceiveBlockData(QStringLiteral("071234"));
-        reader->setEnvironment(nullptr);
-        QCOMPARE(pending.count(), 1);
-        QVERIFY(PageStack::instance()->isTopPage(QStringLiteral("AUK_40026")));
-    }
-
     void ordinaryFormHasCancel()
     {
         setMasterPanel(false);
