@@ -3201,9 +3201,12 @@
         <source>_FIRES_FIREBTN</source>
         <translation>Fires</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>_FIRES_FIREINFO</source>
-        <translation>fires</translation>
+        <translation>
+            <numerusform>fire</numerusform>
+            <numerusform>fires</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "PaintRecorder.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "widgets/AUK_90004.h"
@@ -7,7 +8,9 @@
 #include "widgets/PaletteRepository.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -329,6 +332,40 @@ private slots:
         QCOMPARE(counters(pane)->rowHeight(0), 20);
         pane.setCounterNumber(0, 123456789);
         QCOMPARE(counters(pane)->rowHeight(0), 2 * line);
+    }
+
+    // The home screen's counter labels in their narrowest column: each is
+    // painted whole, in a smaller font step where it must.
+    void countLabelsPaintWhole_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Disablements") << "Disablements";
+        QTest::newRow("Faults") << "Faults";
+        QTest::newRow("Walk test nodes") << "Walk test nodes";
+    }
+
+    void countLabelsPaintWhole()
+    {
+        QFETCH(QString, label);
+        AUK_90004 pane(window());
+        pane.setBoxType(2);
+        pane.setMessage(0, label, AUK_90004Base::LabelAndCount);
+        QTableWidget *table = counters(pane);
+        QStandardItemModel model;
+        auto *item = new QStandardItem(label);
+        item->setData(int(Qt::AlignLeft), Qt::TextAlignmentRole);
+        model.appendRow(item);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, table->columnWidth(0), table->rowHeight(0));
+        PaintRecorder recorder(QSize(300, 100));
+        {
+            QPainter painter(&recorder);
+            table->itemDelegate()->paint(&painter, option, model.index(0, 0));
+        }
+        QVERIFY2(recorder.textProblems().isEmpty(), qPrintable(recorder.textProblems()));
+        QCOMPARE(recorder.textStrings().join(QLatin1Char(' ')).simplified(), label);
+        for (const PaintRecorder::Text &text : qAsConst(recorder.texts))
+            QVERIFY2(text.box.right() <= option.rect.right() + 1, qPrintable(text.text));
     }
 
     void tallBox()
