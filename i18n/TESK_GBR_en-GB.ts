@@ -104,11 +104,11 @@
     </message>
     <message>
         <source>_NONE_DISABLED_365_110_INFOTEXT</source>
-        <translation>No point disabled yet.</translation>
+        <translation>No point has been disabled.</translation>
     </message>
     <message>
         <source>_NONE_ENABLED_365_110_INFOTEXT</source>
-        <translation>No point enabled yet.</translation>
+        <translation>No point has been enabled.</translation>
     </message>
     <message>
         <source>_DEFERRED_OPTIONS_365_110_INFOTEXT</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>_USB_DRIVE_NOT_WRITABLE_POPUPTEXT1BODY</source>
-        <translation>The USB drive is read-only</translation>
+        <translation>The USB drive cannot be written to</translation>
     </message>
     <message>
         <source>_WARNING_POPUPTEXT1BODY</source>
@@ -3261,9 +3261,12 @@
         <source>_FIRES_FIREBTN</source>
         <translation>Fires</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>_FIRES_FIREINFO</source>
-        <translation>fires</translation>
+        <translation>
+            <numerusform>fire</numerusform>
+            <numerusform>fires</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3413,6 +3416,10 @@
     <message>
         <source>_MULTI_ZONE_INFOTEXT</source>
         <translation>Several zones</translation>
+    </message>
+    <message>
+        <source>_ALL_ZONES_INFOTEXT</source>
+        <translation>All zones</translation>
     </message>
     <message>
         <source>_ZONE_SUMMARYINFO</source>

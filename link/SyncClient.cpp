@@ -71,6 +71,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint8 ControllerStarting = 1;
@@ -492,8 +494,14 @@ void SyncClient::writeLinkStatusKey()
 
 void SyncClient::login(QString user, QString passcode)
 {
-    const bool digits = user.size() == UserTextLength && user.at(0).isDigit() && user.at(1).isDigit();
-    const int number = digits ? user.toInt() : 0;
+    // The id field is two characters; a one-digit id typed on the log-on
+    // popup leaves a blank behind it, which the decimal reading ignores.
+    QString digits = user.size() == UserTextLength ? user : QString();
+    while (digits.endsWith(QLatin1Char(' ')))
+        digits.chop(1);
+    const bool allDigits =
+        !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); });
+    const int number = allDigits ? digits.toInt() : 0;
     if (number < FirstUser || number > LastUser || passcode.toUtf8().size() > MaximumPasscodeBytes) {
         qWarning() << "SyncClient::login"
                    << " Log-on not sent: user or passcode not valid";

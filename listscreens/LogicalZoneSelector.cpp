@@ -130,7 +130,8 @@ void LogicalZoneSelector::itemClicked(const QModelIndex &index)
 void LogicalZoneSelector::editorSelectionChanged(const QModelIndexList &selected)
 {
     const int count = m_filterEditor->selectedCount();
-    if (count == 0 || selected.isEmpty()) {
+    const QModelIndexList zoneRows = ZoneSelector::withoutAllRow(selected);
+    if (count == 0 || zoneRows.isEmpty()) {
         m_button->setButtonValue(QString());
         m_model->setSelectedZones({});
         emit valueChanged(0);
@@ -138,7 +139,7 @@ void LogicalZoneSelector::editorSelectionChanged(const QModelIndexList &selected
     }
     QString text;
     if (count == 1) {
-        const QModelIndex first = selected.first();
+        const QModelIndex first = zoneRows.first();
         text = first.data().toString();
         const quint16 logical = quint16(first.data(FilteredRoles::LogicalZoneRole).toUInt());
         m_button->setButtonCounter(QStringLiteral("%1").arg(logical, 5, 10, QLatin1Char('0')), 5, QLatin1Char('0'));
@@ -147,9 +148,10 @@ void LogicalZoneSelector::editorSelectionChanged(const QModelIndexList &selected
     } else {
         text = ZoneSelector::severalZonesText(count);
         m_button->setButtonCounter(QString(), 3, QLatin1Char('0'));
-        const QModelIndexList current = m_filterEditor->listView()->selectionModel()->selectedIndexes();
-        m_model->setZone(int(current.first().data(FilteredRoles::ZoneRole).toUInt()));
-        const QList<quint8> zones = ZoneSelector::zonesOf(selected);
+        const QModelIndexList current =
+            ZoneSelector::withoutAllRow(m_filterEditor->listView()->selectionModel()->selectedIndexes());
+        m_model->setZone(int((current.isEmpty() ? zoneRows : current).first().data(FilteredRoles::ZoneRole).toUInt()));
+        const QList<quint8> zones = ZoneSelector::zonesOf(zoneRows);
         if (zones != m_model->zoneList)
             m_model->setSelectedZones(zones);
     }

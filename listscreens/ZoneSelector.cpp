@@ -12,6 +12,8 @@
 #include <QListView>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MoveToZoneTitle = 4;
@@ -113,11 +115,36 @@ QList<quint8> ZoneSelector::zonesOf(const QModelIndexList &indexes)
 {
     QList<quint8> zones;
     for (const QModelIndex &index : indexes) {
+        if (isAllRow(index))
+            continue;
         const quint8 zone = quint8(index.data(FilteredRoles::ZoneRole).toUInt());
         if (!zones.contains(zone))
             zones.append(zone);
     }
     return zones;
+}
+
+bool ZoneSelector::isAllRow(const QModelIndex &index)
+{
+    return index.isValid() && !index.data(FilteredRoles::PanelRole).isValid();
+}
+
+QModelIndexList ZoneSelector::withoutAllRow(const QModelIndexList &indexes)
+{
+    QModelIndexList rows;
+    for (const QModelIndex &index : indexes) {
+        if (!isAllRow(index))
+            rows.append(index);
+    }
+    return rows;
+}
+
+QList<quint8> ZoneSelector::listedZones() const
+{
+    QModelIndexList everyRow;
+    for (int row = 0; row < m_model->zonesModel.rowCount(); ++row)
+        everyRow.append(m_model->zonesModel.index(row, 0));
+    return zonesOf(everyRow);
 }
 
 QString ZoneSelector::severalZonesText(int count)
@@ -138,26 +165,23 @@ void ZoneSelector::editorSelectionChanged(const QModelIndexList &selected)
     QString counter;
     QList<quint8> zones;
     bool changed = false;
+    const auto allRow = std::find_if(selected.cbegin(), selected.cend(), isAllRow);
+    const bool allChosen = allRow != selected.cend();
     if (count == 1) {
-        const QModelIndex first = selected.first();
+        // With the all row chosen, the one row counted is the all row.
+        const QModelIndex first = allChosen ? *allRow : selected.first();
         text = first.data().toString();
-        const quint8 zone = quint8(first.data(FilteredRoles::ZoneRole).toUInt());
-        if (m_showAllZones && first.row() == 0) {
-            QModelIndexList everyRow;
-            for (int row = 0; row < m_model->zonesModel.rowCount(); ++row)
-                everyRow.append(m_model->zonesModel.index(row, 0));
-            zones = zonesOf(everyRow);
-        } else {
-            zones = {zone};
-        }
+        const quint8 zone = allChosen ? AllZones : quint8(first.data(FilteredRoles::ZoneRole).toUInt());
+        zones = allChosen ? listedZones() : QList<quint8>{zone};
         if (zone != AllZones)
             counter = QString::number(zone);
         changed = m_model->zoneList != QList<quint8>{zone};
         m_model->setZone(zone);
     } else {
         text = severalZonesText(count);
-        const QModelIndexList current = m_filterEditor->listView()->selectionModel()->selectedIndexes();
-        m_model->setZone(int(current.first().data(FilteredRoles::ZoneRole).toUInt()));
+        const QModelIndexList current = withoutAllRow(m_filterEditor->listView()->selectionModel()->selectedIndexes());
+        if (!current.isEmpty())
+            m_model->setZone(int(current.first().data(FilteredRoles::ZoneRole).toUInt()));
         zones = zonesOf(selected);
     }
     if (zones != m_model->zoneList) {

@@ -31,6 +31,10 @@ public:
     // Shared with the logical-zone selector: the zones of the rows, each
     // once, in the rows' order; the button text for several zones.
     static QList<quint8> zonesOf(const QModelIndexList &indexes);
+    // The all row names no panel and holds no zone: it stands for the
+    // zones listed beside it, never for a zone of its own.
+    static bool isAllRow(const QModelIndex &index);
+    static QModelIndexList withoutAllRow(const QModelIndexList &indexes);
     static QString severalZonesText(int count);
 
 public slots:
@@ -45,6 +49,7 @@ public slots:
 private:
     void fillZoneList();
     void restoreChoice();
+    QList<quint8> listedZones() const;
 
     bool m_showAllZones;
     QPointer<FilterModel> m_model;

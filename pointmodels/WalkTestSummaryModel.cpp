@@ -152,7 +152,7 @@ QString WalkTestSummaryModel::modeText(quint8 node, bool previous) const
     const char *const *table = nullptr;
     if (zoneSelector <= HighestZone)
         table = OneZoneModes;
-    else if (zoneSelector == WalkTestSummary::ListedZones)
+    else if (zoneSelector == WalkTestSummary::ListedZones || zoneSelector == WalkTestSummary::AllZones)
         table = ZoneListModes;
     else
         return QString();
@@ -162,6 +162,8 @@ QString WalkTestSummaryModel::modeText(quint8 node, bool previous) const
 
 QString WalkTestSummaryModel::locationText(quint8 node, quint8 zoneSelector) const
 {
+    if (zoneSelector == WalkTestSummary::AllZones)
+        return tr("_ALL_ZONES_INFOTEXT");
     if (zoneSelector > HighestZone)
         return zoneSelector == WalkTestSummary::ListedZones ? tr("_MULTI_ZONE_INFOTEXT") : Unknown;
     const QString zone =

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -89,6 +90,18 @@ bool ReportFile::commitWork()
     m_work.reset();
     m_reserved = false;
     return true;
+}
+
+bool ReportFile::workEndsWith(const QByteArray &marker) const
+{
+    if (!m_work)
+        return false;
+    QFile written(m_work->fileName());
+    constexpr qint64 Tail = 64;
+    if (!written.open(QIODevice::ReadOnly) || written.size() < marker.size())
+        return false;
+    written.seek(std::max<qint64>(written.size() - Tail, 0));
+    return written.readAll().contains(marker);
 }
 
 void ReportFile::discard()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -36,6 +37,10 @@ public:
     // something.
     QString openWork();
     bool commitWork();
+    // Whether the last bytes of the work file hold the marker: a writer
+    // that ran out of room leaves its file cut short of its ending, and
+    // says nothing of it.
+    bool workEndsWith(const QByteArray &marker) const;
 
     // Removes the content written so far and the name taken.
     void discard();

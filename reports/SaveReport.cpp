@@ -640,7 +640,7 @@ void SaveReport::finishPdf()
     m_painter.end();
     const bool idle = m_printer->printerState() == QPrinter::Idle;
     releasePrinter();
-    if (!idle || !m_file.commitWork()) {
+    if (!idle || !m_file.workEndsWith(QByteArrayLiteral("%%EOF")) || !m_file.commitWork()) {
         fail(AUK_40048::PdfPageFailed);
         return;
     }

@@ -44,6 +44,14 @@ int itemKind(const QTableWidget *table, int row)
     return item ? item->type() : AUK_90004Base::LabelAndCount;
 }
 
+// Defining a row pads the rows above it with placeholders; only a row
+// given a kind of its own was defined.
+bool isDefined(const QTableWidget *table, int row)
+{
+    const QTableWidgetItem *item = table->item(row, 0);
+    return item && item->type() >= AUK_90004Base::LabelAndCount && item->type() <= AUK_90004Base::LabelOnly;
+}
+
 QTableWidgetItem *cell(const QString &text, int kind, Qt::Alignment alignment)
 {
     auto *item = new QTableWidgetItem(text, kind);
@@ -261,7 +269,7 @@ void AUK_90004Base::writeValue(QTableWidget *table, Rows &rows, QLabel *iconLabe
 {
     if (!isRowInTable("AUK_90004Base::setCounterText", table, row))
         return;
-    if (row >= rows.size()) {
+    if (row >= rows.size() || !isDefined(table, row)) {
         qWarning() << "AUK_90004Base::setCounterText: row" << row << "was never defined";
         return;
     }
@@ -289,7 +297,7 @@ void AUK_90004Base::relabel(QTableWidget *table, const Rows &rows, int row, cons
     if (!isRowInTable("AUK_90004Base::setCounterLabel", table, row))
         return;
     QTableWidgetItem *item = table->item(row, 0);
-    if (row >= rows.size() || !item) {
+    if (row >= rows.size() || !item || !isDefined(table, row)) {
         qWarning() << "AUK_90004Base::setCounterLabel: row" << row << "was never defined";
         return;
     }
@@ -333,7 +341,7 @@ void AUK_90004Base::setCounterLabel(int row, const QString &text)
 
 void AUK_90004Base::renameCounter(int row, const QString &text)
 {
-    if (row < 0 || row >= m_counters.size() || !m_countersTableWidget->item(row, 0))
+    if (row < 0 || row >= m_counters.size() || !isDefined(m_countersTableWidget, row))
         return;
     m_counters[row].first = text;
     relabel(m_countersTableWidget, m_counters, row, text);

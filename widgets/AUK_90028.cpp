@@ -2,6 +2,7 @@
 
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/TextFit.h"
 #include "widgets/TextLines.h"
 
 #include <QAbstractItemModel>
@@ -23,6 +24,16 @@ const QVector<int> kZoneRows = {PanelRole, 58, NameRole, InformationRole};
 QRect box(int left, int top, int right, int bottom)
 {
     return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// A value on one line of its box: a long time or name takes a smaller font
+// step rather than wrapping out of sight.
+void drawFitted(QPainter *painter, const QRect &room, const QString &text, const QFont &font)
+{
+    const QFont fitted = TextFit::font(font, text, room.size());
+    painter->setFont(fitted);
+    painter->drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      TextFit::elided(text, fitted, room.width()));
 }
 
 } // namespace
@@ -110,8 +121,8 @@ void AUK_90028::paint(QPainter *painter, const QStyleOptionViewItem &option, con
     for (int k = 0; k < rows.size(); ++k)
         painter->drawText(box(95, 33 + RowStep * k, 240, 58 + RowStep * k), rowTitle(rows.at(k)), QTextOption());
 
-    painter->setFont(FontRepository::instance()->boldItalic20());
-    painter->drawText(box(246, 7, w - 6, 31), index.data(zoneView ? 57 : 56).toString(), QTextOption());
+    const QFont valueFont = FontRepository::instance()->boldItalic20();
+    drawFitted(painter, box(246, 7, w - 6, 31), index.data(zoneView ? 57 : 56).toString(), valueFont);
     for (int k = 0; k < rows.size(); ++k) {
         const int role = rows.at(k);
         if (role == InformationRole) {
@@ -119,8 +130,8 @@ void AUK_90028::paint(QPainter *painter, const QStyleOptionViewItem &option, con
             painter->drawText(box(246, 33 + RowStep * k, w - 6, 117 + RowStep * k),
                               cutIntoLines(index.data(role).toString(), 20), QTextOption());
         } else {
-            painter->drawText(box(246, 33 + RowStep * k, w - 6, 58 + RowStep * k), index.data(role).toString(),
-                              QTextOption());
+            drawFitted(painter, box(246, 33 + RowStep * k, w - 6, 58 + RowStep * k), index.data(role).toString(),
+                       valueFont);
         }
     }
     painter->restore();

@@ -2,6 +2,7 @@
 
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/TextFit.h"
 
 #include <QPixmap>
 
@@ -61,17 +62,29 @@ QString InfoPaneButton::buttonLabel() const
 
 void InfoPaneButton::setButtonLabel(const QString &text)
 {
+    // "Second fire" in the narrow caption column: a smaller step, not a cut.
+    m_buttonLabel->setFont(
+        TextFit::wrappedFont(FontRepository::instance()->normal22b(), text, m_buttonLabel->contentsRect().size()));
     m_buttonLabel->setText(text);
 }
 
 QString InfoPaneButton::buttonValue() const
 {
-    return m_buttonValue->text();
+    return m_value;
 }
 
 void InfoPaneButton::setButtonValue(const QString &text)
 {
-    m_buttonValue->setText(text);
+    m_value = text;
+    fitValue();
+}
+
+void InfoPaneButton::fitValue()
+{
+    const QSize room = m_buttonValue->contentsRect().size();
+    const QFont font = TextFit::font(FontRepository::instance()->bold22(), m_value, room);
+    m_buttonValue->setFont(font);
+    m_buttonValue->setText(TextFit::elided(m_value, font, room.width()));
 }
 
 void InfoPaneButton::applyTall(bool tall)
@@ -86,4 +99,5 @@ void InfoPaneButton::applyTall(bool tall)
     m_buttonValue->setFixedHeight(look.valueHeight);
     m_buttonValueBg->setPixmap(QPixmap(QLatin1String(look.valueBox)));
     setGeometry(place.x(), place.y(), width(), look.buttonHeight);
+    fitValue();
 }

@@ -29,6 +29,10 @@ protected:
     void applyTall(bool tall);
 
 private:
+    // Shows the value in the largest font step at which it fits the box.
+    void fitValue();
+
+    QString m_value;
     QLabel *m_buttonLabel;
     QLabel *m_buttonValueBg;
     QLabel *m_buttonValue;

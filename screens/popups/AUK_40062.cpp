@@ -214,18 +214,19 @@ void AUK_40062::Close()
 
 void AUK_40062::disableRequestSent(quint8 sequence, quint16 points, DisablementFunctionID function)
 {
-    m_sentRequests.insert(sequence, SentRequest{points, function});
+    m_sentRequests[sequence].enqueue(SentRequest{points, function});
 }
 
 // Each recorded chunk is answered once: a repeated reply finds nothing left
-// to count.
+// to count under its byte.
 void AUK_40062::pointCommandReply(quint8 sequence, quint16, quint16 completed, quint16 deferred)
 {
     const auto found = m_sentRequests.find(sequence);
     if (found == m_sentRequests.end())
         return;
-    const SentRequest request = found.value();
-    m_sentRequests.erase(found);
+    const SentRequest request = found.value().dequeue();
+    if (found.value().isEmpty())
+        m_sentRequests.erase(found);
     switch (request.function) {
     case DISABLEMENT_ENABLE:
     case DISABLEMENT_DISABLE:

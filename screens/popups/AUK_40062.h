@@ -5,8 +5,9 @@
 #include "link/SC_PointsWildCard.h"
 #include "widgets/AUK_20002.h"
 
-#include <QMap>
+#include <QHash>
 #include <QPointer>
+#include <QQueue>
 #include <QVector>
 
 class QLabel;
@@ -77,7 +78,10 @@ private:
     int m_function;
     QVector<SC_PointsIndividual> m_sentIndividualLists;
     QVector<SC_PointsWildCard> m_sentWildCardLists;
-    QMap<quint8, SentRequest> m_sentRequests;
+    // The chunks not yet answered, by sequence byte, each byte's in the
+    // order sent. A request of more chunks than there are bytes uses a byte
+    // again: a reply answers the earliest chunk still awaiting under it.
+    QHash<quint8, QQueue<SentRequest>> m_sentRequests;
     int m_pendingTotal = 0;
     int m_deferredTotal = 0;
     int m_deferredPendingTotal = 0;

@@ -198,7 +198,7 @@ void AUK_30002::buildForm()
     connect(m_eventsSummary, &BaseButton::clicked, this, &AUK_30002::on_eventsSummary_clicked);
 
     // Buttons whose screens are not built yet are shown disabled.
-    for (AUK_90002 *waiting : {m_logs, m_systemStatus, m_panelTest})
+    for (AUK_90002 *waiting : {m_systemStatus, m_panelTest})
         waiting->setEnabled(false);
     m_settleTimer->setSingleShot(true);
     m_settleTimer->setInterval(SettleMs);

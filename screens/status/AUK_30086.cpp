@@ -212,7 +212,7 @@ void AUK_30086::updateFireButtonsLabel()
 
 QString AUK_30086::countText() const
 {
-    return QStringLiteral("%1 %2").arg(m_fireCount).arg(tr("_FIRES_FIREINFO"));
+    return QStringLiteral("%1 %2").arg(m_fireCount).arg(tr("_FIRES_FIREINFO", nullptr, m_fireCount));
 }
 
 void AUK_30086::refreshFromEventLog()
@@ -283,8 +283,8 @@ void AUK_30086::refreshFromBus()
         return;
     m_zonesInFire->setButtonValue(countText());
     if (bus->fireZones.isEmpty()) {
-        m_firstFire->setButtonValue(tr("_FIRES_FIREINFO"));
-        m_zonesInFire->setButtonValue(tr("_FIRES_FIREINFO"));
+        m_firstFire->setButtonValue(tr("_FIRES_FIREINFO", nullptr, m_fireCount));
+        m_zonesInFire->setButtonValue(tr("_FIRES_FIREINFO", nullptr, m_fireCount));
         return;
     }
     m_firstFire->setButtonValue(busFireText(bus->firstFire));

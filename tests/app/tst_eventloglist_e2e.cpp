@@ -57,7 +57,8 @@ void tapButton(const char *name)
     QVERIFY(top);
     auto *button = top->findChild<AUK_90002 *>(QLatin1String(name));
     QVERIFY2(button, name);
-    emit button->clicked(QString());
+    // Pressed as an operator presses it: a disabled button does nothing.
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 int eventsInTheLog(const QString &condition = QStringLiteral("1"))

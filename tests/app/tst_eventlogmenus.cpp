@@ -83,7 +83,7 @@ void click(const QWidget *page, const char *name)
 {
     auto *button = page->findChild<AUK_90002 *>(QLatin1String(name));
     QVERIFY2(button, name);
-    emit button->clicked(QString());
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 template <typename T> T *top()
@@ -331,7 +331,7 @@ void tst_EventLogMenus::homeScreenLogsEntries()
     PageStack::instance()->push(home);
     auto *logs = home->findChild<AUK_90002 *>(QStringLiteral("logsMenuButton"));
     QVERIFY(logs && logs->isVisibleTo(home));
-    emit logs->clicked(QString());
+    QTest::mouseClick(logs, Qt::LeftButton);
     QCOMPARE(PageStack::instance()->pageNames().last(), opened);
     // The reduced start never offers the menus, whatever the button says.
     home->showLogsMenu();

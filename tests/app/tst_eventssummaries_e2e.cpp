@@ -1,5 +1,6 @@
 #include "ArtworkDir.h"
 #include "FakeClock.h"
+#include "HomeScreenStack.h"
 #include "SameThreadLink.h"
 #include "TopPopup.h"
 #include "WaitUntil.h"
@@ -98,17 +99,13 @@ void tst_EventsSummariesEndToEnd::initTestCase()
     QVERIFY(m_directory.isValid());
     SC_LinkEffects::install(&m_effects);
     m_link = std::make_unique<SameThreadLink>();
-    SystemState::instance()->watchEthernetLink(SyncClient::instance());
-    PageHeaderSource::install(nullptr);
-    EL_EventLogDBbase::instance();
+    showHomeScreenStack();
     PageStack *stack = PageStack::instance();
-    stack->setHomeScreenFactory(
-        [](int accessLevel, int userLevel) -> Page * { return new AUK_30002(accessLevel, userLevel); });
-    stack->push(new AUK_90001A);
-    stack->show();
 
-    // No point disabled before the test disables its own.
-    QVERIFY(m_link->connect({QStringLiteral("--heartbeat=1000"), QStringLiteral("--empty-log")}));
+    // No point disabled before the test disables its own; the controller's
+    // feature level counts the progress popups' replies.
+    QVERIFY(m_link->connect(
+        {QStringLiteral("--heartbeat=1000"), QStringLiteral("--empty-log"), QStringLiteral("--feature=5")}));
     QVERIFY(m_link->heartbeatAnswered());
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }, Timeout));
     const int from = m_link->controller().lineCount();
@@ -131,7 +128,7 @@ void tst_EventsSummariesEndToEnd::initTestCase()
     SyncClient::instance()->login(QStringLiteral("07"), QStringLiteral("7777"));
     QVERIFY(m_link->waitForLine(QStringLiteral("operator logon user=7 accepted"), line) >= 0);
     QVERIFY(waitUntil([] { return Security::instance()->hasPermission(11); }, Timeout));
-    TeskGlobalConfig::instance()->setConnectionNodeNumber(5);
+    QCOMPARE(TeskGlobalConfig::instance()->getConnectionNodeNumber(), 5);
     FrontPanelKeys::connectFrontPanelKeys(DB_TESK_FP_Interface::instance(), InputSignaller::instance());
     InputSignaller::setEnvironment(&m_keys);
     InputSignaller::setKeysEnabled(true);

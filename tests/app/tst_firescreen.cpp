@@ -76,7 +76,7 @@ void nameTheFires()
     PointTextCache *names = PointTextCache::instance();
     const ChannelAddress channel(0, 1, 0);
     names->updatePointText(1, channel, 101, QStringLiteral("Kitchen smoke"), 1);
-    names->updatePointText(1, channel, 102, QStringLiteral("Bay door call point"), 1);
+    names->updatePointText(1, channel, 102, QStringLiteral("Loading bay call point 5"), 1);
 }
 
 bool isFireRed(const QColor &colour)
@@ -179,7 +179,7 @@ void tst_FireScreen::fireButtons_data()
     QTest::newRow("one fire") << 100 << Fires{{101, 2}} << ""
                               << "Zone 2"
                               << ""
-                              << "1 fires"
+                              << "1 fire"
                               << "Fires";
     QTest::newRow("three fires in two zones, filtered") << 100 << Fires{{101, 1}, {102, 2}, {103, 1}} << "zones"
                                                         << "Zone 1"
@@ -446,10 +446,10 @@ void tst_FireScreen::screenshot()
     const QImage shot = WidgetShot::grab(&screen);
     QVERIFY(isFireRed(WidgetShot::averageColour(shot, QRect(200, 5, 200, 25))));
     WidgetShot::saveForReview(shot, QStringLiteral("AUK_30086_two_fires"));
-    // The width check measures a three-line fire text as one line; every key
-    // must still be translated.
-    QVERIFY2(!WidgetShot::textProblems(&screen).contains(QStringLiteral("shows the key")),
-             qPrintable(WidgetShot::textProblems(&screen)));
+    // Every text whole in its box: a long point name too.
+    QCOMPARE(WidgetShot::textProblems(&screen), QString());
+    const QLabel *second = screen.findChild<InfoPaneButton *>(QStringLiteral("lastFireFilterButton"))->valueLabel();
+    QVERIFY2(second->text().contains(QStringLiteral("Loading bay call point 5")), qPrintable(second->text()));
 }
 
 // The whole simulator window during a fire: the fire-alarm screen in its

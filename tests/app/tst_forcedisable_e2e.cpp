@@ -1,6 +1,7 @@
 #include "../listscreens/SelectorScreen.h"
 #include "ArtworkDir.h"
 #include "FakeClock.h"
+#include "HomeScreenStack.h"
 #include "NamedChild.h"
 #include "SameThreadLink.h"
 #include "TopPopup.h"
@@ -100,6 +101,18 @@ QString labelOf(const QWidget *popup, const char *name)
     return label ? label->text() : QString();
 }
 
+// The disablements menu of custom link 13, its zone points screen with the
+// first zone and the action row chosen.
+AUK_30010 *openZoneDisableScreen(int actionRow)
+{
+    pressLink(13);
+    press(shown<AUK_30009>("AUK_30009"), "zonePointsButton");
+    auto *screen = shown<AUK_30010>("AUK_30010");
+    tapRow(screen->findChild<ZoneSelector *>(), 1);
+    tapRow(screen->disableSelector(), actionRow);
+    return screen;
+}
+
 // The first zone, the action row, then the points rows (the all row is 0).
 void choose(QWidget *screen, FilterSelector *action, int actionRow, const QList<int> &pointRows)
 {
@@ -121,6 +134,7 @@ private slots:
 
     void forceThreePointsFromLinkEleven();
     void disableWithDeferredPointsFromLinkThirteen();
+    void refusalSaysNothingWasDisabled();
     void enableOfAForcedPointWarnsFirst();
     void belowFeatureFiveTheRequestCompletesAtOnce();
     void singleAddressDisablesThePoint();
@@ -139,15 +153,8 @@ void tst_ForceDisableEndToEnd::initTestCase()
     QVERIFY(m_directory.isValid());
     SC_LinkEffects::install(&m_effects);
     m_link = std::make_unique<SameThreadLink>();
-    SystemState::instance()->watchEthernetLink(SyncClient::instance());
-    PageHeaderSource::install(nullptr);
-    EL_EventLogDBbase::instance();
+    showHomeScreenStack();
     PageStack *stack = PageStack::instance();
-    stack->setHomeScreenFactory(
-        [](int accessLevel, int userLevel) -> Page * { return new AUK_30002(accessLevel, userLevel); });
-    stack->push(new AUK_90001A);
-    stack->resize(640, 480);
-    stack->show();
 
     QVERIFY(m_link->connect({QStringLiteral("--heartbeat=1000")}));
     QVERIFY(m_link->heartbeatAnswered());
@@ -232,13 +239,10 @@ void tst_ForceDisableEndToEnd::forceThreePointsFromLinkEleven()
 void tst_ForceDisableEndToEnd::disableWithDeferredPointsFromLinkThirteen()
 {
     const int before = controllerDisablements();
-    pressLink(13);
-    QCOMPARE(topPage(), QStringLiteral("AUK_30009"));
+    auto *screen = openZoneDisableScreen(0);
+    QCOMPARE(topPage(), QStringLiteral("AUK_30010"));
     auto *menu = shown<AUK_30009>("AUK_30009");
-    press(menu, "zonePointsButton");
-    auto *screen = shown<AUK_30010>("AUK_30010");
-    tapRow(screen->findChild<ZoneSelector *>(), 1);
-    tapRow(screen->disableSelector(), 0);
+    QVERIFY(menu);
     auto *points = screen->findChild<PointsSelector *>();
     constexpr int count = 12;
     QVERIFY(listOf(points)->model()->rowCount() > count);
@@ -256,11 +260,47 @@ void tst_ForceDisableEndToEnd::disableWithDeferredPointsFromLinkThirteen()
     press(progress, "leftButton");
     QVERIFY(m_link->waitForLine(QStringLiteral("site-disable panel=1 function=3"), from) >= 0);
     QVERIFY(waitUntil([&] { return progress->rightButtonText() == QLatin1String("_CLOSE_POPUPSK"); }, Timeout));
+    // The resend carried out the two deferred points, and only those count.
+    QCOMPARE(labelOf(progress, "deferredPendingCount"), QStringLiteral("0000"));
+    QCOMPARE(labelOf(progress, "deferredCount"), QStringLiteral("0002"));
+    QCOMPARE(labelOf(progress, "deferredAdviceText"), QStringLiteral("_DEFERRED_COMPLETE_365_110_INFOTEXT"));
     press(progress, "rightButton");
     QCOMPARE(topPage(), QStringLiteral("AUK_30009"));
     QCOMPARE(controllerDisablements(), before + count);
+    const QRegularExpressionMatch listed =
+        QRegularExpression(QStringLiteral("^disabled panel=1 points=(\\d+)")).match(m_link->disabledPoints(1));
+    QVERIFY(listed.hasMatch());
+    QVERIFY2(listed.captured(1).toInt() >= count, qPrintable(listed.captured(0)));
     const QString isolations = QStringLiteral("%1").arg(before + count, 4, 10, QLatin1Char('0'));
     QVERIFY(waitUntil([&] { return counter(menu, "aUK_90007", 2) == isolations; }, Timeout));
+    PageStack::instance()->showMainScreen(false);
+}
+
+// The controller turns every point of a request down: the popup ends on
+// Close saying that none was disabled, and nothing is.
+void tst_ForceDisableEndToEnd::refusalSaysNothingWasDisabled()
+{
+    const int before = controllerDisablements();
+    auto *screen = openZoneDisableScreen(0);
+    auto *points = screen->findChild<PointsSelector *>();
+    QVERIFY(listOf(points)->model()->rowCount() > 3);
+    for (int row = 1; row <= 3; ++row)
+        tapRow(points, row);
+    m_link->controller().command(QStringLiteral("refuse 3"));
+    const int from = m_link->controller().lineCount();
+    press(namedChild(screen, "lozengeBar"), "leftButton");
+    QVERIFY(m_link->waitForLine(QStringLiteral("site-disable panel=1 function=1"), from) >= 0);
+    QPointer<BasePopup> progress = topPopup();
+    QCOMPARE(progress->objectName(), QStringLiteral("AUK_40062"));
+    QVERIFY(waitUntil([&] { return progress->rightButtonText() == QLatin1String("_CLOSE_POPUPSK"); }, Timeout));
+    QCOMPARE(labelOf(progress, "completeCount"), QStringLiteral("0000"));
+    QCOMPARE(labelOf(progress, "deferredPendingCount"), QStringLiteral("0000"));
+    QCOMPARE(labelOf(progress, "deferredAdviceText"), QStringLiteral("_NONE_DISABLED_365_110_INFOTEXT"));
+    QVERIFY(namedChild(progress, "deferredAdviceText")->isVisibleTo(progress));
+    QVERIFY(!progress->leftButtonVisible());
+    press(progress, "rightButton");
+    QCOMPARE(topPage(), QStringLiteral("AUK_30009"));
+    QCOMPARE(controllerDisablements(), before);
     PageStack::instance()->showMainScreen(false);
 }
 
@@ -285,11 +325,7 @@ void tst_ForceDisableEndToEnd::enableOfAForcedPointWarnsFirst()
     QVERIFY(waitUntil([&forcedMapUpdates] { return forcedMapUpdates > 0; }, Timeout));
     PageStack::instance()->showMainScreen(false);
 
-    pressLink(13);
-    press(shown<AUK_30009>("AUK_30009"), "zonePointsButton");
-    auto *screen = shown<AUK_30010>("AUK_30010");
-    tapRow(screen->findChild<ZoneSelector *>(), 1);
-    tapRow(screen->disableSelector(), 1);
+    auto *screen = openZoneDisableScreen(1);
     tapRow(screen->findChild<PointsSelector *>(), 0);
     from = m_link->controller().lineCount();
     press(namedChild(screen, "lozengeBar"), "leftButton");
@@ -310,11 +346,7 @@ void tst_ForceDisableEndToEnd::belowFeatureFiveTheRequestCompletesAtOnce()
     m_link->controller().command(QStringLiteral("connreq"));
     QVERIFY(m_link->waitForLine(QStringLiteral("connection-response ok"), from) >= 0);
     QCOMPARE(TeskGlobalConfig::instance()->getConnectionNodeNumber(), 4);
-    pressLink(13);
-    press(shown<AUK_30009>("AUK_30009"), "zonePointsButton");
-    auto *screen = shown<AUK_30010>("AUK_30010");
-    tapRow(screen->findChild<ZoneSelector *>(), 1);
-    tapRow(screen->disableSelector(), 0);
+    auto *screen = openZoneDisableScreen(0);
     tapRow(screen->findChild<PointsSelector *>(), 1);
     from = m_link->controller().lineCount();
     press(namedChild(screen, "lozengeBar"), "leftButton");

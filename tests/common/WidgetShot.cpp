@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 QImage WidgetShot::grab(QWidget *widget)
@@ -113,8 +114,12 @@ bool fits(const QLabel &label)
     const int margin = label.margin();
     const QRect room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
     const QFontMetrics metrics = label.fontMetrics();
-    if (!label.wordWrap())
-        return metrics.horizontalAdvance(label.text()) <= room.width();
+    if (!label.wordWrap()) {
+        // Each line of a text of several lines by itself.
+        const QStringList lines = label.text().split(QLatin1Char('\n'));
+        return std::all_of(lines.cbegin(), lines.cend(),
+                           [&](const QString &line) { return metrics.horizontalAdvance(line) <= room.width(); });
+    }
     const QRect needed = metrics.boundingRect(room, int(label.alignment()) | Qt::TextWordWrap, label.text());
     return needed.width() <= room.width() && needed.height() - metrics.descent() <= room.height();
 }

@@ -68,7 +68,8 @@ QVector<Message> readTranslationSource(const QString &path, QStringList &problem
             messages.last().key = xml.readElementText();
         } else if (element == QLatin1String("translation")) {
             messages.last().finished = xml.attributes().value("type").isEmpty();
-            messages.last().text = xml.readElementText();
+            // A text with plural forms holds them as child elements.
+            messages.last().text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         }
     }
     if (xml.hasError())

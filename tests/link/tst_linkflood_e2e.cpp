@@ -101,7 +101,9 @@ void tst_LinkFloodEndToEnd::floodLeavesMemoryKeepAliveAndSyncIntact()
     QVERIFY2(answered, "the connection request after the flood was not answered");
     QVERIFY2(longestGap < KeepAliveMs + 2000, qPrintable(QString::number(longestGap)));
     QVERIFY2(residentPeak - residentBefore < 64 * 1024, qPrintable(QString::number(residentPeak - residentBefore)));
-    QVERIFY(engine.standardError().contains(QStringLiteral("more warnings like these in the last second")));
+    // The count of the warnings held back is written when their second
+    // ends, which a fast engine reaches only after the flood is handled.
+    QVERIFY(engine.waitForLogged(QStringLiteral("more warnings like these in the last second"), 5000));
 
     const int syncFrom = controller.lineCount();
     controller.command(QStringLiteral("sync"));

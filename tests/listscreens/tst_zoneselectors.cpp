@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -159,7 +160,7 @@ private slots:
         QCOMPARE(values.count(), 1);
         QCOMPARE(values.first().first().toInt(), 1);
         QCOMPARE(screen.filters().selectedZone, quint8(255));
-        QCOMPARE(screen.filters().zoneList, zones({255, 1, 2}));
+        QCOMPARE(screen.filters().zoneList, zones({1, 2}));
         QCOMPARE(buttonOf(screen.zones)->buttonValue(), QStringLiteral("_ALL_LISTITEM"));
         QCOMPARE(buttonOf(screen.zones)->buttonCounter(), QString());
     }
@@ -192,7 +193,8 @@ private slots:
         const int rows = listOf(screen.zones)->model()->rowCount();
         QCOMPARE(selectedRows(screen.zones).size(), rows);
         const QList<quint8> chosen = screen.filters().zoneList;
-        QCOMPARE(chosen.size(), rows);
+        QCOMPARE(chosen.size(), rows - 1);
+        QVERIFY(!chosen.contains(ZoneSelector::AllZones));
         // The list is built again, as after leaving the screen's zone step.
         listOf(screen.zones)->selectionModel()->clearSelection();
         screen.filters().zoneList = chosen;
@@ -200,6 +202,46 @@ private slots:
         screen.zones->updateModel();
         QCOMPARE(selectedRows(screen.zones).size(), rows);
         QCOMPARE(selectedRows(screen.zones).first(), 0);
+    }
+
+    // The all row chooses every listed zone and nothing else, however few
+    // zones the panel's points lie in.
+    void allRowChoosesTheListedZones_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QList<quint8>>("expected");
+        QTest::newRow("points in one zone") << 1 << zones({5});
+        QTest::newRow("points in two zones") << 4 << zones({1, 2});
+    }
+
+    void allRowChoosesTheListedZones()
+    {
+        QFETCH(int, panel);
+        QFETCH(QList<quint8>, expected);
+        ListScreenSite::addZonePoints(1, {5, 5, 5});
+        ZoneScreen<ZoneSelector> screen(true, false);
+        QVERIFY(screen.panels->selectPanel(quint8(panel)));
+        screen.zones->activate();
+        tapRow(screen.zones, 0);
+        QCOMPARE(selectedRows(screen.zones).size(), listOf(screen.zones)->model()->rowCount());
+        QCOMPARE(screen.filters().zoneList, expected);
+        QCOMPARE(screen.zones->selectedZones(), expected);
+    }
+
+    // The logical zones' all row holds no zone: choosing it adds none.
+    void logicalAllRowAddsNoZone()
+    {
+        ZoneScreen<LogicalZoneSelector> screen(true, true);
+        QVERIFY(screen.panels->selectPanel(1));
+        screen.zones->activate();
+        tapRow(screen.zones, 2);
+        QCOMPARE(rowValues(screen.zones, LogicalZoneRole), (QList<uint>{0, 13, 15}));
+        tapRow(screen.zones, 0);
+        QCOMPARE(selectedRows(screen.zones).size(), 3);
+        QList<quint8> chosen = screen.filters().zoneList;
+        std::sort(chosen.begin(), chosen.end());
+        QCOMPARE(chosen, zones({1, 2}));
+        QCOMPARE(screen.zones->selectedZones(), zones({1, 2}));
     }
 
     void selectZoneByProgram()

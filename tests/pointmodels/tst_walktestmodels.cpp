@@ -145,7 +145,8 @@ void tst_WalkTestModels::modeText_data()
     QTest::newRow("zone 7, mask 12") << 2 << 7 << 12 << "_ZONE_ALARM_INPUTS_INFOTEXT";
     QTest::newRow("zone list, mask 12") << 2 << 252 << 12 << "_ALARM_INPUTS_INFOTEXT";
     QTest::newRow("no zones") << 2 << 254 << 8 << "-";
-    QTest::newRow("all zones") << 2 << 255 << 8 << "";
+    QTest::newRow("all zones, call points") << 2 << 255 << 8 << "_ALARM_CALLPOINT_INFOTEXT";
+    QTest::newRow("all zones, mask 6") << 2 << 255 << 6 << "_INPUTS_INFOTEXT";
     QTest::newRow("zone 0, mask 1") << 4 << 0 << 1 << "-";
     QTest::newRow("zone 240, non-alarm inputs") << 2 << 240 << 2 << "_ZONE_NON_ALARM_INPUT_INFOTEXT";
     QTest::newRow("zone list, alarm contacts") << 5 << 252 << 4 << "_ALARM_CONTACT_INFOTEXT";
@@ -255,7 +256,8 @@ void tst_WalkTestModels::locationText_data()
     QTest::newRow("zone 7") << 7 << false << "_ZONE_SUMMARYINFO 7";
     QTest::newRow("zone 0") << 0 << false << "_ZONE_SUMMARYINFO 0";
     QTest::newRow("zone list") << 252 << false << "_MULTI_ZONE_INFOTEXT";
-    QTest::newRow("all zones") << 255 << false << "-";
+    QTest::newRow("all zones") << 255 << false << "_ALL_ZONES_INFOTEXT";
+    QTest::newRow("all zones, logical zones on") << 255 << true << "_ALL_ZONES_INFOTEXT";
     QTest::newRow("no zones") << 254 << false << "-";
     QTest::newRow("zone 241") << 241 << false << "-";
 }

@@ -16,6 +16,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +51,37 @@ QByteArray crlf(const QString &lines)
 }
 
 const QByteArray Bom("\xEF\xBB\xBF");
+
+// A folder mounted read-only over itself, for as long as it lives. Root
+// writes into any folder whose mode forbids it; a read-only mount stops it
+// too. The mount lies in a mount namespace of the test's own thread, so
+// nothing else on the machine sees it.
+class ReadOnlyMount final
+{
+public:
+    explicit ReadOnlyMount(const QString &directory)
+        : m_path(QFile::encodeName(QFileInfo(directory).absoluteFilePath()))
+    {
+        m_mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                    && mount(m_path.constData(), m_path.constData(), nullptr, MS_BIND, nullptr) == 0;
+        m_readOnly =
+            m_mounted && mount(nullptr, m_path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ~ReadOnlyMount()
+    {
+        if (m_mounted)
+            umount2(m_path.constData(), MNT_DETACH);
+    }
+    ReadOnlyMount(const ReadOnlyMount &) = delete;
+    ReadOnlyMount &operator=(const ReadOnlyMount &) = delete;
+
+    bool isReadOnly() const { return m_readOnly; }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+    bool m_readOnly = false;
+};
 
 } // namespace
 
@@ -262,13 +295,16 @@ private slots:
             QFile file(directory);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
+        std::unique_ptr<ReadOnlyMount> readOnly;
         if (usb == QLatin1String("read-only")) {
-            if (geteuid() == 0) {
-                QTest::qSkip("root writes into a read-only folder all the same", __FILE__, __LINE__);
-                return;
-            }
             QVERIFY(QDir().mkpath(directory));
-            QVERIFY(QFile::setPermissions(directory, QFile::ReadOwner | QFile::ExeOwner));
+            if (geteuid() == 0) {
+                readOnly = std::make_unique<ReadOnlyMount>(directory);
+                if (!readOnly->isReadOnly())
+                    QSKIP("root without a mount namespace of its own cannot make a read-only folder");
+            } else {
+                QVERIFY(QFile::setPermissions(directory, QFile::ReadOwner | QFile::ExeOwner));
+            }
         }
         m_rig->run(m_rig->report(fixtureModels(), prefix));
         QCOMPARE(m_rig->results, QStringList{QStringLiteral("failure %1").arg(failure)});
@@ -281,22 +317,25 @@ private slots:
     void writeFailsHalfWay_data()
     {
         QTest::addColumn<int>("format");
-        QTest::newRow("text") << int(PanelConfiguration::Text);
-        QTest::newRow("csv") << int(PanelConfiguration::Csv);
+        QTest::addColumn<int>("failure");
+        QTest::newRow("text") << int(PanelConfiguration::Text) << 8;
+        QTest::newRow("csv") << int(PanelConfiguration::Csv) << 8;
+        QTest::newRow("pdf") << int(PanelConfiguration::Pdf) << 10;
     }
 
     void writeFailsHalfWay()
     {
         QFETCH(int, format);
+        QFETCH(int, failure);
         useFormat(format);
         QStringList texts;
         for (int row = 0; row < 3000; ++row)
             texts << QStringLiteral("Detector %1 in the plant room").arg(row);
         {
-            const FileSizeLimit limit(32 * 1024);
+            const FileSizeLimit limit(16 * 1024);
             m_rig->run(m_rig->report({printable(columnModel(texts), QString(), {NameRole})}));
         }
-        QCOMPARE(m_rig->results, QStringList{QStringLiteral("failure 8")});
+        QCOMPARE(m_rig->results, QStringList{QStringLiteral("failure %1").arg(failure)});
         QCOMPARE(ReportRig::usbFiles(), QStringList());
     }
 

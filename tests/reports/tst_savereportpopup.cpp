@@ -133,6 +133,25 @@ private slots:
         QVERIFY(!popup->rightButtonVisible());
     }
 
+    // A missing USB folder and a read-only one end alike: the English lines
+    // must hold for both, naming neither cause alone.
+    void folderFailuresReadTrueForBothCauses_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::newRow("3 no folder") << 3;
+        QTest::newRow("4 read-only folder") << 4;
+    }
+
+    void folderFailuresReadTrueForBothCauses()
+    {
+        QFETCH(int, failure);
+        EnglishTexts english;
+        QVERIFY(english.isLoaded());
+        QPointer<AUK_40048> popup = pushed(new AUK_40048(AUK_40048::eFailureType(failure), QString()));
+        QCOMPARE(labelText(popup, "middleLabel"), QStringLiteral("The USB drive cannot be written to"));
+        QCOMPARE(labelText(popup, "bottomLabel"), QStringLiteral("Plug in a writable USB drive."));
+    }
+
     void resultForms_data()
     {
         QTest::addColumn<int>("failure");
@@ -185,7 +204,7 @@ private slots:
         QTest::newRow("success") << "AUK_40048_success" << 0;
         QTest::newRow("prefix") << "AUK_40048_failure1_prefix" << 1;
         QTest::newRow("no drive") << "AUK_40048_failure2_no_drive" << 2;
-        QTest::newRow("read-only drive") << "AUK_40048_failure3_read_only" << 3;
+        QTest::newRow("drive not writable") << "AUK_40048_failure3_not_writable" << 3;
         QTest::newRow("no free name") << "AUK_40048_failure5_no_name" << 5;
         QTest::newRow("line too long") << "AUK_40048_failure6_too_long" << 6;
         QTest::newRow("write failed") << "AUK_40048_failure8_write" << 8;

@@ -137,10 +137,11 @@ void tst_PanelSimCommands::helpListsEveryCommand()
         const QString description = own ? help.at(++i).trimmed() : line.section(QLatin1String("  "), 1).trimmed();
         QVERIFY2(!description.isEmpty(), qPrintable(QStringLiteral("no description: ") + line));
     }
-    for (const char *name : {"heartbeat", "beat",     "connreq", "supervise",   "site",  "sync",         "count",
-                             "fire",      "page",     "sigs",    "status",      "wait",  "expect",       "quit",
-                             "help",      "eventlog", "version", "engineflags", "point", "pointmanager", "pointevent",
-                             "reset",     "user",     "users",   "standby",     "links", "feature",      "defer"}) {
+    for (const char *name :
+         {"heartbeat", "beat",        "connreq", "supervise",    "site",       "sync",     "count", "fire",
+          "page",      "sigs",        "status",  "wait",         "expect",     "quit",     "help",  "eventlog",
+          "version",   "engineflags", "point",   "pointmanager", "pointevent", "reset",    "user",  "users",
+          "standby",   "links",       "feature", "defer",        "refuse",     "withhold", "delay", "indication"}) {
         QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     }
     QVERIFY(help.contains(QStringLiteral("count <panel> <count name> <value>  change a status count, send its page "
@@ -193,10 +194,12 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
                                          << "error usage: outputstimer <panel 0-99> <seconds 0-65535>";
     QTest::newRow("outputs timer of no panel") << "outputstimer 9 60"
                                                << "error no such panel: 9 (panels: 1 2 3)";
-    QTest::newRow("point event kind") << "pointevent restoral 1 1 1"
-                                      << "error usage: pointevent fire|fault|disablement <panel> <loop> <point>";
-    QTest::newRow("point event address") << "pointevent fire 1 1 300"
-                                         << "error usage: pointevent fire|fault|disablement <panel> <loop> <point>";
+    QTest::newRow("point event kind")
+        << "pointevent restoral 1 1 1"
+        << "error usage: pointevent fire|fault|warning|disablement <panel> <loop> <point>";
+    QTest::newRow("point event address")
+        << "pointevent fire 1 1 300"
+        << "error usage: pointevent fire|fault|warning|disablement <panel> <loop> <point>";
     QTest::newRow("point not configured") << "pointevent fault 1 9 1"
                                           << "error no point 1 on loop 9 of panel 1";
     QTest::newRow("walk test of no panel") << "walktest 9 2 5"
@@ -217,6 +220,20 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
                                    << "error usage: feature <level 0-255>";
     QTest::newRow("defer usage") << "defer -2"
                                  << "error usage: defer <points>";
+    QTest::newRow("refuse usage") << "refuse x"
+                                  << "error usage: refuse <points>";
+    QTest::newRow("withhold usage") << "withhold -1"
+                                    << "error usage: withhold <replies>";
+    QTest::newRow("delay usage") << "delay 70000"
+                                 << "error usage: delay <seconds 0-65535> [second]";
+    QTest::newRow("delay stage") << "delay 30 third"
+                                 << "error usage: delay <seconds 0-65535> [second]";
+    QTest::newRow("indication name") << "indication sirens on"
+                                     << "error usage: indication <name> on|off";
+    QTest::newRow("indication state") << "indication sounders-off maybe"
+                                      << "error usage: indication <name> on|off";
+    QTest::newRow("engine flags second byte") << "engineflags 2 256"
+                                              << "error usage: engineflags <byte> [second byte]";
     QTest::newRow("links usage") << "links 11 x"
                                  << "error usage: links <first 0-255> <second 0-255>";
     QTest::newRow("links range") << "links 11 256"
@@ -235,14 +252,18 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
                                           << "error usage: user <number 1-99> <passcode 1-6 digits> <level 1-14>";
     QTest::newRow("passcode too long") << "user 5 1234567 9"
                                        << "error usage: user <number 1-99> <passcode 1-6 digits> <level 1-14>";
-    QTest::newRow("raise count") << "eventlog raise fire x"
-                                 << "error usage: eventlog raise <fire|fault|disablement|restoral> [count 1-65535]";
-    QTest::newRow("raise none") << "eventlog raise fault 0"
-                                << "error usage: eventlog raise <fire|fault|disablement|restoral> [count 1-65535]";
-    QTest::newRow("raise kind") << "eventlog raise smoke"
-                                << "error usage: eventlog raise <fire|fault|disablement|restoral> [count 1-65535]";
-    QTest::newRow("raise panel") << "eventlog raise fault 2 300"
-                                 << "error usage: eventlog raise <fire|fault|disablement|restoral> [count 1-65535]";
+    QTest::newRow("raise count")
+        << "eventlog raise fire x"
+        << "error usage: eventlog raise <fire|fault|warning|disablement|restoral> [count 1-65535]";
+    QTest::newRow("raise none")
+        << "eventlog raise fault 0"
+        << "error usage: eventlog raise <fire|fault|warning|disablement|restoral> [count 1-65535]";
+    QTest::newRow("raise kind")
+        << "eventlog raise smoke"
+        << "error usage: eventlog raise <fire|fault|warning|disablement|restoral> [count 1-65535]";
+    QTest::newRow("raise panel")
+        << "eventlog raise fault 2 300"
+        << "error usage: eventlog raise <fire|fault|warning|disablement|restoral> [count 1-65535]";
     // Events raised without an engine are logged, to be sent later.
     QTest::newRow("event logged for later") << "eventlog raise fire"
                                             << "eventlog raised 1";

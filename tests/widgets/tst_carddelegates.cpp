@@ -19,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -201,6 +202,41 @@ private slots:
         QVERIFY2(recorder.textProblems().isEmpty(), qPrintable(recorder.textProblems()));
         const QStringList times = textsIn(recorder, QRectF(246, 0, 200, 30));
         QCOMPARE(times, QStringList{zoneView ? "11/12/2026 07:30" : "11/12/2026 07:42"});
+    }
+
+    // The live panel's texts: the time with its weekday and seconds, a long
+    // point name. Each stays on its line, whole when a smaller font step
+    // holds it, else ending in "…".
+    void liveTextsFitTheFireCard_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shownName");
+        QTest::newRow("long name") << "Loading bay call point 5"
+                                   << "Loading bay call point 5";
+        QTest::newRow("name past every step") << "Loading bay call point 5 beside the north roller shutter door"
+                                              << "…";
+    }
+
+    void liveTextsFitTheFireCard()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shownName);
+        QStandardItemModel model;
+        fill(model, 1);
+        const QString time = QStringLiteral("Sat 12-Dec-26 04:36:55");
+        model.item(0)->setData(time, 56);
+        model.item(0)->setData(name, 59);
+        const AUK_90028 delegate(nullptr, false, false, false, false);
+        PaintRecorder recorder(kCanvas);
+        record(delegate, model.index(0, 0), recorder);
+        QVERIFY2(recorder.textProblems().isEmpty(), qPrintable(recorder.textProblems()));
+        QCOMPARE(textsIn(recorder, QRectF(246, 0, 260, 30)), QStringList{time});
+        const QStringList values = textsIn(recorder, QRectF(246, 30, 260, 200));
+        const auto shown = std::find_if(values.cbegin(), values.cend(),
+                                        [&](const QString &value) { return value.startsWith(name.left(12)); });
+        QVERIFY(shown != values.cend());
+        const QChar ellipsis(0x2026);
+        QVERIFY2(shownName == QString(ellipsis) ? shown->endsWith(ellipsis) : *shown == shownName, qPrintable(*shown));
     }
 
     void fireCardTitlesInTheZoneView_data()

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -190,6 +191,32 @@ private slots:
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CLOSE_POPUPSK"));
     }
 
+    // The controller refused every point: the end says that none was
+    // disabled or enabled, not that one may still be.
+    void refusedEverythingSaysSo_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("disable") << int(DISABLEMENT_DISABLE) << "No point has been disabled.";
+        QTest::newRow("enable") << int(DISABLEMENT_ENABLE) << "No point has been enabled.";
+    }
+
+    void refusedEverythingSaysSo()
+    {
+        QFETCH(int, function);
+        QFETCH(QString, advice);
+        EnglishTexts english;
+        QVERIFY(english.isLoaded());
+        QSignalSpy sent(SyncClient::instance(), &SyncClient::disablementSent);
+        AUK_40062 *popup = pushed(function);
+        popup->sendPoints(3, points(6));
+        emit SyncClient::instance()->PointCommandReply(lastSequence(sent), 0, 0, 0);
+        QCOMPARE(counts(popup), QStringLiteral("0000 0000 0000 0000"));
+        QVERIFY(adviceShown(popup));
+        QCOMPARE(labelText(popup, "deferredAdviceText"), advice);
+        QCOMPARE(popup->rightButtonText(), QStringLiteral("Close"));
+    }
+
     void unknownSequenceIgnored()
     {
         QSignalSpy sent(SyncClient::instance(), &SyncClient::disablementSent);
@@ -218,6 +245,45 @@ private slots:
         QCOMPARE(counts(popup), QStringLiteral("0000 0005 0000 0000"));
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CLOSE_POPUPSK"));
         emit popup->rightButtonClicked();
+        QCOMPARE(PageStack::instance()->count(), 1);
+    }
+
+    // More chunks than there are sequence bytes: each chunk counts once by
+    // its place in the request, however the replies arrive, so Close comes.
+    void largeRequestReachesClose_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("in order") << "in order";
+        QTest::newRow("last first") << "last first";
+        QTest::newRow("second use of each byte first") << "second use first";
+    }
+
+    void largeRequestReachesClose()
+    {
+        QFETCH(QString, order);
+        QSignalSpy sent(SyncClient::instance(), &SyncClient::disablementSent);
+        AUK_40062 *popup = pushed(DISABLEMENT_DISABLE);
+        constexpr int Lists = 300;
+        constexpr int PointsEach = 250;
+        for (int list = 0; list < Lists; ++list)
+            popup->sendPoints(3, points(PointsEach));
+        QVERIFY(sent.count() > 255);
+        QList<int> places;
+        for (int place = 0; place < sent.count(); ++place)
+            places << place;
+        if (order == QLatin1String("last first"))
+            std::reverse(places.begin(), places.end());
+        if (order == QLatin1String("second use first"))
+            std::rotate(places.begin(), places.begin() + 255, places.end());
+        for (int place : qAsConst(places)) {
+            QCOMPARE(popup->rightButtonText(), QStringLiteral("_CANCEL_POPUPSK"));
+            const QList<QVariant> chunk = sent.at(place);
+            emit SyncClient::instance()->PointCommandReply(chunk.at(0).value<quint8>(), 0, chunk.at(1).value<quint16>(),
+                                                           0);
+        }
+        QCOMPARE(counts(popup), QStringLiteral("0000 %1 0000 0000").arg(Lists * PointsEach));
+        QCOMPARE(popup->rightButtonText(), QStringLiteral("_CLOSE_POPUPSK"));
+        QTest::mouseClick(namedChild(popup, "rightButton"), Qt::LeftButton);
         QCOMPARE(PageStack::instance()->count(), 1);
     }
 

@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "PaintRecorder.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "widgets/AUK_90004.h"
@@ -7,7 +8,9 @@
 #include "widgets/PaletteRepository.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -180,6 +183,27 @@ private slots:
         QCOMPARE(row(lower(pane), 2), QStringList({"", "<none>"}));
     }
 
+    // A row above a defined one was never defined either: it takes no count.
+    void valuesForRowsAboveADefinedRowAreIgnored()
+    {
+        AUK_90058 pane(window());
+        pane.setMessage(3, QStringLiteral("Fires"), AUK_90004Base::LabelAndCount);
+        pane.setTableText(3, QStringLiteral("Loops"), AUK_90004Base::LabelAndCount);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("row 1 was never defined")));
+        pane.setCounterNumber(1, 7);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("row 1 was never defined")));
+        pane.setCounterLabel(1, QStringLiteral("Ghost"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("row 1 was never defined")));
+        pane.setTableNumber(1, 7);
+        pane.renameCounter(1, QStringLiteral("Ghost"));
+        QCOMPARE(row(counters(pane), 1), QStringList({"<none>", "<none>"}));
+        QCOMPARE(row(lower(pane), 1), QStringList({"", "<none>"}));
+        pane.setCounterNumber(3, 7);
+        pane.setTableNumber(3, 8);
+        QCOMPARE(row(counters(pane), 3), QStringList({"Fires", "0007"}));
+        QCOMPARE(row(lower(pane), 3), QStringList({"Loops", "0008"}));
+    }
+
     void noFaultsIcon_data()
     {
         QTest::addColumn<bool>("zeroIcon");
@@ -308,6 +332,40 @@ private slots:
         QCOMPARE(counters(pane)->rowHeight(0), 20);
         pane.setCounterNumber(0, 123456789);
         QCOMPARE(counters(pane)->rowHeight(0), 2 * line);
+    }
+
+    // The home screen's counter labels in their narrowest column: each is
+    // painted whole, in a smaller font step where it must.
+    void countLabelsPaintWhole_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Disablements") << "Disablements";
+        QTest::newRow("Faults") << "Faults";
+        QTest::newRow("Walk test nodes") << "Walk test nodes";
+    }
+
+    void countLabelsPaintWhole()
+    {
+        QFETCH(QString, label);
+        AUK_90004 pane(window());
+        pane.setBoxType(2);
+        pane.setMessage(0, label, AUK_90004Base::LabelAndCount);
+        QTableWidget *table = counters(pane);
+        QStandardItemModel model;
+        auto *item = new QStandardItem(label);
+        item->setData(int(Qt::AlignLeft), Qt::TextAlignmentRole);
+        model.appendRow(item);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, table->columnWidth(0), table->rowHeight(0));
+        PaintRecorder recorder(QSize(300, 100));
+        {
+            QPainter painter(&recorder);
+            table->itemDelegate()->paint(&painter, option, model.index(0, 0));
+        }
+        QVERIFY2(recorder.textProblems().isEmpty(), qPrintable(recorder.textProblems()));
+        QCOMPARE(recorder.textStrings().join(QLatin1Char(' ')).simplified(), label);
+        for (const PaintRecorder::Text &text : qAsConst(recorder.texts))
+            QVERIFY2(text.box.right() <= option.rect.right() + 1, qPrintable(text.text));
     }
 
     void tallBox()

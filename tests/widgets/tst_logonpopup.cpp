@@ -184,16 +184,29 @@ private slots:
         }
     }
 
+    // Whatever lights OK reaches the panel: a one-digit user id too.
+    void sentThroughTheLink_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("07 1234") << QStringList{"0", "7", "1", "2", "3", "4"} << "02 07 00 04 31 32 33 34";
+        QTest::newRow("7 alone") << QStringList{"7"} << "02 07 00 00";
+        QTest::newRow("99 123456") << QStringList{"9", "9", "1", "2", "3", "4", "5", "6"}
+                                   << "02 63 00 06 31 32 33 34 35 36";
+    }
+
     void sentThroughTheLink()
     {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, tail);
         TeskGlobalConfig::instance()->setPacketHeaderLayout(599);
         QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
         QSignalSpy pending(SyncClient::instance(), &SyncClient::loginRequestSent);
         AUK_40001 *popup = pushed(false, false);
-        pressKeys(popup, {"0", "7", "1", "2", "3", "4", "OK"});
+        pressKeys(popup, keys + QStringList{"OK"});
         const QByteArrayList packets = lkSpeakSent(sent);
         QCOMPARE(packets.size(), 1);
-        QVERIFY2(packets.first().endsWith(hex("02 07 00 04 31 32 33 34")), packets.first().toHex(' ').constData());
+        QVERIFY2(packets.first().endsWith(hex(tail.toLatin1().constData())), packets.first().toHex(' ').constData());
         QCOMPARE(pending.count(), 1);
     }
 
@@ -275,6 +288,16 @@ private slots:
         auto *wait = PageStack::instance()->findChild<AUK_40026 *>();
         QVERIFY(wait);
         QCOMPARE(wait->kind(), 3);
+    }
+
+    // At start-up the wait popup follows only a request that went out.
+    void startupFormSendsOneDigitUser()
+    {
+        setMasterPanel(true);
+        QSignalSpy pending(SyncClient::instance(), &SyncClient::loginRequestSent);
+        pressKeys(pushed(false, false), {"7", "OK"});
+        QCOMPARE(pending.count(), 1);
+        QVERIFY(PageStack::instance()->isTopPage(QStringLiteral("AUK_40026")));
     }
 
     void ordinaryFormHasCancel()

@@ -346,9 +346,10 @@ void CommandResponder::force(const QVariantMap &fields, const LkMessage &message
 }
 
 // Disable (1) and enable (0) change the points, but for those "defer" holds
-// back: they are answered as deferred and wait. A resend (any other
-// function) completes the points that wait. The reply carries the
-// request's sequence byte.
+// back (answered as deferred; they wait) and those "refuse" turns down
+// (neither done nor deferred). A resend (any other function) completes the
+// points that wait, and counts only those. The reply carries the request's
+// sequence byte; "withhold" keeps the next replies back altogether.
 void CommandResponder::disable(const QVariantMap &fields, const LkMessage &message)
 {
     const std::optional<QVariantMap> own = LkSpeakCodec::readPayload(DisableFields, trailing(fields));
@@ -361,7 +362,9 @@ void CommandResponder::disable(const QVariantMap &fields, const LkMessage &messa
     const int layout = message.header.layout;
     const Selected selected = select(*block, layout);
     int changed = 0;
+    int completed = 0;
     int deferred = 0;
+    int refused = 0;
     int delta = 0;
     for (SitePoint *point : selected.points) {
         quint8 wanted = function;
@@ -369,12 +372,17 @@ void CommandResponder::disable(const QVariantMap &fields, const LkMessage &messa
             if (!m_deferred.contains(point))
                 continue;
             wanted = m_deferred.take(point);
+        } else if (m_refuseNext > 0) {
+            --m_refuseNext;
+            ++refused;
+            continue;
         } else if (m_deferNext > 0) {
             --m_deferNext;
             m_deferred.insert(point, function);
             ++deferred;
             continue;
         }
+        ++completed;
         const bool disabled = wanted == Disable;
         if (point->disabled != disabled) {
             ++changed;
@@ -382,18 +390,26 @@ void CommandResponder::disable(const QVariantMap &fields, const LkMessage &messa
         }
         point->disabled = disabled;
     }
-    m_controller.sendReply(
-        message, PointCommandReply.function,
-        LkSpeakCodec::writePayload(PointCommandReply, {{"first", selected.points.size()},
-                                                       {"completed", selected.points.size() - deferred},
-                                                       {"deferred", deferred}}));
-    emit reported(QStringLiteral("site-disable panel=%1 function=%2 kind=%3 entries=%4 changed=%5 seq=%6")
+    const bool withheld = m_withholdNext > 0;
+    if (withheld)
+        --m_withholdNext;
+    else
+        m_controller.sendReply(message, PointCommandReply.function,
+                               LkSpeakCodec::writePayload(PointCommandReply, {{"first", selected.points.size()},
+                                                                              {"completed", completed},
+                                                                              {"deferred", deferred}}));
+    emit reported(QStringLiteral("site-disable panel=%1 function=%2 kind=%3 entries=%4 changed=%5 seq=%6 "
+                                 "completed=%7 deferred=%8 refused=%9%10")
                       .arg(block->panel)
                       .arg(function)
                       .arg(byteOf(*own, "kind"))
                       .arg(block->kind == PointListBlock::Individual ? block->entries.size() : selected.points.size())
                       .arg(changed)
-                      .arg(message.header.sequence));
+                      .arg(message.header.sequence)
+                      .arg(completed)
+                      .arg(deferred)
+                      .arg(refused)
+                      .arg(withheld ? QStringLiteral(" withheld") : QString()));
     if (!selected.panel || changed == 0)
         return;
     const int disablements = m_controller.site().status.count(block->panel, "disablements");
@@ -645,17 +661,25 @@ void CommandResponder::registerCommands(CommandInterpreter &interpreter)
     interpreter.addCommand(QStringLiteral("version"), QString(),
                            QStringLiteral("ask the engine for its software version"), 0,
                            [this](const QStringList &) { requestVersion(); });
-    interpreter.addCommand(QStringLiteral("engineflags"), QStringLiteral("<byte>"),
-                           QStringLiteral("the first flag byte of the next engine configuration (2: the regional "
-                                          "board's inputs, 4: the evacuate key)"),
-                           1, [this](const QStringList &arguments) {
-                               bool ok = false;
-                               const uint flags = arguments.first().toUInt(&ok, 0);
-                               if (ok && flags <= 0xFF)
-                                   m_controller.editSite().engineFlags = quint8(flags);
-                               else
-                                   emit reported(QStringLiteral("error usage: engineflags <byte>"));
-                           });
+    interpreter.addCommand(
+        QStringLiteral("engineflags"), QStringLiteral("<byte> [second byte]"),
+        QStringLiteral("the flag bytes of the next engine configuration: first (2: the regional board's inputs, 4: "
+                       "the evacuate key), second (1: logical zones, 2: logical addressing, 8: zone filtering, 32: "
+                       "first and second fire)"),
+        1, [this](const QStringList &arguments) {
+            bool firstOk = false;
+            bool secondOk = arguments.size() < 2;
+            const uint first = arguments.first().toUInt(&firstOk, 0);
+            const uint second = arguments.size() < 2 ? 0 : arguments.at(1).toUInt(&secondOk, 0);
+            if (!firstOk || !secondOk || first > 0xFF || second > 0xFF || arguments.size() > 2) {
+                emit reported(QStringLiteral("error usage: engineflags <byte> [second byte]"));
+                return;
+            }
+            Site &site = m_controller.editSite();
+            site.engineFlags = quint8(first);
+            if (arguments.size() == 2)
+                site.secondEngineFlags = quint8(second);
+        });
     interpreter.addCommand(QStringLiteral("feature"), QStringLiteral("<level>"),
                            QStringLiteral("the engine's feature level, the connection node byte of the next "
                                           "connection request (5: counted disable replies with deferred points)"),
@@ -667,17 +691,38 @@ void CommandResponder::registerCommands(CommandInterpreter &interpreter)
                                else
                                    emit reported(QStringLiteral("error usage: feature <level 0-255>"));
                            });
-    interpreter.addCommand(QStringLiteral("defer"), QStringLiteral("<points>"),
-                           QStringLiteral("the next disables and enables answer that many points deferred; a "
-                                          "resend completes them"),
+    addCountdownCommand(interpreter, QStringLiteral("defer"), QStringLiteral("<points>"),
+                        QStringLiteral("the next disables and enables answer that many points deferred; a "
+                                       "resend completes them"),
+                        m_deferNext);
+    interpreter.addCommand(QStringLiteral("delay"), QStringLiteral("<seconds> [second]"),
+                           QStringLiteral("the investigate delay's countdown (its second stage with \"second\") in "
+                                          "the high-priority statuses: the engine's header countdown and delay "
+                                          "panel; 0 ends it"),
                            1, [this](const QStringList &arguments) {
                                bool ok = false;
-                               const int points = arguments.first().toInt(&ok, 0);
-                               if (ok && points >= 0)
-                                   m_deferNext = points;
-                               else
-                                   emit reported(QStringLiteral("error usage: defer <points>"));
+                               const uint seconds = arguments.first().toUInt(&ok, 0);
+                               const bool second = arguments.size() > 1 && arguments.at(1) == QLatin1String("second");
+                               if (!ok || seconds > 0xFFFF || arguments.size() > 2
+                                   || (arguments.size() > 1 && !second)) {
+                                   emit reported(QStringLiteral("error usage: delay <seconds 0-65535> [second]"));
+                                   return;
+                               }
+                               m_controller.sendInvestigateDelay(quint16(seconds), second);
                            });
+    interpreter.addCommand(QStringLiteral("indication"), QStringLiteral("<name> on|off"),
+                           QStringLiteral("one bit of the high-priority status word, sent at once: day-mode, "
+                                          "sounders-silenced, sounders-off, key-safe-open, key-safe-alarm, "
+                                          "power-saving, protection-off, signalling-off"),
+                           2, [this](const QStringList &arguments) { indication(arguments); });
+    addCountdownCommand(interpreter, QStringLiteral("refuse"), QStringLiteral("<points>"),
+                        QStringLiteral("the next disables and enables turn that many points down: neither "
+                                       "done nor deferred"),
+                        m_refuseNext);
+    addCountdownCommand(interpreter, QStringLiteral("withhold"), QStringLiteral("<replies>"),
+                        QStringLiteral("the next that many disable and enable packets are carried out but get "
+                                       "no reply"),
+                        m_withholdNext);
     interpreter.addCommand(QStringLiteral("links"), QStringLiteral("<first> <second>"),
                            QStringLiteral("the two custom links of the next engine configuration (0: none)"), 2,
                            [this](const QStringList &arguments) {
@@ -843,4 +888,42 @@ QString CommandResponder::describePoint(quint8 panelNumber, quint8 kind, quint8 
         .arg(found->inputForce)
         .arg(found->outputForce)
         .arg(found->disabled ? 1 : 0);
+}
+
+// The status word's bits the engine shows as messages and states.
+void CommandResponder::indication(const QStringList &arguments)
+{
+    static const QHash<QString, int> bits{
+        {QStringLiteral("day-mode"), 5},        {QStringLiteral("sounders-silenced"), 6},
+        {QStringLiteral("sounders-off"), 7},    {QStringLiteral("key-safe-open"), 11},
+        {QStringLiteral("key-safe-alarm"), 12}, {QStringLiteral("power-saving"), 13},
+        {QStringLiteral("protection-off"), 14}, {QStringLiteral("signalling-off"), 15},
+    };
+    const auto bit = bits.constFind(arguments.at(0));
+    const bool on = arguments.at(1) == QLatin1String("on");
+    if (bit == bits.constEnd() || arguments.size() != 2 || (!on && arguments.at(1) != QLatin1String("off"))) {
+        emit reported(QStringLiteral("error usage: indication <name> on|off"));
+        return;
+    }
+    quint16 &word = m_controller.editSite().status.statusWord;
+    word = on ? quint16(word | 1u << *bit) : quint16(word & ~(1u << *bit));
+    m_controller.sendHighPriorityStatuses();
+    emit reported(QStringLiteral("indication %1 %2 word=0x%3")
+                      .arg(arguments.at(0), arguments.at(1))
+                      .arg(word, 4, 16, QLatin1Char('0')));
+}
+
+// A command that sets how many of the next disable and enable answers it
+// shapes; each answer it shapes counts one down.
+void CommandResponder::addCountdownCommand(CommandInterpreter &interpreter, const QString &name, const QString &usage,
+                                           const QString &description, int &countdown)
+{
+    interpreter.addCommand(name, usage, description, 1, [this, name, usage, &countdown](const QStringList &arguments) {
+        bool ok = false;
+        const int count = arguments.first().toInt(&ok, 0);
+        if (ok && count >= 0)
+            countdown = count;
+        else
+            emit reported(QStringLiteral("error usage: %1 %2").arg(name, usage));
+    });
 }

@@ -24,8 +24,9 @@ class CommandResponder final : public QObject
 public:
     explicit CommandResponder(Controller &controller, QObject *parent = nullptr);
 
-    // "version", "engineflags", "feature", "defer", "links", "point",
-    // "disabled", "walktest" and "silent".
+    // "version", "engineflags", "feature", "delay", "indication", "refuse",
+    // "withhold", "defer", "links", "point", "disabled", "walktest" and
+    // "silent".
     void registerCommands(CommandInterpreter &interpreter);
     void requestVersion();
     // "point <panel> <kind>/<address>/<number>/<point> ..." with the point's
@@ -52,6 +53,9 @@ private:
     void guiCommand(const QVariantMap &fields, const LkMessage &message);
     void force(const QVariantMap &fields, const LkMessage &message);
     void disable(const QVariantMap &fields, const LkMessage &message);
+    void indication(const QStringList &arguments);
+    void addCountdownCommand(CommandInterpreter &interpreter, const QString &name, const QString &usage,
+                             const QString &description, int &countdown);
     void basicCommand(const QVariantMap &fields, const LkMessage &message);
     void walkTest(const QVariantMap &fields, const LkMessage &message);
     // The walktest command: a walk test's pages as the controller sends them.
@@ -81,5 +85,7 @@ private:
     // Points the next disables and enables hold back, and the points held
     // back with the function each waits for.
     int m_deferNext = 0;
+    int m_refuseNext = 0;
+    int m_withholdNext = 0;
     QHash<SitePoint *, quint8> m_deferred;
 };

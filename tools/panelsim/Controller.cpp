@@ -248,6 +248,14 @@ void Controller::sendStandby(quint16 seconds, bool initialisation)
                 QStringLiteral("high-priority"));
 }
 
+void Controller::sendInvestigateDelay(quint16 seconds, bool secondStage)
+{
+    const StatusPages::StandbyTimer timer =
+        secondStage ? StatusPages::SecondDelayTimer : StatusPages::InvestigateDelayTimer;
+    sendRequest(SyncPage::SupportFunction, StatusPages::highPriority(m_site.status, timer, seconds), true,
+                QStringLiteral("high-priority"));
+}
+
 bool Controller::changeCount(quint8 panel, const QString &name, quint16 value)
 {
     SitePanelStatus *status = m_site.status.panel(panel);

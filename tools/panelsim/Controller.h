@@ -65,6 +65,9 @@ public:
     // The high-priority statuses with one standby time: the panel's
     // initialisation when 'initialisation', else the fire reset.
     void sendStandby(quint16 seconds, bool initialisation);
+    // The investigate delay's countdown (its second stage when asked), or
+    // its end with 0, in the high-priority statuses.
+    void sendInvestigateDelay(quint16 seconds, bool secondStage);
     // Changes one count of a panel and sends the page a controller would.
     bool changeCount(quint8 panel, const QString &name, quint16 value);
     // A fire on the panel (one more fire alarm, the fire bit of the status

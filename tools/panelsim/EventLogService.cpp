@@ -60,6 +60,9 @@ struct KindLook
 constexpr KindLook Kinds[] = {
     {"fire", EventLogService::Kind::Fire, 1, 8, 1, "fireAlrms"},
     {"fault", EventLogService::Kind::Fault, 2, 4, 3, "faults"},
+    // An alarm warning: counted apart from the faults, listed by the home
+    // screen's warnings counter.
+    {"warning", EventLogService::Kind::Warning, 5, 6, 4, "alarmWrngs"},
     {"disablement", EventLogService::Kind::Disablement, 3, 3, 5, "disablements"},
     {"restoral", EventLogService::Kind::Restoral, 0, 0, 0, nullptr},
 };
@@ -103,13 +106,14 @@ void EventLogService::registerCommands(CommandInterpreter &interpreter)
 {
     interpreter.addCommand(
         QStringLiteral("eventlog"),
-        QStringLiteral("raise <fire|fault|disablement|restoral> [count 1-65535] [panel 0-255] | acks | resend | "
-                       "accept <seqNo> | status"),
+        QStringLiteral(
+            "raise <fire|fault|warning|disablement|restoral> [count 1-65535] [panel 0-255] | acks | resend | "
+            "accept <seqNo> | status"),
         QStringLiteral("the controller's event log: raise events (sent live while connected), ask "
                        "for acknowledgements, send again, accept, show what it holds"),
         1, [this](const QStringList &arguments) { command(arguments); });
     interpreter.addCommand(QStringLiteral("pointevent"),
-                           QStringLiteral("fire|fault|disablement <panel> <loop> <point>"),
+                           QStringLiteral("fire|fault|warning|disablement <panel> <loop> <point>"),
                            QStringLiteral("an event on a configured point: the live event with its address and zone "
                                           "and the panel's count; a fire also sends the high-priority statuses and "
                                           "lights the general fire LED, the zone's LED and the buzzer"),
@@ -143,7 +147,7 @@ void EventLogService::pointCommand(const QStringList &arguments)
     int point = 0;
     if (!look || !parseByte(arguments.at(1), panel) || !parseByte(arguments.at(2), loop)
         || !parseByte(arguments.at(3), point)) {
-        emit reported(QStringLiteral("error usage: pointevent fire|fault|disablement <panel> <loop> <point>"));
+        emit reported(QStringLiteral("error usage: pointevent fire|fault|warning|disablement <panel> <loop> <point>"));
         return;
     }
     if (!raiseOnPoint(look->kind, quint8(panel), quint8(loop), quint8(point)))
@@ -186,9 +190,10 @@ void EventLogService::raiseCommand(const QStringList &arguments)
     int panel = m_controller.site().panelNode;
     const bool panelOk = arguments.size() <= 2 || parseByte(arguments.at(2), panel);
     if (!look || arguments.size() > 3 || !countOk || count < 1 || count > MaxRaised || !panelOk) {
-        emit reported(QStringLiteral("error usage: eventlog raise <fire|fault|disablement|restoral> [count 1-%1] "
-                                     "[panel 0-255]")
-                          .arg(MaxRaised));
+        emit reported(
+            QStringLiteral("error usage: eventlog raise <fire|fault|warning|disablement|restoral> [count 1-%1] "
+                           "[panel 0-255]")
+                .arg(MaxRaised));
         return;
     }
     if (!raise(look->kind, count, quint8(panel)))

@@ -29,7 +29,7 @@ public:
     static constexpr quint16 LiveClient = 1;
     static constexpr quint16 FirstHistoricClient = 0x100;
 
-    enum class Kind { Fire, Fault, Disablement, Restoral };
+    enum class Kind { Fire, Fault, Warning, Disablement, Restoral };
 
     EventLogService(Controller &controller, QObject *parent = nullptr);
 

@@ -21,6 +21,9 @@ struct Site
     // access, bit 1 the regional board's inputs, then evacuate, sounders
     // on/off, key safe and alarm acknowledgement.
     quint8 engineFlags = 0;
+    // Logical zones (1), logical addressing (2), zone filtering (8), first
+    // and second fire (32), ...
+    quint8 secondEngineFlags = 0;
     // The two custom links of the engine configuration: the screens the
     // home screen's two link buttons open (0: none).
     quint8 customLinks[2] = {0, 0};

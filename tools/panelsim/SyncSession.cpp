@@ -23,6 +23,7 @@ QByteArray engineConfiguration(const Site &site)
                                        {"languageUsage", 0x81},
                                        {"dateFormat", 2},
                                        {"firstFlags", site.engineFlags},
+                                       {"secondFlags", site.secondEngineFlags},
                                        {"panel", site.panelNode},
                                        {"resetCode1", site.resetEventCode},
                                        {"firstCodepage", site.texts.firstCodePage},

@@ -46,8 +46,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption emptyLogOption(
         QStringLiteral("empty-log"),
         QStringLiteral("Start the demo site's event log empty, without the events behind its counts."));
-    parser.addOptions(
-        {portOption, hostOption, heartbeatOption, scriptOption, verboseOption, siteOption, emptyLogOption});
+    const QCommandLineOption featureOption(
+        QStringLiteral("feature"),
+        QStringLiteral("The engine's feature level, the connection node byte of every connection request (default 2; "
+                       "5: counted disable replies with deferred points)."),
+        QStringLiteral("level"), QStringLiteral("2"));
+    parser.addOptions({portOption, hostOption, heartbeatOption, scriptOption, verboseOption, siteOption, emptyLogOption,
+                       featureOption});
     parser.process(application);
 
     bool portOk = false;
@@ -74,6 +79,14 @@ int main(int argc, char *argv[])
         }
         site = Site::generated(*size);
     }
+    bool featureOk = false;
+    const uint feature = parser.value(featureOption).toUInt(&featureOk);
+    if (!featureOk || feature > 0xFF) {
+        std::fprintf(stderr, "panelsim: --feature takes a level from 0 to 255, not \"%s\"\n",
+                     qPrintable(parser.value(featureOption)));
+        return 2;
+    }
+    site.connectionNode = quint8(feature);
 
     ControllerLink link(parser.value(hostOption), quint16(port));
     Controller controller(link, site);
