@@ -173,27 +173,27 @@ void tst_HomeScreen::buttonsAndKeys_data()
     QTest::addColumn<QString>("buttons");
     QTest::addColumn<QString>("keys");
     const QString nobody = "panelTest_TasksButton=Panel test,systemStatusButton=System status (off),"
-                           "logsMenuButton=Event log (off)";
+                           "logsMenuButton=Event log";
     // Below an operator the bar waits for the panel to be ready for a log-on.
     QTest::newRow("nobody") << 1 << 1 << "" << nobody << "hidden";
     QTest::newRow("nobody, all keys configured") << 1 << 1 << "esa" << nobody << "hidden";
     QTest::newRow("key switch") << 2 << 1 << "e"
                                 << "panelTest_TasksButton=Panel test,systemStatusButton=System status (off),"
-                                   "dayNight_ConfigureButton=Day mode,logsMenuButton=Event log (off)"
+                                   "dayNight_ConfigureButton=Day mode,logsMenuButton=Event log"
                                 << "hidden";
     QTest::newRow("operator, sounders and alarm ack")
         << 3 << 3 << "sa"
-        << "panelTest_TasksButton=Tasks (off),systemStatusButton=System status (off),logsMenuButton=Event log (off)"
+        << "panelTest_TasksButton=Tasks (off),systemStatusButton=System status (off),logsMenuButton=Event log"
         << "Ack. alarm|Sounders on / off|Log off";
     QTest::newRow("engineer, evacuate and sounders")
         << 4 << 11 << "es"
         << "panelTest_TasksButton=Tasks (off),systemStatusButton=System status (off),"
-           "dayNight_ConfigureButton=Service & settings (off),logsMenuButton=Logs (off)"
+           "dayNight_ConfigureButton=Service & settings (off),logsMenuButton=Logs"
         << "Sounders on / off|Evacuate|Log off";
     QTest::newRow("engineer, alarm ack only")
         << 4 << 11 << "a"
         << "panelTest_TasksButton=Tasks (off),systemStatusButton=System status (off),"
-           "dayNight_ConfigureButton=Service & settings (off),logsMenuButton=Logs (off)"
+           "dayNight_ConfigureButton=Service & settings (off),logsMenuButton=Logs"
         << "-|Ack. alarm|Log off";
 }
 
@@ -224,7 +224,7 @@ void tst_HomeScreen::reducedScreen_data()
     QTest::addColumn<int>("guiMode");
     QTest::addColumn<QString>("buttons");
     QTest::addColumn<QString>("row0");
-    QTest::newRow("repeater, mode 2") << 2 << "panelTest_TasksButton=Panel test,logsMenuButton=Event log (off)"
+    QTest::newRow("repeater, mode 2") << 2 << "panelTest_TasksButton=Panel test,logsMenuButton=Event log"
                                       << "";
     QTest::newRow("repeater, mode 3, no bus link") << 3 << "panelTest_TasksButton=Panel test"
                                                    << "Link lost";
