@@ -1,8 +1,10 @@
 #include "reports/ReportFile.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QTemporaryFile>
@@ -13,6 +15,39 @@
 namespace {
 
 constexpr int Candidates = 10;
+
+// A report is written under a hidden name beside its own and appears
+// under its own name only complete; what a save killed half-way leaves
+// is hidden and looks like no report.
+QString hiddenName(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.path() + QStringLiteral("/.") + info.fileName();
+}
+
+// The hidden files of the saves of this process that are under way: every
+// other one in the directory is left over from a save that never ended.
+QSet<QString> &savesUnderWay()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+
+void removeLeftovers(const QDir &dir)
+{
+    static const QRegularExpression leftover(QStringLiteral("^\\..+_\\d\\.(txt|csv|pdf)(\\..+)?$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QStringList hidden = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : hidden) {
+        if (!leftover.match(name).hasMatch())
+            continue;
+        const QString path = dir.filePath(name);
+        const bool underWay = std::any_of(savesUnderWay().cbegin(), savesUnderWay().cend(),
+                                          [&path](const QString &own) { return path.startsWith(own); });
+        if (!underWay && QFile::remove(path))
+            qWarning().noquote() << "ReportFile::reserve removed" << path << "left by a save that never ended";
+    }
+}
 
 } // namespace
 
@@ -27,21 +62,25 @@ ReportFile::~ReportFile()
 bool ReportFile::reserve(const QString &directory, const QString &baseName, const QString &extension)
 {
     const QDir dir(directory);
+    removeLeftovers(dir);
     QSet<QString> taken;
-    const QStringList listed =
-        dir.entryList({QStringLiteral("%1_*.%2").arg(baseName, extension)}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList listed = dir.entryList(
+        {QStringLiteral("%1_*.%2").arg(baseName, extension), QStringLiteral(".%1_*.%2").arg(baseName, extension)},
+        QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : listed)
-        taken.insert(name.toLower());
+        taken.insert((name.startsWith(QLatin1Char('.')) ? name.mid(1) : name).toLower());
     for (int number = 0; number < Candidates; ++number) {
         const QString name = QStringLiteral("%1_%2.%3").arg(baseName).arg(number).arg(extension);
         if (taken.contains(name.toLower()))
             continue;
-        // Created only when it does not exist: a save that listed the
-        // directory at the same moment finds it taken.
-        QFile file(dir.path() + QDir::separator() + name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            m_path = file.fileName();
+        // The hidden name is created only when it does not exist: a save
+        // that listed the directory at the same moment finds it taken.
+        const QString path = dir.path() + QDir::separator() + name;
+        QFile placeholder(hiddenName(path));
+        if (placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            m_path = path;
             m_reserved = true;
+            savesUnderWay().insert(placeholder.fileName());
             return true;
         }
     }
@@ -50,7 +89,7 @@ bool ReportFile::reserve(const QString &directory, const QString &baseName, cons
 
 QSaveFile *ReportFile::openText()
 {
-    m_text = std::make_unique<QSaveFile>(m_path);
+    m_text = std::make_unique<QSaveFile>(hiddenName(m_path));
     if (!m_text->open(QIODevice::WriteOnly | QIODevice::Text)) {
         m_text.reset();
         return nullptr;
@@ -63,6 +102,16 @@ bool ReportFile::commitText()
     if (!m_text || !m_text->commit())
         return false;
     m_text.reset();
+    // The complete text takes the report's name in one step.
+    return moveIntoPlace(hiddenName(m_path));
+}
+
+bool ReportFile::moveIntoPlace(const QString &complete)
+{
+    if (std::rename(QFile::encodeName(complete).constData(), QFile::encodeName(m_path).constData()) != 0)
+        return false;
+    QFile::remove(hiddenName(m_path));
+    savesUnderWay().remove(hiddenName(m_path));
     m_reserved = false;
     return true;
 }
@@ -83,12 +132,14 @@ bool ReportFile::commitWork()
 {
     if (!m_work || QFileInfo(m_work->fileName()).size() <= 0)
         return false;
-    // Replaces the reserved, empty file in one step.
-    if (std::rename(QFile::encodeName(m_work->fileName()).constData(), QFile::encodeName(m_path).constData()) != 0)
+    // Readable by all, as the text reports are: a temporary file is made
+    // for its owner alone.
+    m_work->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                           | QFileDevice::ReadOther);
+    if (!moveIntoPlace(m_work->fileName()))
         return false;
     m_work->setAutoRemove(false);
     m_work.reset();
-    m_reserved = false;
     return true;
 }
 
@@ -110,7 +161,9 @@ void ReportFile::discard()
         m_text->cancelWriting();
     m_text.reset();
     m_work.reset();
-    if (m_reserved)
-        QFile::remove(m_path);
+    if (m_reserved) {
+        QFile::remove(hiddenName(m_path));
+        savesUnderWay().remove(hiddenName(m_path));
+    }
     m_reserved = false;
 }

@@ -9,10 +9,12 @@ class QSaveFile;
 class QTemporaryFile;
 
 // The file of one report in the USB directory. Its name is the first free
-// one of ten and is created at once, so a second save in the same second
-// moves on to the next number; the content is written beside it and moved
-// onto it only when complete, so a save that fails or is cancelled leaves
-// no file behind.
+// one of ten and is taken at once by a hidden file of the same name, so a
+// second save in the same second moves on to the next number; the content
+// is written beside it, hidden, and moved onto the report's name only when
+// complete, so a save that fails, is cancelled or is killed leaves no file
+// that looks like a report. The hidden files a killed save left behind are
+// removed by the next save.
 class ReportFile final
 {
 public:
@@ -46,6 +48,10 @@ public:
     void discard();
 
 private:
+    // Gives the complete content the report's name; the hidden name is given
+    // back.
+    bool moveIntoPlace(const QString &complete);
+
     QString m_path;
     bool m_reserved = false;
     std::unique_ptr<QSaveFile> m_text;
