@@ -140,8 +140,6 @@ private slots:
     void singleAddressDisablesThePoint();
 
 private:
-    int controllerDisablements();
-
     ArtworkDir m_directory;
     EngineLinkEffects m_effects;
     std::unique_ptr<SameThreadLink> m_link;
@@ -188,16 +186,6 @@ void tst_ForceDisableEndToEnd::cleanupTestCase()
     EL_EventLogDBbase::destroyInstance();
 }
 
-int tst_ForceDisableEndToEnd::controllerDisablements()
-{
-    const int from = m_link->controller().lineCount();
-    m_link->controller().command(QStringLiteral("status"));
-    const int line = m_link->waitForLine(QStringLiteral("status totals"), from);
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("\\bdisablements=(\\d+)")).match(m_link->controller().lines().value(line));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
 // Three inputs forced on from the force menu: the controller marks them,
 // the menu counts them, and the forced points view releases the centred
 // one, which leaves the list once the controller's map arrives.
@@ -238,7 +226,7 @@ void tst_ForceDisableEndToEnd::forceThreePointsFromLinkEleven()
 // returns to the menu, which counts the new isolations.
 void tst_ForceDisableEndToEnd::disableWithDeferredPointsFromLinkThirteen()
 {
-    const int before = controllerDisablements();
+    const int before = m_link->controller().siteTotal(QStringLiteral("disablements"));
     auto *screen = openZoneDisableScreen(0);
     QCOMPARE(topPage(), QStringLiteral("AUK_30010"));
     auto *menu = shown<AUK_30009>("AUK_30009");
@@ -266,7 +254,7 @@ void tst_ForceDisableEndToEnd::disableWithDeferredPointsFromLinkThirteen()
     QCOMPARE(labelOf(progress, "deferredAdviceText"), QStringLiteral("_DEFERRED_COMPLETE_365_110_INFOTEXT"));
     press(progress, "rightButton");
     QCOMPARE(topPage(), QStringLiteral("AUK_30009"));
-    QCOMPARE(controllerDisablements(), before + count);
+    QCOMPARE(m_link->controller().siteTotal(QStringLiteral("disablements")), before + count);
     const QRegularExpressionMatch listed =
         QRegularExpression(QStringLiteral("^disabled panel=1 points=(\\d+)")).match(m_link->disabledPoints(1));
     QVERIFY(listed.hasMatch());
@@ -280,7 +268,7 @@ void tst_ForceDisableEndToEnd::disableWithDeferredPointsFromLinkThirteen()
 // Close saying that none was disabled, and nothing is.
 void tst_ForceDisableEndToEnd::refusalSaysNothingWasDisabled()
 {
-    const int before = controllerDisablements();
+    const int before = m_link->controller().siteTotal(QStringLiteral("disablements"));
     auto *screen = openZoneDisableScreen(0);
     auto *points = screen->findChild<PointsSelector *>();
     QVERIFY(listOf(points)->model()->rowCount() > 3);
@@ -300,7 +288,7 @@ void tst_ForceDisableEndToEnd::refusalSaysNothingWasDisabled()
     QVERIFY(!progress->leftButtonVisible());
     press(progress, "rightButton");
     QCOMPARE(topPage(), QStringLiteral("AUK_30009"));
-    QCOMPARE(controllerDisablements(), before);
+    QCOMPARE(m_link->controller().siteTotal(QStringLiteral("disablements")), before);
     PageStack::instance()->showMainScreen(false);
 }
 
