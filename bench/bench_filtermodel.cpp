@@ -6,9 +6,12 @@
 #include "pointmodels/FilteredRoles.h"
 #include "pointmodels/FunctionStatusQueryModel.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,14 +68,73 @@ void buildLog()
 }
 
 // Points by function and status over every panel, for disabling.
-void BM_Kind4AllPanels(benchmark::State &state)
+void setKind4AllPanels(FilterModel &filters)
 {
-    buildNetwork();
-    FilterModel filters(nullptr, false);
     filters.selectedPanel = AllPanels;
     filters.pointsKind = FilterModel::FunctionStatusDisable;
     filters.functionMask = Detectors;
     filters.disableAction = 1;
+}
+
+struct FirstFill
+{
+    qint64 nanoseconds = -1;
+    int rows = 0;
+};
+
+// The fill a user waits for when the list is opened first after a start.
+// Each iteration runs it in a child process forked from a parent that has
+// never filled a list, so no freed rows are ready for reuse.
+FirstFill firstFillInChildProcess()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        FilterModel filters(nullptr, false);
+        setKind4AllPanels(filters);
+        QElapsedTimer timer;
+        timer.start();
+        filters.rebuildPointsForKind();
+        const FirstFill fill{timer.nsecsElapsed(), filters.pointsModel.rowCount()};
+        const bool written = write(fds[1], &fill, sizeof fill) == ssize_t(sizeof fill);
+        _exit(written ? 0 : 1);
+    }
+    close(fds[1]);
+    FirstFill fill;
+    if (child < 0 || read(fds[0], &fill, sizeof fill) != ssize_t(sizeof fill))
+        fill = {};
+    close(fds[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return fill;
+}
+
+// Registered first so that the parent forks before any other benchmark
+// has filled a list.
+void BM_Kind4FirstFillFreshProcess(benchmark::State &state)
+{
+    buildNetwork();
+    FirstFill fill;
+    for (auto _ : state) {
+        fill = firstFillInChildProcess();
+        if (fill.nanoseconds < 0) {
+            state.SkipWithError("the child process gave no result");
+            break;
+        }
+        state.SetIterationTime(double(fill.nanoseconds) / 1e9);
+    }
+    state.counters["rows"] = fill.rows;
+}
+BENCHMARK(BM_Kind4FirstFillFreshProcess)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+void BM_Kind4AllPanels(benchmark::State &state)
+{
+    buildNetwork();
+    FilterModel filters(nullptr, false);
+    setKind4AllPanels(filters);
     for (auto _ : state) {
         filters.rebuildPointsForKind();
         benchmark::DoNotOptimize(filters.pointsModel.rowCount());

@@ -37,7 +37,7 @@ public:
         row->setData(record->zone, 34);
         row->setData(record->pointNumber, 35);
         row->setData(channel->address(), 38);
-        placeRow({row});
+        placeRow(row);
     }
 };
 

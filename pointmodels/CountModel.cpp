@@ -1,5 +1,7 @@
 #include "pointmodels/CountModel.h"
 
+#include <utility>
+
 CountModel::CountModel(QObject *parent)
     : QStandardItemModel(parent)
 {
@@ -8,6 +10,7 @@ CountModel::CountModel(QObject *parent)
 
 void CountModel::clearModel()
 {
+    qDeleteAll(std::exchange(m_walkRows, {}));
     removeRow(0, QModelIndex());
     clear();
 }
@@ -31,14 +34,35 @@ void CountModel::setRowPlacement(int row, bool replace)
     m_replaceRow = replace;
 }
 
-void CountModel::placeRow(const QList<QStandardItem *> &items)
+void CountModel::beginPointWalk()
 {
-    if (m_placementRow < 0) {
-        appendRow(items);
-    } else if (!m_replaceRow) {
-        insertRow(m_placementRow, items);
-    } else {
-        for (int column = 0; column < items.size(); ++column)
-            setItem(m_placementRow, column, items.at(column));
-    }
+    m_walking = true;
+}
+
+void CountModel::endPointWalk()
+{
+    m_walking = false;
+    appendRows(std::exchange(m_walkRows, {}));
+}
+
+void CountModel::appendRows(const QList<QStandardItem *> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    // The column first, so the insertion is the only change views see.
+    if (columnCount() == 0)
+        setColumnCount(1);
+    invisibleRootItem()->appendRows(rows);
+}
+
+void CountModel::placeRow(QStandardItem *item)
+{
+    if (m_placementRow >= 0 && m_replaceRow)
+        setItem(m_placementRow, 0, item);
+    else if (m_placementRow >= 0)
+        insertRow(m_placementRow, item);
+    else if (m_walking)
+        m_walkRows.append(item);
+    else
+        appendRow(item);
 }

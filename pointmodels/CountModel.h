@@ -29,10 +29,11 @@ public:
 
     void emitCount(int count);
 
-    // Around a walk that hands in many points: a list may gather its rows
-    // and put them in as one insertion when the walk ends.
-    virtual void beginPointWalk() { }
-    virtual void endPointWalk() { }
+    // Around a walk that hands in many points: the rows appended meanwhile
+    // are gathered and put in as one insertion when the walk ends, so a
+    // list of 100,000 points is one change for views, not 100,000.
+    void beginPointWalk();
+    void endPointWalk();
 
     // Where placeRow() puts the next row: -1 appends (a build), otherwise the
     // row is inserted at, or replaces the items of, the given row. Set around
@@ -52,9 +53,14 @@ signals:
 protected:
     // A replaced row keeps its place and shows its new items through
     // dataChanged, so a view's selection and scroll position stay.
-    void placeRow(const QList<QStandardItem *> &items);
+    void placeRow(QStandardItem *item);
+    // Single-column rows at the end, as one insertion.
+    void appendRows(const QList<QStandardItem *> &rows);
 
 private:
+    // A walk's rows while it runs.
+    QList<QStandardItem *> m_walkRows;
+    bool m_walking = false;
     int m_placementRow = -1;
     bool m_replaceRow = false;
     bool m_functionFilterOn = false;

@@ -20,5 +20,5 @@ void FilteredDevicesModel::addPoint(TC::panel_t, const ChannelAddress *, const P
     m_deviceTypes.append(record->deviceType);
     auto *item = new FilteredModelDeviceItem(record->deviceType);
     item->setEditable(false);
-    placeRow({item});
+    placeRow(item);
 }

@@ -10,6 +10,10 @@ namespace {
 
 constexpr quint8 LoopKind = 12;
 constexpr int ShortStyle = 1;
+// Where QStandardItem keeps its flags.
+constexpr int FlagsRole = Qt::UserRole - 1;
+constexpr Qt::ItemFlags ReadOnlyFlags =
+    Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
 
 } // namespace
 
@@ -107,6 +111,13 @@ QVariant FilteredModelPointItem::data(int role) const
         if (m_showPointNumbers || !TeskGlobalConfig::instance()->getLogicalAddr())
             return uint(m_point);
         return uint(panels->logicalPointNumber(m_panel, m_channelKind, m_channelNumber, m_channelAddress, m_point));
+    case FlagsRole: {
+        // Read-only unless told otherwise, without storing the flags: a
+        // stored value costs every row a heap block, and lists of points
+        // reach 150,000 rows.
+        const QVariant stored = QStandardItem::data(role);
+        return stored.isValid() ? stored : QVariant(int(ReadOnlyFlags));
+    }
     default:
         return QStandardItem::data(role);
     }

@@ -40,6 +40,5 @@ void FilteredPointsModel::addPoint(TC::panel_t panel, const ChannelAddress *chan
         new FilteredModelPointItem(panel, channel->kind(), channel->number(), channel->address(), record->pointNumber,
                                    m_forceAction, m_disableAction, m_itemType, FilteredRoles::NoWalkTestSelector,
                                    FilteredRoles::NoWalkTestKind, m_showPointNumbers);
-    item->setEditable(false);
-    placeRow({item});
+    placeRow(item);
 }

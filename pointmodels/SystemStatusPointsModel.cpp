@@ -5,8 +5,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <utility>
-
 namespace {
 
 // The roles a report of the list prints unless told otherwise.
@@ -28,32 +26,7 @@ SystemStatusPointsModel::SystemStatusPointsModel(QObject *parent)
 
 void SystemStatusPointsModel::appendPoint(const SimplePointInfo &point)
 {
-    auto *row = new SystemStatusPointsModelItem(&m_fetcher, point);
-    if (m_walking)
-        m_walkRows.append(row);
-    else
-        appendRow(row);
-}
-
-void SystemStatusPointsModel::appendRows(QList<QStandardItem *> rows)
-{
-    if (rows.isEmpty())
-        return;
-    // The column first, so the insertion is the only change views see.
-    if (columnCount() == 0)
-        setColumnCount(1);
-    invisibleRootItem()->appendRows(rows);
-}
-
-void SystemStatusPointsModel::beginPointWalk()
-{
-    m_walking = true;
-}
-
-void SystemStatusPointsModel::endPointWalk()
-{
-    m_walking = false;
-    appendRows(std::exchange(m_walkRows, {}));
+    placeRow(new SystemStatusPointsModelItem(&m_fetcher, point));
 }
 
 void SystemStatusPointsModel::addPoint(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record)

@@ -19,8 +19,6 @@ public:
 
     void addPoint(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record) override;
     void addPointDetails(int panel, int channelKind, int channelNumber, int channelAddress, int point) override;
-    void beginPointWalk() override;
-    void endPointWalk() override;
     // Appends, then reports the row count.
     void addPoints(const QVector<SimplePointInfo> &points);
     // The points of the event-log rows the statement selects, in its order;
@@ -40,11 +38,6 @@ public slots:
 private:
     void appendPoint(const SimplePointInfo &point);
 
-    void appendRows(QList<QStandardItem *> rows);
-
     PointValueFetcher m_fetcher;
     PointRowTracker m_rows;
-    // A walk's rows while it runs, put in as one insertion at its end.
-    QList<QStandardItem *> m_walkRows;
-    bool m_walking = false;
 };

@@ -19,12 +19,12 @@ void PointListModel::addPoint(TC::panel_t panel, const ChannelAddress *channel, 
     row->setData(record->zone, ZoneRole);
     if (describe)
         describe(row, panel, *channel, *record);
-    placeRow({row});
+    placeRow(row);
 }
 
 void PointListModel::addPointDetails(int panel, int channelKind, int channelNumber, int channelAddress, int point)
 {
-    placeRow({rowItem(panel, channelKind, channelNumber, channelAddress, point)});
+    placeRow(rowItem(panel, channelKind, channelNumber, channelAddress, point));
 }
 
 QStandardItem *PointListModel::rowItem(int panel, int channelKind, int channelNumber, int channelAddress, int point)

@@ -363,6 +363,7 @@ void TestFilteredModels::pointsModel_rowsCarryTheTask()
     QCOMPARE(row.data(WalkTestSelectorRole).toInt(), -1);
     QCOMPARE(row.data(WalkTestKindRole).toInt(), 17);
     QVERIFY(points.item(0)->isSelectable());
+    QVERIFY(!(points.flags(row) & Qt::ItemIsEditable));
     TeskGlobalConfig::instance()->setLogicalAddr(true);
     // The point-number option was given to the model, so rows show numbers.
     QCOMPARE(row.data(ShownPointNumberRole).toUInt(), 17u);
@@ -376,10 +377,14 @@ void TestFilteredModels::modelTester_whileRebuilt()
     QAbstractItemModelTester pointsTester(&points, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QAbstractItemModelTester devicesTester(&devices, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QAbstractItemModelTester plainTester(&plain, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy pointsInserted(&points, &QAbstractItemModel::rowsInserted);
     for (const QList<quint8> &zones : {QList<quint8>{}, QList<quint8>{5}, QList<quint8>{4}}) {
         {
+            pointsInserted.clear();
             ModelFacade facade(&points, QSharedPointer<SimplePointFilter>(new ZoneCfgFilter(zones)), Panel);
             facade.run();
+            // A walk's rows reach views as one insertion.
+            QCOMPARE(pointsInserted.size(), points.rowCount() > 0 ? 1 : 0);
         }
         {
             ModelFacade facade(&devices, QSharedPointer<SimplePointFilter>(new ZoneCfgFilter(zones)), Panel);
