@@ -49,10 +49,15 @@ endfunction()
 
 # tesk_add_fuzzer(<name> SOURCES <files...>)
 #
-# A libFuzzer target; its seed corpus lives in fuzz/corpus/<name>/.
+# A libFuzzer target; its seed corpus lives in fuzz/corpus/<name>/. Its test
+# (label fuzz) runs it once over that corpus, with the leak check on.
 function(tesk_add_fuzzer name)
     cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE teskcore)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_test(NAME ${name} COMMAND ${name} -runs=0 ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT 300 LABELS fuzz
+        ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp;TZ=UTC")
 endfunction()

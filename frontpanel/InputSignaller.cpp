@@ -89,6 +89,7 @@ bool InputSignaller::isBlocked(const KeyDispatchEnvironment &engine)
 
 void InputSignaller::homePressed()
 {
+    showPendingSummary();
     if (KeyDispatchEnvironment *engine = enabledEngine())
         engine->showMainScreen();
     emit keyPressed(HOME_KEY);
@@ -96,6 +97,7 @@ void InputSignaller::homePressed()
 
 void InputSignaller::backPressed()
 {
+    showPendingSummary();
     KeyDispatchEnvironment *engine = enabledEngine();
     if (engine && !engine->isMainScreenOnTop() && !isTop(*engine, QStringLiteral("AUK_40008"))) {
         // From the walk-test summary back to the walk-test menu it came from.
@@ -109,6 +111,7 @@ void InputSignaller::backPressed()
 
 void InputSignaller::helpPressed()
 {
+    showPendingSummary();
     KeyDispatchEnvironment *engine = enabledEngine();
     if (!engine)
         return;
@@ -121,6 +124,7 @@ void InputSignaller::helpPressed()
 
 void InputSignaller::scandinavianPressed()
 {
+    showPendingSummary();
     KeyDispatchEnvironment *engine = enabledEngine();
     if (!engine || isRepeater(*engine))
         return;
@@ -129,15 +133,33 @@ void InputSignaller::scandinavianPressed()
     emit userInputReceived();
 }
 
+void InputSignaller::queueSummary(std::function<void()> show)
+{
+    m_pendingSummary = std::move(show);
+    if (m_summaryQueued)
+        return;
+    m_summaryQueued = true;
+    QMetaObject::invokeMethod(this, &InputSignaller::showPendingSummary, Qt::QueuedConnection);
+}
+
+void InputSignaller::showPendingSummary()
+{
+    m_summaryQueued = false;
+    if (const std::function<void()> show = std::exchange(m_pendingSummary, {}))
+        show();
+}
+
 void InputSignaller::summaryPressed(const char *screenName, int summary)
 {
-    KeyDispatchEnvironment *engine = enabledEngine();
-    if (!engine || isBlocked(*engine) || isTop(*engine, QLatin1String(screenName)))
-        return;
-    // A summary is never stacked over other pages: a confirmation left
-    // under it would come back on Back and block the fire reset meanwhile.
-    engine->showMainScreen();
-    engine->showEventsSummary(KeyDispatchEnvironment::EventsSummary(summary));
+    queueSummary([screenName, summary] {
+        KeyDispatchEnvironment *engine = enabledEngine();
+        if (!engine || isBlocked(*engine) || isTop(*engine, QLatin1String(screenName)))
+            return;
+        // A summary is never stacked over other pages: a confirmation left
+        // under it would come back on Back and block the fire reset meanwhile.
+        engine->showMainScreen();
+        engine->showEventsSummary(KeyDispatchEnvironment::EventsSummary(summary));
+    });
 }
 
 void InputSignaller::generalPressed()
@@ -165,16 +187,18 @@ void InputSignaller::signallingPressed()
 {
     // Toggles between the alarm- and the fault-signalling summary, one in
     // place of the other.
-    KeyDispatchEnvironment *engine = enabledEngine();
-    if (!engine || isBlocked(*engine))
-        return;
-    const bool alarmsOnTop = isTop(*engine, QStringLiteral("AUK_30077"));
-    if (alarmsOnTop || isTop(*engine, QStringLiteral("AUK_30077_F")))
-        engine->pop(1);
-    else
-        engine->showMainScreen();
-    engine->showEventsSummary(alarmsOnTop ? KeyDispatchEnvironment::FaultSignallingSummary
-                                          : KeyDispatchEnvironment::AlarmSignallingSummary);
+    queueSummary([] {
+        KeyDispatchEnvironment *engine = enabledEngine();
+        if (!engine || isBlocked(*engine))
+            return;
+        const bool alarmsOnTop = isTop(*engine, QStringLiteral("AUK_30077"));
+        if (alarmsOnTop || isTop(*engine, QStringLiteral("AUK_30077_F")))
+            engine->pop(1);
+        else
+            engine->showMainScreen();
+        engine->showEventsSummary(alarmsOnTop ? KeyDispatchEnvironment::FaultSignallingSummary
+                                              : KeyDispatchEnvironment::AlarmSignallingSummary);
+    });
 }
 
 void InputSignaller::showActionPopup(KeyDispatchEnvironment &engine, int monitoredKind)
@@ -192,6 +216,7 @@ void InputSignaller::askForLogOn(KeyDispatchEnvironment &engine)
 
 void InputSignaller::silenceSoundersPressed()
 {
+    showPendingSummary();
     KeyDispatchEnvironment *engine = enabledEngine();
     if (!engine || isRepeater(*engine))
         return;
@@ -212,6 +237,7 @@ void InputSignaller::silenceSoundersPressed()
 
 void InputSignaller::fireResetKeyPressed()
 {
+    showPendingSummary();
     KeyDispatchEnvironment *engine = enabledEngine();
     if (!engine || isRepeater(*engine))
         return;
@@ -237,6 +263,7 @@ void InputSignaller::fireResetKeyPressed()
 
 void InputSignaller::setSilenceBuzzerPressed()
 {
+    showPendingSummary();
     if (KeyDispatchEnvironment *engine = s_environment) {
         if (!isRepeater(*engine)) {
             SyncClient::instance()->setSilenceBuzzer();
@@ -258,18 +285,21 @@ void InputSignaller::screenshotPressed()
 
 void InputSignaller::cancelPopup()
 {
+    showPendingSummary();
     if (s_environment)
         s_environment->pop(1);
 }
 
 void InputSignaller::confirmSounders()
 {
+    showPendingSummary();
     cancelPopup();
     SyncClient::instance()->setSilenceResoundSounders();
 }
 
 void InputSignaller::confirmFireReset()
 {
+    showPendingSummary();
     cancelPopup();
     SyncClient::instance()->fireResetSlot();
     DB_TESK_FP_Interface::instance()->clearSystemFaultLED();

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class KeyDispatchEnvironment;
 
 // Where the panel's keys and touches reach the engine: each key slot decides
@@ -57,6 +59,16 @@ private:
     // A repeater, the network master and an E30 link take no summary keys.
     static bool isBlocked(const KeyDispatchEnvironment &engine);
     void summaryPressed(const char *screenName, int summary);
+    // Summary keys take effect from the event loop, the last press of a
+    // burst only: presses queued behind one another (a stuck key, a bus
+    // client repeating it) would otherwise each build a summary and block
+    // the screen thread for seconds. Any other key first shows the summary
+    // still pending, so keys keep their order.
+    void queueSummary(std::function<void()> show);
+    void showPendingSummary();
     void showActionPopup(KeyDispatchEnvironment &engine, int monitoredKind);
     static void askForLogOn(KeyDispatchEnvironment &engine);
+
+    std::function<void()> m_pendingSummary;
+    bool m_summaryQueued = false;
 };

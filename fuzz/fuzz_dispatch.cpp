@@ -1,6 +1,7 @@
 // The receive dispatch: any byte stream through the link layer into the
 // protocol client, as from a connected controller. What the engine would
-// send back goes nowhere.
+// send back goes nowhere; the point-text files it writes go into a
+// temporary working directory.
 
 #include "core/BucketMaster.h"
 #include "fuzz/FuzzQt.h"
@@ -33,6 +34,7 @@ struct Engine
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     startQtForFuzzing(argc, argv);
+    workInTemporaryDirectory();
     return 0;
 }
 

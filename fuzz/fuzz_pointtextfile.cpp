@@ -7,7 +7,6 @@
 #include "fuzz/FuzzQt.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -30,8 +29,7 @@ PanelPointStringsContainer readBack()
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     startQtForFuzzing(argc, argv);
-    static QTemporaryDir directory;
-    QDir::setCurrent(directory.path());
+    workInTemporaryDirectory();
     return 0;
 }
 

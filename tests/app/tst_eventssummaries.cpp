@@ -1240,13 +1240,16 @@ void tst_EventsSummaries::summaryKeysReplaceEachOther()
     PageStack *stack = PageStack::instance();
     const int below = stack->count();
     keysOf->generalPressed();
+    QCoreApplication::processEvents();
     QVERIFY(stack->isTopPage(QStringLiteral("AUK_30074")));
     keysOf->soundersPressed();
+    QCoreApplication::processEvents();
     QVERIFY(stack->isTopPage(QStringLiteral("AUK_30076")));
     QCOMPARE(stack->count(), below + 1);
     QStringList shown;
     for (int press = 0; press < 3; ++press) {
         keysOf->signallingPressed();
+        QCoreApplication::processEvents();
         shown << (stack->isTopPage(QStringLiteral("AUK_30077_F")) ? QStringLiteral("fault")
                   : stack->isTopPage(QStringLiteral("AUK_30077")) ? QStringLiteral("alarm")
                                                                   : QStringLiteral("?"));

@@ -156,6 +156,7 @@ void tst_EventsSummariesEndToEnd::generalSummaryShowsTheSite()
     QVERIFY(waitUntil([faults] { return PanelCounters::instance()->faults(254) == faults; }, Timeout));
 
     emit DB_TESK_FP_Interface::instance()->generalPressed();
+    QCoreApplication::processEvents();
     QCOMPARE(topPage(), QStringLiteral("AUK_30074"));
     AUK_30074 *screen = general();
     QCOMPARE(screen->title(), QStringLiteral("_EVENTS_SUMMARY_GENERAL_HDR"));
@@ -290,6 +291,7 @@ void tst_EventsSummariesEndToEnd::soundersReplacesTheSummary()
 {
     const int pages = PageStack::instance()->count();
     emit DB_TESK_FP_Interface::instance()->soundersPressed();
+    QCoreApplication::processEvents();
     QCOMPARE(topPage(), QStringLiteral("AUK_30076"));
     QCOMPARE(PageStack::instance()->count(), pages);
 }

@@ -97,10 +97,13 @@ DB_TESK_FP_Interface *keys()
     return DB_TESK_FP_Interface::instance();
 }
 
+// Each press handled whole, as when the presses come apart.
 void press(void (DB_TESK_FP_Interface::*key)(), int times = 1)
 {
-    for (int i = 0; i < times; ++i)
+    for (int i = 0; i < times; ++i) {
         emit(keys()->*key)();
+        QCoreApplication::processEvents();
+    }
 }
 
 QVector<int> keyTypes(const QSignalSpy &spy)
@@ -135,6 +138,8 @@ private slots:
     void silenceSounders();
     void summaryKeys_data();
     void summaryKeys();
+    void queuedSummaryPresses_data();
+    void queuedSummaryPresses();
     void scandinavianKey();
     void confirmations();
 
@@ -465,6 +470,40 @@ void TestKeyDispatch::summaryKeys()
     press(summaryKeys[key]);
     QCOMPARE(m_engine.shown, shown.isEmpty() ? QStringList() : QStringList{shown});
     QCOMPARE(m_engine.calls, calls.isEmpty() ? QStringList() : QStringList{calls});
+}
+
+// Presses queued before the screen thread handles any: a burst of summary
+// keys shows one summary, the last pressed; another key keeps its place
+// after them.
+void TestKeyDispatch::queuedSummaryPresses_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("500 presses, the last another key")
+        << QString(499, QLatin1Char('g')) + QLatin1Char('p') << QStringList{"AUK_30075"} << QStringList{"home"};
+    QTest::newRow("signalling many times")
+        << QString(500, QLatin1Char('s')) << QStringList{"AUK_30077"} << QStringList{"home"};
+    QTest::newRow("home after a summary") << "gh" << QStringList{"AUK_30074"} << QStringList{"home", "home"};
+    QTest::newRow("a summary after home") << "hg" << QStringList{"AUK_30074"} << QStringList{"home", "home"};
+}
+
+void TestKeyDispatch::queuedSummaryPresses()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, calls);
+    for (const QChar key : keys) {
+        emit(::keys()
+                 ->*(key == QLatin1Char('g')   ? &DB_TESK_FP_Interface::generalPressed
+                     : key == QLatin1Char('p') ? &DB_TESK_FP_Interface::panelPressed
+                     : key == QLatin1Char('s') ? &DB_TESK_FP_Interface::signallingPressed
+                                               : &DB_TESK_FP_Interface::homePressed))();
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(m_engine.shown, shown);
+    QCOMPARE(m_engine.calls, calls);
 }
 
 void TestKeyDispatch::scandinavianKey()
