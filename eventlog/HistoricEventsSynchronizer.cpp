@@ -11,6 +11,7 @@
 #include <QDebug>
 
 #include <cstdio>
+#include <utility>
 
 namespace EventLog {
 
@@ -76,9 +77,30 @@ State *HistoricEventsSynchronizer::addState(const char *name, Arguments &&...arg
 {
     auto *state = new State(std::forward<Arguments>(arguments)...);
     state->setObjectName(QLatin1String(name));
-    connect(state, &QState::entered, this,
-            [state] { qDebug() << "[Hist EventLog SM] entered" << state->objectName(); });
+    connect(state, &QState::entered, this, [this, state] { noteEntered(state); });
     return state;
+}
+
+// One debug line per run, written when the run has ended, rather than one
+// per state entered: a re-fetch of 10,000 events enters 10,000 states.
+void HistoricEventsSynchronizer::noteEntered(QAbstractState *state)
+{
+    if (state == m_running || state->parentState() == m_running) {
+        if (!m_runPath.isEmpty() && m_runPath.constLast().first == state->objectName())
+            ++m_runPath.last().second;
+        else
+            m_runPath.append({state->objectName(), 1});
+        return;
+    }
+    // The error state is entered with one of its own; the run is named then.
+    if (m_runPath.isEmpty() || !state->findChildren<QAbstractState *>().isEmpty())
+        return;
+    QStringList steps;
+    for (const auto &[name, times] : std::as_const(m_runPath))
+        steps << (times > 1 ? QStringLiteral("%1 x%2").arg(name).arg(times) : name);
+    steps << state->objectName();
+    m_runPath.clear();
+    qDebug().noquote() << "[Hist EventLog SM] run:" << steps.join(QStringLiteral(" > "));
 }
 
 namespace {

@@ -6,8 +6,11 @@
 #include "eventlog/HistoricEventsSynchronizerFSM/States.h"
 
 #include <QObject>
+#include <QPair>
 #include <QPointer>
+#include <QString>
 #include <QVariant>
+#include <QVector>
 
 namespace EventLog {
 
@@ -64,6 +67,7 @@ private:
     void sendRegistrationAck(quint16 clientId, const QVariant &ack);
     void handleEventLogData(const EventData &record, const QVariant &data);
     void handleFSMFinish();
+    void noteEntered(QAbstractState *state);
 
     HistoricEventsSynchronizerFSM::StateMachine m_machine;
     HistoricEventsSynchronizerFSM::IdleState *m_idle;
@@ -76,6 +80,9 @@ private:
     HistoricEventsSynchronizerFSM::DisconnectedErrorState *m_disconnectedError;
     HistoricEventsSynchronizerFSM::TimeoutErrorState *m_timeoutError;
     static QPointer<HistoricLogClient> s_linkClient;
+    // The states a run went through, a state re-entered in a row counted
+    // (the registered state is entered again for every event received).
+    QVector<QPair<QString, int>> m_runPath;
 };
 
 } // namespace EventLog

@@ -49,6 +49,7 @@ private slots:
     void registered_ignoresOtherAcks_data();
     void registered_ignoresOtherAcks();
     void deregistration_confirmedFinishes();
+    void run_writesOneDebugLine();
     void deregistration_unansweredRetries();
     void stop_whileRegisteringFinishesWithoutDeregistration();
     void disconnect_thenLaunchRunsAgain();
@@ -396,6 +397,24 @@ void TestHistoricSync::deregistration_confirmedFinishes()
     m_clock.advance(10 * supervision);
     QCoreApplication::processEvents();
     QCOMPARE(m_sync->stateName(), QStringLiteral("FinishedState"));
+}
+
+void TestHistoricSync::run_writesOneDebugLine()
+{
+    MessageCapture capture;
+    registerAs(clientId);
+    for (int seqNo = 1; seqNo <= 100; ++seqNo)
+        m_client->sendHistoric(clientId, seqNo);
+    m_client->answer(clientId, 12);
+    m_client->answer(clientId, 2);
+
+    QStringList lines;
+    for (const QString &message : capture.messages()) {
+        if (message.startsWith(QLatin1String("[Hist EventLog SM]")))
+            lines << message;
+    }
+    QCOMPARE(lines, QStringList{"[Hist EventLog SM] run: RunningState > RegisteringState > RegisteredState x101 > "
+                                "DeRegisteringState > FinishedState"});
 }
 
 void TestHistoricSync::deregistration_unansweredRetries()
