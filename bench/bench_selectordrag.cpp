@@ -5,21 +5,25 @@
 #include "widgets/SelectorItemDelegate.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+bool s_failed = false;
 
 constexpr int Rows = 10000;
 constexpr int RowHeight = 50;
 constexpr int ZoneRole = 34;
 // A brisk swipe at 60 moves a second: 12 pixels a frame.
 constexpr int StepPixels = 12;
+// More moves than the drag threshold ever takes.
+constexpr int ThresholdMoves = 20;
 
 void fill(QStandardItemModel &model)
 {
@@ -50,22 +54,23 @@ void BM_DragSelectorList(benchmark::State &state)
     list.installSelectorDelegate(&model);
     static_cast<SelectorItemDelegate *>(list.listView()->itemDelegate())->setCounterDataRole(ZoneRole);
     list.show();
-    // Painting is measured only once the window is on screen.
-    for (int tries = 0; tries < 1000 && !(list.windowHandle() && list.windowHandle()->isExposed()); ++tries)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!list.windowHandle() || !list.windowHandle()->isExposed()) {
-        state.SkipWithError("the list's window was never exposed");
-        return;
-    }
     list.listView()->doItemsLayout();
     QWidget *viewport = list.listView()->viewport();
     const QScrollBar *bar = list.listView()->verticalScrollBar();
+    // Each frame is painted into an image of the viewport's size: a window
+    // the offscreen platform never exposes would paint nothing on repaint().
+    QImage frame(viewport->size(), QImage::Format_ARGB32_Premultiplied);
 
     // The finger sweeps up the list, and back down when it reaches an end.
     int travelled = 0;
     int y = 300;
     int step = -StepPixels;
     sendMouse(viewport, QEvent::MouseButtonPress, QPoint(40, y));
+    // Past the drag threshold first, so that every measured move scrolls.
+    for (int move = 0; move < ThresholdMoves && bar->value() == 0; ++move) {
+        y += step;
+        sendMouse(viewport, QEvent::MouseMove, QPoint(40, y));
+    }
     for (auto _ : state) {
         if ((step < 0 && bar->value() >= bar->maximum() - RowHeight) || (step > 0 && bar->value() <= RowHeight))
             step = -step;
@@ -73,9 +78,14 @@ void BM_DragSelectorList(benchmark::State &state)
         const int before = bar->value();
         sendMouse(viewport, QEvent::MouseMove, QPoint(40, y));
         travelled += qAbs(bar->value() - before);
-        viewport->repaint();
+        viewport->render(&frame);
     }
     sendMouse(viewport, QEvent::MouseButtonRelease, QPoint(40, y));
+    if (travelled == 0) {
+        // A drag that never scrolls measures nothing; say so, and fail.
+        state.SkipWithError("the drag never scrolled the list");
+        s_failed = true;
+    }
     state.counters["rows"] = Rows;
     state.counters["px_per_move"] = benchmark::Counter(travelled, benchmark::Counter::kAvgIterations);
     state.counters["budget_ms"] = 16;
@@ -86,5 +96,6 @@ BENCHMARK(BM_DragSelectorList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    return runGuiBenchmarks(argc, argv);
+    const int status = runGuiBenchmarks(argc, argv);
+    return s_failed ? 1 : status;
 }
