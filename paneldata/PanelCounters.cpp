@@ -28,8 +28,9 @@ void PanelCounters::clear()
 void PanelCounters::store(QMap<quint8, int> &counts, const char *method, int count, quint8 panel)
 {
     const auto previous = counts.constFind(panel);
-    if (previous == counts.constEnd() || *previous != count)
-        qDebug().nospace() << method << " panel " << panel << ": " << count;
+    if (previous != counts.constEnd() && *previous == count)
+        return;
+    qDebug().nospace() << method << " panel " << panel << ": " << count;
     counts.insert(panel, count);
     emit counterUpdated();
 }

@@ -7,7 +7,9 @@
 
 // The latest fault, disablement and third counts of each panel that sent
 // its status counts; panel 254 holds the system totals. A panel that never
-// sent them reads 0. Every store announces counterUpdated(), changed or not.
+// sent them reads 0. A store announces counterUpdated() only when it changes
+// a count: every counts page of a sync stores three, and each announcement
+// makes the home screen count the event log again.
 class PanelCounters final
     : public QObject
     , public SC_Singleton<PanelCounters>

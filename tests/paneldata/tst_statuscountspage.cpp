@@ -62,7 +62,7 @@ private slots:
 
     void page_data();
     void page();
-    void counterUpdatedOnEveryStore();
+    void counterUpdatedOnlyWhenACountChanges();
     void clearEmptiesEveryPanel();
     void selectedWalkTestNode_data();
     void selectedWalkTestNode();
@@ -144,15 +144,19 @@ void tst_StatusCountsPage::page()
         QVERIFY2(m_messages->contains(warning), qPrintable(m_messages->warnings().join('\n')));
 }
 
-void tst_StatusCountsPage::counterUpdatedOnEveryStore()
+void tst_StatusCountsPage::counterUpdatedOnlyWhenACountChanges()
 {
     QSignalSpy updated(PanelCounters::instance(), &PanelCounters::counterUpdated);
     const QByteArray part = syncPagePart(5, 7, 0, 1, body("00 07"));
     m_bench->receive(part);
+    // The panel's three counts are new.
+    QCOMPARE(updated.count(), 3);
     const QStringList first = m_bench->bucket(5);
     m_bench->receive(part);
-    QCOMPARE(updated.count(), 6);
+    QCOMPARE(updated.count(), 3);
     QCOMPARE(m_bench->bucket(5), first);
+    PanelCounters::instance()->setFaults(99, 7);
+    QCOMPARE(updated.count(), 4);
 }
 
 void tst_StatusCountsPage::clearEmptiesEveryPanel()
