@@ -1,3 +1,4 @@
+#include "../pointmodels/NodeRows.h"
 #include "ArtworkDir.h"
 #include "FakeClock.h"
 #include "HomeScreenStack.h"
@@ -57,23 +58,6 @@ QStringList zoneCounts(const QAbstractItemModel &zones)
     for (int row = 0; row < zones.rowCount(); ++row) {
         const QModelIndex index = zones.index(row, 0);
         rows << QStringLiteral("%1=%2").arg(index.data(147).toInt()).arg(index.data(98).toInt());
-    }
-    return rows;
-}
-
-// "panel/kind/number/address/point text" of each row of a node list.
-QStringList nodeRows(const QAbstractItemModel &nodes)
-{
-    QStringList rows;
-    for (int row = 0; row < nodes.rowCount(); ++row) {
-        const QModelIndex index = nodes.index(row, 0);
-        rows << QStringLiteral("%1/%2/%3/%4/%5 %6")
-                    .arg(index.data(33).toInt())
-                    .arg(index.data(70).toInt())
-                    .arg(index.data(43).toInt())
-                    .arg(index.data(38).toInt())
-                    .arg(index.data(35).toInt())
-                    .arg(index.data(Qt::DisplayRole).toString());
     }
     return rows;
 }
@@ -154,12 +138,7 @@ void tst_SystemStatusEndToEnd::initTestCase()
     PageStack::instance()->showMainScreen(false);
     // A user who may disable, logged on through the controller.
     installListScreenPages();
-    connect(SyncClient::instance(), &SyncClient::permissionsUpdate, Security::instance(), &Security::permissionsUpdate);
-    run({QStringLiteral("user 7 7777 11")}, QStringLiteral("user 7 added"));
-    from = m_link->controller().lineCount();
-    SyncClient::instance()->login(QStringLiteral("07"), QStringLiteral("7777"));
-    QVERIFY(m_link->waitForLine(QStringLiteral("operator logon user=7 accepted"), from) >= 0);
-    QVERIFY(waitUntil([] { return Security::instance()->hasPermission(11); }, Timeout));
+    QVERIFY(m_link->logOnUser(7, QStringLiteral("7777"), 11));
     QCOMPARE(TeskGlobalConfig::instance()->getConnectionNodeNumber(), 5);
     m_clock = std::make_unique<FakeClock>();
 }
@@ -278,7 +257,7 @@ void tst_SystemStatusEndToEnd::scanLoop(const QString &command)
 {
     QSignalSpy scanned(SyncClient::instance(), &SyncClient::loopScanCompleted);
     run({command}, QStringLiteral("loopscan panel=%1 loop=%2").arg(Panel).arg(ScanLoop));
-    QVERIFY(scanned.wait(Timeout) || !scanned.isEmpty());
+    QVERIFY(!scanned.isEmpty() || scanned.wait(Timeout));
 }
 
 // Loop 4 of panel 1 answered from both ends at addresses 1 to 20, from the

@@ -68,6 +68,21 @@ const SitePanel *SystemStatusService::panelOf(const QString &panel, const QStrin
     return nullptr;
 }
 
+SitePanel *SystemStatusService::panelToChange(const QString &panel, const QString *loop, const QString &list, int size,
+                                              const QString &usage, QBitArray *numbers)
+{
+    const SitePanel *found = panelOf(panel, loop, usage);
+    if (!found)
+        return nullptr;
+    const std::optional<QBitArray> parsed = parseAddressList(list, size);
+    if (!parsed) {
+        emit reported(QStringLiteral("error usage: %1").arg(usage));
+        return nullptr;
+    }
+    *numbers = *parsed;
+    return m_controller.editSite().configuration.findPanel(found->number);
+}
+
 void SystemStatusService::loopScan(const QStringList &arguments)
 {
     const SitePanel *panel = panelOf(arguments.at(0), &arguments.at(1), QStringLiteral("loopscan <panel> <loop> ..."));
@@ -88,22 +103,17 @@ void SystemStatusService::loopScan(const QStringList &arguments)
 void SystemStatusService::isolators(const QStringList &arguments)
 {
     const QString usage = QStringLiteral("isolators <panel> <loop> <addresses>");
-    const SitePanel *found = panelOf(arguments.at(0), &arguments.at(1), usage);
-    const std::optional<QBitArray> addresses = parseAddressList(arguments.at(2), 256);
-    if (!found)
+    QBitArray addresses;
+    SitePanel *panel = panelToChange(arguments.at(0), &arguments.at(1), arguments.at(2), 256, usage, &addresses);
+    if (!panel)
         return;
-    if (!addresses) {
-        emit reported(QStringLiteral("error usage: %1").arg(usage));
-        return;
-    }
-    SitePanel *panel = m_controller.editSite().configuration.findPanel(found->number);
     const quint8 loop = quint8(arguments.at(1).toInt());
     QBitArray marked(256);
     for (SiteChannel &channel : panel->channels) {
         if (channel.kind != LoopKind || channel.number != 0 || channel.address != loop)
             continue;
         for (SitePoint &point : channel.points) {
-            point.isolator = addresses->testBit(point.point);
+            point.isolator = addresses.testBit(point.point);
             marked.setBit(point.point, point.isolator);
         }
     }
@@ -116,20 +126,15 @@ void SystemStatusService::isolators(const QStringList &arguments)
 void SystemStatusService::ethernet(const QStringList &arguments)
 {
     const QString usage = QStringLiteral("ethernet <panel> <nodes 0-253>");
-    const SitePanel *found = panelOf(arguments.at(0), nullptr, usage);
-    const std::optional<QBitArray> nodes = parseAddressList(arguments.at(1), EthernetNodes);
-    if (!found)
+    QBitArray nodes;
+    SitePanel *panel = panelToChange(arguments.at(0), nullptr, arguments.at(1), EthernetNodes, usage, &nodes);
+    if (!panel)
         return;
-    if (!nodes) {
-        emit reported(QStringLiteral("error usage: %1").arg(usage));
-        return;
-    }
-    SitePanel *panel = m_controller.editSite().configuration.findPanel(found->number);
-    int last = nodes->size() - 1;
-    while (last >= 0 && !nodes->testBit(last))
+    int last = nodes.size() - 1;
+    while (last >= 0 && !nodes.testBit(last))
         --last;
-    panel->ethernetNodes = *nodes;
+    panel->ethernetNodes = nodes;
     panel->ethernetNodes.resize(last + 1);
     m_controller.sendPage(ServicePages::communicationNodes(*panel, m_controller.site().configuration.panels.size()));
-    emit reported(QStringLiteral("ethernet panel=%1 nodes=%2").arg(panel->number).arg(addressText(*nodes)));
+    emit reported(QStringLiteral("ethernet panel=%1 nodes=%2").arg(panel->number).arg(addressText(nodes)));
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class CommandInterpreter;
+class QBitArray;
 class Controller;
 struct SitePanel;
 
@@ -33,6 +34,10 @@ private:
     // The panel of the site named by the text, and with loop the loop it
     // has; null (after the usage is reported) when there is none.
     const SitePanel *panelOf(const QString &panel, const QString *loop, const QString &usage);
+    // The same panel, to change, with the list of numbers below size the
+    // command names; null (after the usage is reported) for a bad list.
+    SitePanel *panelToChange(const QString &panel, const QString *loop, const QString &list, int size,
+                             const QString &usage, QBitArray *numbers);
 
     Controller &m_controller;
 };
