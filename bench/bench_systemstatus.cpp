@@ -27,8 +27,9 @@ constexpr int ActiveFirePage = 32;
 constexpr quint8 Panel = 1;
 constexpr int LiveFires = 50;
 
-// Every fourth point disabled, every third forced, every tenth active;
-// every other point a fire detector.
+// Every fourth point disabled, every third forced, every tenth active; two
+// points in five fire detectors, so that each list has fire and other
+// points.
 void buildNetwork()
 {
     PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
@@ -38,7 +39,7 @@ void buildNetwork()
     GeneratedSite::build(
         Network,
         [](int, int, int point) {
-            return PointAddressKey(quint8(point), quint8(point % 241), 5, 0x03, point % 2 ? 0x04 : 0x01, 251);
+            return PointAddressKey(quint8(point), quint8(point % 241), 5, 0x03, point % 5 < 2 ? 0x04 : 0x01, 251);
         },
         [maps](int panel) {
             for (int loop = 1; loop <= Network.loops; ++loop) {
@@ -56,7 +57,7 @@ void buildNetwork()
         });
 }
 
-// A full log, then live fires of panel 1 in many zones.
+// A full log, then live fires and standing faults of panel 1 in many zones.
 void fullLogWithLiveFires()
 {
     static bool written = false;
@@ -64,13 +65,13 @@ void fullLogWithLiveFires()
         return;
     written = true;
     EL_EventLogDBbase *log = FullEventLog::full();
-    for (int index = 1; index <= LiveFires; ++index) {
-        EventLog::EventData fire = FullEventLog::siteEvent(FullEventLog::Size + index);
-        fire.eventCat = EventLog::CategoryFire;
-        fire.statusBits = 0x04;
-        fire.node = Panel;
-        fire.zone = quint8(index % 40);
-        log->insertData(&fire, true);
+    for (int index = 1; index <= 2 * LiveFires; ++index) {
+        EventLog::EventData event = FullEventLog::siteEvent(FullEventLog::Size + index);
+        event.eventCat = index <= LiveFires ? EventLog::CategoryFire : EventLog::CategoryFault;
+        event.statusBits = 0x04;
+        event.node = Panel;
+        event.zone = quint8(index % 40);
+        log->insertData(&event, true);
     }
 }
 

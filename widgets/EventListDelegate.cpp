@@ -3,6 +3,7 @@
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
 #include "widgets/QrCodeImage.h"
+#include "widgets/TextFit.h"
 #include "widgets/TextLines.h"
 
 #include <QPainter>
@@ -199,12 +200,17 @@ void EventListDelegate::paintTestDate(QPainter *painter, const QModelIndex &inde
 {
     const int m = frame().width() / 2;
     const int y = 4 + NarrowRowStep * column.column;
-    const QRect cell = box(102, y, m + 41, y + 24);
+    const QRect date = box(102, y, m + 41, y + 24);
+    const QRect result = box(m + 102, y, frame().width() - 23, y + 24);
     painter->save();
     painter->setPen(m_textPen);
-    painter->setFont(FontRepository::instance()->bold15());
-    painter->drawText(cell, text(index, column.role), m_titleOption);
-    painter->drawText(cell.translated(m, 0), text(index, column.role + 1), m_titleOption);
+    // A date with its time is wider than its cell in the card's own font.
+    for (const auto &cell : {qMakePair(date, column.role), qMakePair(result, column.role + 1)}) {
+        const QString value = text(index, cell.second);
+        const QFont font = TextFit::font(FontRepository::instance()->bold15(), value, cell.first.size());
+        painter->setFont(font);
+        painter->drawText(cell.first, TextFit::elided(value, font, cell.first.width()), m_titleOption);
+    }
     painter->setPen(m_linePen);
     painter->drawLine(m + 42, y, m + 42, y + 25);
     painter->restore();

@@ -231,6 +231,11 @@ void AUK_30027::viewClicked()
 
 void AUK_30027::onCancelled()
 {
+    finishedDlgPopScreen();
+}
+
+void AUK_30027::finishedDlgPopScreen()
+{
     PageStack::instance()->pop(1);
     PageStack::instance()->pop(1);
 }

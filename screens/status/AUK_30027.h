@@ -38,6 +38,8 @@ public slots:
     void viewClicked();
     void widgetChanged(int index);
     void onCancelled();
+    // The finished popup on top and this screen.
+    void finishedDlgPopScreen();
 
 private:
     // Shown while a scan or a point is chosen, to those who may disable.

@@ -120,14 +120,7 @@ void tst_EventsSummariesEndToEnd::initTestCase()
     // from the controller's log-on table logged on; the progress popups
     // count the controller's replies.
     installListScreenPages();
-    connect(SyncClient::instance(), &SyncClient::permissionsUpdate, Security::instance(), &Security::permissionsUpdate);
-    int line = m_link->controller().lineCount();
-    m_link->controller().command(QStringLiteral("user 7 7777 11"));
-    QVERIFY(m_link->waitForLine(QStringLiteral("user 7 added"), line) >= 0);
-    line = m_link->controller().lineCount();
-    SyncClient::instance()->login(QStringLiteral("07"), QStringLiteral("7777"));
-    QVERIFY(m_link->waitForLine(QStringLiteral("operator logon user=7 accepted"), line) >= 0);
-    QVERIFY(waitUntil([] { return Security::instance()->hasPermission(11); }, Timeout));
+    QVERIFY(m_link->logOnUser(7, QStringLiteral("7777"), 11));
     QCOMPARE(TeskGlobalConfig::instance()->getConnectionNodeNumber(), 5);
     FrontPanelKeys::connectFrontPanelKeys(DB_TESK_FP_Interface::instance(), InputSignaller::instance());
     InputSignaller::setEnvironment(&m_keys);

@@ -164,14 +164,7 @@ void tst_ForceDisableEndToEnd::initTestCase()
     QVERIFY(m_link->waitForLine(QStringLiteral("sync done status=0"), from) >= 0);
     QCOMPARE(TeskGlobalConfig::instance()->getConnectionNodeNumber(), 5);
     installListScreenPages();
-    connect(SyncClient::instance(), &SyncClient::permissionsUpdate, Security::instance(), &Security::permissionsUpdate);
-    from = m_link->controller().lineCount();
-    m_link->controller().command(QStringLiteral("user 7 7777 11"));
-    QVERIFY(m_link->waitForLine(QStringLiteral("user 7 added"), from) >= 0);
-    from = m_link->controller().lineCount();
-    SyncClient::instance()->login(QStringLiteral("07"), QStringLiteral("7777"));
-    QVERIFY(m_link->waitForLine(QStringLiteral("operator logon user=7 accepted"), from) >= 0);
-    QVERIFY(waitUntil([] { return Security::instance()->hasPermission(11); }, Timeout));
+    QVERIFY(m_link->logOnUser(7, QStringLiteral("7777"), 11));
     stack->showMainScreen(false);
     QCOMPARE(topPage(), QStringLiteral("AUK_30002"));
     m_clock = std::make_unique<FakeClock>();

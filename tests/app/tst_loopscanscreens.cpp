@@ -253,6 +253,27 @@ private slots:
         QCOMPARE(opened.first()->viewer()->button()->buttonValue(), QStringLiteral("1"));
     }
 
+    // The popup on top and the screen below it go, the screen before stays.
+    void scan_popsThePopupAndItself_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::newRow("cancelled") << QByteArray("onCancelled");
+        QTest::newRow("finished") << QByteArray("finishedDlgPopScreen");
+    }
+
+    void scan_popsThePopupAndItself()
+    {
+        QFETCH(QByteArray, slot);
+        PageStack *stack = PageStack::instance();
+        stack->push(new AUK_90001A);
+        const int before = stack->count();
+        AUK_30027 *screen = openScan();
+        stack->push(new AUK_90001A);
+        QVERIFY(QMetaObject::invokeMethod(screen, slot.constData()));
+        QCOMPARE(stack->count(), before);
+        QVERIFY(!stack->pageNames().contains(QStringLiteral("AUK_30027")));
+    }
+
     void cards_spacersAndKeys_data()
     {
         QTest::addColumn<int>("list");

@@ -9,6 +9,7 @@
 #include "link/SC_LinkLayer.h"
 #include "link/SyncClient.h"
 #include "paneldata/SC_PageHandlerTable.h"
+#include "session/Security.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -69,6 +70,20 @@ bool SameThreadLink::receiveSite(quint8 panel)
     qWarning() << "SameThreadLink: the engine holds" << heldPoints(panel) << "points of panel" << panel << "of"
                << points;
     return false;
+}
+
+bool SameThreadLink::logOnUser(quint8 user, const QString &passcode, int level)
+{
+    QObject::connect(SyncClient::instance(), &SyncClient::permissionsUpdate, Security::instance(),
+                     &Security::permissionsUpdate, Qt::UniqueConnection);
+    int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("user %1 %2 %3").arg(user).arg(passcode).arg(level));
+    if (waitForLine(QStringLiteral("user %1 ").arg(user), from) < 0)
+        return false;
+    from = m_controller.lineCount();
+    SyncClient::instance()->login(QStringLiteral("%1").arg(user, 2, 10, QLatin1Char('0')), passcode);
+    return waitForLine(QStringLiteral("operator logon user=%1 accepted").arg(user), from) >= 0
+           && waitUntil([level] { return Security::instance()->hasPermission(level); }, Timeout);
 }
 
 QString SameThreadLink::disabledPoints(quint8 panel)

@@ -35,6 +35,10 @@ public:
     // Forgets every panel's points, has panelsim send its site and waits
     // until the engine holds as many points of the panel as panelsim counts.
     bool receiveSite(quint8 panel);
+    // Adds a user to panelsim's log-on table and logs it on through the
+    // controller, the engine's security following the controller's
+    // answer; true once the user's level is granted.
+    bool logOnUser(quint8 user, const QString &passcode, int level);
     // panelsim's line naming the points it holds disabled on a panel
     // ("disabled panel=1 points=0"); empty when none comes.
     QString disabledPoints(quint8 panel);

@@ -1,4 +1,5 @@
 #include "../eventlog/EventFixtures.h"
+#include "NodeRows.h"
 #include "ScriptedSite.h"
 #include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
@@ -20,23 +21,6 @@ namespace {
 constexpr int CommunicationNodesBucket = 31;
 constexpr int RegionNamesBucket = 28;
 constexpr int PanelTypeRole = 175;
-
-// "node/kind/number/address/point text" of each row.
-QStringList nodeRows(const QStandardItemModel &nodes)
-{
-    QStringList rows;
-    for (int row = 0; row < nodes.rowCount(); ++row) {
-        const QModelIndex index = nodes.index(row, 0);
-        rows << QStringLiteral("%1/%2/%3/%4/%5 %6")
-                    .arg(index.data(33).toInt())
-                    .arg(index.data(70).toInt())
-                    .arg(index.data(43).toInt())
-                    .arg(index.data(38).toInt())
-                    .arg(index.data(35).toInt())
-                    .arg(index.data(Qt::DisplayRole).toString());
-    }
-    return rows;
-}
 
 // A live node fault: reported by the node, about the node numbered point,
 // on the panel network (address 0) or Ethernet (address 5).

@@ -138,10 +138,11 @@ void tst_PanelSimCommands::helpListsEveryCommand()
         QVERIFY2(!description.isEmpty(), qPrintable(QStringLiteral("no description: ") + line));
     }
     for (const char *name :
-         {"heartbeat", "beat",        "connreq", "supervise",    "site",       "sync",     "count", "fire",
-          "page",      "sigs",        "status",  "wait",         "expect",     "quit",     "help",  "eventlog",
-          "version",   "engineflags", "point",   "pointmanager", "pointevent", "reset",    "user",  "users",
-          "standby",   "links",       "feature", "defer",        "refuse",     "withhold", "delay", "indication"}) {
+         {"heartbeat", "beat",        "connreq",  "supervise",    "site",       "sync",     "count", "fire",
+          "page",      "sigs",        "status",   "wait",         "expect",     "quit",     "help",  "eventlog",
+          "version",   "engineflags", "point",    "pointmanager", "pointevent", "reset",    "user",  "users",
+          "standby",   "links",       "feature",  "defer",        "refuse",     "withhold", "delay", "indication",
+          "loopscan",  "isolators",   "ethernet", "nodefault"}) {
         QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     }
     QVERIFY(help.contains(QStringLiteral("count <panel> <count name> <value>  change a status count, send its page "
@@ -190,6 +191,26 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
                                      << "error unknown command: frob (help lists the commands)";
     QTest::newRow("usage") << "loopscan 1"
                            << "error usage: loopscan <panel> <loop>";
+    QTest::newRow("loop scan of no loop") << "loopscan 1 9"
+                                          << "error usage: loopscan <panel> <loop> ... (no such loop in the site)";
+    QTest::newRow("loop scan addresses") << "loopscan 1 1 left=5-2"
+                                         << "error bad loop scan argument: left=5-2";
+    QTest::newRow("loop scan count") << "loopscan 1 1 right=4:256"
+                                     << "error bad loop scan argument: right=4:256";
+    QTest::newRow("loop scan state") << "loopscan 1 1 state=7"
+                                     << "error bad loop scan argument: state=7";
+    QTest::newRow("loop scan side") << "loopscan 1 1 middle=3"
+                                    << "error bad loop scan argument: middle=3";
+    QTest::newRow("isolators addresses") << "isolators 1 1 7,x"
+                                         << "error usage: isolators <panel> <loop> <addresses>";
+    QTest::newRow("ethernet node") << "ethernet 1 254"
+                                   << "error usage: ethernet <panel> <nodes 0-253>";
+    QTest::newRow("ethernet of no panel") << "ethernet 9 1"
+                                          << "error usage: ethernet <panel> <nodes 0-253> (no such panel in the site)";
+    QTest::newRow("node fault network") << "nodefault 1 bus 3"
+                                        << "error usage: nodefault <panel> panel|ethernet <node> [off]";
+    QTest::newRow("node fault restored unraised") << "nodefault 1 panel 3 off"
+                                                  << "error no such panel, or no fault of node 3: 1";
     QTest::newRow("outputs timer usage") << "outputstimer 1 -5"
                                          << "error usage: outputstimer <panel 0-99> <seconds 0-65535>";
     QTest::newRow("outputs timer of no panel") << "outputstimer 9 60"

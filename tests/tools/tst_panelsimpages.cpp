@@ -1,5 +1,6 @@
 #include "ConfigurationPages.h"
 #include "DemoPointTexts.h"
+#include "LoopScan.h"
 #include "PacketBytes.h"
 #include "ServicePages.h"
 #include "SiteConfiguration.h"
@@ -47,7 +48,10 @@ private slots:
     void textsInTheirCodePages();
     void demoSiteReachesTheEngine_data();
     void demoSiteReachesTheEngine();
+    void loopCounters_data();
     void loopCounters();
+    void ethernetNodes_data();
+    void ethernetNodes();
     void outputsReEnableTime();
     void demoPrintersReachTheEngine();
 
@@ -155,18 +159,67 @@ void tst_PanelSimPages::demoSiteReachesTheEngine()
     QCOMPARE(value(148, "lsr|1|4"), QStringLiteral("1|0|4|30"));
 }
 
+void tst_PanelSimPages::loopCounters_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("values");
+    // Loop 2 of panel 2 has points 1 to 45.
+    QTest::newRow("every configured point")
+        << QStringList() << QStringList{"pld|2|2", "bothresponses|2|2", "both|2|2", "leftresponses|2|2"}
+        << QStringList{"3|1000|1", "45", QString(45, QLatin1Char('1')).prepend(QLatin1Char('0')), QString()};
+    QTest::newRow("scans, state and time")
+        << QStringList{"both=1-3", "left=2,200:7", "right=none", "state=2", "time=123"}
+        << QStringList{"pld|2|2",           "bothresponses|2|2", "both|2|2",
+                       "leftresponses|2|2", "left|2|2",          "rightresponses|2|2"}
+        << QStringList{
+               "3|123|2", "3", "0111", "7", QStringLiteral("001") + QString(197, QLatin1Char('0')) + QLatin1Char('1'),
+               QString()};
+}
+
 void tst_PanelSimPages::loopCounters()
 {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, values);
     QSignalSpy completed(SyncClient::instance(), &SyncClient::loopScanCompleted);
     const SitePanel &panel = m_site.panels.at(1);
-    QCOMPARE(receiveAll({ServicePages::loopCounters(panel, 2)}, 0), QList<int>{0});
-    QCOMPARE(m_bench->value(29, QStringLiteral("pld|2|2")), QStringLiteral("3|450|45"));
-    QCOMPARE(m_bench->value(29, QStringLiteral("bothresponses|2|2")), QStringLiteral("1"));
-    const QString answered = m_bench->value(29, QStringLiteral("both|2|2"));
-    QCOMPARE(answered.size(), 254);
-    QCOMPARE(answered.count(QLatin1Char('1')), 45);
-    QCOMPARE(answered.indexOf(QLatin1Char('1')), 1);
+    QString error;
+    const std::optional<LoopScan> scan = LoopScan::parse(arguments, panel, 2, 1000, &error);
+    QVERIFY2(scan, qPrintable(error));
+    QCOMPARE(receiveAll({ServicePages::loopCounters(panel.number, 2, *scan)}, 0), QList<int>{0});
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString value = m_bench->value(29, keys.at(i));
+        const QString &expected = values.at(i);
+        // A scan text holds a flag for each of 254 addresses: what follows
+        // the expected beginning answered nowhere.
+        const bool scanText = value.size() == 254;
+        const QString shown = scanText ? value.left(expected.size()) : value;
+        QVERIFY2(shown == expected && (!scanText || !value.mid(expected.size()).contains(QLatin1Char('1'))),
+                 qPrintable(keys.at(i) + QLatin1Char('=') + value));
+    }
     QCOMPARE(completed.count(), 1);
+}
+
+// The nodes a panel reaches over Ethernet, where the network status screen
+// looks for them, beside the panels of its network.
+void tst_PanelSimPages::ethernetNodes_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::newRow("layout 0") << 0;
+    QTest::newRow("layout 1") << 1;
+}
+
+void tst_PanelSimPages::ethernetNodes()
+{
+    QFETCH(int, layout);
+    SitePanel panel = m_site.panels.at(1);
+    panel.ethernetNodes = QBitArray(3);
+    panel.ethernetNodes.setBit(1);
+    panel.ethernetNodes.setBit(2);
+    QCOMPARE(receiveAll({ServicePages::communicationNodes(panel, 3)}, layout), QList<int>{0});
+    QCOMPARE(m_bench->value(31, QStringLiteral("2|5")), QStringLiteral("011") + QString(251, QLatin1Char('0')));
+    QCOMPARE(m_bench->value(31, QStringLiteral("2|2")).left(5), QStringLiteral("01110"));
 }
 
 // The time the non-LED outputs options popup shows as the isolation's end.

@@ -372,6 +372,22 @@ private slots:
         QVERIFY(recorder.textStrings().contains(QStringLiteral("Passed")));
     }
 
+    // The last test's date with its time, as the system-status lists give
+    // it, is drawn whole in its cell, beside the test's result.
+    void statusCardTestDateFitsItsCell()
+    {
+        QStandardItemModel model;
+        fill(model, 3);
+        const QString date = QStringLiteral("Thu 02-Jan-92 00:00:00");
+        model.item(1)->setData(date, 145);
+        const SystemStatusListDelegate delegate(true, false);
+        PaintRecorder recorder(kCanvas);
+        record(delegate, model.index(1, 0), recorder);
+        QVERIFY2(recorder.textProblems().isEmpty(), qPrintable(recorder.textProblems()));
+        QVERIFY(recorder.textStrings().contains(date));
+        QVERIFY(recorder.textStrings().contains(QStringLiteral("Passed")));
+    }
+
     void networkCards_data()
     {
         QTest::addColumn<int>("kind");

@@ -61,7 +61,6 @@ const QVector<CommandInterpreter::Command> &CommandInterpreter::commands()
         {"lk", "<function code> <payload hex>", "an LkSpeak packet", 1, &CommandInterpreter::lk},
         {"site", "", "the site's configuration, text, network and service pages and the panel clock", 0,
          &CommandInterpreter::siteConfiguration},
-        {"loopscan", "<panel> <loop>", "the loop's point counters (page 29)", 2, &CommandInterpreter::loopScan},
         {"codepage", "1|2 <code page>", "the code page of a language's texts, named in the next engine configuration",
          2, &CommandInterpreter::codePage},
         {"send", "<channel> [body hex]", "one frame", 1, &CommandInterpreter::send},
@@ -264,15 +263,6 @@ void CommandInterpreter::lk(const QStringList &arguments)
 void CommandInterpreter::siteConfiguration(const QStringList &)
 {
     m_controller.sendSiteConfiguration();
-}
-
-void CommandInterpreter::loopScan(const QStringList &arguments)
-{
-    int panel = 0;
-    int loop = 0;
-    if (!parseNumber(arguments.at(0), panel) || !parseNumber(arguments.at(1), loop)
-        || !m_controller.sendLoopCounters(quint8(panel), quint8(loop)))
-        emit output(QStringLiteral("error no such loop"));
 }
 
 void CommandInterpreter::codePage(const QStringList &arguments)

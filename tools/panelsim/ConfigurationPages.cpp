@@ -6,6 +6,8 @@
 
 #include <QBitArray>
 
+#include <iterator>
+
 // Header layout 0 carries a channel as a kind nibble and a numerical
 // channel. The site uses loops 1 to 10, channel 0/0 and the bus channels,
 // whose numbers stand as they are.
@@ -19,6 +21,11 @@ QPair<quint8, quint8> ConfigurationPages::channelBytes(quint8 kind, quint8 addre
         return {0, 0};
     if (kind >= 1 && kind <= 7 && kind != 6)
         return {kind, address == 255 ? quint8(31) : address};
+    // The network channels: the panel network (address 0) and Ethernet (5)
+    // among them.
+    constexpr quint8 NetworkNumerical[] = {18, 19, 16, 17, 0, 20};
+    if (kind == 15 && size_t(address) < std::size(NetworkNumerical) && NetworkNumerical[address] != 0)
+        return {0, NetworkNumerical[address]};
     qWarning("panelsim: channel %d/%d has no numerical form; sent as 0/0", kind, address);
     return {0, 0};
 }

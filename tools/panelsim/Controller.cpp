@@ -287,6 +287,11 @@ bool Controller::setFire(quint8 panel, bool on)
     return true;
 }
 
+quint32 Controller::panelSeconds()
+{
+    return quint32(QDateTime::currentSecsSinceEpoch() - PanelEpoch);
+}
+
 Site &Controller::editSite()
 {
     m_sitePages.reset();
@@ -307,20 +312,8 @@ void Controller::sendSiteConfiguration()
     const QVector<QByteArray> pages = sitePages();
     for (const QByteArray &payload : pages)
         sendLkSpeak(ConfigurationPages::SupportFunction, payload);
-    const qint64 panelSeconds = QDateTime::currentSecsSinceEpoch() - PanelEpoch;
-    sendLkSpeak(ConfigurationPages::DateTimeFunction, ConfigurationPages::clockPayload(quint32(panelSeconds)));
+    sendLkSpeak(ConfigurationPages::DateTimeFunction, ConfigurationPages::clockPayload(panelSeconds()));
     emit reported(QStringLiteral("site-sent %1").arg(pages.size()));
-}
-
-bool Controller::sendLoopCounters(quint8 panel, quint8 loop)
-{
-    for (const SitePanel &sitePanel : m_site.configuration.panels) {
-        if (sitePanel.number == panel && sitePanel.loops().contains(loop)) {
-            sendPage(ServicePages::loopCounters(sitePanel, loop));
-            return true;
-        }
-    }
-    return false;
 }
 
 void Controller::setNetworkState(quint8 panel, quint8 state)

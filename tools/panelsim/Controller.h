@@ -23,6 +23,9 @@ class Controller final : public QObject
 public:
     Controller(ControllerLink &link, const Site &site, QObject *parent = nullptr);
 
+    // The time now, in seconds since the panels' epoch.
+    static quint32 panelSeconds();
+
     const Site &site() const { return m_site; }
     // The site to change: its pages are built again at their next use.
     Site &editSite();
@@ -79,9 +82,6 @@ public:
     const QVector<QByteArray> &sitePages() const;
     // Those pages, then the panel clock.
     void sendSiteConfiguration();
-    // The counters of one loop, as after a loop scan; false for a loop the
-    // site does not have.
-    bool sendLoopCounters(quint8 panel, quint8 loop);
     // A panel's state on the network changes; page 17 follows.
     void setNetworkState(quint8 panel, quint8 state);
     // How long a panel's non-LED outputs stay isolated; its page 27 follows.

@@ -15,8 +15,17 @@ constexpr int DataFunction = 139;
 constexpr int AckFunction = 146;
 constexpr int LogManagerFunction = 246;
 constexpr quint8 LoopKind = 12;
+// The network channels of a panel: channel kind 15, number 1, address 0 for
+// the panel network and 5 for Ethernet.
+constexpr quint8 NetworkKind = 15;
+constexpr quint8 NetworkNumber = 1;
+constexpr quint8 PanelNetworkAddress = 0;
+constexpr quint8 EthernetAddress = 5;
 constexpr qint64 PanelEpoch = 694224000;
-constexpr quint8 ActiveStatus = 0x02;
+// The status byte: bit 0 a restoral, bits 1 and 2 the event's active
+// status, 2 while the event stands (what the engine's lists of standing
+// fires, faults and node faults look for).
+constexpr quint8 ActiveStatus = 0x04;
 constexpr quint8 RestoralStatus = 0x01;
 constexpr quint8 NoCategory = 15;
 constexpr quint8 Accepted = 1;
@@ -118,6 +127,12 @@ void EventLogService::registerCommands(CommandInterpreter &interpreter)
                                           "and the panel's count; a fire also sends the high-priority statuses and "
                                           "lights the general fire LED, the zone's LED and the buzzer"),
                            4, [this](const QStringList &arguments) { pointCommand(arguments); });
+    interpreter.addCommand(QStringLiteral("nodefault"), QStringLiteral("<panel> panel|ethernet <node> [off]"),
+                           QStringLiteral("a node of the panel's network, or of its Ethernet (see ethernet), does "
+                                          "not answer: a fault on the network channel (kind 15, number 1, address 0 "
+                                          "or 5) with the node as the point, and the panel's fault count; off "
+                                          "restores it"),
+                           3, [this](const QStringList &arguments) { nodeFaultCommand(arguments); });
     interpreter.addCommand(
         QStringLiteral("reset"), QStringLiteral("[panel]"),
         QStringLiteral("the panel's fire reset: the reset event with its reset code; the "
@@ -153,6 +168,22 @@ void EventLogService::pointCommand(const QStringList &arguments)
     if (!raiseOnPoint(look->kind, quint8(panel), quint8(loop), quint8(point)))
         emit reported(QStringLiteral("error no point %1 on loop %2 of panel %3")
                           .arg(arguments.at(3), arguments.at(2), arguments.at(1)));
+}
+
+void EventLogService::nodeFaultCommand(const QStringList &arguments)
+{
+    int panel = 0;
+    int node = 0;
+    const QString &network = arguments.at(1);
+    const bool panelNetwork = network == QLatin1String("panel");
+    const bool restore = arguments.size() > 3 && arguments.at(3) == QLatin1String("off");
+    if (!parseByte(arguments.at(0), panel) || (!panelNetwork && network != QLatin1String("ethernet"))
+        || !parseByte(arguments.at(2), node) || (arguments.size() > 3 && !restore)) {
+        emit reported(QStringLiteral("error usage: nodefault <panel> panel|ethernet <node> [off]"));
+        return;
+    }
+    if (!raiseNodeFault(quint8(panel), panelNetwork ? PanelNetworkAddress : EthernetAddress, quint8(node), restore))
+        emit reported(QStringLiteral("error no such panel, or no fault of node %1: %2").arg(node).arg(panel));
 }
 
 void EventLogService::command(const QStringList &arguments)
@@ -228,7 +259,6 @@ void EventLogService::setPoint(quint8 panel, const QPair<quint8, SitePoint> &poi
 
 bool EventLogService::raise(Kind kind, int count, quint8 panel)
 {
-    const KindLook *look = lookOf(kind);
     // Listed once for the whole run: a panel has thousands of points, and a
     // burst thousands of events.
     const QVector<QPair<quint8, SitePoint>> points =
@@ -238,18 +268,12 @@ bool EventLogService::raise(Kind kind, int count, quint8 panel)
         if (kind == Kind::Restoral) {
             if (m_active.isEmpty())
                 return true;
-            event = m_log.at(m_active.takeLast());
-            event.accept = NotAccepted;
-            event.category = quint8(event.category << 4 | NoCategory);
-            event.status = RestoralStatus;
+            event = restoralOf(m_log.at(m_active.takeLast()));
         } else {
             if (points.isEmpty())
                 return false;
             setPoint(panel, points.at(m_nextPoint++ % points.size()), event);
-            event.eventCode = look->eventCode;
-            event.category = look->category;
-            event.priority = look->priority;
-            event.status = ActiveStatus;
+            makeActive(event, kind);
             m_active.append(m_log.size());
         }
         record(event);
@@ -303,10 +327,7 @@ bool EventLogService::raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 
         return false;
     Event event;
     setPoint(panel, *found, event);
-    event.eventCode = look->eventCode;
-    event.category = look->category;
-    event.priority = look->priority;
-    event.status = ActiveStatus;
+    makeActive(event, kind);
     m_active.append(m_log.size());
     record(event);
     emit reported(QStringLiteral("eventlog raised 1 last=%1").arg(quint16(m_nextSeqNo - 1)));
@@ -330,6 +351,61 @@ bool EventLogService::raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 
             m_controller.setOutputs(Controller::OutputsOn, Controller::RealOutput, quint8(zoneLed(event.zone)), 1);
     }
     m_controller.setOutputs(Controller::OutputsPulse1, Controller::RealOutput, Controller::Buzzer, 1);
+    return true;
+}
+
+void EventLogService::makeActive(Event &event, Kind kind)
+{
+    const KindLook *look = lookOf(kind);
+    event.eventCode = look->eventCode;
+    event.category = look->category;
+    event.priority = look->priority;
+    event.status = ActiveStatus;
+}
+
+EventLogService::Event EventLogService::restoralOf(Event event)
+{
+    event.accept = NotAccepted;
+    event.category = quint8(event.category << 4 | NoCategory);
+    event.status = RestoralStatus;
+    return event;
+}
+
+bool EventLogService::raiseNodeFault(quint8 panel, quint8 address, quint8 node, bool restore)
+{
+    if (!m_controller.site().configuration.findPanel(panel))
+        return false;
+    Event event;
+    event.node = panel;
+    event.channelKind = NetworkKind;
+    event.channelNumber = NetworkNumber;
+    event.loop = address;
+    event.point = node;
+    makeActive(event, Kind::Fault);
+    const auto standing = std::find_if(m_active.begin(), m_active.end(), [this, &event](int index) {
+        const Event &active = m_log.at(index);
+        return active.node == event.node && active.channelKind == event.channelKind && active.loop == event.loop
+               && active.point == event.point && active.category == event.category;
+    });
+    const int faults = m_controller.site().status.count(panel, lookOf(Kind::Fault)->count);
+    if (restore) {
+        if (standing == m_active.end())
+            return false;
+        const Event restoral = restoralOf(m_log.at(*standing));
+        m_active.erase(standing);
+        record(restoral);
+        m_controller.changeCount(panel, QLatin1String(lookOf(Kind::Fault)->count), quint16(qMax(0, faults - 1)));
+    } else if (standing == m_active.end()) {
+        m_active.append(m_log.size());
+        record(event);
+        m_controller.changeCount(panel, QLatin1String(lookOf(Kind::Fault)->count), quint16(faults + 1));
+    }
+    emit reported(QStringLiteral("eventlog node-fault panel=%1 address=%2 node=%3 %4 last=%5")
+                      .arg(panel)
+                      .arg(address)
+                      .arg(node)
+                      .arg(restore ? QStringLiteral("restored") : QStringLiteral("active"))
+                      .arg(quint16(m_nextSeqNo - 1)));
     return true;
 }
 
@@ -434,10 +510,11 @@ LkHeader EventLogService::sendEvent(int index, quint16 client)
 {
     const Event &event = m_log.at(index);
     const QPair<quint8, quint8> channel =
-        ConfigurationPages::channelBytes(LoopKind, event.loop, m_controller.site().headerLayout);
+        ConfigurationPages::channelBytes(event.channelKind, event.loop, m_controller.site().headerLayout);
     const QVariantMap values{{"node", event.node},
                              {"channel", channel.first},
                              {"channelAddr", channel.second},
+                             {"pointCat", event.channelNumber},
                              {"point", event.point},
                              {"logicalPoint", event.logicalPoint},
                              {"logicalZone", 254},
@@ -675,7 +752,7 @@ void EventLogService::sendAccepted(const Event &event)
     const quint16 reference = m_nextReference++;
     m_referencesAwaited.append(reference);
     const QPair<quint8, quint8> channel =
-        ConfigurationPages::channelBytes(LoopKind, event.loop, m_controller.site().headerLayout);
+        ConfigurationPages::channelBytes(event.channelKind, event.loop, m_controller.site().headerLayout);
     QByteArray entry;
     entry.append(char(event.node));
     entry.append(char(channel.first));

@@ -46,6 +46,12 @@ public:
     // disabled-point maps and, for a fire, the high-priority statuses and the
     // fire outputs. False when the site has no such point.
     bool raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 point);
+    // A node of the panel's network (channel address 0) or of its Ethernet
+    // (5) stops answering, as the panel reports it: a fault on the node's
+    // network channel, the node's number as the point, and the panel's
+    // fault count; or, with restore, the node answers again. False when the
+    // panel is not in the site or, on restore, the node has no fault.
+    bool raiseNodeFault(quint8 panel, quint8 address, quint8 node, bool restore);
     // The panel's fire reset: the reset event with the panel's reset code,
     // its fire statuses, counts and outputs cleared; the other panels' fires
     // keep theirs, and after a reset of the engine's own panel every event
@@ -66,6 +72,9 @@ private:
     struct Event
     {
         quint8 node = 0;
+        // Loops unless told otherwise; loop is the channel's address.
+        quint8 channelKind = 12;
+        quint8 channelNumber = 0;
         quint8 loop = 0;
         quint8 point = 0;
         quint8 logicalPoint = 0;
@@ -90,6 +99,11 @@ private:
     void command(const QStringList &arguments);
     void pointCommand(const QStringList &arguments);
     void raiseCommand(const QStringList &arguments);
+    void nodeFaultCommand(const QStringList &arguments);
+    // The active event of a kind, with its code, category and priority.
+    static void makeActive(Event &event, Kind kind);
+    // The event that restores an active one.
+    static Event restoralOf(Event event);
     // Logs the event with the next sequence number and sends it live.
     void record(Event event);
     static bool isFire(const Event &event);

@@ -30,6 +30,7 @@ constexpr quint8 ConfiguredPanel = 1;
 constexpr quint8 IRNotAvailable = 2;
 constexpr quint8 CountersFollow = 3;
 constexpr quint8 PortKind = 2;
+constexpr quint8 EthernetKind = 5;
 
 const PacketKind Byte{"byte", 0, 0, {{"value", FieldType::U8}}};
 const PacketKind Word{"word", 0, 0, {{"value", FieldType::U16}}};
@@ -127,10 +128,7 @@ QVector<QByteArray> panelPages(const SitePanel &panel, const SiteTexts &texts, i
         logicalZones(panel, texts),
         ServicePages::commissioning(panel),
         SyncPage::payload(IRMode, panel.number, write(IRModeBody, {{"mode", IRNotAvailable}})),
-        SyncPage::payload(CommsNodes, panel.number,
-                          write(Word, {{"value", 1}})
-                              + write(CommsNodeEntry, {{"kind", PortKind}, {"first", 1}, {"count", panels}})
-                              + bitField(QBitArray(panels, true))),
+        ServicePages::communicationNodes(panel, panels),
         SyncPage::payload(PanelValues, panel.number, QByteArray()),
         loopStatus(panel),
     };
@@ -144,6 +142,19 @@ QByteArray commissioning(const SitePanel &panel)
 {
     return SyncPage::payload(Commissioning, panel.number,
                              write(CommissioningBody, {{"reEnableTime", int(panel.outputsReEnableTime)}}));
+}
+
+QByteArray communicationNodes(const SitePanel &panel, int panels)
+{
+    int entries = 1;
+    QByteArray body = write(CommsNodeEntry, {{"kind", PortKind}, {"first", 1}, {"count", panels}})
+                      + bitField(QBitArray(panels, true));
+    if (panel.ethernetNodes.count(true) > 0) {
+        ++entries;
+        body += write(CommsNodeEntry, {{"kind", EthernetKind}, {"first", 0}, {"count", panel.ethernetNodes.size()}})
+                + bitField(panel.ethernetNodes);
+    }
+    return SyncPage::payload(CommsNodes, panel.number, write(Word, {{"value", entries}}) + body);
 }
 
 QByteArray networkConfiguration(const SiteConfiguration &site)
@@ -170,26 +181,21 @@ QVector<QByteArray> payloads(const SiteConfiguration &site, const SiteTexts &tex
     return all;
 }
 
-QByteArray loopCounters(const SitePanel &panel, quint8 loop)
+QByteArray loopCounters(quint8 panel, quint8 loop, const LoopScan &scan)
 {
-    QBitArray answered(256);
-    for (const SiteChannel &channel : panel.channels) {
-        if (channel.kind != 12 || channel.number != 0 || channel.address != loop)
-            continue;
-        for (const SitePoint &point : channel.points)
-            answered.setBit(point.point);
-    }
-    const int count = answered.count(true);
-    QBitArray points(254);
-    for (int i = 0; i < points.size(); ++i)
-        points.setBit(i, answered.testBit(i));
     QByteArray body = write(Byte, {{"value", 1}});
     body += write(LoopCountersRecord,
-                  {{"loop", loop}, {"state", CountersFollow}, {"counter", count * 10}, {"second", count}});
-    body += write(PointSetHead, {{"present", 1}, {"first", 0}, {"count", points.size()}}) + bitField(points);
-    for (int set = 1; set < 4; ++set)
-        body += write(Byte, {{"value", 0}});
-    return SyncPage::payload(LoopCounters, panel.number, body);
+                  {{"loop", loop}, {"state", CountersFollow}, {"counter", scan.time}, {"second", scan.state}});
+    for (const LoopScan::Side &side : scan.sides) {
+        const quint8 present = side.reported ? side.count : 0;
+        body += present == 0
+                    ? write(Byte, {{"value", 0}})
+                    : write(PointSetHead, {{"present", present}, {"first", 0}, {"count", side.responders.size()}})
+                          + bitField(side.responders);
+    }
+    // The scan that found several devices at one address is not reported.
+    body += write(Byte, {{"value", 0}});
+    return SyncPage::payload(LoopCounters, panel, body);
 }
 
 } // namespace ServicePages

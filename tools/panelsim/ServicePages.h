@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoopScan.h"
 #include "SiteConfiguration.h"
 #include "SiteTexts.h"
 
@@ -19,11 +20,15 @@ QVector<QByteArray> payloads(const SiteConfiguration &site, const SiteTexts &tex
 // Page 17: each panel's state on the network.
 QByteArray networkConfiguration(const SiteConfiguration &site);
 
+// Page 31 of a panel: the panels of its network and the nodes it reaches
+// over Ethernet.
+QByteArray communicationNodes(const SitePanel &panel, int panels);
+
 // Page 27 of a panel: no loop shut down, no mode, no poll, and the time its
 // non-LED outputs stay isolated.
 QByteArray commissioning(const SitePanel &panel);
 
-// The counters of one loop: every configured point answered.
-QByteArray loopCounters(const SitePanel &panel, quint8 loop);
+// Page 29 of one loop of a panel after a loop scan.
+QByteArray loopCounters(quint8 panel, quint8 loop, const LoopScan &scan);
 
 } // namespace ServicePages

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBitArray>
 #include <QMap>
 #include <QPair>
 #include <QString>
@@ -28,6 +29,8 @@ struct SitePoint
     quint8 inputForce = 0;
     quint8 outputForce = 0;
     bool disabled = false;
+    // A hardware isolator of its loop (point map 33).
+    bool isolator = false;
 };
 
 struct SiteChannel
@@ -97,6 +100,9 @@ struct SitePanel
     QVector<SiteLoopDriver> loopDrivers;
     QVector<SiteEquipment> equipment;
     QVector<SitePrinter> printers;
+    // The nodes the panel reaches over Ethernet, a bit per node number
+    // (page 31); none when empty.
+    QBitArray ethernetNodes;
 
     QVector<quint8> loops() const;
     // Null when the panel has no channel of those bytes.

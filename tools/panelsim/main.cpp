@@ -8,6 +8,7 @@
 #include "PointManagerService.h"
 #include "Site.h"
 #include "SyncSession.h"
+#include "SystemStatusService.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -110,6 +111,8 @@ int main(int argc, char *argv[])
     desk.registerCommands(interpreter);
     LinkFlood flood(link);
     flood.registerCommands(interpreter);
+    SystemStatusService systemStatus(controller);
+    systemStatus.registerCommands(interpreter);
 
     QTextStream out(stdout);
     const auto print = [&out](const QString &line) {
@@ -130,6 +133,8 @@ int main(int argc, char *argv[])
     QObject::connect(&desk, &OperatorDesk::reported, &application, print);
     QObject::connect(&flood, &LinkFlood::reported, &interpreter, &CommandInterpreter::observe);
     QObject::connect(&flood, &LinkFlood::reported, &application, print);
+    QObject::connect(&systemStatus, &SystemStatusService::reported, &interpreter, &CommandInterpreter::observe);
+    QObject::connect(&systemStatus, &SystemStatusService::reported, &application, print);
     QObject::connect(&interpreter, &CommandInterpreter::output, &application, print);
     QObject::connect(&interpreter, &CommandInterpreter::finished, &application, &QCoreApplication::exit,
                      Qt::QueuedConnection);
