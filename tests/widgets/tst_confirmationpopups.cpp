@@ -1,6 +1,7 @@
 #include "../pointmodels/ScriptedSite.h"
 #include "MessageCapture.h"
 #include "PageUnderPopups.h"
+#include "PopupShot.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "core/BucketKeys.h"
@@ -502,19 +503,7 @@ private slots:
     void screenshots()
     {
         QFETCH(Factory, factory);
-        EnglishTexts english;
-        QVERIFY(english.isLoaded());
-        // The page beneath writes its date in the language it is built in.
-        m_page.reset();
-        m_page = std::make_unique<PageUnderPopups>(window());
-        QVERIFY(m_page->isPushed());
-        pushed(factory());
-        QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, QString::fromLatin1(QTest::currentDataTag()));
-        // The popup's frame covers the middle of the page.
-        const QRect middle(200, 150, 240, 60);
-        QVERIFY(WidgetShot::fractionNear(image, middle, WidgetShot::colourAt(image, middle.topLeft())) < 0.99);
+        reviewPopupShot(m_page, window(), factory);
     }
 };
 
