@@ -137,11 +137,11 @@ void tst_PanelSimCommands::helpListsEveryCommand()
         const QString description = own ? help.at(++i).trimmed() : line.section(QLatin1String("  "), 1).trimmed();
         QVERIFY2(!description.isEmpty(), qPrintable(QStringLiteral("no description: ") + line));
     }
-    for (const char *name :
-         {"heartbeat", "beat",        "connreq", "supervise",    "site",       "sync",     "count", "fire",
-          "page",      "sigs",        "status",  "wait",         "expect",     "quit",     "help",  "eventlog",
-          "version",   "engineflags", "point",   "pointmanager", "pointevent", "reset",    "user",  "users",
-          "standby",   "links",       "feature", "defer",        "refuse",     "withhold", "delay", "indication"}) {
+    for (const char *name : {"heartbeat", "beat",     "connreq", "supervise",   "site",  "sync",         "count",
+                             "fire",      "page",     "sigs",    "status",      "wait",  "expect",       "quit",
+                             "help",      "eventlog", "version", "engineflags", "point", "pointmanager", "pointevent",
+                             "reset",     "user",     "users",   "standby",     "links", "feature",      "defer",
+                             "refuse",    "withhold", "delay",   "indication",  "update"}) {
         QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     }
     QVERIFY(help.contains(QStringLiteral("count <panel> <count name> <value>  change a status count, send its page "
