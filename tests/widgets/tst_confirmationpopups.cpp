@@ -1,7 +1,7 @@
 #include "../pointmodels/ScriptedSite.h"
 #include "MessageCapture.h"
 #include "PageUnderPopups.h"
-#include "PopupShot.h"
+#include "PopupTestParts.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "core/BucketKeys.h"
@@ -33,23 +33,6 @@ namespace {
 
 constexpr int EngineBucket = 0;
 constexpr int GlobalConfigDetailsBucket = 41;
-
-QString labelText(const QWidget *popup, const char *name)
-{
-    auto *found = popup->findChild<QLabel *>(QLatin1String(name));
-    return found ? found->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
-}
-
-// Which keys show: "L" the left, "R" the right, with their texts.
-QString keys(const BasePopup *popup)
-{
-    QStringList shown;
-    if (popup->leftButtonVisible())
-        shown << popup->leftButtonText();
-    if (popup->rightButtonVisible())
-        shown << popup->rightButtonText();
-    return shown.join(QLatin1Char(' '));
-}
 
 // The E30 link as the bus driver sees it; the default device is missing,
 // so every frame the driver tries to write is warned about with its size.
@@ -112,12 +95,6 @@ class tst_ConfirmationPopups : public WidgetTest
 
 private:
     std::unique_ptr<PageUnderPopups> m_page;
-
-    template <typename Popup> QPointer<Popup> pushed(Popup *popup)
-    {
-        PageStack::instance()->push(popup);
-        return popup;
-    }
 
 private slots:
     void init()

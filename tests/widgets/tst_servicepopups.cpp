@@ -2,7 +2,7 @@
 #include "FakeClock.h"
 #include "PacketBytes.h"
 #include "PageUnderPopups.h"
-#include "PopupShot.h"
+#include "PopupTestParts.h"
 #include "SentPackets.h"
 #include "StdoutCapture.h"
 #include "TopPopup.h"
@@ -40,26 +40,10 @@ public:
 
 namespace {
 
-QString labelText(const QWidget *popup, const char *name)
-{
-    auto *found = popup->findChild<QLabel *>(QLatin1String(name));
-    return found ? found->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
-}
-
 bool labelShown(const QWidget *popup, const char *name)
 {
     auto *found = popup->findChild<QLabel *>(QLatin1String(name));
     return found && found->isVisibleTo(popup);
-}
-
-QString keys(const BasePopup *popup)
-{
-    QStringList shown;
-    if (popup->leftButtonVisible())
-        shown << popup->leftButtonText();
-    if (popup->rightButtonVisible())
-        shown << popup->rightButtonText();
-    return shown.join(QLatin1Char(' '));
 }
 
 void pressRight(BasePopup *popup)
@@ -106,12 +90,6 @@ class tst_ServicePopups : public WidgetTest
 private:
     std::unique_ptr<FakeClock> m_clock;
     std::unique_ptr<PageUnderPopups> m_page;
-
-    template <typename Popup> QPointer<Popup> pushed(Popup *popup)
-    {
-        PageStack::instance()->push(popup);
-        return popup;
-    }
 
 private slots:
     void init()
