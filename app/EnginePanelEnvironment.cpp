@@ -2,10 +2,13 @@
 
 #include "core/TeskGlobalConfig.h"
 #include "frontpanel/InputSignaller.h"
+#include "frontpanel/USBController.h"
 #include "screens/popups/AUK_40001.h"
 #include "screens/popups/AUK_40025.h"
 #include "screens/popups/AUK_40028.h"
 #include "screens/popups/AUK_40030.h"
+#include "screens/popups/AUK_40031.h"
+#include "screens/popups/AUK_40037.h"
 #include "screens/popups/AUK_40039.h"
 #include "screens/popups/AUK_40061.h"
 #include "screens/status/AUK_30085.h"
@@ -154,4 +157,19 @@ void EnginePanelEnvironment::showLogonResult(int result)
 void EnginePanelEnvironment::showLogonHelp()
 {
     PageStack::instance()->push(new AUK_40025(nullptr));
+}
+
+void EnginePanelEnvironment::showServiceMessage(int kind)
+{
+    PageStack::instance()->push(new AUK_40031(kind, true, nullptr));
+}
+
+// Once aborted, the stick is taken up again: its update material is
+// offered as if the calibration had never been asked for.
+void EnginePanelEnvironment::showRebootCountdown(bool *abortFlag)
+{
+    auto *countdown = new AUK_40037(abortFlag, nullptr);
+    QObject::connect(countdown, &AUK_40037::skipCalibration, USBController::instance(),
+                     &USBController::usbStickUpdateSlot);
+    PageStack::instance()->push(countdown);
 }

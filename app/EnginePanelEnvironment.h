@@ -34,4 +34,6 @@ public:
     void showEventsSummary(EventsSummary summary) override;
     void showLogonResult(int result) override;
     void showLogonHelp() override;
+    void showServiceMessage(int kind) override;
+    void showRebootCountdown(bool *abortFlag) override;
 };

@@ -24,4 +24,9 @@ public:
     // to log on while the key switch is off.
     virtual void showLogonResult(int result) = 0;
     virtual void showLogonHelp() = 0;
+    // The service message popup of a kind, over the page on top.
+    virtual void showServiceMessage(int kind) = 0;
+    // The reboot countdown of a touch-screen calibration; a touch aborts
+    // it, which sets the flag and tells the USB stick handling.
+    virtual void showRebootCountdown(bool *abortFlag) = 0;
 };

@@ -151,8 +151,16 @@ void USBController::stickRemoved()
     m_firmwareImagesPresent = false;
 }
 
-void USBController::showPage(const char *page, int kind) const
+void USBController::showPage(const char *page, int kind)
 {
+    if (m_environment && qstrcmp(page, "AUK_40031") == 0) {
+        m_environment->showServiceMessage(kind);
+        return;
+    }
+    if (m_environment && qstrcmp(page, "AUK_40037") == 0) {
+        m_environment->showRebootCountdown(&m_skipCalibration);
+        return;
+    }
     if (kind < 0)
         qDebug() << "USBController"
                  << "would show" << page;

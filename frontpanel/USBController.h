@@ -51,8 +51,8 @@ private:
     void stickRemoved();
     void readServiceConfiguration();
     void offerService();
-    // The page a later screen shows here; until then the offer is logged.
-    void showPage(const char *page, int kind = -1) const;
+    // Pages without a screen yet are logged as offered.
+    void showPage(const char *page, int kind = -1);
 
     PanelEnvironment *m_environment = nullptr;
     bool m_calibrationRequested = false;

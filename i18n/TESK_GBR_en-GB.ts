@@ -939,7 +939,7 @@
     </message>
     <message>
         <source>_TIMEKEEPER_PANEL_POPUPTEXT3INFO</source>
-        <translation>The time is set by the timekeeper panel.</translation>
+        <translation>Panel %1 keeps the time of the network. Set the date and time there.</translation>
     </message>
     <message>
         <source>_UNKNOWN_ERROR_POPUPTEXT3INFO</source>
@@ -2105,6 +2105,10 @@
     <message>
         <source>_ACTION_FILTERBTN</source>
         <translation>Action</translation>
+    </message>
+    <message>
+        <source>_UPDATE_TYPE_FILTERBTN</source>
+        <translation>Update type</translation>
     </message>
 </context>
 <context>
@@ -3304,6 +3308,259 @@
     </message>
 </context>
 <context>
+    <name>AUK_30052</name>
+    <message>
+        <source>_SITE_FILTERBTN</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>_FIRMWARE_AND_CONFIGURATION_LISTITEM</source>
+        <translation>Firmware and configuration</translation>
+    </message>
+    <message>
+        <source>_FIRMWARE_ONLY_LISTITEM</source>
+        <translation>Firmware only</translation>
+    </message>
+    <message>
+        <source>_CONFIGURATION_ONLY_LISTITEM</source>
+        <translation>Configuration only</translation>
+    </message>
+    <message>
+        <source>_HOST_PANEL_NOT_IN_CONFIG_POPUPTEXT3INFO</source>
+        <translation>This panel is not offered for digital enrolment in the project.</translation>
+    </message>
+    <message>
+        <source>_NOT_SUPPORTED_RESPONSE_POPUPTEXT3INFO</source>
+        <translation>The panel does not support this request.</translation>
+    </message>
+    <message>
+        <source>_UNKNOWN_RESPONSE_POPUPTEXT3INFO</source>
+        <translation>The panel gave an unknown response (type %1).</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30051</name>
+    <message>
+        <source>_HOST_PANEL_LISTITEM</source>
+        <translation>Host panel</translation>
+    </message>
+    <message>
+        <source>_ALL_NETWORK_PANELS_LISTITEM</source>
+        <translation>All network panels</translation>
+    </message>
+    <message>
+        <source>_HOST_PANEL_NUMBER_326_64_SUBTITLESTYLE</source>
+        <translation>Host panel</translation>
+    </message>
+    <message>
+        <source>_RESTART_WARNING_INFOMSG</source>
+        <translation>Fire detection stops while the panel restarts.</translation>
+    </message>
+    <message>
+        <source>_STATUS_INFOTEXT</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>_SERVICE_INFOTEXT</source>
+        <translation>Service</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpContext</name>
+    <message>
+        <source>_NO_ERROR_POPUPTITLE</source>
+        <translation>No error</translation>
+    </message>
+    <message>
+        <source>_MEDIA_ACCESS_POPUPTITLE</source>
+        <translation>Media access error</translation>
+    </message>
+    <message>
+        <source>_FILE_ACCESS_POPUPTITLE</source>
+        <translation>File access error</translation>
+    </message>
+    <message>
+        <source>_NO_RESP_FRM_REMOTE_PANEL_POPUPTITLE</source>
+        <translation>No response from remote panel</translation>
+    </message>
+    <message>
+        <source>_UPDATE_NOT_ALLOWED_POPUPTITLE</source>
+        <translation>Update not allowed</translation>
+    </message>
+    <message>
+        <source>_UPDATE_NOT_SUPPORTED_POPUPTITLE</source>
+        <translation>Update not supported</translation>
+    </message>
+    <message>
+        <source>_INCOMPATIBLE_POPUPTITLE</source>
+        <translation>Incompatible</translation>
+    </message>
+    <message>
+        <source>_UPDATE_ALREADY_IN_PROGRESS_POPUPTITLE</source>
+        <translation>Update already in progress</translation>
+    </message>
+    <message>
+        <source>_FILE_ERROR_POPUPTITLE</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>_FILE_VALIDATION_FAILED_POPUPTITLE</source>
+        <translation>File validation failed</translation>
+    </message>
+    <message>
+        <source>_STORING_FILE_FAILED_POPUPTITLE</source>
+        <translation>Storing file failed</translation>
+    </message>
+    <message>
+        <source>_UPDATE_VERIFICATION_FAILED_POPUPTITLE</source>
+        <translation>Update verification failed</translation>
+    </message>
+    <message>
+        <source>_UPDATE_COMMIT_FAILED_POPUPTITLE</source>
+        <translation>Update commit failed</translation>
+    </message>
+    <message>
+        <source>_H3_LINK_NOT_FITTED_POPUPTITLE</source>
+        <translation>Header link not fitted</translation>
+    </message>
+    <message>
+        <source>_INVALID_POINT_ADDRESS_POPUPTITLE</source>
+        <translation>Invalid point address</translation>
+    </message>
+    <message>
+        <source>_UNKNOWN_ERROR_POPUPTITLE</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>_INTERNAL_ERROR_POPUPTITLE</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>_FILE_NOT_FOUND_POPUPTITLE</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>_GENERAL_FILE_ERROR_POPUPTITLE</source>
+        <translation>General file error</translation>
+    </message>
+    <message>
+        <source>_INTEGRITY_CHECK_ERROR_POPUPTITLE</source>
+        <translation>Integrity check failed</translation>
+    </message>
+    <message>
+        <source>_INVALID_FILE_ERROR_POPUPTITLE</source>
+        <translation>Invalid file</translation>
+    </message>
+    <message>
+        <source>_FILE_TOO_SHORT_POPUPTITLE</source>
+        <translation>File too short</translation>
+    </message>
+    <message>
+        <source>_PANEL_NOT_FOUND_POPUPTITLE</source>
+        <translation>Panel not found</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40034</name>
+    <message>
+        <source>_PANEL_UPDATE_POPUPTITLE</source>
+        <translation>Panel update</translation>
+    </message>
+    <message>
+        <source>_COPYING_POPUPTEXT1BODY</source>
+        <translation>Copying</translation>
+    </message>
+    <message>
+        <source>_CONFIGURATION_POPUPTEXT1BODY</source>
+        <translation>configuration</translation>
+    </message>
+    <message>
+        <source>_FIRMWARE_POPUPTEXT1BODY</source>
+        <translation>firmware</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40038</name>
+    <message>
+        <source>_TIMEKEEPER_POPUPTITLE</source>
+        <translation>Timekeeper</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40037</name>
+    <message>
+        <source>_REBOOT_COUNTDOWN_POPUPTITLE</source>
+        <translation>Restart for calibration</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40031</name>
+    <message>
+        <source>_SVC_USR_ALREADY_LOGGED_IN_POPUPTITLE</source>
+        <translation>User already logged on</translation>
+    </message>
+    <message>
+        <source>_SVC_TESK_CONFIG_FILE_NOT_PRESENT_POPUPTITLE</source>
+        <translation>Configuration file missing</translation>
+    </message>
+    <message>
+        <source>_SVC_TESK_CONFIG_FILE_NOT_VALID_POPUPTITLE</source>
+        <translation>Configuration file not valid</translation>
+    </message>
+    <message>
+        <source>_SVC_USB_PLUGGED_OUT_POPUPTITLE</source>
+        <translation>USB drive removed</translation>
+    </message>
+    <message>
+        <source>_SVC_KERNEL_UBIFS_NOT_FOUND_POPUPTITLE</source>
+        <translation>Update images not found</translation>
+    </message>
+    <message>
+        <source>_SVC_TESK_PRJ_CONFIG_NOT_FOUND_POPUPTITLE</source>
+        <translation>Project files not found</translation>
+    </message>
+    <message>
+        <source>_SVC_TESK_ZONEMAP_NOT_FOUND_POPUPTITLE</source>
+        <translation>Zone maps not found</translation>
+    </message>
+    <message>
+        <source>_SVC_TESK_QUIESCENT_IMAGE_NOT_FOUND_POPUPTITLE</source>
+        <translation>Standby image not found</translation>
+    </message>
+    <message>
+        <source>_SVC_TESK_QUIESCENT_IMAGE_EXCEEDS_SIZE_POPUPTITLE</source>
+        <translation>Standby image too large</translation>
+    </message>
+    <message>
+        <source>_SVC_TESK_LANGUAGE_FILES_NOT_FOUND_POPUPTITLE</source>
+        <translation>Language files not found</translation>
+    </message>
+    <message>
+        <source>_NO_ZONE_IMAGES_POPUPTITLE</source>
+        <translation>No zone images</translation>
+    </message>
+    <message>
+        <source>_CONFIGURATION_CHANGED_POPUPTITLE</source>
+        <translation>Configuration changed</translation>
+    </message>
+    <message>
+        <source>_GUI_CONFIG_USB_READ_WAIT_POPUPTITLE</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>_LOOP_CALIBRATE_INITIATED_POPUPTITLE</source>
+        <translation>Loop calibration started</translation>
+    </message>
+    <message>
+        <source>_LOOP_CALIBRATE_FAILED_POPUPTITLE</source>
+        <translation>Loop calibration failed</translation>
+    </message>
+    <message>
+        <source>_LOOP_CALIBRATE_UNABLE_TO_INITIATE_POPUPTITLE</source>
+        <translation>Loop calibration not started</translation>
+    </message>
+</context>
+<context>
     <name>AUK_40061</name>
     <message>
         <source>_CONFIRM_DISABLE_POPUPTITLE</source>
@@ -3543,6 +3800,10 @@
     <message>
         <source>_BEFORE_COMMENCING_WALK_TEST_INFOMSG</source>
         <translation>Before starting a walk test, tell everyone in the building that the sounders may sound.</translation>
+    </message>
+    <message>
+        <source>_PANEL_REVIEW_INFOTITLE</source>
+        <translation>Review</translation>
     </message>
 </context>
 <context>

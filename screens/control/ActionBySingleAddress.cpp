@@ -9,6 +9,8 @@
 #include "listscreens/PointTypeSelector.h"
 #include "listscreens/RegionSelector.h"
 #include "listscreens/StackedSelector.h"
+#include "screens/popups/AUK_40035.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
 
 #include <QCoreApplication>
@@ -180,11 +182,9 @@ int ActionBySingleAddress::targetAddress(int location) const
     return -1;
 }
 
-// The invalid-point-address popup comes with its own screen's issue; until
-// then the missing address is only logged.
 void ActionBySingleAddress::showMissingAddress()
 {
-    qDebug() << "ActionBySingleAddress::addressSelectorChanged: AUK_40035 code" << InvalidPointAddressCode;
+    PageStack::instance()->push(new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(InvalidPointAddressCode), nullptr));
 }
 
 void ActionBySingleAddress::addressSelectorChanged(int count)

@@ -18,6 +18,7 @@
 #include "screens/popups/AUK_40003.h"
 #include "screens/popups/AUK_40025.h"
 #include "screens/popups/AUK_40042.h"
+#include "screens/service/AUK_30052.h"
 #include "screens/status/AUK_30073.h"
 #include "screens/status/CustomLinks.h"
 #include "screens/status/EventsSummaryScreens.h"
@@ -845,7 +846,10 @@ void AUK_30002::ConfirmEvacuation()
 
 void AUK_30002::showPanelUpdateScreen()
 {
-    notBuilt("AUK_30052");
+    auto *update = new AUK_30052(AUK_30052::PanelUpdateMode);
+    PageStack::instance()->push(update);
+    update->showUsbReadWaitPopup();
+    SyncClient::instance()->sendSiteListRequest();
 }
 
 bool AUK_30002::isRepeaterMode()

@@ -12,6 +12,7 @@
 #include "screens/popups/AUK_40001.h"
 #include "screens/popups/AUK_40009.h"
 #include "screens/popups/AUK_40025.h"
+#include "screens/popups/AUK_40031.h"
 #include "screens/popups/AUK_40061.h"
 #include "screens/status/RbusModel.h"
 #include "screens/status/ViewFiresModel.h"
@@ -36,6 +37,7 @@ constexpr int SaltmarshBrand = 1;
 
 enum TextId : int { DisableKey = 15, EnableKey = 19, FiresInZoneKey = 22, LoginKey = 29, ZonesInFireKey = 60 };
 constexpr int ViewFiresTitle = 67;
+constexpr int NoZoneImagesKind = 10;
 constexpr int PointSelectionType = 0;
 constexpr int ZoneSelectionType = 2;
 
@@ -50,11 +52,6 @@ enum Role : int {
 };
 
 const char ZoneMapsFolder[] = "../resources/zonemaps/";
-
-void notBuilt(const char *className)
-{
-    qDebug() << "AUK_30085:" << className << "is not built yet";
-}
 
 SystemState *state()
 {
@@ -385,7 +382,7 @@ void AUK_30085::helpPressed()
     if (images.isEmpty() && m_ethernet && node == model::instance()->localPanel())
         images = zoneMaps(folder + QStringLiteral("zone%1").arg(zone));
     if (images.isEmpty()) {
-        notBuilt("AUK_40031");
+        PageStack::instance()->push(new AUK_40031(NoZoneImagesKind, true, nullptr));
         return;
     }
     PageStack::instance()->push(new AUK_30092(node, zone, m_ethernet, images, nullptr));

@@ -4,6 +4,7 @@
 #include "screens/control/AUK_30004.h"
 #include "screens/control/AUK_30009.h"
 #include "screens/popups/AUK_40003.h"
+#include "screens/service/AUK_30051.h"
 #include "screens/status/AUK_30069.h"
 #include "screens/status/AUK_30072.h"
 #include "session/PageStack.h"
@@ -61,6 +62,11 @@ Page *disablementsMenu(int, int)
     return new AUK_30009;
 }
 
+Page *panelRestart(int, int)
+{
+    return new AUK_30051;
+}
+
 const LinkEntry Links[] = {
     {10, 3, 2, 44, "../resources/icons/AUK_80070_paneltst_lrg_white.png", "AUK_40003", &selfTest},
     {11, 3, 11, 26, "../resources/icons/AUK_80061_force_lrg_white.png", "AUK_30004", &forceMenu},
@@ -83,7 +89,7 @@ const LinkEntry Links[] = {
     {54, 3, 6, 48, "../resources/icons/AUK_80242_point_settings_icon.png", "AUK_30041", nullptr},
     {57, 3, 12, 4, "../resources/icons/AUK_80247_auto_configure_icon.png", "AUK_30045", nullptr},
     {71, 3, 11, 11, "../resources/icons/AUK_80249_calibrate_ddm_icon.png", nullptr, nullptr},
-    {72, 3, 11, 43, "../resources/icons/AUK_80250_panel_restart_icon.png", "AUK_30051", nullptr},
+    {72, 3, 11, 43, "../resources/icons/AUK_80250_panel_restart_icon.png", "AUK_30051", &panelRestart},
     {73, 3, 11, 59, "../resources/icons/AUK_80252_service_reports_icon.png", nullptr, nullptr},
     {75, 3, 11, 12, "../resources/icons/AUK_80219_loop_lrg_white.png", "AUK_30104", nullptr},
     {74, 3, 8, 20, "../resources/icons/AUK_80253_device_dates_icon.png", nullptr, nullptr},

@@ -98,6 +98,8 @@ void tst_CustomLinks::buttonForTheLogOn_data()
     QTest::newRow("11 force menu at 11") << 4 << 11 << 11 << "_FORCE_IO_ICONBTN" << true;
     QTest::newRow("11 force menu at 10") << 3 << 10 << 11 << QString() << false;
     QTest::newRow("13 disablements menu at 7") << 3 << 7 << 13 << "_DISABLE_ON_OFF_ICONBTN" << true;
+    QTest::newRow("72 panel restart at 11") << 4 << 11 << 72 << "_PANEL_RESTART_ICONBTN" << true;
+    QTest::newRow("72 panel restart at 10") << 3 << 10 << 72 << QString() << false;
     QTest::newRow("41 event log by status") << 3 << 4 << 41 << "_STATUS_ICONBTN" << true;
     QTest::newRow("42 event log by date") << 4 << 11 << 42 << "_DATE_TIME_ICONBTN" << true;
     QTest::newRow("41 below its user level") << 3 << 3 << 41 << QString() << false;

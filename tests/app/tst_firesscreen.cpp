@@ -7,6 +7,7 @@
 #include "LinkedScreens.h"
 #include "MessageCapture.h"
 #include "NamedChild.h"
+#include "TopPopup.h"
 #include "WidgetShot.h"
 #include "ZoneMapSite.h"
 #include "app/AUK_30001.h"
@@ -523,7 +524,9 @@ void tst_FiresScreen::help()
     MessageCapture log;
     emit DB_TESK_FP_Interface::instance()->helpPressed();
     QCOMPARE(PageStack::instance()->isTopPage(QStringLiteral("AUK_30092")), opened);
-    QCOMPARE(log.contains(QStringLiteral("AUK_40031")), !opened);
+    QCOMPARE(PageStack::instance()->isTopPage(QStringLiteral("AUK_40031")), !opened);
+    if (!opened)
+        QCOMPARE(topPopup()->title(), QStringLiteral("_NO_ZONE_IMAGES_POPUPTITLE"));
     QVERIFY(QDir(QStringLiteral("../resources/zonemaps/") + folder).removeRecursively());
 }
 

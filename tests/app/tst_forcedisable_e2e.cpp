@@ -2,6 +2,7 @@
 #include "ArtworkDir.h"
 #include "FakeClock.h"
 #include "HomeScreenStack.h"
+#include "LinkButtons.h"
 #include "NamedChild.h"
 #include "SameThreadLink.h"
 #include "TopPopup.h"
@@ -73,17 +74,6 @@ template <typename T> T *shown(const char *name)
 void press(const QWidget *parent, const char *name)
 {
     QTest::mouseClick(namedChild(parent, name), Qt::LeftButton);
-}
-
-void pressLink(int link)
-{
-    for (AUK_90002 *button : PageStack::instance()->findChildren<AUK_90002 *>()) {
-        if (button->property("value").toString() == QString::number(link) && button->isVisible()) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    QFAIL("no such link button");
 }
 
 QString counter(const QWidget *menu, const char *pane, int row)

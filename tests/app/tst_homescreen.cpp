@@ -5,6 +5,7 @@
 #include "FakeEthernetLink.h"
 #include "LinkedScreens.h"
 #include "MessageCapture.h"
+#include "SentPackets.h"
 #include "WidgetShot.h"
 #include "app/PageHeaderSource.h"
 #include "core/Languages.h"
@@ -482,16 +483,22 @@ void tst_HomeScreen::startupLogOn()
     QVERIFY(stack->push(new AUK_30002(1, 1)));
     emit SyncClient::instance()->panelReadyForAuthentication();
     QCOMPARE(stack->pageNames().constLast(), top);
-    const QString updateScreen = QStringLiteral("AUK_30052 is not built yet");
-    MessageCapture log;
-    emit Security::instance()->loginNotify();
-    QCOMPARE(log.messages().filter(updateScreen).size(), master ? 1 : 0);
     if (master)
         QVERIFY(!stack->findChild<BasePopup *>(QStringLiteral("AUK_40001"))->rightButtonVisible());
-    log.clear();
+    QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
+    emit Security::instance()->loginNotify();
+    // The update screen under its wait, and the site list asked for.
+    QCOMPARE(stack->containsPage(QStringLiteral("AUK_30052")), master);
+    QCOMPARE(stack->isTopPage(QStringLiteral("AUK_40031")), master);
+    QCOMPARE(lkSpeakSent(sent).size(), master ? 1 : 0);
+    if (master)
+        QCOMPARE(lkSpeakPayload(lkSpeakSent(sent).first()).toHex(' '), QByteArray("02 00 00"));
+    stack->popNonMatching(QStringLiteral("AUK_30002"));
+    sent.clear();
     emit SyncClient::instance()->reconnected();
     emit Security::instance()->loginNotify();
-    QVERIFY(log.messages().filter(updateScreen).isEmpty());
+    QVERIFY(!stack->containsPage(QStringLiteral("AUK_30052")));
+    QCOMPARE(lkSpeakSent(sent).size(), 0);
     PageStack::destroyInstance();
 }
 

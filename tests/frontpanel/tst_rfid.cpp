@@ -23,6 +23,8 @@ public:
     void showMainScreen() override { }
     void showLogonResult(int result) override { shown = QStringLiteral("AUK_40028 result %1").arg(result); }
     void showLogonHelp() override { shown = QStringLiteral("AUK_40025"); }
+    void showServiceMessage(int) override { QFAIL("a card shows no service message"); }
+    void showRebootCountdown(bool *) override { QFAIL("a card shows no reboot countdown"); }
 
     int access = 1;
     QString shown;

@@ -27,6 +27,12 @@ public:
     // A stick offers no log-on.
     void showLogonResult(int) override { QFAIL("a stick shows no log-on result"); }
     void showLogonHelp() override { QFAIL("a stick shows no log-on help"); }
+    void showServiceMessage(int kind) override { shown << QStringLiteral("AUK_40031 kind %1").arg(kind); }
+    void showRebootCountdown(bool *flag) override
+    {
+        shown << QStringLiteral("AUK_40037");
+        abortFlag = flag;
+    }
 
     bool e30 = false;
     bool disconnected = false;
@@ -35,6 +41,8 @@ public:
     int user = 0;
     QString top = QStringLiteral("AUK_30002");
     int mainScreens = 0;
+    QStringList shown;
+    bool *abortFlag = nullptr;
 };
 
 const char calibrationConfig[] = "<?xml version=\"1.0\"?>\n<service><tscal>true</tscal></service>\n";
@@ -110,7 +118,7 @@ void TestUSBController::lay(const QStringList &entries, const QByteArray &config
 
 QStringList TestUSBController::offered(const MessageCapture &capture) const
 {
-    QStringList pages;
+    QStringList pages = m_environment.shown;
     for (const QString &message : capture.messages()) {
         const int at = message.indexOf(QLatin1String("would show "));
         if (at >= 0)
@@ -224,7 +232,9 @@ void TestUSBController::calibrationSkipped()
     usb->usbStickUpdateSlot(true);
     m_clock.advance(1);
     QCOMPARE(offered(capture), QStringList{QStringLiteral("AUK_40037")});
-    usb->skipCalibration(true);
+    // The countdown's touch sets the flag it was given and reports the stick.
+    QVERIFY(m_environment.abortFlag);
+    *m_environment.abortFlag = true;
     usb->usbStickUpdateSlot(true);
     m_clock.advance(1);
     QCOMPARE(offered(capture), (QStringList{QStringLiteral("AUK_40037"), QStringLiteral("AUK_30091")}));

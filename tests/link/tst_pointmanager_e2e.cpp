@@ -121,6 +121,10 @@ void tst_PointManagerEndToEnd::uploadCommittedAndPanelRestarted()
     QVERIFY(m_link->said(QStringLiteral("pointmanager committed panel=1 records=2 sent=2"), from));
     QVERIFY(m_link->said(QStringLiteral("rx restart-panel"), from));
     QVERIFY(!CachedModifiedPoints::hasPoints());
+    // The restarted controller comes back before the next test asks it.
+    const int restarting = m_link->waitForLine(QStringLiteral("restarting in"), from);
+    QVERIFY(restarting >= 0);
+    QVERIFY(m_link->said(QStringLiteral("connected"), restarting));
 }
 
 void tst_PointManagerEndToEnd::refusedUploadKeepsTheChanges()

@@ -185,7 +185,12 @@ private slots:
         choose(screen, screen->forceSelector(), 0, address);
         QCOMPARE(screen->cardList()->listView()->model()->rowCount(), 3);
         QCOMPARE(centredPoint(screen), centred);
-        QCOMPARE(messages.contains(QStringLiteral("AUK_40035 code 14")), missing);
+        QCOMPARE(PageStack::instance()->isTopPage(QStringLiteral("AUK_40035")), missing);
+        if (missing) {
+            QCOMPARE(topPopup()->title(), QStringLiteral("_INVALID_POINT_ADDRESS_POPUPTITLE"));
+            QTest::mouseClick(namedChild(topPopup(), "rightButton"), Qt::LeftButton);
+            QVERIFY(PageStack::instance()->isTop(screen));
+        }
         QCOMPARE(screen->findChild<PointAddressSelector *>()->address(),
                  QStringLiteral("%1").arg(centred, 3, 10, QLatin1Char('0')));
         QVERIFY(barOf(screen)->leftButtonVisible());

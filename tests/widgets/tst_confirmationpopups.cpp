@@ -1,6 +1,7 @@
 #include "../pointmodels/ScriptedSite.h"
 #include "MessageCapture.h"
 #include "PageUnderPopups.h"
+#include "PopupTestParts.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "core/BucketKeys.h"
@@ -32,23 +33,6 @@ namespace {
 
 constexpr int EngineBucket = 0;
 constexpr int GlobalConfigDetailsBucket = 41;
-
-QString labelText(const QWidget *popup, const char *name)
-{
-    auto *found = popup->findChild<QLabel *>(QLatin1String(name));
-    return found ? found->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
-}
-
-// Which keys show: "L" the left, "R" the right, with their texts.
-QString keys(const BasePopup *popup)
-{
-    QStringList shown;
-    if (popup->leftButtonVisible())
-        shown << popup->leftButtonText();
-    if (popup->rightButtonVisible())
-        shown << popup->rightButtonText();
-    return shown.join(QLatin1Char(' '));
-}
 
 // The E30 link as the bus driver sees it; the default device is missing,
 // so every frame the driver tries to write is warned about with its size.
@@ -111,12 +95,6 @@ class tst_ConfirmationPopups : public WidgetTest
 
 private:
     std::unique_ptr<PageUnderPopups> m_page;
-
-    template <typename Popup> QPointer<Popup> pushed(Popup *popup)
-    {
-        PageStack::instance()->push(popup);
-        return popup;
-    }
 
 private slots:
     void init()
@@ -502,19 +480,7 @@ private slots:
     void screenshots()
     {
         QFETCH(Factory, factory);
-        EnglishTexts english;
-        QVERIFY(english.isLoaded());
-        // The page beneath writes its date in the language it is built in.
-        m_page.reset();
-        m_page = std::make_unique<PageUnderPopups>(window());
-        QVERIFY(m_page->isPushed());
-        pushed(factory());
-        QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, QString::fromLatin1(QTest::currentDataTag()));
-        // The popup's frame covers the middle of the page.
-        const QRect middle(200, 150, 240, 60);
-        QVERIFY(WidgetShot::fractionNear(image, middle, WidgetShot::colourAt(image, middle.topLeft())) < 0.99);
+        reviewPopupShot(m_page, window(), factory);
     }
 };
 

@@ -8,6 +8,9 @@
 
 namespace {
 
+// How long a restarted controller stays away.
+constexpr int RestartDelayMs = 3000;
+
 // The bytes of a GUI command after its code.
 const PacketKind ForceFields{"force", 0, 0, {{"action", FieldType::U8}, {"blocks", FieldType::U8}}};
 const PacketKind DisableFields{
@@ -219,7 +222,7 @@ const QHash<QString, CommandResponder::Handler> &CommandResponder::handlers()
         {QStringLiteral("print-report"), &CommandResponder::printReport},
         {QStringLiteral("input-point-change"), &CommandResponder::inputChange},
         {QStringLiteral("version-reply"), &CommandResponder::versionReply},
-        {QStringLiteral("restart-panel"), &CommandResponder::reportOnly},
+        {QStringLiteral("restart-panel"), &CommandResponder::restartPanel},
         {QStringLiteral("fast-fault-mode"), &CommandResponder::reportOnly},
         {QStringLiteral("point-status-update"), &CommandResponder::reportOnly},
     };
@@ -871,6 +874,12 @@ void CommandResponder::reportOnly(const QVariantMap &fields, const LkMessage &me
                       .arg(message.header.function)
                       .arg(message.header.destination)
                       .arg(parts.join(QLatin1Char(' '))));
+}
+
+void CommandResponder::restartPanel(const QVariantMap &fields, const LkMessage &message)
+{
+    reportOnly(fields, message);
+    m_controller.restart(RestartDelayMs);
 }
 
 QString CommandResponder::describePoint(quint8 panelNumber, quint8 kind, quint8 address, quint8 number, quint8 point)

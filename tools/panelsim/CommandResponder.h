@@ -75,6 +75,9 @@ private:
     void inputChange(const QVariantMap &fields, const LkMessage &message);
     void versionReply(const QVariantMap &fields, const LkMessage &message);
     void reportOnly(const QVariantMap &fields, const LkMessage &message);
+    // A restart of the host panel or of the whole network drops the link;
+    // the controller comes back a few seconds later.
+    void restartPanel(const QVariantMap &fields, const LkMessage &message);
 
     // The reply to a point information request: the point at the cursor,
     // or "no point" (status bit 0) past the channel's last.

@@ -79,6 +79,14 @@ void Controller::stopHeartbeat()
     m_heartbeat.stop();
 }
 
+void Controller::restart(int delayMs)
+{
+    stopHeartbeat();
+    m_link.close();
+    emit reported(QStringLiteral("restarting in %1 ms").arg(delayMs));
+    QTimer::singleShot(delayMs, &m_link, [this] { m_link.open(); });
+}
+
 void Controller::sendHeartbeat(quint8 status)
 {
     if (m_link.isConnected())

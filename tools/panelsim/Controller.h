@@ -48,6 +48,9 @@ public:
     // An answer to one of the engine's requests, addressed back to it.
     void sendReply(const LkHeader &request, int function, const QByteArray &payload);
     bool isConnected() const;
+    // As after a restart command: the link drops at once and the controller
+    // connects again, as a restarted one, after the delay.
+    void restart(int delayMs);
     qint64 bytesSent() const;
     // What is wrong with the addressing of an answer to a request, if
     // anything.

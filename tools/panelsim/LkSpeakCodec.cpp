@@ -229,6 +229,9 @@ const QVector<PacketKind> Kinds = {
     // bytes.
     {"diagnostics-request", 233, 26, {{"sub", FieldType::U8}, {"kind", FieldType::U8}}},
     {"connected-services-request", 233, 28, {{"sub", FieldType::U8}, {"request", FieldType::U8}}},
+    // The panel update dialogue: service 2, the request code, then the
+    // request's own bytes as trailing bytes.
+    {"panel-update-request", 233, 2, {{"sub", FieldType::U8}, {"request", FieldType::U8}}},
     // The request's constant bytes follow as trailing bytes.
     {"point-information-request",
      148,

@@ -82,9 +82,10 @@ PointManagerService::PointManagerService(Controller &controller, QObject *parent
 
 void PointManagerService::registerCommands(CommandInterpreter &interpreter)
 {
-    interpreter.addCommand(QStringLiteral("pointmanager"), QStringLiteral("answer on|off | refuse"),
+    interpreter.addCommand(QStringLiteral("pointmanager"), QStringLiteral("answer on|off | refuse | loopset <status>"),
                            QStringLiteral("the point-manager service: answer its requests or not; refuse the next "
-                                          "manual point update step"),
+                                          "manual point update step; answer enrolment loop sets with a file status "
+                                          "(0: the panel's loops)"),
                            1, [this](const QStringList &arguments) { command(arguments); });
 }
 
@@ -94,6 +95,9 @@ void PointManagerService::command(const QStringList &arguments)
         m_answer = arguments.at(1) == QLatin1String("off") ? Answer::Never : Answer::Normally;
     } else if (arguments.first() == QLatin1String("refuse")) {
         m_answer = Answer::RefuseNext;
+    } else if (arguments.first() == QLatin1String("loopset") && arguments.size() > 1
+               && arguments.at(1).toUInt() < 256) {
+        m_loopSetStatus = quint8(arguments.at(1).toUInt());
     } else {
         emit reported(QStringLiteral("error usage: pointmanager %1").arg(arguments.join(QLatin1Char(' '))));
         return;
@@ -293,6 +297,11 @@ void PointManagerService::onSerialisation(const QVariantMap &fields, const LkMes
     case LoopSet: {
         type = LoopSetReply;
         std::set<int> loops;
+        if (m_loopSetStatus != 0) {
+            body.append(char(m_loopSetStatus));
+            body.append(QByteArray(2, '\0'));
+            break;
+        }
         for (quint8 loop : loopsOf(panel))
             loops.insert(loop);
         const int count = loops.empty() ? 0 : *loops.rbegin() + 1;

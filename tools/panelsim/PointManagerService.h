@@ -52,6 +52,8 @@ private:
 
     Controller &m_controller;
     Answer m_answer = Answer::Normally;
+    // The enrolment file status the loop sets are answered with.
+    quint8 m_loopSetStatus = 0;
     QHash<quint8, Update> m_updates;
     quint16 m_nextUpdateId = 0x40;
 };

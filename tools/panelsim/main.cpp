@@ -5,6 +5,7 @@
 #include "EventLogService.h"
 #include "LinkFlood.h"
 #include "OperatorDesk.h"
+#include "PanelUpdateService.h"
 #include "PointManagerService.h"
 #include "Site.h"
 #include "SyncSession.h"
@@ -107,6 +108,8 @@ int main(int argc, char *argv[])
     responder.registerCommands(interpreter);
     PointManagerService pointManager(controller);
     pointManager.registerCommands(interpreter);
+    PanelUpdateService panelUpdate(controller);
+    panelUpdate.registerCommands(interpreter);
     OperatorDesk desk(controller, eventLog);
     desk.registerCommands(interpreter);
     LinkFlood flood(link);
@@ -129,6 +132,8 @@ int main(int argc, char *argv[])
     QObject::connect(&responder, &CommandResponder::reported, &application, print);
     QObject::connect(&pointManager, &PointManagerService::reported, &interpreter, &CommandInterpreter::observe);
     QObject::connect(&pointManager, &PointManagerService::reported, &application, print);
+    QObject::connect(&panelUpdate, &PanelUpdateService::reported, &interpreter, &CommandInterpreter::observe);
+    QObject::connect(&panelUpdate, &PanelUpdateService::reported, &application, print);
     QObject::connect(&desk, &OperatorDesk::reported, &interpreter, &CommandInterpreter::observe);
     QObject::connect(&desk, &OperatorDesk::reported, &application, print);
     QObject::connect(&flood, &LinkFlood::reported, &interpreter, &CommandInterpreter::observe);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "link/PanelUpdateTypes.h"
+#include "screens/popups/AUK_40040.h"
+
+class SC_Timer;
+
+// Follows a panel update that the controller runs: polls its overview once
+// a second for the popup's whole life and shows the state, what is copied
+// and how far; its one key aborts, commits (the panel restarts) or closes
+// as the state allows. An error aborts and shows the file error popup.
+class AUK_40034 final : public AUK_40040
+{
+    Q_OBJECT
+
+public:
+    explicit AUK_40034(QWidget *parent);
+    ~AUK_40034() override;
+
+    int state() const { return m_state; }
+
+public slots:
+    void confirmRestart();
+    void progressValueChanged(uint operation, quint8 progress, quint8 CurrOperSeq, quint8 totalOperSeq);
+    void updateDownloadStatus();
+    void TimerTick();
+    void handlePanelUpdateReply(TESK_CONTEXT::ePanelUpdateErrorCodes errorTyp);
+    void handlePanelUpdateOverViewReply(LkSpeak::PanelUpdateOverview panelUpdateOverview);
+    void handleRightButtonClick();
+
+private:
+    void takeErrorPath(int code);
+
+    SC_Timer *m_timer;
+    int m_state = 0;
+    QMetaObject::Connection m_replyConnection;
+    QMetaObject::Connection m_overviewConnection;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "link/PanelUpdateTypes.h"
+#include "link/PointManagerServices.h"
+#include "screens/popups/AUK_40040.h"
+
+// The file error popup: a failed update step, a failed enrolment file or a
+// caller's own title and text, closed by its one key.
+class AUK_40035 final : public AUK_40040
+{
+    Q_OBJECT
+
+public:
+    AUK_40035(const QString &title, const QString &text, QWidget *parent);
+    AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes code, QWidget *parent);
+    AUK_40035(LkSpeak::PointManagerServices::eSerialisationFromFileErrorStatus status, QWidget *parent);
+
+private:
+    explicit AUK_40035(QWidget *parent);
+};
