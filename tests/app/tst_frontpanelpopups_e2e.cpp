@@ -2,6 +2,7 @@
 #include "InProcessEngine.h"
 #include "NamedChild.h"
 #include "PanelSimProcess.h"
+#include "PopupKeys.h"
 #include "TopPopup.h"
 #include "WaitUntil.h"
 #include "frontpanel/InputSignaller.h"
@@ -111,7 +112,7 @@ void tst_FrontPanelPopupsEndToEnd::logOnThroughThePopup()
     logOnFromHome({"0", "2", "2", "2", "2", "9"});
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator logon user=2 refused"), from) >= 0);
     QVERIFY2(topIs(QStringLiteral("AUK_40028")), qPrintable(PageStack::instance()->pageNames().join(' ')));
-    emit topPopup()->rightButtonClicked();
+    pressRightKey(topPopup());
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
     QVERIFY(Security::instance()->accessLevel() < TESKEnumHolder::EN54_LOGGED_IN);
 
@@ -155,7 +156,7 @@ void tst_FrontPanelPopupsEndToEnd::customTaskTapForcesItsPoint()
             >= 0);
     QVERIFY(topIs(QStringLiteral("AUK_40008")));
     QVERIFY(waitUntil([&third] { return third.data(FilteredRoles::CheckRole).toInt() == Qt::Checked; }));
-    emit topPopup()->rightButtonClicked();
+    pressRightKey(topPopup());
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
 }
 
@@ -171,7 +172,7 @@ void tst_FrontPanelPopupsEndToEnd::refusedCardShowsTheLogonResult()
     QVERIFY(popup);
     QCOMPARE(popup->title(), QStringLiteral("_LOGIN_POPUPTITLE"));
     QCOMPARE(bottomText(popup), QStringLiteral("_LOGIN_FAILED_POPUPTEXT3INFO"));
-    emit popup->rightButtonClicked();
+    pressRightKey(popup);
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
     QVERIFY(Security::instance()->accessLevel() < TESKEnumHolder::EN54_LOGGED_IN);
 }
@@ -196,7 +197,7 @@ void tst_FrontPanelPopupsEndToEnd::silenceThenResoundConfirmations()
     s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked SILENCE_PANEL_SOUNDERS"));
     QVERIFY(topIs(QStringLiteral("AUK_40030")));
     QCOMPARE(topPopup()->title(), QStringLiteral("_SILENCE_SOUNDERS_POPUPTITLE"));
-    emit topPopup()->leftButtonClicked();
+    pressLeftKey(topPopup());
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator silence"), from) >= 0);
     QVERIFY(waitUntil([] { return model::instance()->areSoundersSilenced(); }));
     QVERIFY(topIs(QStringLiteral("AUK_30086")));
@@ -204,7 +205,7 @@ void tst_FrontPanelPopupsEndToEnd::silenceThenResoundConfirmations()
     s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked SILENCE_PANEL_SOUNDERS"));
     QVERIFY(topIs(QStringLiteral("AUK_40039")));
     QCOMPARE(topPopup()->title(), QStringLiteral("_RESOUND_SOUNDERS_POPUPTITLE"));
-    emit topPopup()->rightButtonClicked();
+    pressRightKey(topPopup());
     QVERIFY(topIs(QStringLiteral("AUK_30086")));
 }
 
@@ -217,7 +218,7 @@ void tst_FrontPanelPopupsEndToEnd::logOnOfTheUserAlreadyOn()
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator logon user=1 already"), from) >= 0);
     QVERIFY(topIs(QStringLiteral("AUK_40028")));
     QCOMPARE(bottomText(topPopup()), QStringLiteral("_USER_ALREADY_LOGGED_ON_POPUPTEXT3INFO"));
-    emit topPopup()->rightButtonClicked();
+    pressRightKey(topPopup());
     QVERIFY(topIs(QStringLiteral("AUK_30086")));
     QCOMPARE(Security::instance()->accessLevel(), TESKEnumHolder::EN54_LOGGED_IN);
 }
@@ -234,7 +235,7 @@ void tst_FrontPanelPopupsEndToEnd::fireResetConfirmation()
     QVERIFY(topIs(QStringLiteral("AUK_40030")));
     QCOMPARE(topPopup()->title(), QStringLiteral("_CONFIRM_RESET_POPUPTITLE"));
     QCOMPARE(bottomText(topPopup()), QStringLiteral("_CONFIRM_RESET_POPUPTEXT3BODY"));
-    emit topPopup()->leftButtonClicked();
+    pressLeftKey(topPopup());
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator reset"), from) >= 0);
     const QStringList received = m_controller.lines().mid(from).filter(QStringLiteral("rx input-point-change"));
     QVERIFY2(!received.isEmpty() && received.first().contains(QLatin1String("group=0 input=174 ")),
@@ -254,7 +255,7 @@ void tst_FrontPanelPopupsEndToEnd::printReplyShowsItsOutcome()
     QVERIFY(topIs(QStringLiteral("AUK_40056")));
     QCOMPARE(topPopup()->title(), QStringLiteral("_PRINT_POPUPTITLE"));
     QCOMPARE(bottomText(topPopup()), QStringLiteral("_PRINT_REJECTED_POPUPTEXT3INFO"));
-    emit topPopup()->rightButtonClicked();
+    pressRightKey(topPopup());
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
 }
 
@@ -301,7 +302,8 @@ void tst_FrontPanelPopupsEndToEnd::firesScreenOverTwoZones()
     const auto *cards = screen->findChild<AUK_90029 *>();
     QCOMPARE(cards->itemCount(), 2);
     QCOMPARE(cards->listView()->model()->index(0, 0).data(EventLogQueryModel::PanelNumberRole).toInt(), 1);
-    emit screen->findChild<AUK_90006 *>(QStringLiteral("lozengeBar"))->middleButtonClicked();
+    QTest::mouseClick(namedChild(screen->findChild<AUK_90006 *>(QStringLiteral("lozengeBar")), "middleButton"),
+                      Qt::LeftButton);
     QCOMPARE(softKey(screen, "middleButtonText"), QStringLiteral("_FIRES_IN_ZONE_SK"));
     QCOMPARE(cards->itemCount(), 2);
 

@@ -2,6 +2,7 @@
 #include "LinkButtons.h"
 #include "NamedChild.h"
 #include "PanelSimProcess.h"
+#include "PopupKeys.h"
 #include "TopPopup.h"
 #include "WaitUntil.h"
 #include "frontpanel/USBController.h"
@@ -43,9 +44,7 @@ void tapRow(const AUK_90048 *list, int row)
     emit view->clicked(index);
 }
 
-// A key pressed where a finger would, well inside it. The popups' keys take
-// their size from artwork that the engine run here does not have: their
-// signals stand for them, as in the other end-to-end tests.
+// A key pressed where a finger would, well inside it.
 void press(QWidget *key)
 {
     QVERIFY(key);
@@ -140,7 +139,7 @@ void tst_ServiceScreensEndToEnd::panelUpdateOnTheNetworkMaster()
         tapRow(types, 0);
         press(namedChild(namedChild(screen, "lozengeBar"), "rightButton"));
         QVERIFY(topIs(QStringLiteral("AUK_40030")));
-        emit topPopup()->leftButtonClicked();
+        pressLeftKey(topPopup());
     };
     int from = m_controller.lineCount();
     choose(screen, 0);
@@ -152,7 +151,7 @@ void tst_ServiceScreensEndToEnd::panelUpdateOnTheNetworkMaster()
                       60000));
     QCOMPARE(labelText(topPopup(), "topLabel"), QStringLiteral("_RESTART_PANEL_POPUPTEXT1BODY"));
     from = m_controller.lineCount();
-    emit topPopup()->rightButtonClicked();
+    pressRightKey(topPopup());
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("update control commit"), from) >= 0);
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("update state 5"), from) >= 0);
     QVERIFY2(topIs(QStringLiteral("AUK_30002")), qPrintable(pages()));
@@ -171,7 +170,7 @@ void tst_ServiceScreensEndToEnd::panelUpdateOnTheNetworkMaster()
         return again && namedChild<AUK_90048>(again, "siteList")->listView()->model()->rowCount() == 2;
     }));
     QCOMPARE(PageStack::pageName(topPopup()), QStringLiteral("AUK_40035"));
-    emit topPopup()->rightButtonClicked();
+    pressRightKey(topPopup());
 
     // Stopped on error: Close alone, nothing sent.
     m_controller.command(QStringLiteral("update reply 0"));
@@ -185,7 +184,7 @@ void tst_ServiceScreensEndToEnd::panelUpdateOnTheNetworkMaster()
     m_controller.command(QStringLiteral("update stop 6"));
     QVERIFY(waitUntil([] { return topPopup() && topPopup()->rightButtonText() == QLatin1String("_CLOSE_POPUPSK"); }));
     QCOMPARE(labelText(topPopup(), "topLabel"), QStringLiteral("_STOPPED_ON_ERROR_POPUPTEXT1BODY"));
-    emit topPopup()->rightButtonClicked();
+    pressRightKey(topPopup());
     QVERIFY(topIs(QStringLiteral("AUK_30052")));
     QCOMPARE(m_controller.count(QStringLiteral("update control")), 1);
 
@@ -236,7 +235,7 @@ void tst_ServiceScreensEndToEnd::stickAsksForCalibration()
     QVERIFY(waitUntil([] { return !PageStack::instance()->containsPage(QStringLiteral("AUK_40037")); }));
     QVERIFY2(topIs(QStringLiteral("AUK_40031")), qPrintable(pages()));
     QCOMPARE(topPopup()->title(), QStringLiteral("_SVC_KERNEL_UBIFS_NOT_FOUND_POPUPTITLE"));
-    emit topPopup()->rightButtonClicked();
+    pressRightKey(topPopup());
     s_host.command(QStringLiteral("emit svc.frontpanel usbStickUpdate false"));
     QVERIFY(waitUntil([] { return !USBController::instance()->isStickPresent(); }));
     QVERIFY(usb.removeRecursively());
@@ -273,7 +272,7 @@ void tst_ServiceScreensEndToEnd::restartOfTheHostPanel()
     QVERIFY(topIs(QStringLiteral("AUK_40005")));
     from = m_controller.lineCount();
     const int connections = m_controller.count(QStringLiteral("connected"));
-    emit topPopup()->leftButtonClicked();
+    pressLeftKey(topPopup());
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("command fc182 node=0"), from) >= 0);
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("restarting in"), from) >= 0);
     QVERIFY2(topIs(QStringLiteral("AUK_30002")), qPrintable(pages()));

@@ -1,19 +1,22 @@
 #include "InProcessEngine.h"
 
+#include "ArtworkDir.h"
 #include "PanelSimProcess.h"
 #include "TestPrograms.h"
+#include "app/EngineDirectories.h"
 #include "app/TeskEngine.h"
 #include "link/SyncClient.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -85,11 +88,17 @@ PanelSimProcess &controller()
 
 int run(const char *testName, char *program, std::function<int()> runTests)
 {
-    std::string pattern = std::string("/tmp/") + testName + ".XXXXXX";
-    std::vector<char> directory(pattern.cbegin(), pattern.cend());
-    directory.push_back('\0');
-    if (!::mkdtemp(directory.data()) || ::chdir(directory.data()) != 0)
+    QTemporaryDir directory(QDir::temp().filePath(QLatin1String(testName) + QLatin1String(".XXXXXX")));
+    // The engine works in a data folder below its base folder, where it finds
+    // the built artwork as the demo installs it, so its screens and keys have
+    // their real sizes and are pressed where a user presses them.
+    const QDir base(directory.filePath(EngineDirectories::baseDirectory()));
+    if (!directory.isValid() || !base.mkpath(QStringLiteral("."))
+        || !QFile::link(ArtworkDir::buildResources(), base.filePath(QStringLiteral("resources")))
+        || !QDir::setCurrent(directory.path())) {
+        std::fprintf(stderr, "%s: no working folder with the built artwork\n", testName);
         return 2;
+    }
     s_port = unusedLoopbackPort();
     if (!s_host.start(TestPrograms::path(QStringLiteral("tools/hostservices/hostservices")), s_port)) {
         std::fprintf(stderr, "the host services did not start\n");
@@ -100,8 +109,6 @@ int run(const char *testName, char *program, std::function<int()> runTests)
     std::vector<char *> arguments{program, portOption.data(), nullptr};
     const int engineResult = teskengine_main(int(arguments.size()) - 1, arguments.data());
     s_host.stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(directory.data(), ignored);
     return s_testResult != 0 ? s_testResult : engineResult;
 }
 
