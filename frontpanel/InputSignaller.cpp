@@ -292,14 +292,12 @@ void InputSignaller::cancelPopup()
 
 void InputSignaller::confirmSounders()
 {
-    showPendingSummary();
     cancelPopup();
     SyncClient::instance()->setSilenceResoundSounders();
 }
 
 void InputSignaller::confirmFireReset()
 {
-    showPendingSummary();
     cancelPopup();
     SyncClient::instance()->fireResetSlot();
     DB_TESK_FP_Interface::instance()->clearSystemFaultLED();

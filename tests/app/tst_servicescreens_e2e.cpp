@@ -34,14 +34,16 @@ QString pages()
     return PageStack::instance()->pageNames().join(QLatin1Char(' '));
 }
 
-// A row chosen as the list screens' tests choose one: selected, then the
-// list's click.
+// A row tapped where a finger would; the list's scroller passes the tap on
+// to the list as a click a moment later.
 void tapRow(const AUK_90048 *list, int row)
 {
     QListView *view = list->listView();
     const QModelIndex index = view->model()->index(row, 0);
-    view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-    emit view->clicked(index);
+    QSignalSpy clicked(view, &QAbstractItemView::clicked);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QVERIFY(waitUntil([&clicked] { return !clicked.isEmpty(); }));
+    QCOMPARE(clicked.constFirst().constFirst().toModelIndex(), index);
 }
 
 // A key pressed where a finger would, well inside it.
