@@ -172,8 +172,10 @@ void AUK_30018::disableEnable()
     SC_PointsIndividual points;
     points.setPanel(point.panel);
     points.addPoint(point.channelKind, point.channelAddress, point.channelNumber, point.point);
+    // The popup's close takes this screen with it: its cards no longer
+    // show the point as it now stands.
     auto *progress =
-        new AUK_40062(m_disableRequested ? DISABLEMENT_DISABLE : DISABLEMENT_ENABLE, false, nullptr, nullptr);
+        new AUK_40062(m_disableRequested ? DISABLEMENT_DISABLE : DISABLEMENT_ENABLE, true, nullptr, nullptr);
     PageStack::instance()->push(progress);
     QCoreApplication::processEvents();
     progress->sendPoints(DisableRequestKind, points);

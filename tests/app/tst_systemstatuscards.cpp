@@ -141,8 +141,7 @@ private slots:
     void cleanup()
     {
         DisableActionRule::installPermissionCheck(nullptr);
-        PageStack::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dropStack();
     }
 
     void printOrSave_data()
@@ -332,9 +331,7 @@ private slots:
         EnglishTexts english;
         QVERIFY(english.isLoaded());
         PrintableAddress::instance()->clearZoneTextCache();
-        PageStack::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        showStack();
+        showFreshStack();
         usePrinter(true);
         auto *screen = new AUK_30018(QCoreApplication::translate("AUK_30016", "_SYSTEM_STATUS_POINTS_LOGTITLE"),
                                      loopPoints(points), 0, nullptr);
