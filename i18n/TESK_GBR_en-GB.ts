@@ -4682,4 +4682,11 @@
         <translation>Right</translation>
     </message>
 </context>
+<context>
+    <name>AUK_30016</name>
+    <message>
+        <source>_SYSTEM_STATUS_POINTS_LOGTITLE</source>
+        <translation>Point status</translation>
+    </message>
+</context>
 </TS>

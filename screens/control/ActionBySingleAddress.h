@@ -54,6 +54,7 @@ protected:
     QModelIndex centredCard() const;
     // The centred card's point as a one-point list; false without a card.
     bool centredPoint(SC_PointsIndividual &points) const;
+    PointAddressSelector *pointAddressSelector() const { return m_pointAddressSelector; }
 
     FilterModel m_filterModel;
 

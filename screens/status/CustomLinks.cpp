@@ -5,6 +5,7 @@
 #include "screens/control/AUK_30009.h"
 #include "screens/popups/AUK_40003.h"
 #include "screens/service/AUK_30051.h"
+#include "screens/status/AUK_30016.h"
 #include "screens/status/AUK_30069.h"
 #include "screens/status/AUK_30072.h"
 #include "session/PageStack.h"
@@ -35,6 +36,11 @@ struct LinkEntry
 Page *selfTest(int, int)
 {
     return new AUK_40003;
+}
+
+Page *statusByPoint(int, int)
+{
+    return new AUK_30016;
 }
 
 Page *eventLogByStatus(int, int)
@@ -72,7 +78,7 @@ const LinkEntry Links[] = {
     {11, 3, 11, 26, "../resources/icons/AUK_80061_force_lrg_white.png", "AUK_30004", &forceMenu},
     {12, 3, 7, 14, "../resources/icons/AUK_80076_tasks_lrg_white.png", "AUK_30008", &customTasks},
     {13, 3, 7, 22, "../resources/icons/AUK_80059_deactive_lrg_white.png", "AUK_30009", &disablementsMenu},
-    {21, 3, 11, 9, "../resources/icons/AUK_80220_point_lrg_white.png", "AUK_30016", nullptr},
+    {21, 3, 11, 9, "../resources/icons/AUK_80220_point_lrg_white.png", "AUK_30016", &statusByPoint},
     {22, 2, 8, 6, "../resources/icons/AUK_80139_function_lrg_white.png", "AUK_30017", nullptr},
     {23, 2, 2, 10, "../resources/icons/AUK_80080_zone_lrg_white.png", "AUK_30019", nullptr},
     {24, 3, 11, 7, "../resources/icons/AUK_80219_loop_lrg_white.png", "AUK_30026", nullptr},

@@ -1,15 +1,15 @@
 #include "screens/status/SystemStatusZoneScreens.h"
 
-#include "screens/status/AUK_10014.h"
+#include "widgets/AUK_90001.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
 
 namespace SystemStatusZoneScreens {
 
-void setHeader(AUK_10014 *screen)
+void setHeader(AUK_90001 *screen, int titleId)
 {
-    screen->setTitleById(HeaderTitleId);
+    screen->setTitleById(titleId);
     screen->setIconBlueFlavour(QPixmap(QStringLiteral("../resources/icons/AUK_80216_sysStatus_smll_blue.png")));
     screen->setIconYellowFlavour(QPixmap(QStringLiteral("../resources/icons/AUK_80218_sysStatus_smll_yellow.png")));
     screen->setIconRedFlavour(QPixmap(QStringLiteral("../resources/icons/AUK_80217_sysStatus_smll_red.png")));

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class AUK_10014;
+class AUK_90001;
 
 // What the zone detail screens share: their header and the panel-and-zone
 // texts of their counter title.
@@ -17,8 +17,8 @@ inline constexpr int SaveKey = 41;
 // Access levels up to this one may not save.
 inline constexpr int NoSaveAccess = 2;
 
-// The system-status title and its three flavour icons.
-void setHeader(AUK_10014 *screen);
+// A system-status title and the three flavour icons.
+void setHeader(AUK_90001 *screen, int titleId = HeaderTitleId);
 // The panel caption and the panel as two digits.
 QString panelText(quint8 panel);
 

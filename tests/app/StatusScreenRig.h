@@ -23,6 +23,20 @@ inline void showStack()
     stack->push(new AUK_90001A);
 }
 
+// The stack and every page on it gone, their deletions done.
+inline void dropStack()
+{
+    PageStack::destroyInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A new stack in view, as after a change of language.
+inline void showFreshStack()
+{
+    dropStack();
+    showStack();
+}
+
 inline AUK_90006 *barOf(const QWidget *screen)
 {
     return namedChild<AUK_90006>(screen, "lozengeBar");

@@ -86,7 +86,7 @@ void tst_CustomLinks::buttonForTheLogOn_data()
     QTest::newRow("23 with the key") << 2 << 2 << 23 << "_BY_ZONE_ICONBTN" << false;
     QTest::newRow("23 for nobody") << 1 << 2 << 23 << QString() << false;
     QTest::newRow("21 at 3 and 10") << 3 << 10 << 21 << QString() << false;
-    QTest::newRow("21 at 4 and 11") << 4 << 11 << 21 << "_BY_POINT_ICONBTN" << false;
+    QTest::newRow("21 at 4 and 11") << 4 << 11 << 21 << "_BY_POINT_ICONBTN" << true;
     QTest::newRow("21 with the key at 11") << 2 << 11 << 21 << QString() << false;
     QTest::newRow("57 at 11") << 4 << 11 << 57 << QString() << false;
     QTest::newRow("57 at 12") << 4 << 12 << 57 << "_AUTO_CONFIGURE_ICONBTN" << false;
@@ -185,6 +185,7 @@ void tst_CustomLinks::menuLinksOpenTheMenus_data()
     QTest::addColumn<QString>("menu");
     QTest::newRow("11 force") << 11 << "AUK_30004";
     QTest::newRow("13 disablements") << 13 << "AUK_30009";
+    QTest::newRow("21 status by point") << 21 << "AUK_30016";
 }
 
 void tst_CustomLinks::menuLinksOpenTheMenus()

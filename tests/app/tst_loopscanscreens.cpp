@@ -153,8 +153,7 @@ private slots:
     {
         DisableActionRule::installPermissionCheck(nullptr);
         PanelConfiguration::instance()->setPanelOptions(QBitArray());
-        PageStack::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dropStack();
     }
 
     void scan_opensOnTheScanList()
@@ -343,9 +342,7 @@ private slots:
         // Address texts made before in the keys' language go, as at a
         // change of language.
         PrintableAddress::instance()->clearZoneTextCache();
-        PageStack::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        showStack();
+        showFreshStack();
         if (view < 2) {
             AUK_30027 *screen = openScan();
             if (view == 1) {

@@ -150,8 +150,7 @@ private slots:
     void cleanup()
     {
         DisableActionRule::installPermissionCheck(nullptr);
-        PageStack::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dropStack();
     }
 
     void viewer_counterBeforeAndWithAModel()
@@ -389,9 +388,7 @@ private slots:
         EnglishTexts english;
         QVERIFY(english.isLoaded());
         PrintableAddress::instance()->clearZoneTextCache();
-        PageStack::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        showStack();
+        showFreshStack();
         if (kind < 0)
             openZones();
         else

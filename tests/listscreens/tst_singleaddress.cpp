@@ -24,8 +24,11 @@
 #include "paneldata/LoopDriverConfiguration.h"
 #include "paneldata/PrintableAddress.h"
 #include "pointmodels/FilteredRoles.h"
+#include "pointmodels/SystemStatusPointsModel.h"
 #include "screens/control/AUK_30007.h"
 #include "screens/control/AUK_30014.h"
+#include "screens/status/AUK_30016.h"
+#include "screens/status/AUK_30018.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90015.h"
@@ -108,14 +111,16 @@ private:
         return screen;
     }
 
-    // The loop location, the action row, loop 2 and the address.
+    // The loop location, the action row (a screen may have none), loop 2
+    // and the address.
     void choose(ActionBySingleAddress *screen, FilterSelector *action, int actionRow, const QString &address)
     {
         auto *location = screen->findChild<LocationSelector *>();
         QTest::mouseClick(location->button(), Qt::LeftButton);
         tapRow(location, 0);
         m_clock->advance(1);
-        tapRow(action, actionRow);
+        if (action)
+            tapRow(action, actionRow);
         auto *loops = screen->findChild<LoopFilterSelector *>();
         tapRow(loops, rowOf(loops, FilteredRoles::LoopRole, Loop));
         typeAddress(screen, address);
@@ -301,16 +306,57 @@ private slots:
         QCOMPARE(topPopup()->objectName(), QStringLiteral("AUK_40062"));
     }
 
+    // The status view names the centred card's point, and only that.
+    void viewStatusOpensTheCentredCard()
+    {
+        auto *screen = opened<AUK_30016>();
+        AUK_90006 *bar = barOf(screen);
+        QVERIFY(!bar->leftButtonVisible());
+        QVERIFY(!bar->middleButtonVisible());
+        QVERIFY(!bar->rightButtonVisible());
+        choose(screen, nullptr, 0, QStringLiteral("5"));
+        QListView *view = screen->cardList()->listView();
+        view->scrollTo(view->model()->index(1, 0), QAbstractItemView::PositionAtCenter);
+        QCOMPARE(centredPoint(screen), 6);
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->leftButtonVisible());
+        QCOMPARE(bar->leftButtonText(), QStringLiteral("_VIEW_STATUS_SK"));
+        QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
+        QTest::mouseClick(namedChild(bar, "leftButton"), Qt::LeftButton);
+        QVERIFY(disablementsSent(packets).isEmpty());
+        auto *cards = qobject_cast<AUK_30018 *>(PageStack::instance()->findChild<AUK_30018 *>());
+        QVERIFY(cards);
+        QVERIFY(PageStack::instance()->isTop(cards));
+        const SystemStatusPointsModel *points = cards->pointsModel();
+        QCOMPARE(points->rowCount(), 1);
+        const QModelIndex card = points->index(0, 0);
+        QCOMPARE(
+            QList<int>({card.data(33).toInt(), card.data(70).toInt(), card.data(38).toInt(), card.data(35).toInt()}),
+            QList<int>({Panel, 12, Loop, 6}));
+    }
+
+    // An empty row of cards has no point to show: the key opens nothing
+    // rather than a card of point 0 of panel 0.
+    void viewStatusWithoutACardOpensNothing()
+    {
+        auto *screen = opened<AUK_30016>();
+        screen->sendSlot();
+        screen->executeAction();
+        QVERIFY(PageStack::instance()->isTop(screen));
+        QVERIFY(!PageStack::instance()->findChild<AUK_30018 *>());
+    }
+
     void screenshots_data()
     {
-        QTest::addColumn<bool>("disable");
-        QTest::newRow("AUK_30007") << false;
-        QTest::newRow("AUK_30014") << true;
+        QTest::addColumn<int>("kind");
+        QTest::newRow("AUK_30007") << 0;
+        QTest::newRow("AUK_30014") << 1;
+        QTest::newRow("AUK_30016") << 2;
     }
 
     void screenshots()
     {
-        QFETCH(bool, disable);
+        QFETCH(int, kind);
         EnglishTexts english;
         QVERIFY(english.isLoaded());
         // The address texts made before in the keys' language go, as at a
@@ -319,7 +365,11 @@ private slots:
         m_stack.reset();
         m_stack = std::make_unique<PageUnderPopups>(window());
         ActionBySingleAddress *screen = nullptr;
-        if (disable) {
+        if (kind == 2) {
+            auto *opened = this->opened<AUK_30016>();
+            choose(opened, nullptr, 0, QStringLiteral("6"));
+            screen = opened;
+        } else if (kind == 1) {
             auto *opened = this->opened<AUK_30014>();
             choose(opened, opened->disableSelector(), 0, QStringLiteral("6"));
             screen = opened;
