@@ -4689,4 +4689,35 @@
         <translation>Point status</translation>
     </message>
 </context>
+<context>
+    <name>AUK_30097</name>
+    <message>
+        <source>_KEY_DEPOT_SUMMARY_INFOTITLE</source>
+        <translation>Key depot</translation>
+    </message>
+    <message>
+        <source>_KEYSAFE_DOOR_UNLOCKED_INFOTEXT</source>
+        <translation>Door unlocked</translation>
+    </message>
+    <message>
+        <source>_KEYSAFE_DOOR_CLOSED_INFOTEXT</source>
+        <translation>Door closed</translation>
+    </message>
+    <message>
+        <source>_KEYSAFE_ALARM_ON_INFOTEXT</source>
+        <translation>Alarm on</translation>
+    </message>
+    <message>
+        <source>_KEYSAFE_ALARM_OFF_INFOTEXT</source>
+        <translation>Alarm off</translation>
+    </message>
+    <message>
+        <source>_TEST_KEY_DEPOT_POPUPTITLE</source>
+        <translation>Test key depot</translation>
+    </message>
+    <message>
+        <source>_RESET_KEY_DEPOT_POPUPTITLE</source>
+        <translation>Reset key depot</translation>
+    </message>
+</context>
 </TS>
