@@ -38,6 +38,7 @@
 #include "link/LkNetworkStats.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkEventLog.h"
+#include "paneldata/WalkTestHandler.h"
 #include "pointmodels/model.h"
 #include "screens/status/AUK_30002.h"
 #include "screens/status/AUK_30086.h"
@@ -112,6 +113,7 @@ public:
         // The first language's country picks the form of printed addresses.
         model::instance()->setLanguage(config->getLanguage(1));
         setUpSecurity();
+        setUpWalkTestAnswers();
         Translator::instance()->setLanguage(Languages::EnglishId);
 
         m_sessionBus = std::make_unique<QDBusConnection>(openSessionBus());
@@ -195,6 +197,14 @@ private:
                          &Security::kickTimeoutClock);
         QObject::connect(link, &SyncClient::acknowledgementStatus, security, &Security::ackResponseReceived);
         QObject::connect(link, &SyncClient::loginRequestSent, security, &Security::setLoginRequestSent);
+    }
+
+    // The walk-test screens tell a refused walk test from the answers to the
+    // commands the engine sends.
+    static void setUpWalkTestAnswers()
+    {
+        QObject::connect(SyncClient::instance(), &SyncClient::acknowledgementStatus, WalkTestHandler::instance(),
+                         &WalkTestHandler::answerReceived);
     }
 
     // Besides Security, the panel's switches, sockets and regional-board keys

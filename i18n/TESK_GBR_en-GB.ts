@@ -3798,6 +3798,22 @@
 <context>
     <name>AUK_90004</name>
     <message>
+        <source>_WALK_TEST_SUMMARY_UPDATES_INFOMSG</source>
+        <translation>The summary updates as devices are tested.</translation>
+    </message>
+    <message>
+        <source>_WALK_TESTS_INFOITEM</source>
+        <translation>Walk tests</translation>
+    </message>
+    <message>
+        <source>_ZONES_INFOITEM</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>_ACTIVE_INFOITEM</source>
+        <translation>Active</translation>
+    </message>
+    <message>
         <source>_BEFORE_COMMENCING_WALK_TEST_INFOMSG</source>
         <translation>Before starting a walk test, tell everyone in the building that the sounders may sound.</translation>
     </message>
@@ -4718,6 +4734,17 @@
     <message>
         <source>_RESET_KEY_DEPOT_POPUPTITLE</source>
         <translation>Reset key depot</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30061</name>
+    <message>
+        <source>_CURRENT_INFOTITLE</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>_WALKTEST_ERROR_POPUPTITLE</source>
+        <translation>Walk test refused</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,8 @@ void WalkTestHandler::reset()
     m_nodesInWalkTest = 0;
     m_selectedNode = NoNode;
     m_requestedNode = NoRequest;
+    // A command sent before the link went will never be answered.
+    m_answerAwaited = false;
 }
 
 quint8 WalkTestHandler::commandCode(int kind, int scope)
@@ -121,7 +123,22 @@ quint8 WalkTestHandler::commandCode(int kind, int scope)
 void WalkTestHandler::requestStopWalkTest(int kind, int scope, const SC_PointsWildCard &address)
 {
     SyncClient::instance()->sendStartWalktest(commandCode(kind, scope), address);
+    m_answerAwaited = true;
     holdStop(address.panel());
+}
+
+void WalkTestHandler::requestStop(quint8 panel)
+{
+    SyncClient::instance()->sendStopWalktest(0, panel);
+    m_answerAwaited = true;
+}
+
+void WalkTestHandler::answerReceived(eAckResponse status)
+{
+    if (!m_answerAwaited)
+        return;
+    m_answerAwaited = false;
+    emit walkTestAnswered(status);
 }
 
 void WalkTestHandler::holdStop(quint8 requestedNode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SC_Singleton.h"
+#include "link/AckResponse.h"
 #include "paneldata/WalkTestSummary.h"
 
 #include <QDateTime>
@@ -40,6 +41,9 @@ public:
     // Sends the walk-test command of a kind and scope for the points named,
     // then holds stops back for the panel of the list.
     void requestStopWalkTest(int kind, int scope, const SC_PointsWildCard &address);
+    // Sends a stop of the panel's walk test (255: every panel's); its
+    // answer is awaited as a walk test's.
+    void requestStop(quint8 panel);
     // After a walk-test command for a node: the node's next walk test
     // becomes the selection, and stops are held back for the guard time.
     void holdStop(quint8 requestedNode);
@@ -61,9 +65,16 @@ public:
 
 public slots:
     void clearBlockStopWalktest();
+    // The controller's answer to the last command that asked for one. An
+    // answer does not say which command it answers: the first one after a
+    // walk-test command is taken as that command's.
+    void answerReceived(eAckResponse status);
 
 signals:
     void walkTestSummaryChanged();
+    // The answer to a walk-test start or stop sent from the walk-test
+    // screens; never one to another command.
+    void walkTestAnswered(eAckResponse status);
 
 private:
     friend class SC_Singleton<WalkTestHandler>;
@@ -77,5 +88,6 @@ private:
     quint8 m_selectedNode = NoNode;
     quint8 m_requestedNode = NoRequest;
     bool m_stopBlocked = false;
+    bool m_answerAwaited = false;
     SC_Timer *m_stopGuard;
 };

@@ -183,6 +183,19 @@ void AUK_90004Base::setText(const QString &text)
     m_labelText->setText(text);
 }
 
+void AUK_90004Base::setNoteText(const QString &text)
+{
+    if (!m_noteLabel) {
+        m_noteLabel = label("noteLabel", QRect(12, 137, 186, 116));
+        m_noteLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        m_noteLabel->setWordWrap(true);
+        m_noteLabel->setFont(FontRepository::instance()->normal15());
+        m_noteLabel->setPalette(PaletteRepository::instance()->whiteTextPalette());
+    }
+    m_noteLabel->setText(text);
+    m_noteLabel->show();
+}
+
 QString AUK_90004Base::title() const
 {
     return m_title->text();

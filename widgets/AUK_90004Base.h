@@ -40,6 +40,8 @@ public:
 
     QString text() const;
     void setText(const QString &text);
+    // A note under the counters, in the place of the messages.
+    void setNoteText(const QString &text);
     QString title() const;
     void setTitle(const QString &title);
     bool useCountersZeroIcon() const { return m_useCountersZeroIcon; }
@@ -103,6 +105,7 @@ private:
     QTableWidget *m_countersTableWidget;
     QLabel *m_counterLabel;
     QLabel *m_labelText;
+    QLabel *m_noteLabel = nullptr;
     Rows m_counters;
     bool m_connected = false;
     bool m_backupConnected = false;

@@ -50,6 +50,8 @@ public:
     bool fixedCounter() const;
     // The row of the card in the middle of the list; -1 when there is none.
     int centreItemRow() const;
+    // The centre card, or before the cards are laid out the one scrolled to.
+    int shownItemRow() const;
 
     static bool isRightToLeft();
     static void setRightToLeft(bool rightToLeft);
@@ -89,7 +91,5 @@ protected:
     bool m_fixedCounter = false;
 
 private:
-    // The centre card, or before the cards are laid out the one scrolled to.
-    int shownItemRow() const;
     static bool s_rightToLeft;
 };

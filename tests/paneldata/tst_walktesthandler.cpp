@@ -59,6 +59,7 @@ private slots:
     void canStop_data();
     void canStop();
     void resetKeepsTheStopGuard();
+    void answersOnlyAfterAWalkTestCommand();
 
 private:
     FakeClock m_clock;
@@ -340,6 +341,30 @@ void tst_WalkTestHandler::resetKeepsTheStopGuard()
     QCOMPARE(handler()->requestedNode(), quint8(253));
     QVERIFY(!handler()->startTime(1).isValid());
     QVERIFY(handler()->isStopBlocked());
+}
+
+// Answers do not name their command: only the first after a walk-test
+// start or stop is the walk test's, and each command has one.
+void tst_WalkTestHandler::answersOnlyAfterAWalkTestCommand()
+{
+    QSignalSpy answered(handler(), &WalkTestHandler::walkTestAnswered);
+    handler()->answerReceived(eAckResponse(2));
+    QCOMPARE(answered.size(), 0);
+
+    SC_PointsWildCard scope(3, 12, 1, 15, 255, 127, 4, 0, 255);
+    handler()->requestStopWalkTest(1, 0, scope);
+    handler()->answerReceived(eAckResponse(3));
+    handler()->answerReceived(eAckResponse(4));
+    QCOMPARE(answered.size(), 1);
+    QCOMPARE(answered.at(0).at(0).value<eAckResponse>(), eAckResponse(3));
+
+    QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
+    handler()->requestStop(255);
+    QCOMPARE(lkSpeakPayload(lkSpeakSent(sent).value(0)).toHex(' '), QByteArray("64 05 00 ff"));
+    handler()->answerReceived(ACK_ACCEPTED);
+    handler()->answerReceived(eAckResponse(5));
+    QCOMPARE(answered.size(), 2);
+    QCOMPARE(answered.at(1).at(0).value<eAckResponse>(), ACK_ACCEPTED);
 }
 
 QTEST_GUILESS_MAIN(tst_WalkTestHandler)
