@@ -366,6 +366,10 @@
 <context>
     <name>AUK_40040</name>
     <message>
+        <source>_WALKTEST_ALREADY_IN_PROGRESS_POPUPTITLE</source>
+        <translation>Walk test running</translation>
+    </message>
+    <message>
         <source>_ABORTED_POPUPTEXT1BODY</source>
         <translation>Aborted</translation>
     </message>
@@ -3798,6 +3802,14 @@
 <context>
     <name>AUK_90004</name>
     <message>
+        <source>_DEVICES_IN_TEST_INFOITEM</source>
+        <translation>In test</translation>
+    </message>
+    <message>
+        <source>_WALKTEST_SUMMARY_INFOTITLE</source>
+        <translation>Walk test</translation>
+    </message>
+    <message>
         <source>_WALK_TEST_SUMMARY_UPDATES_INFOMSG</source>
         <translation>The summary updates as devices are tested.</translation>
     </message>
@@ -4745,6 +4757,13 @@
     <message>
         <source>_WALKTEST_ERROR_POPUPTITLE</source>
         <translation>Walk test refused</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30062</name>
+    <message>
+        <source>_ALL_FIM_LISTITEM</source>
+        <translation>All sounders</translation>
     </message>
 </context>
 </TS>

@@ -1,14 +1,20 @@
 #include "screens/commissioning/AUK_30061.h"
 
+#include "core/SC_Timer.h"
 #include "paneldata/WalkTestHandler.h"
+#include "screens/commissioning/AUK_30062.h"
+#include "screens/commissioning/AUK_30063.h"
 #include "screens/commissioning/AUK_30065.h"
+#include "screens/commissioning/AUK_30095.h"
 #include "screens/control/MenuIconButton.h"
 #include "screens/popups/AUK_40027.h"
 #include "screens/popups/AUK_40040.h"
 #include "session/PageStack.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90002.h"
 #include "widgets/AUK_90004.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/BaseButton.h"
 #include "widgets/WalkTestIcons.h"
 
 #include <QCoreApplication>
@@ -22,6 +28,7 @@ constexpr int MultiZoneText = 41;
 constexpr int PointText = 45;
 constexpr int SummaryKey = 53;
 constexpr int KillKey = 25;
+constexpr int RefreshMs = 2000;
 constexpr int MaxShownCount = 9999;
 constexpr int KillWarningTop = 12;
 constexpr int KillWarningMiddle = 10;
@@ -42,6 +49,7 @@ int refusalMessage(int status)
 
 AUK_30061::AUK_30061(QWidget *parent)
     : AUK_90001A(parent)
+    , m_refreshTimer(SC_Timer::create(this))
 {
     setObjectName(QStringLiteral("AUK_30061"));
     resize(640, 480);
@@ -67,6 +75,10 @@ AUK_30061::AUK_30061(QWidget *parent)
     m_lozengeBar->setRightButtonVisible(true);
     updateActiveCounter();
 
+    connect(m_allButton, &BaseButton::clicked, this, &AUK_30061::showWalkTestAllScreen);
+    connect(m_zoneButton, &BaseButton::clicked, this, &AUK_30061::showWalkTestZoneScreen);
+    connect(m_multiZoneButton, &BaseButton::clicked, this, &AUK_30061::showWalkTestMultiZoneScreen);
+    connect(m_pointButton, &BaseButton::clicked, this, &AUK_30061::showWalkTestPointScreen);
     connect(m_lozengeBar, &AUK_90006::rightButtonClicked, this, &AUK_30061::showWalkTestSummaryScreen);
     connect(m_lozengeBar, &AUK_90006::middleButtonClicked, this, &AUK_30061::killButtonClicked);
     WalkTestHandler *handler = WalkTestHandler::instance();
@@ -75,12 +87,16 @@ AUK_30061::AUK_30061(QWidget *parent)
     connect(handler, &WalkTestHandler::walkTestAnswered, this, &AUK_30061::walkTestStatus);
     m_pointButton->show();
     arrangeIconButtons();
-    for (AUK_90002 *button : {m_allButton, m_zoneButton, m_multiZoneButton, m_pointButton})
-        button->setEnabled(false);
+    updateWalktestState();
+    connect(m_refreshTimer, &SC_Timer::timeout, this, &AUK_30061::updateWalktestState);
+    m_refreshTimer->start(RefreshMs);
     setKillButtonVisibility();
 }
 
-AUK_30061::~AUK_30061() = default;
+AUK_30061::~AUK_30061()
+{
+    m_refreshTimer->stop();
+}
 
 void AUK_30061::buildPane()
 {
@@ -105,6 +121,27 @@ void AUK_30061::buildPane()
                                 AUK_90004Base::LabelAndCount);
 }
 
+void AUK_30061::showWalkTestAllScreen()
+{
+    PageStack::instance()->push(new AUK_30062(nullptr));
+}
+
+void AUK_30061::showWalkTestZoneScreen()
+{
+    PageStack::instance()->push(new AUK_30063(true, nullptr));
+}
+
+// The same screen as by zone: it takes several zones either way.
+void AUK_30061::showWalkTestMultiZoneScreen()
+{
+    PageStack::instance()->push(new AUK_30063(true, nullptr));
+}
+
+void AUK_30061::showWalkTestPointScreen()
+{
+    PageStack::instance()->push(new AUK_30095(nullptr));
+}
+
 void AUK_30061::showWalkTestSummaryScreen()
 {
     PageStack::instance()->push(new AUK_30065(nullptr));
@@ -118,6 +155,14 @@ void AUK_30061::updateActiveCounter()
     m_currentStatus->setCounterNumber(ActiveRow, qMin(int(handler->totalCounter6()), MaxShownCount));
     m_yellowOnPanelActivity = handler->isWalkTestActive();
     updatePageStatus();
+}
+
+void AUK_30061::updateWalktestState()
+{
+    const bool free = WalkTestHandler::instance()->getCurrentNode() == WalkTestHandler::NoNode
+                      && !SystemState::instance()->isFireActive();
+    for (AUK_90002 *button : {m_allButton, m_zoneButton, m_multiZoneButton, m_pointButton})
+        button->setEnabled(free);
 }
 
 void AUK_30061::setKillButtonVisibility()

@@ -10,12 +10,13 @@ class AUK_40040;
 class AUK_90002;
 class AUK_90004;
 class AUK_90006;
+class SC_Timer;
 
 // The walk-test menu: start a walk test over all points, zones or single
 // points, see the summary, and stop every running walk test at once (kill).
-// Its pane counts the running walk tests; a refused walk-test command is
-// told in a popup. The start screens are not built yet: their buttons are
-// shown disabled.
+// Its pane counts the running walk tests; starts are refused while a walk
+// test is selected or a fire is active; a refused walk-test command is told
+// in a popup.
 class AUK_30061 final : public AUK_90001A
 {
     Q_OBJECT
@@ -25,8 +26,13 @@ public:
     ~AUK_30061() override;
 
 public slots:
+    void showWalkTestAllScreen();
+    void showWalkTestZoneScreen();
+    void showWalkTestMultiZoneScreen();
+    void showWalkTestPointScreen();
     void showWalkTestSummaryScreen();
     void updateActiveCounter();
+    void updateWalktestState();
     void setKillButtonVisibility();
     void killButtonClicked();
     void killPopupOkClicked();
@@ -43,5 +49,6 @@ private:
     AUK_90002 *m_pointButton;
     AUK_90002 *m_multiZoneButton;
     AUK_90006 *m_lozengeBar;
+    SC_Timer *m_refreshTimer;
     QPointer<AUK_40027> m_ackPopup;
 };

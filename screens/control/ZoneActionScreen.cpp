@@ -5,13 +5,8 @@
 #include "listscreens/PanelSelector.h"
 #include "listscreens/PointsSelector.h"
 #include "listscreens/ZoneSelector.h"
+#include "screens/control/ZoneJumpKey.h"
 #include "widgets/AUK_90006.h"
-
-namespace {
-
-constexpr int MoveToZoneKey = 33;
-
-} // namespace
 
 ZoneActionScreen::ZoneActionScreen(const QString &name, int pointsKind, QWidget *parent)
     : AUK_10017(parent)
@@ -71,20 +66,5 @@ void ZoneActionScreen::addActionAndPoints(FilterSelector *action)
 
 void ZoneActionScreen::enableDisableJumpButton()
 {
-    AUK_90006 *bar = lozengeBar();
-    disconnect(m_jumpConnection);
-    const bool current =
-        m_logicalZoneSelector ? m_logicalZoneSelector->isCurrent() : m_zoneSelector && m_zoneSelector->isCurrent();
-    if (!current) {
-        bar->setMiddleButtonVisible(false);
-        return;
-    }
-    bar->setMiddleButtonTextById(MoveToZoneKey);
-    bar->setMiddleButtonVisible(true);
-    if (m_logicalZoneSelector)
-        m_jumpConnection = connect(bar, &AUK_90006::middleButtonClicked, m_logicalZoneSelector,
-                                   &LogicalZoneSelector::showMoveToCardPopup);
-    else
-        m_jumpConnection =
-            connect(bar, &AUK_90006::middleButtonClicked, m_zoneSelector, &ZoneSelector::showMoveToCardPopup);
+    updateZoneJumpKey(lozengeBar(), m_jumpConnection, m_zoneSelector, m_logicalZoneSelector);
 }

@@ -7,9 +7,11 @@
 #include "WidgetShot.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
+#include "listscreens/ZoneSelector.h"
 #include "paneldata/WalkTestHandler.h"
 #include "screens/commissioning/AUK_30061.h"
 #include "session/PageStack.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90002.h"
 #include "widgets/AUK_90004.h"
 
@@ -24,6 +26,9 @@ namespace {
 using namespace StatusScreenRig;
 
 constexpr quint8 ThisPanel = 1;
+constexpr int RefreshMs = 2000;
+const char *const StartButtons[] = {"WalkTestAllButton", "WalkTestZoneButton", "WalkTestMultiZoneButton",
+                                    "WalkTestPointButton"};
 
 void report(quint8 node, int status, quint8 zoneSelector = 255, quint16 stillActive = 0)
 {
@@ -105,12 +110,80 @@ private slots:
         QCOMPARE(paneCounts(menu), (QStringList{"0000", "0000", "0000"}));
         QCOMPARE(keyTexts(menu), QStringLiteral("-|-|_SUMMARY_VIEW_SK"));
         QCOMPARE(menu->title(), QStringLiteral("_SERVICE_SETTINGS_WALK_TEST_HDR"));
-        // Their start screens are not built yet.
-        for (const char *name :
-             {"WalkTestAllButton", "WalkTestZoneButton", "WalkTestMultiZoneButton", "WalkTestPointButton"}) {
+        for (const char *name : StartButtons) {
             QVERIFY2(namedChild<AUK_90002>(menu, name)->isVisible(), name);
-            QVERIFY2(!namedChild<AUK_90002>(menu, name)->isEnabled(), name);
+            QVERIFY2(namedChild<AUK_90002>(menu, name)->isEnabled(), name);
         }
+    }
+
+    void startButtonsOpenTheirScreens_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("severalZones");
+        QTest::newRow("all") << "WalkTestAllButton"
+                             << "AUK_30062" << false;
+        QTest::newRow("zone") << "WalkTestZoneButton"
+                              << "AUK_30063" << true;
+        QTest::newRow("multiple zones") << "WalkTestMultiZoneButton"
+                                        << "AUK_30063" << true;
+        QTest::newRow("point") << "WalkTestPointButton"
+                               << "AUK_30095" << false;
+    }
+
+    // Zone and multiple zones open the same screen, both taking several
+    // zones.
+    void startButtonsOpenTheirScreens()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        QFETCH(bool, severalZones);
+        AUK_30061 *menu = open();
+        QTest::mouseClick(namedChild<AUK_90002>(menu, button.toLatin1().constData()), Qt::LeftButton);
+        settle(*m_clock);
+        QVERIFY(PageStack::instance()->containsPage(screen));
+        if (screen == QLatin1String("AUK_30063")) {
+            auto *zones = PageStack::instance()->findChild<ZoneSelector *>();
+            QVERIFY(zones);
+            QCOMPARE(zones->isMultiSelection(), severalZones);
+        }
+    }
+
+    void startsLockedWhileAWalkTestIsSelectedOrAFireIsOn_data()
+    {
+        QTest::addColumn<bool>("fire");
+        QTest::newRow("walk test selected") << false;
+        QTest::newRow("fire") << true;
+    }
+
+    // The lock follows within one refresh, both ways.
+    void startsLockedWhileAWalkTestIsSelectedOrAFireIsOn()
+    {
+        QFETCH(bool, fire);
+        AUK_30061 *menu = open();
+        const auto enabled = [menu] {
+            QList<bool> states;
+            for (const char *name : StartButtons)
+                states << namedChild<AUK_90002>(menu, name)->isEnabled();
+            return states;
+        };
+        const QList<bool> allEnabled{true, true, true, true};
+        const QList<bool> allDisabled{false, false, false, false};
+        if (fire) {
+            SystemState::instance()->setFireActive(true);
+        } else {
+            report(2, 2);
+            WalkTestHandler::instance()->setSelectedNode(2);
+        }
+        QCOMPARE(enabled(), allEnabled);
+        m_clock->advance(RefreshMs);
+        QCOMPARE(enabled(), allDisabled);
+        if (fire)
+            SystemState::instance()->setFireActive(false);
+        else
+            report(2, 0);
+        m_clock->advance(RefreshMs);
+        QCOMPARE(enabled(), allEnabled);
     }
 
     // The counts follow the summaries, capped at the pane's four digits.
