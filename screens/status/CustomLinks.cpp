@@ -1,6 +1,7 @@
 #include "screens/status/CustomLinks.h"
 
 #include "screens/commissioning/AUK_30008.h"
+#include "screens/commissioning/AUK_30061.h"
 #include "screens/control/AUK_30004.h"
 #include "screens/control/AUK_30009.h"
 #include "screens/popups/AUK_40003.h"
@@ -73,6 +74,11 @@ Page *panelRestart(int, int)
     return new AUK_30051;
 }
 
+Page *walkTestMenu(int, int)
+{
+    return new AUK_30061;
+}
+
 const LinkEntry Links[] = {
     {10, 3, 2, 44, "../resources/icons/AUK_80070_paneltst_lrg_white.png", "AUK_40003", &selfTest},
     {11, 3, 11, 26, "../resources/icons/AUK_80061_force_lrg_white.png", "AUK_30004", &forceMenu},
@@ -86,7 +92,7 @@ const LinkEntry Links[] = {
     {26, 2, 2, 13, "../resources/icons/AUK_80221_commis_lrg_white.png", "AUK_30031", nullptr},
     {31, 3, 2, 60, "../resources/icons/AUK_80200_setting_lrg_white.png", "AUK_30037", nullptr},
     {32, 3, 8, 57, "../resources/icons/AUK_80199_service_lrg_white.png", "AUK_30049", nullptr},
-    {33, 3, 8, 74, "../resources/icons/AUK_80201_walk_lrg_white.png", "AUK_30061", nullptr},
+    {33, 3, 8, 74, "../resources/icons/AUK_80201_walk_lrg_white.png", "AUK_30061", &walkTestMenu},
     {41, 2, 4, 63, "../resources/icons/AUK_80074_status_lrg_white.png", "AUK_30069", &eventLogByStatus},
     {42, 2, 4, 16, "../resources/icons/AUK_80172_date_time_lrg_white.png", "AUK_30072", &eventLogByDate},
     {51, 3, 6, 15, "../resources/icons/AUK_80238_date_time_icon.png", "AUK_30046", nullptr},

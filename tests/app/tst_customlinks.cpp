@@ -100,6 +100,8 @@ void tst_CustomLinks::buttonForTheLogOn_data()
     QTest::newRow("13 disablements menu at 7") << 3 << 7 << 13 << "_DISABLE_ON_OFF_ICONBTN" << true;
     QTest::newRow("72 panel restart at 11") << 4 << 11 << 72 << "_PANEL_RESTART_ICONBTN" << true;
     QTest::newRow("72 panel restart at 10") << 3 << 10 << 72 << QString() << false;
+    QTest::newRow("33 walk test at 8") << 3 << 8 << 33 << "_WALK_TEST_ICONBTN" << true;
+    QTest::newRow("33 walk test at 7") << 3 << 7 << 33 << QString() << false;
     QTest::newRow("41 event log by status") << 3 << 4 << 41 << "_STATUS_ICONBTN" << true;
     QTest::newRow("42 event log by date") << 4 << 11 << 42 << "_DATE_TIME_ICONBTN" << true;
     QTest::newRow("41 below its user level") << 3 << 3 << 41 << QString() << false;

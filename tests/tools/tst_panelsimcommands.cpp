@@ -142,7 +142,7 @@ void tst_PanelSimCommands::helpListsEveryCommand()
           "page",      "sigs",        "status",   "wait",         "expect",     "quit",     "help",  "eventlog",
           "version",   "engineflags", "point",    "pointmanager", "pointevent", "reset",    "user",  "users",
           "standby",   "links",       "feature",  "defer",        "refuse",     "withhold", "delay", "indication",
-          "loopscan",  "isolators",   "ethernet", "nodefault",    "update"}) {
+          "loopscan",  "isolators",   "ethernet", "nodefault",    "update",     "walktest", "ack",   "keydepot"}) {
         QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     }
     QVERIFY(help.contains(QStringLiteral("count <panel> <count name> <value>  change a status count, send its page "
@@ -229,6 +229,20 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
                                       << "error usage: walktest <panel of the site> <status 0-6> <zone 0-240|255>";
     QTest::newRow("walk test zone") << "walktest 1 2 252"
                                     << "error usage: walktest <panel of the site> <status 0-6> <zone 0-240|255>";
+    QTest::newRow("walk test marks without a walk test")
+        << "walktest 1 tested 1 5"
+        << "error usage: walktest <panel of the site> tested|untested <loop 1-32> <addresses>";
+    QTest::newRow("walk test marks loop") << "walktest 1 untested 40 5"
+                                          << "error usage: walktest <panel of the site> tested|untested <loop 1-32> "
+                                             "<addresses>";
+    QTest::newRow("refusal status") << "ack 0"
+                                    << "error usage: ack <status 1-255>";
+    QTest::newRow("refusal") << "ack 3"
+                             << "walk-test next refused with 3";
+    QTest::newRow("key depot part") << "keydepot lid on"
+                                    << "error usage: keydepot door|alarm on|off";
+    QTest::newRow("key depot door") << "keydepot door on"
+                                    << "indication key-safe-open on word=0x0800";
     QTest::newRow("reset panel") << "reset x"
                                  << "error usage: reset [panel 0-255]";
     QTest::newRow("reset of no panel") << "reset 9"

@@ -2,9 +2,10 @@
 
 #include "CommandInterpreter.h"
 #include "Controller.h"
+#include "PointSelection.h"
 #include "PointStatePages.h"
 #include "SiteStatus.h"
-#include "WalkTestPages.h"
+#include "WalkTestService.h"
 
 namespace {
 
@@ -16,9 +17,6 @@ const PacketKind ForceFields{"force", 0, 0, {{"action", FieldType::U8}, {"blocks
 const PacketKind DisableFields{
     "disable", 0, 0, {{"function", FieldType::U8}, {"kind", FieldType::U8}, {"blocks", FieldType::U8}}};
 const PacketKind BasicFields{"basic command", 0, 0, {{"command", FieldType::U8}, {"blocks", FieldType::U8}}};
-const PacketKind StartWalkTestFields{
-    "walk test start", 0, 0, {{"mode", FieldType::U8}, {"spare", FieldType::U8}, {"blocks", FieldType::U8}}};
-
 // The controller's answers.
 const PacketKind Acknowledgement{"acknowledgement", 245, 1, {{"sub", FieldType::U8}, {"answer", FieldType::U8}}};
 const PacketKind PointCommandReply{
@@ -101,15 +99,8 @@ const PacketKind PrintReply{"print report reply", 157, 0, {{"result", FieldType:
 const PacketKind VersionRequest{"version request", 233, 19, {{"sub", FieldType::U8}, {"spare", FieldType::U8}}};
 
 constexpr quint8 AllPoints = 255;
-constexpr quint8 AnyNumber = 15;
-constexpr quint8 AllAddresses = 255;
-// Numerical channels of header layout 0 that stand for every loop, and for
-// every address of a kind.
-constexpr quint8 EveryLoop = 30;
-constexpr quint8 EveryAddress = 31;
 constexpr quint8 Disable = 1;
 constexpr quint8 Enable = 0;
-constexpr int LayoutZeroLoop = 0;
 
 quint8 byteOf(const QVariantMap &fields, const char *name)
 {
@@ -124,23 +115,6 @@ QByteArray trailing(const QVariantMap &fields)
 bool acknowledgeAsked(const LkMessage &message)
 {
     return (message.header.secondService & 0x80) != 0;
-}
-
-// A wildcard's channel bytes against a channel's: number 15, address 255
-// (or in layout 0 the numerical "every" channels) match all.
-bool channelMatches(const PointListBlock::Entry &pattern, const SiteChannel &channel, int layout)
-{
-    const auto bytes = channel.bytes(layout);
-    const quint8 number = pattern.byte0 >> 4;
-    if (number != AnyNumber && number != (bytes.first >> 4))
-        return false;
-    if ((pattern.byte0 & 0x0F) != (bytes.first & 0x0F))
-        return false;
-    if (layout == 1)
-        return pattern.byte1 == AllAddresses || pattern.byte1 == bytes.second;
-    if (pattern.byte1 == EveryLoop)
-        return (bytes.first & 0x0F) == LayoutZeroLoop && channel.kind == 12;
-    return pattern.byte1 == EveryAddress || pattern.byte1 == bytes.second;
 }
 
 // The engine's virtual inputs by group and number: group 1 the operator's
@@ -193,11 +167,6 @@ QString inputChangeText(quint8 group, quint8 change)
         .arg(input);
 }
 
-bool zoneSelected(const QByteArray &zoneMap, quint8 zone)
-{
-    return zone / 8 < zoneMap.size() && (quint8(zoneMap.at(zone / 8)) & (1u << (zone % 8)));
-}
-
 } // namespace
 
 CommandResponder::CommandResponder(Controller &controller, QObject *parent)
@@ -235,8 +204,8 @@ const QHash<int, CommandResponder::Handler> &CommandResponder::guiCommands()
     static const QHash<int, Handler> table{
         {1, &CommandResponder::otherGuiCommand}, {2, &CommandResponder::force},
         {3, &CommandResponder::force},           {4, &CommandResponder::disable},
-        {5, &CommandResponder::walkTest},        {6, &CommandResponder::otherGuiCommand},
-        {7, &CommandResponder::otherGuiCommand}, {8, &CommandResponder::basicCommand},
+        {6, &CommandResponder::otherGuiCommand}, {7, &CommandResponder::otherGuiCommand},
+        {8, &CommandResponder::basicCommand},
     };
     return table;
 }
@@ -256,6 +225,8 @@ void CommandResponder::onReceived(const QString &kind, const QVariantMap &fields
 void CommandResponder::guiCommand(const QVariantMap &fields, const LkMessage &message)
 {
     const int command = fields.value(QStringLiteral("command")).toInt();
+    if (command == WalkTestService::GuiCommand)
+        return;
     const Handler handler = guiCommands().value(command);
     if (!handler) {
         emit reported(QStringLiteral("command-bad gui %1").arg(command));
@@ -273,35 +244,7 @@ void CommandResponder::acknowledge(const LkMessage &message)
 
 CommandResponder::Selected CommandResponder::select(const PointListBlock &block, int layout)
 {
-    Selected selected;
-    selected.panel = m_controller.editSite().configuration.findPanel(block.panel);
-    if (!selected.panel) {
-        selected.missing = block.entries.size();
-        return selected;
-    }
-    if (block.kind == PointListBlock::Individual) {
-        for (const PointListBlock::Entry &entry : block.entries) {
-            SiteChannel *channel = selected.panel->findChannel(entry.byte0, entry.byte1, layout);
-            SitePoint *point = channel ? channel->findPoint(entry.point) : nullptr;
-            if (point)
-                selected.points.append(point);
-            else
-                ++selected.missing;
-        }
-        return selected;
-    }
-    const PointListBlock::Entry &pattern = block.entries.first();
-    const bool mapped = block.pattern.last() == PointListBlock::MappedSelector;
-    for (SiteChannel &channel : selected.panel->channels) {
-        if (!channelMatches(pattern, channel, layout))
-            continue;
-        for (SitePoint &point : channel.points) {
-            if ((pattern.point == AllPoints || point.point == pattern.point)
-                && (!mapped || zoneSelected(block.zoneMap, point.zone)))
-                selected.points.append(&point);
-        }
-    }
-    return selected;
+    return selectPoints(m_controller.editSite().configuration, block, layout);
 }
 
 // Inputs with GUI command 2, outputs with 3; action 0 removes the force.
@@ -436,25 +379,6 @@ void CommandResponder::basicCommand(const QVariantMap &fields, const LkMessage &
 }
 
 // A stop carries two bytes, a start its mode and a wildcard scope.
-void CommandResponder::walkTest(const QVariantMap &fields, const LkMessage &message)
-{
-    const QByteArray rest = trailing(fields);
-    if (rest.size() == 2) {
-        emit reported(QStringLiteral("walk-test stop %1 %2").arg(quint8(rest.at(0))).arg(quint8(rest.at(1))));
-        return;
-    }
-    const std::optional<QVariantMap> own = LkSpeakCodec::readPayload(StartWalkTestFields, rest);
-    const std::optional<PointListBlock> block = own ? PointListBlock::read(trailing(*own)) : std::nullopt;
-    if (!block || block->kind != PointListBlock::WildCard) {
-        emit reported(QStringLiteral("command-bad walk test"));
-        return;
-    }
-    emit reported(QStringLiteral("walk-test start panel=%1 mode=%2 points=%3")
-                      .arg(block->panel)
-                      .arg(byteOf(*own, "mode"))
-                      .arg(select(*block, message.header.layout).points.size()));
-}
-
 void CommandResponder::otherGuiCommand(const QVariantMap &fields, const LkMessage &)
 {
     emit reported(QStringLiteral("gui-command %1 %2")
@@ -718,6 +642,10 @@ void CommandResponder::registerCommands(CommandInterpreter &interpreter)
                                           "sounders-silenced, sounders-off, key-safe-open, key-safe-alarm, "
                                           "power-saving, protection-off, signalling-off"),
                            2, [this](const QStringList &arguments) { indication(arguments); });
+    interpreter.addCommand(QStringLiteral("keydepot"), QStringLiteral("door|alarm on|off"),
+                           QStringLiteral("the key depot's door unlocked, or its alarm, in the high-priority status "
+                                          "word (as indication key-safe-open and key-safe-alarm)"),
+                           2, [this](const QStringList &arguments) { keyDepot(arguments); });
     addCountdownCommand(interpreter, QStringLiteral("refuse"), QStringLiteral("<points>"),
                         QStringLiteral("the next disables and enables turn that many points down: neither "
                                        "done nor deferred"),
@@ -760,11 +688,6 @@ void CommandResponder::registerCommands(CommandInterpreter &interpreter)
                            QStringLiteral("the panel's points that the engine's commands left disabled, each as "
                                           "<kind>/<address>/<number>/<point>"),
                            1, [this](const QStringList &arguments) { listDisabled(arguments); });
-    interpreter.addCommand(
-        QStringLiteral("walktest"), QStringLiteral("<panel> <status> <zone>"),
-        QStringLiteral("a walk test of the panel's input points in the zone (255 all), status 1-5 (0 stopped, "
-                       "6 none): its summary (page 22) and point maps (23 to 25)"),
-        3, [this](const QStringList &arguments) { runWalkTest(arguments); });
     interpreter.addCommand(QStringLiteral("silent"), QStringLiteral("<panel> <0|1>"),
                            QStringLiteral("a panel of the network stops answering (1) or answers again (0): the "
                                           "not-responding panels map (page 134)"),
@@ -816,25 +739,6 @@ void CommandResponder::listDisabled(const QStringList &arguments)
                       .arg(number)
                       .arg(points.size())
                       .arg(points.isEmpty() ? QString() : QLatin1Char(' ') + points.join(QLatin1Char(' '))));
-}
-
-void CommandResponder::runWalkTest(const QStringList &arguments)
-{
-    int values[3] = {};
-    bool ok = true;
-    for (int i = 0; i < 3 && ok; ++i)
-        values[i] = arguments.at(i).toInt(&ok, 0);
-    const bool zoneOk = (values[2] >= 0 && values[2] <= 240) || values[2] == WalkTestPages::AllZones;
-    const SitePanel *panel = ok ? m_controller.site().configuration.findPanel(quint8(values[0])) : nullptr;
-    if (!panel || values[0] > 99 || values[1] < 0 || values[1] > 6 || !zoneOk) {
-        emit reported(QStringLiteral("error usage: walktest <panel of the site> <status 0-6> <zone 0-240|255>"));
-        return;
-    }
-    const QVector<QByteArray> pages =
-        WalkTestPages::pages(*panel, m_controller.site().headerLayout, quint8(values[1]), quint8(values[2]));
-    for (const QByteArray &page : pages)
-        m_controller.sendPage(page);
-    emit reported(QStringLiteral("walk-test panel=%1 status=%2 zone=%3").arg(values[0]).arg(values[1]).arg(values[2]));
 }
 
 void CommandResponder::requestVersion()
@@ -920,6 +824,18 @@ void CommandResponder::indication(const QStringList &arguments)
     emit reported(QStringLiteral("indication %1 %2 word=0x%3")
                       .arg(arguments.at(0), arguments.at(1))
                       .arg(word, 4, 16, QLatin1Char('0')));
+}
+
+void CommandResponder::keyDepot(const QStringList &arguments)
+{
+    static const QHash<QString, QString> indications{{QStringLiteral("door"), QStringLiteral("key-safe-open")},
+                                                     {QStringLiteral("alarm"), QStringLiteral("key-safe-alarm")}};
+    const auto named = indications.constFind(arguments.at(0));
+    if (named == indications.constEnd() || arguments.size() != 2) {
+        emit reported(QStringLiteral("error usage: keydepot door|alarm on|off"));
+        return;
+    }
+    indication({*named, arguments.at(1)});
 }
 
 // A command that sets how many of the next disable and enable answers it

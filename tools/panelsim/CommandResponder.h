@@ -2,6 +2,7 @@
 
 #include "LkSpeakCodec.h"
 #include "PointListBlock.h"
+#include "PointSelection.h"
 #include "SiteConfiguration.h"
 
 #include <QHash>
@@ -24,9 +25,8 @@ class CommandResponder final : public QObject
 public:
     explicit CommandResponder(Controller &controller, QObject *parent = nullptr);
 
-    // "version", "engineflags", "feature", "delay", "indication", "refuse",
-    // "withhold", "defer", "links", "point", "disabled", "walktest" and
-    // "silent".
+    // "version", "engineflags", "feature", "delay", "indication", "keydepot", "refuse",
+    // "withhold", "defer", "links", "point", "disabled" and "silent".
     void registerCommands(CommandInterpreter &interpreter);
     void requestVersion();
     // "point <panel> <kind>/<address>/<number>/<point> ..." with the point's
@@ -41,12 +41,7 @@ private:
     static const QHash<QString, Handler> &handlers();
     static const QHash<int, Handler> &guiCommands();
 
-    struct Selected
-    {
-        SitePanel *panel = nullptr;
-        QVector<SitePoint *> points;
-        int missing = 0;
-    };
+    using Selected = SelectedPoints;
     Selected select(const PointListBlock &block, int layout);
 
     void onReceived(const QString &kind, const QVariantMap &fields, const LkMessage &message);
@@ -54,12 +49,10 @@ private:
     void force(const QVariantMap &fields, const LkMessage &message);
     void disable(const QVariantMap &fields, const LkMessage &message);
     void indication(const QStringList &arguments);
+    void keyDepot(const QStringList &arguments);
     void addCountdownCommand(CommandInterpreter &interpreter, const QString &name, const QString &usage,
                              const QString &description, int &countdown);
     void basicCommand(const QVariantMap &fields, const LkMessage &message);
-    void walkTest(const QVariantMap &fields, const LkMessage &message);
-    // The walktest command: a walk test's pages as the controller sends them.
-    void runWalkTest(const QStringList &arguments);
     void markSilent(const QStringList &arguments);
     // The disabled command: the panel's disabled points on one line.
     void listDisabled(const QStringList &arguments);

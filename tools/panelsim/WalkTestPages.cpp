@@ -4,8 +4,6 @@
 #include "PointStatePages.h"
 #include "SyncPage.h"
 
-#include <QSet>
-
 namespace {
 
 const PacketKind SummaryBody{"walk-test summary",
@@ -19,46 +17,83 @@ const PacketKind SummaryBody{"walk-test summary",
                               {"beenClear", FieldType::U16},
                               {"successful", FieldType::U16},
                               {"currentlyActive", FieldType::U16},
-                              {"zone", FieldType::U8},
-                              {"extra", FieldType::U8}}};
+                              {"zone", FieldType::U8}}};
 
-constexpr int NoWalkTest = 6;
 // A walk test of all outputs names its location from this value on.
 constexpr quint8 LocationKnown = 2;
 
-} // namespace
-
-QVector<QByteArray> WalkTestPages::pages(const SitePanel &panel, int layout, quint8 status, quint8 zone)
+// The panel's points whose keys the set holds.
+QSet<const SitePoint *> pointsOf(const SitePanel &panel, const QSet<quint32> &keys)
 {
-    const bool running = status >= 1 && status < NoWalkTest;
-    // The maps are written from the same points, so a point is known by
-    // where it lies.
-    QSet<const SitePoint *> inTest;
-    QSet<const SitePoint *> tested;
+    QSet<const SitePoint *> points;
     for (const SiteChannel &channel : panel.channels) {
         for (const SitePoint &point : channel.points) {
-            if (!running || !(point.attributes & SitePoint::InputAttribute) || (zone != AllZones && point.zone != zone))
-                continue;
-            if (inTest.size() % 2 == 0)
-                tested.insert(&point);
-            inTest.insert(&point);
+            if (keys.contains(WalkTestPages::State::key(channel, point)))
+                points.insert(&point);
         }
     }
-    const QByteArray summary = PageWriter::write(SummaryBody, {{"status", status},
-                                                               {"groupMask", running ? AlarmInputs : 0},
-                                                               {"inTest", inTest.size()},
-                                                               {"excluded", 0},
-                                                               {"beenActive", tested.size()},
-                                                               {"beenClear", tested.size()},
-                                                               {"successful", tested.size()},
-                                                               {"currentlyActive", 0},
-                                                               {"zone", running ? zone : quint8(254)},
-                                                               {"extra", LocationKnown}});
-    return {SyncPage::payload(Summary, panel.number, summary),
-            PointStatePages::pointMap(InTestMap, panel, layout,
-                                      [&](const SitePoint &point) { return inTest.contains(&point); }),
-            PointStatePages::pointMap(ActiveMap, panel, layout,
-                                      [&](const SitePoint &point) { return tested.contains(&point); }),
-            PointStatePages::pointMap(TestedMap, panel, layout,
-                                      [&](const SitePoint &point) { return tested.contains(&point); })};
+    return points;
+}
+
+QByteArray mapOf(int page, const SitePanel &panel, int layout, const QSet<quint32> &keys)
+{
+    const QSet<const SitePoint *> marked = pointsOf(panel, keys);
+    return PointStatePages::pointMap(page, panel, layout,
+                                     [&marked](const SitePoint &point) { return marked.contains(&point); });
+}
+
+} // namespace
+
+quint32 WalkTestPages::State::key(const SiteChannel &channel, const SitePoint &point)
+{
+    return quint32(channel.kind) << 24 | quint32(channel.number) << 16 | quint32(channel.address) << 8 | point.point;
+}
+
+QVector<QByteArray> WalkTestPages::pages(const SitePanel &panel, int layout, const State &state)
+{
+    const bool running = state.status >= 1 && state.status < NoWalkTest;
+    const quint8 zone = running ? state.zone : NoZones;
+    const int stillActive = (state.active - state.tested).size();
+    QByteArray summary = PageWriter::write(SummaryBody, {{"status", state.status},
+                                                         {"groupMask", state.groupMask},
+                                                         {"inTest", state.inTest.size()},
+                                                         {"excluded", 0},
+                                                         {"beenActive", state.active.size()},
+                                                         {"beenClear", state.tested.size()},
+                                                         {"successful", state.tested.size()},
+                                                         {"currentlyActive", stillActive},
+                                                         {"zone", zone}});
+    // A zone list names its zones from zone 0 on.
+    if (zone == ListedZones) {
+        summary.append(char(0));
+        summary.append(char(state.zoneMap.size() * 8));
+        summary.append(state.zoneMap);
+    }
+    summary.append(char(LocationKnown));
+    return {SyncPage::payload(Summary, panel.number, summary), mapOf(InTestMap, panel, layout, state.inTest),
+            mapOf(ActiveMap, panel, layout, state.active), mapOf(TestedMap, panel, layout, state.tested)};
+}
+
+WalkTestPages::State WalkTestPages::zoneWalkTest(const SitePanel &panel, quint8 status, quint8 zone)
+{
+    State state;
+    state.status = status;
+    state.zone = zone;
+    const bool running = status >= 1 && status < NoWalkTest;
+    state.groupMask = running ? AlarmInputs : 0;
+    if (!running)
+        return state;
+    for (const SiteChannel &channel : panel.channels) {
+        for (const SitePoint &point : channel.points) {
+            if (!(point.attributes & SitePoint::InputAttribute) || (zone != AllZones && point.zone != zone))
+                continue;
+            const quint32 key = State::key(channel, point);
+            if (state.inTest.size() % 2 == 0) {
+                state.active.insert(key);
+                state.tested.insert(key);
+            }
+            state.inTest.insert(key);
+        }
+    }
+    return state;
 }

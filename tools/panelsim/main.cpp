@@ -10,6 +10,7 @@
 #include "Site.h"
 #include "SyncSession.h"
 #include "SystemStatusService.h"
+#include "WalkTestService.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -116,30 +117,30 @@ int main(int argc, char *argv[])
     flood.registerCommands(interpreter);
     SystemStatusService systemStatus(controller);
     systemStatus.registerCommands(interpreter);
+    WalkTestService walkTests(controller);
+    walkTests.registerCommands(interpreter);
 
     QTextStream out(stdout);
     const auto print = [&out](const QString &line) {
         out << line << '\n';
         out.flush();
     };
-    QObject::connect(&controller, &Controller::reported, &interpreter, &CommandInterpreter::observe);
-    QObject::connect(&controller, &Controller::reported, &application, print);
-    QObject::connect(&session, &SyncSession::reported, &interpreter, &CommandInterpreter::observe);
-    QObject::connect(&session, &SyncSession::reported, &application, print);
-    QObject::connect(&eventLog, &EventLogService::reported, &interpreter, &CommandInterpreter::observe);
-    QObject::connect(&eventLog, &EventLogService::reported, &application, print);
-    QObject::connect(&responder, &CommandResponder::reported, &interpreter, &CommandInterpreter::observe);
-    QObject::connect(&responder, &CommandResponder::reported, &application, print);
-    QObject::connect(&pointManager, &PointManagerService::reported, &interpreter, &CommandInterpreter::observe);
-    QObject::connect(&pointManager, &PointManagerService::reported, &application, print);
-    QObject::connect(&panelUpdate, &PanelUpdateService::reported, &interpreter, &CommandInterpreter::observe);
-    QObject::connect(&panelUpdate, &PanelUpdateService::reported, &application, print);
-    QObject::connect(&desk, &OperatorDesk::reported, &interpreter, &CommandInterpreter::observe);
-    QObject::connect(&desk, &OperatorDesk::reported, &application, print);
-    QObject::connect(&flood, &LinkFlood::reported, &interpreter, &CommandInterpreter::observe);
-    QObject::connect(&flood, &LinkFlood::reported, &application, print);
-    QObject::connect(&systemStatus, &SystemStatusService::reported, &interpreter, &CommandInterpreter::observe);
-    QObject::connect(&systemStatus, &SystemStatusService::reported, &application, print);
+    // Every line a part of the controller reports is printed, and seen by
+    // the commands that wait for one.
+    const auto relay = [&](auto *source, auto reported) {
+        QObject::connect(source, reported, &interpreter, &CommandInterpreter::observe);
+        QObject::connect(source, reported, &application, print);
+    };
+    relay(&controller, &Controller::reported);
+    relay(&session, &SyncSession::reported);
+    relay(&eventLog, &EventLogService::reported);
+    relay(&responder, &CommandResponder::reported);
+    relay(&pointManager, &PointManagerService::reported);
+    relay(&panelUpdate, &PanelUpdateService::reported);
+    relay(&desk, &OperatorDesk::reported);
+    relay(&flood, &LinkFlood::reported);
+    relay(&systemStatus, &SystemStatusService::reported);
+    relay(&walkTests, &WalkTestService::reported);
     QObject::connect(&interpreter, &CommandInterpreter::output, &application, print);
     QObject::connect(&interpreter, &CommandInterpreter::finished, &application, &QCoreApplication::exit,
                      Qt::QueuedConnection);
