@@ -295,6 +295,9 @@ void AUK_30065::updateUntestedFailedModel()
     const WalkTestSummary noWalkTest;
     const WalkTestSummary &summary = panel == NoPanel ? noWalkTest : summaryOf(panel);
     if (summary.isRunning()) {
+        // Refilled away from the sorting proxy, which would otherwise place
+        // every row as it is added.
+        m_pointsSortModel.setSourceModel(nullptr);
         m_pointsModel->updateForWalkTest(quint8(panel));
         m_pointsSortModel.setSourceModel(m_pointsModel.data());
         m_pointsSortModel.sort(0, Qt::AscendingOrder);
