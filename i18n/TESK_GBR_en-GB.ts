@@ -3802,6 +3802,26 @@
 <context>
     <name>AUK_90004</name>
     <message>
+        <source>_SERVICE_TOOL_INFOITEM</source>
+        <translation>Service tool</translation>
+    </message>
+    <message>
+        <source>_PRINT_MODE_INFOITEM</source>
+        <translation>Print mode</translation>
+    </message>
+    <message>
+        <source>_SERVICE_INFOSTATUS</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>_ON_INFOSTATUS</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>_OFF_INFOSTATUS</source>
+        <translation>Off</translation>
+    </message>
+    <message>
         <source>_DEVICES_IN_TEST_INFOITEM</source>
         <translation>In test</translation>
     </message>
@@ -4764,6 +4784,64 @@
     <message>
         <source>_ALL_FIM_LISTITEM</source>
         <translation>All sounders</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40007</name>
+    <message>
+        <source>_INITIALISE_TOOL_POPUPTITLE</source>
+        <translation>Initialise service tool</translation>
+    </message>
+    <message>
+        <source>_STATUS_REPORT_POPUPTITLE</source>
+        <translation>Status report</translation>
+    </message>
+    <message>
+        <source>_SELF_TEST_POPUPTITLE</source>
+        <translation>Self test</translation>
+    </message>
+    <message>
+        <source>_RSM_REPORT_POPUPTITLE</source>
+        <translation>RSM report</translation>
+    </message>
+    <message>
+        <source>_SERVICE_TOOL_NOT_READY_POPUPTITLE</source>
+        <translation>Service tool not ready</translation>
+    </message>
+    <message>
+        <source>_SERVICE_TOOL_BUSY_POPUPTITLE</source>
+        <translation>Service tool busy</translation>
+    </message>
+    <message>
+        <source>_SERVICE_TOOL_UNPLUGGED_POPUPTITLE</source>
+        <translation>Service tool unplugged</translation>
+    </message>
+    <message>
+        <source>_LOG_EVENT_ACCEPT_POPUPTITLE</source>
+        <translation>Accept event</translation>
+    </message>
+    <message>
+        <source>_AUTO_TEST_REQ_SENT_POPUPTITLE</source>
+        <translation>Auto test requested</translation>
+    </message>
+    <message>
+        <source>_RESET_NETWORK_COUNTERS_POPUPTITLE</source>
+        <translation>Reset network counters</translation>
+    </message>
+    <message>
+        <source>_BUZZER_OVERRIDE_POPUPTITLE</source>
+        <translation>Buzzer override</translation>
+    </message>
+    <message>
+        <source>_PLEASE_WAIT_POPUPTITLE</source>
+        <translation>Please wait</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30053</name>
+    <message>
+        <source>_SERVICE_TOOL_STATUS_INFOTITLE</source>
+        <translation>Service tool</translation>
     </message>
 </context>
 </TS>

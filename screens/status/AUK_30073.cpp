@@ -10,7 +10,9 @@
 #include "listscreens/JumpToCard.h"
 #include "reports/PrintableModel.h"
 #include "reports/SaveReport.h"
+#include "screens/popups/AUK_40007.h"
 #include "screens/status/RbusModel.h"
+#include "session/PageStack.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
@@ -18,7 +20,6 @@
 #include "widgets/EventLogIcons.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QSharedPointer>
 
 #include <climits>
@@ -30,6 +31,7 @@ constexpr int SaveKey = 41;
 constexpr int HideInformationRestriction = 256;
 constexpr int SaltmarshBrand = 1;
 constexpr int PrintDelayMs = 1;
+constexpr int PleaseWaitKind = 12;
 constexpr int RelayDelayMs = 3000;
 
 using Role = EventLogQueryModel::Role;
@@ -215,9 +217,9 @@ void AUK_30073::fillRbusModel()
 
 void AUK_30073::showWaitPopupAndPrint()
 {
-    // The wait popup comes with later work; the report still waits for the
-    // screen to be drawn.
-    qDebug() << "AUK_30073::showWaitPopupAndPrint: the wait popup AUK_40007 is not built yet";
+    // The report starts once the popup is drawn; its progress popup then
+    // takes the wait popup's place.
+    PageStack::instance()->push(new AUK_40007(PleaseWaitKind, this, true));
     m_printTimer->start();
 }
 

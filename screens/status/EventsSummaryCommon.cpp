@@ -10,13 +10,13 @@
 #include "pointmodels/EventLogQueryModel.h"
 #include "pointmodels/model.h"
 #include "reports/PrintableModel.h"
+#include "screens/popups/AUK_40007.h"
 #include "screens/popups/AUK_40009.h"
 #include "screens/popups/AUK_40062.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90022.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QListView>
 #include <QMap>
 #include <QSqlQuery>
@@ -101,7 +101,7 @@ void EventsSummaryCommon::setActiveConditions(bool active)
 
 void EventsSummaryCommon::showWaitPopup(int kind)
 {
-    qDebug() << "EventsSummaryCommon::showWaitPopup: AUK_40007 of kind" << kind << "is not built yet";
+    PageStack::instance()->push(new AUK_40007(kind, this, true));
 }
 
 void EventsSummaryCommon::showDisableSelection(int kind, const QModelIndex &card, bool flag, int count, int level)

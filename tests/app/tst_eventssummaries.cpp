@@ -9,6 +9,7 @@
 #include "ReportSetup.h"
 #include "SentPackets.h"
 #include "SummarySite.h"
+#include "TopPopup.h"
 #include "WidgetShot.h"
 #include "app/EnginePanelEnvironment.h"
 #include "app/ListScreenPagesWiring.h"
@@ -641,11 +642,11 @@ void tst_EventsSummaries::acceptKeyNeedsAcceptance()
     QCOMPARE(keyTexts(screen), keys);
     // A press accepts the fault in the middle.
     QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
-    MessageCapture log;
     if (acceptance) {
         emit ::keys(screen)->middleButtonClicked();
         QCOMPARE(lkSpeakSent(sent).size(), 1);
-        QVERIFY(log.messages().filter(QStringLiteral("AUK_40007 of kind 7")).size() == 1);
+        QVERIFY(PageStack::instance()->isTopPage(QStringLiteral("AUK_40007")));
+        QCOMPARE(topPopup()->title(), QStringLiteral("_LOG_EVENT_ACCEPT_POPUPTITLE"));
     }
 }
 

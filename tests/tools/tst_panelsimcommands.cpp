@@ -138,11 +138,12 @@ void tst_PanelSimCommands::helpListsEveryCommand()
         QVERIFY2(!description.isEmpty(), qPrintable(QStringLiteral("no description: ") + line));
     }
     for (const char *name :
-         {"heartbeat", "beat",        "connreq",  "supervise",    "site",       "sync",     "count", "fire",
-          "page",      "sigs",        "status",   "wait",         "expect",     "quit",     "help",  "eventlog",
-          "version",   "engineflags", "point",    "pointmanager", "pointevent", "reset",    "user",  "users",
-          "standby",   "links",       "feature",  "defer",        "refuse",     "withhold", "delay", "indication",
-          "loopscan",  "isolators",   "ethernet", "nodefault",    "update",     "walktest", "ack",   "keydepot"}) {
+         {"heartbeat", "beat",     "connreq",  "supervise",   "site",     "sync",         "count",
+          "fire",      "page",     "sigs",     "status",      "wait",     "expect",       "quit",
+          "help",      "eventlog", "version",  "engineflags", "point",    "pointmanager", "pointevent",
+          "reset",     "user",     "users",    "standby",     "links",    "feature",      "defer",
+          "refuse",    "withhold", "delay",    "indication",  "loopscan", "isolators",    "ethernet",
+          "nodefault", "update",   "walktest", "ack",         "keydepot", "servicetool"}) {
         QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     }
     QVERIFY(help.contains(QStringLiteral("count <panel> <count name> <value>  change a status count, send its page "
@@ -241,6 +242,10 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
                              << "walk-test next refused with 3";
     QTest::newRow("key depot part") << "keydepot lid on"
                                     << "error usage: keydepot door|alarm on|off";
+    QTest::newRow("service tool usage") << "servicetool link 3 tool x"
+                                        << "error usage: servicetool link <status 0-255> tool <status 0-255>";
+    QTest::newRow("service tool") << "servicetool link 3 tool 0"
+                                  << "servicetool link=3 tool=0";
     QTest::newRow("key depot door") << "keydepot door on"
                                     << "indication key-safe-open on word=0x0800";
     QTest::newRow("reset panel") << "reset x"

@@ -4,6 +4,7 @@
 #include "Controller.h"
 #include "PointSelection.h"
 #include "PointStatePages.h"
+#include "ServicePages.h"
 #include "SiteStatus.h"
 #include "WalkTestService.h"
 
@@ -204,7 +205,7 @@ const QHash<int, CommandResponder::Handler> &CommandResponder::guiCommands()
     static const QHash<int, Handler> table{
         {1, &CommandResponder::otherGuiCommand}, {2, &CommandResponder::force},
         {3, &CommandResponder::force},           {4, &CommandResponder::disable},
-        {6, &CommandResponder::otherGuiCommand}, {7, &CommandResponder::otherGuiCommand},
+        {6, &CommandResponder::otherGuiCommand}, {7, &CommandResponder::serviceToolCommand},
         {8, &CommandResponder::basicCommand},
     };
     return table;
@@ -642,6 +643,10 @@ void CommandResponder::registerCommands(CommandInterpreter &interpreter)
                                           "sounders-silenced, sounders-off, key-safe-open, key-safe-alarm, "
                                           "power-saving, protection-off, signalling-off"),
                            2, [this](const QStringList &arguments) { indication(arguments); });
+    interpreter.addCommand(QStringLiteral("servicetool"), QStringLiteral("link <status> tool <status>"),
+                           QStringLiteral("the service tool's link and tool status (page 37, sent at once; link 3 "
+                                          "and tool 0: ready)"),
+                           4, [this](const QStringList &arguments) { serviceToolStatus(arguments); });
     interpreter.addCommand(QStringLiteral("keydepot"), QStringLiteral("door|alarm on|off"),
                            QStringLiteral("the key depot's door unlocked, or its alarm, in the high-priority status "
                                           "word (as indication key-safe-open and key-safe-alarm)"),
@@ -824,6 +829,40 @@ void CommandResponder::indication(const QStringList &arguments)
     emit reported(QStringLiteral("indication %1 %2 word=0x%3")
                       .arg(arguments.at(0), arguments.at(1))
                       .arg(word, 4, 16, QLatin1Char('0')));
+}
+
+void CommandResponder::serviceToolStatus(const QStringList &arguments)
+{
+    bool linkOk = false;
+    bool toolOk = false;
+    const uint link = arguments.at(1).toUInt(&linkOk, 0);
+    const uint tool = arguments.at(3).toUInt(&toolOk, 0);
+    if (arguments.size() != 4 || arguments.at(0) != QLatin1String("link") || arguments.at(2) != QLatin1String("tool")
+        || !linkOk || !toolOk || link > 255 || tool > 255) {
+        emit reported(QStringLiteral("error usage: servicetool link <status 0-255> tool <status 0-255>"));
+        return;
+    }
+    SiteConfiguration &site = m_controller.editSite().configuration;
+    site.serviceToolLink = quint8(link);
+    site.serviceToolStatus = quint8(tool);
+    m_controller.sendPage(ServicePages::serviceTool(site));
+    emit reported(QStringLiteral("servicetool link=%1 tool=%2").arg(link).arg(tool));
+}
+
+// The engine's service tool page opened (0) and closed (1), and its
+// requests (2): initialise, status report, self test, RSM report.
+void CommandResponder::serviceToolCommand(const QVariantMap &fields, const LkMessage &)
+{
+    const QByteArray rest = trailing(fields);
+    const int action = rest.isEmpty() ? -1 : quint8(rest.at(0));
+    if (action == 0 || action == 1) {
+        emit reported(QStringLiteral("servicetool page %1")
+                          .arg(action == 0 ? QStringLiteral("opened") : QStringLiteral("closed")));
+    } else if (action == 2 && rest.size() >= 2) {
+        emit reported(QStringLiteral("servicetool command %1").arg(quint8(rest.at(1))));
+    } else {
+        emit reported(QStringLiteral("command-bad servicetool %1").arg(QString::fromLatin1(rest.toHex())));
+    }
 }
 
 void CommandResponder::keyDepot(const QStringList &arguments)

@@ -25,7 +25,7 @@ class CommandResponder final : public QObject
 public:
     explicit CommandResponder(Controller &controller, QObject *parent = nullptr);
 
-    // "version", "engineflags", "feature", "delay", "indication", "keydepot", "refuse",
+    // "version", "engineflags", "feature", "delay", "indication", "keydepot", "servicetool", "refuse",
     // "withhold", "defer", "links", "point", "disabled" and "silent".
     void registerCommands(CommandInterpreter &interpreter);
     void requestVersion();
@@ -50,6 +50,8 @@ private:
     void disable(const QVariantMap &fields, const LkMessage &message);
     void indication(const QStringList &arguments);
     void keyDepot(const QStringList &arguments);
+    void serviceToolStatus(const QStringList &arguments);
+    void serviceToolCommand(const QVariantMap &fields, const LkMessage &message);
     void addCountdownCommand(CommandInterpreter &interpreter, const QString &name, const QString &usage,
                              const QString &description, int &countdown);
     void basicCommand(const QVariantMap &fields, const LkMessage &message);

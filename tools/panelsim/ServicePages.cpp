@@ -172,10 +172,17 @@ QByteArray networkConfiguration(const SiteConfiguration &site)
     return SyncPage::payload(Network, SystemPanel, write(Byte, {{"value", nodes}}) + states);
 }
 
+QByteArray serviceTool(const SiteConfiguration &site)
+{
+    return SyncPage::payload(
+        ServiceTool, SystemPanel,
+        write(ServiceToolBody, {{"link", site.serviceToolLink}, {"tool", site.serviceToolStatus}}));
+}
+
 QVector<QByteArray> payloads(const SiteConfiguration &site, const SiteTexts &texts)
 {
     QVector<QByteArray> all{networkConfiguration(site), networkNodes(site), deviceTypeAttributes(), deviceUses(texts),
-                            SyncPage::payload(ServiceTool, SystemPanel, write(ServiceToolBody, {}))};
+                            serviceTool(site)};
     for (const SitePanel &panel : site.panels)
         all += panelPages(panel, texts, site.panels.size());
     return all;

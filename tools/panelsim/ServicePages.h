@@ -17,6 +17,9 @@ namespace ServicePages {
 
 QVector<QByteArray> payloads(const SiteConfiguration &site, const SiteTexts &texts);
 
+// Page 37: the service tool's link and tool status.
+QByteArray serviceTool(const SiteConfiguration &site);
+
 // Page 17: each panel's state on the network.
 QByteArray networkConfiguration(const SiteConfiguration &site);
 

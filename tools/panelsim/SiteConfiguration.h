@@ -135,6 +135,9 @@ struct SiteConfiguration
     // Panels whose network state is not that of a configured panel (1), by
     // number: 2 is a panel whose texts the engine asks for one by one.
     QMap<quint8, quint8> networkStates;
+    // The service tool's link and tool status (page 37); 0 and 0 until told.
+    quint8 serviceToolLink = 0;
+    quint8 serviceToolStatus = 0;
 
     const SitePanel *findPanel(quint8 number) const;
     SitePanel *findPanel(quint8 number) { return const_cast<SitePanel *>(std::as_const(*this).findPanel(number)); }
