@@ -93,7 +93,8 @@ void AUK_30019::showChoosing()
 
 void AUK_30019::sendSlot()
 {
-    if (!m_fireZonesModel || !m_faultZonesModel)
+    quint8 chosen = 0;
+    if (!m_fireZonesModel || !m_faultZonesModel || !m_panelSelector->selectedPanel(&chosen))
         return;
     PageStack::instance()->push(new AUK_30020(m_accessLevel, m_userLevel, m_filterModel.selectedPanel, m_fireZonesModel,
                                               m_faultZonesModel, nullptr));

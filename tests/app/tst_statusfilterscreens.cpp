@@ -8,6 +8,7 @@
 #include "StatusScreenRig.h"
 #include "TopPopup.h"
 #include "WidgetShot.h"
+#include "core/ChannelAddress.h"
 #include "core/PointDataMapsConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
@@ -36,6 +37,7 @@
 #include "widgets/AUK_90033.h"
 #include "widgets/AUK_90048.h"
 
+#include <QBitArray>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -407,6 +409,46 @@ private slots:
         QCOMPARE(fireRecounts.count(), recount);
         QCOMPARE(faultRecounts.count(), faultTime >= 0 ? recount : 0);
         QCOMPARE(faults->rowCount(), faultTime >= 0 ? 2 : 1);
+    }
+
+    // The chosen panel stops answering: its choice goes, and with it the
+    // View key, until another panel is chosen.
+    void byZone_lostPanelLeavesNothingToView()
+    {
+        auto *screen = opened(new AUK_30019(3, 11));
+        settle(m_clock);
+        tapButton(screen->panelSelector());
+        tapRow(screen->panelSelector(), 1, m_clock);
+        QCOMPARE(keyTexts(screen), QStringLiteral("_VIEW_SK|-|-"));
+        // Panel 1's map of the panels that do not answer it.
+        constexpr int NotRespondingPage = 134;
+        QBitArray silent(256);
+        silent.setBit(2);
+        PointDataMapsConfiguration::instance()->setChannelPoints(NotRespondingPage, Panel, ChannelAddress(15, 0, 1),
+                                                                 silent);
+        ListScreenSite::tellSilentChanged();
+        settle(m_clock);
+        QCOMPARE(keyTexts(screen), QStringLiteral("-|-|-"));
+        QVERIFY(!screen->panelSelector()->filterEditor()->isHidden());
+        QVERIFY(screen->filterLink()->isVisible());
+        screen->sendSlot();
+        QVERIFY(PageStack::instance()->isTop(screen));
+    }
+
+    // The zone screens hold the lists too: they outlive the screen that
+    // made them.
+    void byZone_listsOutliveTheScreen()
+    {
+        auto *screen = opened(new AUK_30019(3, 11));
+        const auto fires = screen->fireZonesModel();
+        const auto faults = screen->faultZonesModel();
+        PageStack::instance()->pop(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!PageStack::instance()->findChild<AUK_30019 *>());
+        fires->updateModel();
+        faults->updateModel();
+        QCOMPARE(fires->rowCount(), 2);
+        QCOMPARE(faults->rowCount(), 1);
     }
 
     void byZone_viewOpensThePanelsZones()
