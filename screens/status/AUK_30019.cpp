@@ -105,25 +105,21 @@ void AUK_30019::sendSlot()
 void AUK_30019::refreshZoneModels()
 {
     const quint8 panel = m_filterModel.selectedPanel;
-    EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
-    if (m_fireZonesModel) {
-        m_fireZonesModel->node = panel;
-        m_fireZonesModel->updateModel();
-    } else {
-        m_fireZonesModel.reset(makeFireZonesModel(panel, nullptr));
-        if (!m_firesRelay.connectDelayed(log, SIGNAL(updatedFires()), m_fireZonesModel.data(), SLOT(updateModel()),
-                                         DelaySignal::DefaultDelayMs))
-            qWarning() << "AUK_30019::refreshZoneModels"
-                       << "no relay of the fire updates";
+    refreshZoneModel(m_fireZonesModel, &makeFireZonesModel, m_firesRelay, SIGNAL(updatedFires()), panel);
+    refreshZoneModel(m_faultZonesModel, &makeFaultZonesModel, m_faultsRelay, SIGNAL(updatedFaults()), panel);
+}
+
+void AUK_30019::refreshZoneModel(QSharedPointer<SystemStatusFireFaultZonesModel> &model, ZonesFactory make,
+                                 DelaySignal &relay, const char *logSignal, quint8 panel)
+{
+    if (model) {
+        model->node = panel;
+        model->updateModel();
+        return;
     }
-    if (m_faultZonesModel) {
-        m_faultZonesModel->node = panel;
-        m_faultZonesModel->updateModel();
-    } else {
-        m_faultZonesModel.reset(makeFaultZonesModel(panel, nullptr));
-        if (!m_faultsRelay.connectDelayed(log, SIGNAL(updatedFaults()), m_faultZonesModel.data(), SLOT(updateModel()),
-                                          DelaySignal::DefaultDelayMs))
-            qWarning() << "AUK_30019::refreshZoneModels"
-                       << "no relay of the fault updates";
-    }
+    model.reset(make(panel, nullptr));
+    if (!relay.connectDelayed(EL_EventLogDBbase::instance(), logSignal, model.data(), SLOT(updateModel()),
+                              DelaySignal::DefaultDelayMs))
+        qWarning() << "AUK_30019::refreshZoneModel"
+                   << "no relay of the event log's" << logSignal;
 }

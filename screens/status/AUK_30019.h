@@ -31,7 +31,13 @@ public slots:
     void panelSelectorPressed();
 
 private:
+    using ZonesFactory = SystemStatusFireFaultZonesModel *(*)(quint8 panel, QObject *parent);
+
     void refreshZoneModels();
+    // Recounts the list for the panel, or makes it, recounted after each
+    // burst of the event log's signal.
+    static void refreshZoneModel(QSharedPointer<SystemStatusFireFaultZonesModel> &model, ZonesFactory make,
+                                 DelaySignal &relay, const char *logSignal, quint8 panel);
     // The panel list with its link, the View key hidden.
     void showChoosing();
 

@@ -1,3 +1,4 @@
+#include "EngineerLogOn.h"
 #include "InProcessEngine.h"
 #include "LinkButtons.h"
 #include "NamedChild.h"
@@ -164,16 +165,7 @@ void tst_StatusLinksEndToEnd::showLinks(int first, int second)
     QVERIFY2(m_controller.waitForLineWithEvents(QStringLiteral("sync done"), synced, 120000) >= 0,
              qPrintable(m_controller.lines().mid(synced).join('\n')));
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
-    int from = m_controller.lineCount();
-    if (Security::instance()->userLevel() > 0) {
-        SyncClient::instance()->logout();
-        Security::instance()->permissionsUpdate(Security::NoUser, 0);
-        QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator logoff"), from) >= 0);
-        from = m_controller.lineCount();
-    }
-    SyncClient::instance()->login(QStringLiteral("07"), QStringLiteral("7777"));
-    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator logon user=7 accepted"), from) >= 0);
-    QVERIFY(waitUntil([] { return Security::instance()->hasPermission(11); }));
+    logOnEngineerAfresh(m_controller);
     PageStack::instance()->showMainScreen(false);
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
     QVERIFY(waitUntil([first] { return shownLinkButton(first) != nullptr; }));
