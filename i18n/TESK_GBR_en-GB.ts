@@ -4844,4 +4844,62 @@
         <translation>Service tool</translation>
     </message>
 </context>
+<context>
+    <name>AUK_30017</name>
+    <message>
+        <source>_SYSTEM_STATUS_FUNCTIONS_LOGTITLE</source>
+        <translation>Points by function</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30029</name>
+    <message>
+        <source>_NETWORK_TYPE_184_22_BODYTEXTSTYLE</source>
+        <translation>Network type</translation>
+    </message>
+    <message>
+        <source>_ETHERNET_SELECTITEM</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>_LKNET_SELECTITEM</source>
+        <translation>Panel network</translation>
+    </message>
+    <message>
+        <source>_JRNET_SELECTITEM</source>
+        <translation>JR network</translation>
+    </message>
+    <message>
+        <source>_NBUS_SELECTITEM</source>
+        <translation>N-bus</translation>
+    </message>
+    <message>
+        <source>_NETWORK_SUMMARY_INFOTITLE</source>
+        <translation>Network summary</translation>
+    </message>
+    <message>
+        <source>_CONFIGURED_SUMM_ROW_INFOITEM</source>
+        <translation>Configured</translation>
+    </message>
+    <message>
+        <source>_NOT_RESPONDING_SUMM_ROW_INFOITEM</source>
+        <translation>Not responding</translation>
+    </message>
+    <message>
+        <source>_ETHERNET_INFOTEXT</source>
+        <translation>Ethernet nodes</translation>
+    </message>
+    <message>
+        <source>_LKBUS_INFOTEXT</source>
+        <translation>Panel network nodes</translation>
+    </message>
+    <message>
+        <source>_JRBUS_INFOTEXT</source>
+        <translation>JR network nodes</translation>
+    </message>
+    <message>
+        <source>_NBUS_INFOTEXT</source>
+        <translation>N-bus nodes</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,9 @@
 #include "screens/popups/AUK_40003.h"
 #include "screens/service/AUK_30051.h"
 #include "screens/status/AUK_30016.h"
+#include "screens/status/AUK_30017.h"
+#include "screens/status/AUK_30019.h"
+#include "screens/status/AUK_30029.h"
 #include "screens/status/AUK_30069.h"
 #include "screens/status/AUK_30072.h"
 #include "session/PageStack.h"
@@ -42,6 +45,21 @@ Page *selfTest(int, int)
 Page *statusByPoint(int, int)
 {
     return new AUK_30016;
+}
+
+Page *statusByFunction(int accessLevel, int userLevel)
+{
+    return new AUK_30017(accessLevel, userLevel);
+}
+
+Page *statusByZone(int accessLevel, int userLevel)
+{
+    return new AUK_30019(accessLevel, userLevel);
+}
+
+Page *networkSummary(int accessLevel, int userLevel)
+{
+    return new AUK_30029(accessLevel, userLevel);
 }
 
 Page *eventLogByStatus(int, int)
@@ -85,10 +103,10 @@ const LinkEntry Links[] = {
     {12, 3, 7, 14, "../resources/icons/AUK_80076_tasks_lrg_white.png", "AUK_30008", &customTasks},
     {13, 3, 7, 22, "../resources/icons/AUK_80059_deactive_lrg_white.png", "AUK_30009", &disablementsMenu},
     {21, 3, 11, 9, "../resources/icons/AUK_80220_point_lrg_white.png", "AUK_30016", &statusByPoint},
-    {22, 2, 8, 6, "../resources/icons/AUK_80139_function_lrg_white.png", "AUK_30017", nullptr},
-    {23, 2, 2, 10, "../resources/icons/AUK_80080_zone_lrg_white.png", "AUK_30019", nullptr},
+    {22, 2, 8, 6, "../resources/icons/AUK_80139_function_lrg_white.png", "AUK_30017", &statusByFunction},
+    {23, 2, 2, 10, "../resources/icons/AUK_80080_zone_lrg_white.png", "AUK_30019", &statusByZone},
     {24, 3, 11, 7, "../resources/icons/AUK_80219_loop_lrg_white.png", "AUK_30026", nullptr},
-    {25, 2, 2, 8, "../resources/icons/AUK_80222_net_lrg_white.png", "AUK_30029", nullptr},
+    {25, 2, 2, 8, "../resources/icons/AUK_80222_net_lrg_white.png", "AUK_30029", &networkSummary},
     {26, 2, 2, 13, "../resources/icons/AUK_80221_commis_lrg_white.png", "AUK_30031", nullptr},
     {31, 3, 2, 60, "../resources/icons/AUK_80200_setting_lrg_white.png", "AUK_30037", nullptr},
     {32, 3, 8, 57, "../resources/icons/AUK_80199_service_lrg_white.png", "AUK_30049", nullptr},

@@ -83,7 +83,7 @@ void tst_CustomLinks::buttonForTheLogOn_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
     // Links whose screens are not built yet give disabled buttons.
-    QTest::newRow("23 with the key") << 2 << 2 << 23 << "_BY_ZONE_ICONBTN" << false;
+    QTest::newRow("23 with the key") << 2 << 2 << 23 << "_BY_ZONE_ICONBTN" << true;
     QTest::newRow("23 for nobody") << 1 << 2 << 23 << QString() << false;
     QTest::newRow("21 at 3 and 10") << 3 << 10 << 21 << QString() << false;
     QTest::newRow("21 at 4 and 11") << 4 << 11 << 21 << "_BY_POINT_ICONBTN" << true;
@@ -173,8 +173,8 @@ void tst_CustomLinks::eventLogLinksOpenTheFilterScreens()
 void tst_CustomLinks::linksToScreensNotBuiltOpenNothing()
 {
     logOn(4, 12);
-    QTest::ignoreMessage(QtDebugMsg, "CustomLinks: AUK_30019 is not built yet");
-    m_links->buttonClicked(QStringLiteral("23"));
+    QTest::ignoreMessage(QtDebugMsg, "CustomLinks: AUK_30031 is not built yet");
+    m_links->buttonClicked(QStringLiteral("26"));
     m_links->buttonClicked(QStringLiteral("52"));
     m_links->buttonClicked(QStringLiteral("ten"));
     QCOMPARE(PageStack::instance()->pageNames(), QStringList({"AUK_30001"}));
@@ -188,6 +188,9 @@ void tst_CustomLinks::menuLinksOpenTheMenus_data()
     QTest::newRow("11 force") << 11 << "AUK_30004";
     QTest::newRow("13 disablements") << 13 << "AUK_30009";
     QTest::newRow("21 status by point") << 21 << "AUK_30016";
+    QTest::newRow("22 status by function") << 22 << "AUK_30017";
+    QTest::newRow("23 status by zone") << 23 << "AUK_30019";
+    QTest::newRow("25 network summary") << 25 << "AUK_30029";
 }
 
 void tst_CustomLinks::menuLinksOpenTheMenus()

@@ -1,3 +1,4 @@
+#include "EngineerLogOn.h"
 #include "InProcessEngine.h"
 #include "LinkButtons.h"
 #include "NamedChild.h"
@@ -255,14 +256,7 @@ void tst_ServiceScreensEndToEnd::restartOfTheHostPanel()
     m_controller.command(QStringLiteral("sync"));
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("sync done"), synced, 120000) >= 0);
     // The home screen of a fresh engineer's log-on carries the link.
-    int from = m_controller.lineCount();
-    SyncClient::instance()->logout();
-    Security::instance()->permissionsUpdate(Security::NoUser, 0);
-    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator logoff"), from) >= 0);
-    from = m_controller.lineCount();
-    SyncClient::instance()->login(QStringLiteral("07"), QStringLiteral("7777"));
-    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator logon user=7 accepted"), from) >= 0);
-    QVERIFY(waitUntil([] { return Security::instance()->hasPermission(11); }));
+    logOnEngineerAfresh(m_controller);
     PageStack::instance()->showMainScreen(false);
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
     QVERIFY(waitUntil([] { return shownLinkButton(72) != nullptr; }));
@@ -272,7 +266,7 @@ void tst_ServiceScreensEndToEnd::restartOfTheHostPanel()
     tapRow(namedChild<AUK_90048>(screen, "panelRestartOptionsList"), 0);
     press(namedChild(namedChild(screen, "lozengeBar"), "rightButton"));
     QVERIFY(topIs(QStringLiteral("AUK_40005")));
-    from = m_controller.lineCount();
+    const int from = m_controller.lineCount();
     const int connections = m_controller.count(QStringLiteral("connected"));
     pressLeftKey(topPopup());
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("command fc182 node=0"), from) >= 0);

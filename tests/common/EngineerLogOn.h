@@ -1,0 +1,25 @@
+#pragma once
+
+#include "PanelSimProcess.h"
+#include "WaitUntil.h"
+#include "link/SyncClient.h"
+#include "session/Security.h"
+
+#include <QtTest>
+
+// The emulator's user 7 (PIN 7777, level 11) logs on through the engine,
+// after whoever was logged on has logged off: the home screen is then
+// rebuilt for a fresh log-on, its custom links with it.
+inline void logOnEngineerAfresh(PanelSimProcess &controller)
+{
+    int from = controller.lineCount();
+    if (Security::instance()->userLevel() > 0) {
+        SyncClient::instance()->logout();
+        Security::instance()->permissionsUpdate(Security::NoUser, 0);
+        QVERIFY(controller.waitForLineWithEvents(QStringLiteral("operator logoff"), from) >= 0);
+        from = controller.lineCount();
+    }
+    SyncClient::instance()->login(QStringLiteral("07"), QStringLiteral("7777"));
+    QVERIFY(controller.waitForLineWithEvents(QStringLiteral("operator logon user=7 accepted"), from) >= 0);
+    QVERIFY(waitUntil([] { return Security::instance()->hasPermission(11); }));
+}
