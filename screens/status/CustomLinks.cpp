@@ -6,6 +6,7 @@
 #include "screens/popups/AUK_40003.h"
 #include "screens/service/AUK_30051.h"
 #include "screens/status/AUK_30016.h"
+#include "screens/status/AUK_30026.h"
 #include "screens/status/AUK_30069.h"
 #include "screens/status/AUK_30072.h"
 #include "session/PageStack.h"
@@ -41,6 +42,11 @@ Page *selfTest(int, int)
 Page *statusByPoint(int, int)
 {
     return new AUK_30016;
+}
+
+Page *statusByLoop(int accessLevel, int userLevel)
+{
+    return new AUK_30026(accessLevel, userLevel, nullptr);
 }
 
 Page *eventLogByStatus(int, int)
@@ -81,7 +87,7 @@ const LinkEntry Links[] = {
     {21, 3, 11, 9, "../resources/icons/AUK_80220_point_lrg_white.png", "AUK_30016", &statusByPoint},
     {22, 2, 8, 6, "../resources/icons/AUK_80139_function_lrg_white.png", "AUK_30017", nullptr},
     {23, 2, 2, 10, "../resources/icons/AUK_80080_zone_lrg_white.png", "AUK_30019", nullptr},
-    {24, 3, 11, 7, "../resources/icons/AUK_80219_loop_lrg_white.png", "AUK_30026", nullptr},
+    {24, 3, 11, 7, "../resources/icons/AUK_80219_loop_lrg_white.png", "AUK_30026", &statusByLoop},
     {25, 2, 2, 8, "../resources/icons/AUK_80222_net_lrg_white.png", "AUK_30029", nullptr},
     {26, 2, 2, 13, "../resources/icons/AUK_80221_commis_lrg_white.png", "AUK_30031", nullptr},
     {31, 3, 2, 60, "../resources/icons/AUK_80200_setting_lrg_white.png", "AUK_30037", nullptr},

@@ -186,6 +186,7 @@ void tst_CustomLinks::menuLinksOpenTheMenus_data()
     QTest::newRow("11 force") << 11 << "AUK_30004";
     QTest::newRow("13 disablements") << 13 << "AUK_30009";
     QTest::newRow("21 status by point") << 21 << "AUK_30016";
+    QTest::newRow("24 status by loop") << 24 << "AUK_30026";
 }
 
 void tst_CustomLinks::menuLinksOpenTheMenus()

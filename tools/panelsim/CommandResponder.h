@@ -25,8 +25,8 @@ public:
     explicit CommandResponder(Controller &controller, QObject *parent = nullptr);
 
     // "version", "engineflags", "feature", "delay", "indication", "refuse",
-    // "withhold", "defer", "links", "point", "disabled", "walktest" and
-    // "silent".
+    // "withhold", "defer", "links", "point", "reading", "disabled",
+    // "walktest" and "silent".
     void registerCommands(CommandInterpreter &interpreter);
     void requestVersion();
     // "point <panel> <kind>/<address>/<number>/<point> ..." with the point's
@@ -61,6 +61,8 @@ private:
     // The walktest command: a walk test's pages as the controller sends them.
     void runWalkTest(const QStringList &arguments);
     void markSilent(const QStringList &arguments);
+    // The reading command: one analogue channel of a point.
+    void setReading(const QStringList &arguments);
     // The disabled command: the panel's disabled points on one line.
     void listDisabled(const QStringList &arguments);
     void otherGuiCommand(const QVariantMap &fields, const LkMessage &message);
