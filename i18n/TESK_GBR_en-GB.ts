@@ -4755,7 +4755,7 @@
     </message>
     <message>
         <source>_ACTIVE_NON_FIRE_POINTS_COUNTBTN</source>
-        <translation>Active non-fire points</translation>
+        <translation>Active non-fire</translation>
     </message>
     <message>
         <source>_DISABLES_COUNTBTN</source>

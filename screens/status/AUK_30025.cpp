@@ -3,7 +3,6 @@
 #include "core/BucketMaster.h"
 #include "core/PointCoreConfiguration.h"
 #include "core/PointDataMapsConfiguration.h"
-#include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "link/PointValueDetails.h"
 #include "link/SC_PointsIndividual.h"
@@ -15,8 +14,6 @@
 #include "pointmodels/SystemStatusPointsModel.h"
 #include "pointmodels/SystemStatusPointsModelItem.h"
 #include "pointmodels/model.h"
-#include "reports/PrintableModel.h"
-#include "reports/SaveReport.h"
 #include "screens/popups/AUK_40008.h"
 #include "screens/status/SystemStatusZoneScreens.h"
 #include "session/PageStack.h"
@@ -86,13 +83,6 @@ constexpr quint8 OutputDisabled = 0x08;
 const QString FaultsQuery = QStringLiteral("SELECT * FROM EventLog WHERE (eventCat & 15) = %1 AND "
                                            "(restoredEventStatus=0) ORDER BY timeAndDate DESC, seqNo DESC")
                                 .arg(4);
-
-SimplePointInfo pointOf(const QModelIndex &row)
-{
-    const auto byte = [&row](int role) { return quint8(row.data(role).toUInt()); };
-    return {byte(R::PanelRole), byte(R::ChannelKindRole), byte(R::ChannelNumberRole), byte(R::ChannelAddressRole),
-            byte(R::PointRole)};
-}
 
 void fillFaults(SystemStatusPointsModel *model)
 {
@@ -364,7 +354,7 @@ void AUK_30025::setLeftButtonVisibility()
 bool AUK_30025::pointCanBeDisabled(const QModelIndex &row, SystemStatusPointsModel *model)
 {
     PointValueDetails values;
-    if (!row.isValid() || !model || !model->fetcher().getPointValues(pointOf(row), values))
+    if (!row.isValid() || !model || !model->fetcher().getPointValues(SystemStatusZoneScreens::pointOfRow(row), values))
         return false;
     const bool input = (values.capabilityBits & HasInput) && !(values.statusBits & InputDisabled);
     const bool output = (values.capabilityBits & HasOutput) && !(values.statusBits & OutputDisabled);
@@ -375,7 +365,7 @@ void AUK_30025::testCentredPoint(SystemStatusViewerIsolatedForced &viewer, Syste
                                  const SimplePointInfo &point)
 {
     const QModelIndex row = centreCard(&viewer);
-    if (row.isValid() && pointOf(row) == point)
+    if (row.isValid() && SystemStatusZoneScreens::pointOfRow(row) == point)
         lozengeBar()->setLeftButtonTextById(pointCanBeDisabled(row, model) ? DisableKey : EnableKey);
 }
 
@@ -431,7 +421,7 @@ void AUK_30025::unForcePoint()
     const QModelIndex row = centreCard(currentViewer());
     if (!row.isValid())
         return;
-    const SimplePointInfo point = pointOf(row);
+    const SimplePointInfo point = SystemStatusZoneScreens::pointOfRow(row);
     auto *progress =
         new AUK_40008(1, QCoreApplication::translate("QObject", "_UNFORCE_PROGRESS_POPUPTITLE"),
                       QCoreApplication::translate("QObject", "_UNFORCE_COMPLT_214_18_INFOTEXTSTYLE"), nullptr);
@@ -498,11 +488,5 @@ void AUK_30025::saveReport()
     }
     if (!rows)
         return;
-    auto printable = QSharedPointer<PrintableModel>::create(rows, true);
-    const QString header = QStringLiteral("%1\r\n%2 %3")
-                               .arg(QCoreApplication::translate("AUK_90001", "_SYSTEM_STATUS_HDR"),
-                                    QCoreApplication::translate("QObject", "_SAVING_PANEL_25_CHAR"))
-                               .arg(TeskGlobalConfig::instance()->getPanelNumber());
-    auto *report = new SaveReport(QStringLiteral("SS"), header, printable, {}, nullptr, false);
-    report->start();
+    SystemStatusZoneScreens::saveSystemStatusReport(rows);
 }

@@ -3,6 +3,7 @@
 #include "NamedChild.h"
 #include "PanelSimProcess.h"
 #include "PopupKeys.h"
+#include "StatusScreenRig.h"
 #include "TopPopup.h"
 #include "WaitUntil.h"
 #include "link/SC_PointsIndividual.h"
@@ -81,16 +82,6 @@ void tapRowOf(QWidget *editor, int role, uint value)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     QVERIFY(waitUntil([&clicked] { return !clicked.isEmpty(); }));
 }
-
-QString paneRow(const AUK_30026 *screen, int row)
-{
-    auto *table = namedChild<QTableWidget>(screen->summaryStatus(), "countersTableWidget");
-    if (QTableWidgetItem *item = table->item(row, 1))
-        return item->text();
-    auto *label = qobject_cast<QLabel *>(table->cellWidget(row, 1));
-    return label ? label->text() : QString();
-}
-
 QList<int> pointsOf(const QAbstractItemModel &list)
 {
     QList<int> points;
@@ -179,7 +170,7 @@ void tst_LoopScanEndToEnd::loopScanFromCustomLink24()
     // did not answer; three isolators; the loop is open.
     QStringList rows;
     for (int row = AUK_30026::ConfiguredRow; row <= AUK_30026::LoopStateRow; ++row)
-        rows << paneRow(screen, row);
+        rows << StatusScreenRig::paneCounter(screen->summaryStatus(), row);
     QCOMPARE(rows, QStringList({AUK_90004Base::countText(ScanLoopPoints), "0001", "0006", "0003",
                                 QCoreApplication::translate("QObject", "_OPEN_CIRCUIT_INFOTEXT")}));
     QVERIFY(!screen->summaryStatus()->text().isEmpty());

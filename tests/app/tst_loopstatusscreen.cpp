@@ -50,17 +50,6 @@ QString scanText(const QList<int> &addresses)
         text[address] = QLatin1Char('1');
     return text;
 }
-
-// The counter of a row of the loop summary pane.
-QString paneRow(const AUK_30026 *screen, int row)
-{
-    auto *table = namedChild<QTableWidget>(screen->summaryStatus(), "countersTableWidget");
-    if (QTableWidgetItem *item = table->item(row, 1))
-        return item->text();
-    auto *label = qobject_cast<QLabel *>(table->cellWidget(row, 1));
-    return label ? label->text() : QString();
-}
-
 // What a panel's scan leaves in the store: loop 3 answered at 2, 5, 7 and
 // 12 (no point there) from both ends; point 7 is an isolator; the loop is
 // open.
@@ -252,13 +241,13 @@ private slots:
     void updatesBeforeTheFirstScanChangeNothing()
     {
         AUK_30026 *screen = openOnLoop(Loop);
-        const QString before = paneRow(screen, AUK_30026::ConfiguredRow);
+        const QString before = paneCounter(screen->summaryStatus(), AUK_30026::ConfiguredRow);
         scriptScan();
         emit PointCoreConfiguration::instance()->pointCoreUpdated(Panel);
         PointDataMapsConfiguration::instance()->notifyMapUpdated(LoopMapPage);
         SyncClient::instance()->emitLoopScanCompleted(Loop, true);
         settle(m_clock);
-        QCOMPARE(paneRow(screen, AUK_30026::ConfiguredRow), before);
+        QCOMPARE(paneCounter(screen->summaryStatus(), AUK_30026::ConfiguredRow), before);
         QVERIFY(screen->loopSnapshot().responseCounts.isEmpty());
         QVERIFY(!screen->summaryStatus()->isVisible());
         QCOMPARE(keyTexts(screen), QStringLiteral("_SCAN_SK|-|-"));
@@ -292,7 +281,7 @@ private slots:
         QCOMPARE(keyTexts(screen), QStringLiteral("_SCAN_SK|_VIEW_SK|-"));
         QStringList rows;
         for (int row = AUK_30026::ConfiguredRow; row <= AUK_30026::LoopStateRow; ++row)
-            rows << paneRow(screen, row);
+            rows << paneCounter(screen->summaryStatus(), row);
         // Points 2, 5, 7 and 9; address 12 answered without a point; 9 did
         // not answer; 7 is the isolator.
         QCOMPARE(rows, QStringList({"0004", "0001", "0001", "0001", "_OPEN_CIRCUIT_INFOTEXT"}));

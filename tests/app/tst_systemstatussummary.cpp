@@ -486,7 +486,13 @@ private slots:
         QVERIFY(english.isLoaded());
         PrintableAddress::instance()->clearZoneTextCache();
         showFreshStack();
-        setMap(DataMapPages::Disabled, {ActiveFire, DisabledNonFire, ActiveNonFire});
+        // Each filter of each list with a point: the disabled lists hold
+        // the disabled points that are forced; the panel's counts agree
+        // with the lists.
+        setMap(DataMapPages::InputsForcedOn, {ActiveFire, ForcedFire, ForcedNonFire, DisabledNonFire});
+        setMap(DataMapPages::Disabled, {ForcedFire, DisabledNonFire, ActiveNonFire});
+        PanelCounters::instance()->setDisablements(3, 254);
+        PanelCounters::instance()->setFaults(2, 254);
         AUK_30025 *screen = openSummary(3, 11);
         show(screen, list);
         if (filter > 0) {

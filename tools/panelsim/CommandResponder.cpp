@@ -588,13 +588,12 @@ void CommandResponder::sendPointInformation(const LkMessage &request, quint8 pan
             numbered[FirstUnitByte - 1 + i] = char(point.readings[size_t(i)].unit);
             numbered[FirstReadingByte - 1 + i] = char(oneByteReading(point.readings[size_t(i)]));
         }
-        // A disabled point has each of its parts disabled.
+        // A disabled point is reported disabled in both parts, whichever it
+        // has.
         const quint8 parts = capabilityOf(point);
         quint8 status = point.inputForce ? InputForced : 0;
-        if (point.disabled && (parts & HasInput))
-            status |= InputDisabled;
-        if (point.disabled && (parts & HasOutput))
-            status |= OutputDisabled;
+        if (point.disabled)
+            status |= InputDisabled | OutputDisabled;
         values.insert("statusBits", status);
         values.insert("byte0", bytes.first & 0x0F);
         values.insert("byte1", bytes.second);
