@@ -424,6 +424,18 @@ private slots:
         QCOMPARE(screen->disabledViewer()->button()->buttonValue(), QStringLiteral("7"));
     }
 
+    // The active lists follow their own maps of active points.
+    void activeListsFollowTheirMaps()
+    {
+        AUK_30025 *screen = openSummary(3, 11);
+        setMap(ActiveNonFireMap, {ActiveNonFire, ForcedNonFire});
+        PointDataMapsConfiguration::instance()->notifyMapUpdated(ActiveNonFireMap);
+        QCOMPARE(counters(screen), QStringList({"1", "2", "1", "0"}));
+        setMap(ActiveFireMap, {});
+        PointDataMapsConfiguration::instance()->notifyMapUpdated(ActiveFireMap);
+        QCOMPARE(counters(screen), QStringList({"0", "2", "1", "0"}));
+    }
+
     // However often the faults list is refilled, its card view asks its
     // model once for a settled card's values.
     void oneSettleConnectionForTheFaults()
