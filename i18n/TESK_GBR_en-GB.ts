@@ -4902,4 +4902,46 @@
         <translation>N-bus nodes</translation>
     </message>
 </context>
+<context>
+    <name>AUK_30026</name>
+    <message>
+        <source>_CONFIGURED_INFOTEXT</source>
+        <translation>Configured</translation>
+    </message>
+    <message>
+        <source>_UNCONFIGURED_INFOTEXT</source>
+        <translation>Unconfigured</translation>
+    </message>
+    <message>
+        <source>_NOT_RESPONDING_INFOTEXT</source>
+        <translation>Not responding</translation>
+    </message>
+    <message>
+        <source>_HW_DISABLES_INFOTEXT</source>
+        <translation>HW disables</translation>
+    </message>
+    <message>
+        <source>_LOOP_STATUS_INFOTEXT</source>
+        <translation>Loop status</translation>
+    </message>
+    <message>
+        <source>_LOOP_SUMMARY_INFOTITLE</source>
+        <translation>Loop summary</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30025</name>
+    <message>
+        <source>_ACTIVE_FIRE_POINTS_COUNTBTN</source>
+        <translation>Active fire points</translation>
+    </message>
+    <message>
+        <source>_ACTIVE_NON_FIRE_POINTS_COUNTBTN</source>
+        <translation>Active non-fire</translation>
+    </message>
+    <message>
+        <source>_DISABLES_COUNTBTN</source>
+        <translation>Disabled</translation>
+    </message>
+</context>
 </TS>

@@ -10,8 +10,6 @@
 #include "pointmodels/SystemStatusPointsModel.h"
 #include "pointmodels/SystemStatusPointsModelItem.h"
 #include "pointmodels/model.h"
-#include "reports/PrintableModel.h"
-#include "reports/SaveReport.h"
 #include "screens/popups/AUK_40062.h"
 #include "screens/status/SystemStatusZoneScreens.h"
 #include "session/PageStack.h"
@@ -40,13 +38,6 @@ constexpr quint8 HasInput = 0x01;
 constexpr quint8 HasOutput = 0x02;
 constexpr quint8 InputDisabled = 0x04;
 constexpr quint8 OutputDisabled = 0x08;
-
-SimplePointInfo pointOf(const QModelIndex &row)
-{
-    const auto byte = [&row](int role) { return quint8(row.data(role).toUInt()); };
-    return {byte(R::PanelRole), byte(R::ChannelKindRole), byte(R::ChannelNumberAgainRole), byte(R::ChannelAddressRole),
-            byte(R::PointRole)};
-}
 
 } // namespace
 
@@ -113,7 +104,7 @@ bool AUK_30018::evaluate(const QModelIndex &row)
 {
     if (!row.isValid())
         return false;
-    const SimplePointInfo point = pointOf(row);
+    const SimplePointInfo point = SystemStatusZoneScreens::pointOfRow(row);
     PointValueDetails values;
     if (!m_pointsModel->fetcher().getPointValues(point, values))
         return false;
@@ -156,7 +147,7 @@ void AUK_30018::uiCurrentChanged(const QModelIndex &index)
 void AUK_30018::dataArrived(SimplePointInfo point)
 {
     const QModelIndex row = centredRow();
-    if (row.isValid() && pointOf(row) == point)
+    if (row.isValid() && SystemStatusZoneScreens::pointOfRow(row) == point)
         enableLeftKeyFor(row);
     else
         m_lozengeBar->setLeftButtonEnabled(false);
@@ -168,7 +159,7 @@ void AUK_30018::disableEnable()
     const QModelIndex row = centredRow();
     if (!evaluate(row))
         return;
-    const SimplePointInfo point = pointOf(row);
+    const SimplePointInfo point = SystemStatusZoneScreens::pointOfRow(row);
     SC_PointsIndividual points;
     points.setPanel(point.panel);
     points.addPoint(point.channelKind, point.channelAddress, point.channelNumber, point.point);
@@ -184,18 +175,12 @@ void AUK_30018::disableEnable()
 void AUK_30018::print()
 {
     if (printsOnPanel()) {
-        const SimplePointInfo point = pointOf(m_pointsModel->index(0, 0));
+        const SimplePointInfo point = SystemStatusZoneScreens::pointOfRow(m_pointsModel->index(0, 0));
         SyncClient::instance()->sendPrintReportAnalogValues(point.panel, LoopChannelKind, point.channelAddress,
                                                             point.point, AnalogueValuesTarget);
         return;
     }
-    auto printable = QSharedPointer<PrintableModel>::create(m_pointsModel, true);
-    const QString header = QStringLiteral("%1\r\n%2 %3")
-                               .arg(QCoreApplication::translate("AUK_90001", "_SYSTEM_STATUS_HDR"),
-                                    QCoreApplication::translate("QObject", "_SAVING_PANEL_25_CHAR"))
-                               .arg(TeskGlobalConfig::instance()->getPanelNumber());
-    auto *report = new SaveReport(QStringLiteral("SS"), header, printable, {}, nullptr, false);
-    report->start();
+    SystemStatusZoneScreens::saveSystemStatusReport(m_pointsModel);
 }
 
 void AUK_30018::onCancelled()

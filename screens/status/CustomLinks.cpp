@@ -9,6 +9,7 @@
 #include "screens/status/AUK_30016.h"
 #include "screens/status/AUK_30017.h"
 #include "screens/status/AUK_30019.h"
+#include "screens/status/AUK_30026.h"
 #include "screens/status/AUK_30029.h"
 #include "screens/status/AUK_30069.h"
 #include "screens/status/AUK_30072.h"
@@ -55,6 +56,11 @@ Page *statusByFunction(int accessLevel, int userLevel)
 Page *statusByZone(int accessLevel, int userLevel)
 {
     return new AUK_30019(accessLevel, userLevel);
+}
+
+Page *statusByLoop(int accessLevel, int userLevel)
+{
+    return new AUK_30026(accessLevel, userLevel, nullptr);
 }
 
 Page *networkSummary(int accessLevel, int userLevel)
@@ -105,7 +111,7 @@ const LinkEntry Links[] = {
     {21, 3, 11, 9, "../resources/icons/AUK_80220_point_lrg_white.png", "AUK_30016", &statusByPoint},
     {22, 2, 8, 6, "../resources/icons/AUK_80139_function_lrg_white.png", "AUK_30017", &statusByFunction},
     {23, 2, 2, 10, "../resources/icons/AUK_80080_zone_lrg_white.png", "AUK_30019", &statusByZone},
-    {24, 3, 11, 7, "../resources/icons/AUK_80219_loop_lrg_white.png", "AUK_30026", nullptr},
+    {24, 3, 11, 7, "../resources/icons/AUK_80219_loop_lrg_white.png", "AUK_30026", &statusByLoop},
     {25, 2, 2, 8, "../resources/icons/AUK_80222_net_lrg_white.png", "AUK_30029", &networkSummary},
     {26, 2, 2, 13, "../resources/icons/AUK_80221_commis_lrg_white.png", "AUK_30031", nullptr},
     {31, 3, 2, 60, "../resources/icons/AUK_80200_setting_lrg_white.png", "AUK_30037", nullptr},

@@ -1,5 +1,9 @@
 #include "screens/status/SystemStatusZoneScreens.h"
 
+#include "core/TeskGlobalConfig.h"
+#include "pointmodels/SystemStatusPointsModelItem.h"
+#include "reports/PrintableModel.h"
+#include "reports/SaveReport.h"
 #include "widgets/AUK_90001.h"
 
 #include <QCoreApplication>
@@ -20,6 +24,25 @@ QString panelText(quint8 panel)
     return QStringLiteral("%1 %2")
         .arg(QCoreApplication::translate("AUK_10014", "_PANEL_INFO"))
         .arg(panel, 2, 10, QLatin1Char('0'));
+}
+
+SimplePointInfo pointOfRow(const QModelIndex &row)
+{
+    using R = SystemStatusPointsModelItem;
+    const auto byte = [&row](int role) { return quint8(row.data(role).toUInt()); };
+    return {byte(R::PanelRole), byte(R::ChannelKindRole), byte(R::ChannelNumberAgainRole), byte(R::ChannelAddressRole),
+            byte(R::PointRole)};
+}
+
+void saveSystemStatusReport(const QSharedPointer<QAbstractItemModel> &rows)
+{
+    auto printable = QSharedPointer<PrintableModel>::create(rows, true);
+    const QString header = QStringLiteral("%1\r\n%2 %3")
+                               .arg(QCoreApplication::translate("AUK_90001", "_SYSTEM_STATUS_HDR"),
+                                    QCoreApplication::translate("QObject", "_SAVING_PANEL_25_CHAR"))
+                               .arg(TeskGlobalConfig::instance()->getPanelNumber());
+    auto *report = new SaveReport(QStringLiteral("SS"), header, printable, {}, nullptr, false);
+    report->start();
 }
 
 } // namespace SystemStatusZoneScreens

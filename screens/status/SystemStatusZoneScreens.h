@@ -1,8 +1,13 @@
 #pragma once
 
+#include "link/SimplePointInfo.h"
+
+#include <QSharedPointer>
 #include <QString>
 
 class AUK_90001;
+class QAbstractItemModel;
+class QModelIndex;
 
 // What the zone detail screens share: their header and the panel-and-zone
 // texts of their counter title.
@@ -21,5 +26,9 @@ inline constexpr int NoSaveAccess = 2;
 void setHeader(AUK_90001 *screen, int titleId = HeaderTitleId);
 // The panel caption and the panel as two digits.
 QString panelText(quint8 panel);
+// The point of a system-status points row.
+SimplePointInfo pointOfRow(const QModelIndex &row);
+// Saves the rows as a system-status report ("SS") of this panel.
+void saveSystemStatusReport(const QSharedPointer<QAbstractItemModel> &rows);
 
 } // namespace SystemStatusZoneScreens

@@ -7,7 +7,9 @@
 #include "widgets/AUK_90006.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QListView>
+#include <QTableWidget>
 
 // What the status screen tests share: the page stack in view, the soft
 // keys as a user reads them, and lists laid out as a drawn screen has them.
@@ -50,6 +52,16 @@ inline QString keyTexts(const QWidget *screen)
     return key(bar->leftButtonVisible(), bar->leftButtonText()) + QLatin1Char('|')
            + key(bar->middleButtonVisible(), bar->middleButtonText()) + QLatin1Char('|')
            + key(bar->rightButtonVisible(), bar->rightButtonText());
+}
+
+// The value of a row of a summary pane's counters.
+inline QString paneCounter(const QWidget *pane, int row)
+{
+    auto *table = namedChild<QTableWidget>(pane, "countersTableWidget");
+    if (QTableWidgetItem *item = table->item(row, 1))
+        return item->text();
+    auto *label = qobject_cast<QLabel *>(table->cellWidget(row, 1));
+    return label ? label->text() : QString();
 }
 
 inline void clickKey(const QWidget *screen, const char *key)

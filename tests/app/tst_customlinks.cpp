@@ -190,6 +190,7 @@ void tst_CustomLinks::menuLinksOpenTheMenus_data()
     QTest::newRow("21 status by point") << 21 << "AUK_30016";
     QTest::newRow("22 status by function") << 22 << "AUK_30017";
     QTest::newRow("23 status by zone") << 23 << "AUK_30019";
+    QTest::newRow("24 status by loop") << 24 << "AUK_30026";
     QTest::newRow("25 network summary") << 25 << "AUK_30029";
 }
 

@@ -8,11 +8,17 @@
 #include "app/EngineLinkEffects.h"
 #include "app/ListScreenPagesWiring.h"
 #include "app/PageHeaderSource.h"
+#include "core/BucketMaster.h"
 #include "core/DelaySignal.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "link/DisablementFunctionID.h"
+#include "link/PointValueDetails.h"
+#include "link/SC_PointsIndividual.h"
+#include "link/SimplePointInfo.h"
 #include "link/SyncClient.h"
 #include "pointmodels/CountModel.h"
+#include "pointmodels/LoopScanKeys.h"
 #include "pointmodels/LoopScanSummary.h"
 #include "pointmodels/LoopStatusModels.h"
 #include "pointmodels/LoopStatusTexts.h"
@@ -107,6 +113,10 @@ private slots:
     void nodeFaultsReachTheNotRespondingList();
     void loopScanFillsTheFourLoopLists();
     void leftEndRespondersAreDisabledAsOneRequest();
+    void scanRequestIsAnsweredWithTheLoopsScan_data();
+    void scanRequestIsAnsweredWithTheLoopsScan();
+    void pointValuesCarryTheDisabledPartsAndReadings_data();
+    void pointValuesCarryTheDisabledPartsAndReadings();
 
 private:
     // Runs the emulator's commands and waits for the line of the last.
@@ -325,6 +335,104 @@ void tst_SystemStatusEndToEnd::leftEndRespondersAreDisabledAsOneRequest()
     QCOMPARE(m_link->disabledPoints(Panel), QStringLiteral("disabled panel=1 points=2 12/4/0/3 12/4/0/7"));
     QCOMPARE(m_link->controller().count(QStringLiteral("site-disable ")), 1);
     PageStack::instance()->showMainScreen(false);
+}
+
+void tst_SystemStatusEndToEnd::scanRequestIsAnsweredWithTheLoopsScan_data()
+{
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("loop");
+    QTest::addColumn<bool>("completed");
+    QTest::addColumn<QString>("bothCount");
+    QTest::addColumn<QString>("record");
+    // Loop 3 of panel 1 has 64 points.
+    QTest::newRow("scripted") << "scanresult 1 3 both=1-10 left=2,4 state=2 time=77" << 3 << true << "10"
+                              << "3|77|2";
+    QTest::newRow("every configured point") << QString() << 2 << true << "96" << QString();
+    QTest::newRow("a loop the panel lacks") << QString() << 9 << false << QString() << QString();
+}
+
+// The engine's request for a loop's counters is answered with the loop's
+// page 29; its record is the completion the loop status screen waits for.
+void tst_SystemStatusEndToEnd::scanRequestIsAnsweredWithTheLoopsScan()
+{
+    QFETCH(QString, result);
+    QFETCH(int, loop);
+    QFETCH(bool, completed);
+    QFETCH(QString, bothCount);
+    QFETCH(QString, record);
+    if (!result.isEmpty())
+        run({result}, QStringLiteral("scanresult panel=1 loop=%1").arg(loop));
+    SyncClient *client = SyncClient::instance();
+    QSignalSpy scanned(client, &SyncClient::loopScanCompleted);
+    const int from = m_link->controller().lineCount();
+    client->sendLoopPointCountersSnapshotRequest(Panel, quint8(loop));
+    QVERIFY(m_link->waitForLine(QStringLiteral("loopscan-request panel=1 loop=%1").arg(loop), from) >= 0);
+    QVERIFY(!scanned.isEmpty() || scanned.wait(Timeout));
+    QCOMPARE(scanned.first().at(0).value<TC::channelAddressNumerical_t>(), quint8(loop));
+    QCOMPARE(scanned.first().at(1).toBool(), completed);
+    BucketMaster *store = BucketMaster::instance();
+    QCOMPARE(store->getValue(LoopScanKeys::Bucket, LoopScanKeys::countKey(LoopScanKeys::Both, Panel, quint8(loop))),
+             bothCount);
+    const QString held = store->getValue(LoopScanKeys::Bucket, LoopScanKeys::loopRecordKey(Panel, quint8(loop)));
+    if (record.isEmpty())
+        QCOMPARE(held.isEmpty(), !completed);
+    else
+        QCOMPARE(held, record);
+}
+
+void tst_SystemStatusEndToEnd::pointValuesCarryTheDisabledPartsAndReadings_data()
+{
+    QTest::addColumn<int>("point");
+    QTest::addColumn<bool>("disabled");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<int>("status");
+    // Loop 1: point 1 a detector (an input), point 2 a sounder (an input
+    // and its output), point 4 an output module.
+    QTest::newRow("detector") << 1 << false << 0x01 << 0x00;
+    QTest::newRow("detector disabled") << 1 << true << 0x01 << 0x0c;
+    QTest::newRow("sounder disabled") << 2 << true << 0x03 << 0x0c;
+    QTest::newRow("output module disabled") << 4 << true << 0x02 << 0x0c;
+}
+
+// The value record's parts and disabled parts, which decide between a
+// disable and an enable, and the analogue readings of a detector.
+void tst_SystemStatusEndToEnd::pointValuesCarryTheDisabledPartsAndReadings()
+{
+    QFETCH(int, point);
+    QFETCH(bool, disabled);
+    QFETCH(int, parts);
+    QFETCH(int, status);
+    SyncClient *client = SyncClient::instance();
+    SC_PointsIndividual points;
+    points.setPanel(Panel);
+    points.addPoint(12, 1, 0, quint8(point));
+    int from = m_link->controller().lineCount();
+    client->sendDisablePoints(2, disabled ? DISABLEMENT_DISABLE : DISABLEMENT_ENABLE, points, 0);
+    QVERIFY(m_link->waitForLine(QStringLiteral("site-disable panel=1 function=%1").arg(disabled ? 1 : 0), from) >= 0);
+    if (point == 1)
+        run({QStringLiteral("reading 1 12 1 0 1 3 10 45 1")}, QStringLiteral("reading 1 12/1/0/1 channel=3"));
+
+    QSignalSpy values(client, &SyncClient::PointInformationValues);
+    client->sendPointInformationRequestExt(Panel, 12, 1, 0, quint8(point));
+    QVERIFY(!values.isEmpty() || values.wait(Timeout));
+    const auto details = values.first().at(1).value<PointValueDetails>();
+    QCOMPARE(int(details.capabilityBits), parts);
+    QCOMPARE(int(details.statusBits), status);
+    if (point == 1) {
+        // Smoke in %/m and the temperature of the demo detector, then the
+        // channel the command set, in mA.
+        QCOMPARE(QList<int>({details.byte(8), details.byte(9), details.byte(10)}), QList<int>({5, 1, 10}));
+        QCOMPARE(QList<int>({int(details.extension[0].decimals), int(details.extension[0].reading),
+                             int(details.extension[1].decimals), int(details.extension[1].reading),
+                             int(details.extension[2].decimals), int(details.extension[2].reading)}),
+                 QList<int>({2, 11, 1, 206, 1, 45}));
+        QCOMPARE(int(details.byte(11)), 1);
+        QCOMPARE(int(details.byte(12)), 71);
+        QCOMPARE(int(details.byte(13)), 45);
+    }
+    from = m_link->controller().lineCount();
+    client->sendDisablePoints(2, DISABLEMENT_ENABLE, points, 0);
+    QVERIFY(m_link->waitForLine(QStringLiteral("site-disable panel=1 function=0"), from) >= 0);
 }
 
 QTEST_MAIN(tst_SystemStatusEndToEnd)

@@ -99,6 +99,24 @@ const PacketKind NetworkFaultReply{
 const PacketKind PrintReply{"print report reply", 157, 0, {{"result", FieldType::U8}, {"detail", FieldType::U8}}};
 const PacketKind VersionRequest{"version request", 233, 19, {{"sub", FieldType::U8}, {"spare", FieldType::U8}}};
 
+// The value record's bits: the point's parts (capability byte) and the
+// parts disabled (status byte).
+constexpr quint8 HasInput = 0x01;
+constexpr quint8 HasOutput = 0x02;
+constexpr quint8 InputForced = 0x01;
+constexpr quint8 InputDisabled = 0x04;
+constexpr quint8 OutputDisabled = 0x08;
+// Numbered bytes of the reply: the analogue channels' units from byte 8,
+// their one-byte readings from byte 11.
+constexpr int FirstUnitByte = 8;
+constexpr int FirstReadingByte = 11;
+constexpr int InputStateByte = 16;
+constexpr int OutputForcedByte = 20;
+constexpr int ForcedOutputStateByte = 22;
+constexpr quint8 InputNormal = 5;
+constexpr quint16 SounderFunction = 0x0002;
+constexpr quint8 HighestUnit = 10;
+
 constexpr quint8 AllPoints = 255;
 constexpr quint8 Disable = 1;
 constexpr quint8 Enable = 0;
@@ -166,6 +184,56 @@ QString inputChangeText(quint8 group, quint8 change)
         .arg(name, (change & InputActive) ? QStringLiteral("active") : QStringLiteral("inactive"))
         .arg(group)
         .arg(input);
+}
+
+// An input by its attributes; an output by its attributes or its sounder
+// function.
+quint8 capabilityOf(const SitePoint &point)
+{
+    quint8 bits = 0;
+    if (point.attributes & SitePoint::InputAttribute)
+        bits |= HasInput;
+    if ((point.attributes & SitePoint::OutputAttribute) || (point.functionFlags & SounderFunction))
+        bits |= HasOutput;
+    return bits;
+}
+
+// The one-byte reading an older engine shows: the value in the unit's own
+// scale, kept within a byte.
+quint8 oneByteReading(const SitePoint::Reading &reading)
+{
+    double value = reading.value;
+    for (int i = 0; i < reading.decimals; ++i)
+        value /= 10.0;
+    switch (reading.unit) {
+    case 1:
+        value += 50.0;
+        break;
+    case 4:
+    case 5:
+    case 10:
+        value *= 10.0;
+        break;
+    case 6:
+        value *= 100.0;
+        break;
+    default:
+        break;
+    }
+    return quint8(qBound(0.0, value + 0.5, 255.0));
+}
+
+// Each channel as its decimals and its 32-bit reading, most significant
+// byte first.
+QByteArray readingsExtension(const SitePoint &point)
+{
+    QByteArray bytes;
+    for (const SitePoint::Reading &reading : point.readings) {
+        bytes.append(char(reading.decimals));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.append(char((reading.value >> shift) & 0xFF));
+    }
+    return bytes;
 }
 
 } // namespace
@@ -438,18 +506,29 @@ void CommandResponder::sendPointInformation(const LkMessage &request, quint8 pan
         const SitePoint &point = channel.points.at(pointIndex);
         const auto bytes = channel.bytes(request.header.layout);
         QByteArray numbered(22, '\0');
-        numbered[15] = char(5); // input state normal
-        numbered[19] = char(point.outputForce ? 1 : 0);
-        numbered[21] = char(point.outputForce);
-        values.insert("statusBits", (point.inputForce ? 0x01 : 0) | (point.disabled ? 0x0C : 0));
+        numbered[InputStateByte - 1] = char(InputNormal);
+        numbered[OutputForcedByte - 1] = char(point.outputForce ? 1 : 0);
+        numbered[ForcedOutputStateByte - 1] = char(point.outputForce);
+        for (int i = 0; i < SitePoint::AnalogueChannels; ++i) {
+            numbered[FirstUnitByte - 1 + i] = char(point.readings[size_t(i)].unit);
+            numbered[FirstReadingByte - 1 + i] = char(oneByteReading(point.readings[size_t(i)]));
+        }
+        // A disabled point is reported disabled in both parts, whichever it
+        // has.
+        const quint8 parts = capabilityOf(point);
+        quint8 status = point.inputForce ? InputForced : 0;
+        if (point.disabled)
+            status |= InputDisabled | OutputDisabled;
+        values.insert("statusBits", status);
         values.insert("byte0", bytes.first & 0x0F);
         values.insert("byte1", bytes.second);
         values.insert("number", channel.number);
         values.insert("point", point.point);
         values.insert("configured", point.deviceType);
-        values.insert("capability", (point.functionFlags & 0x0002) ? 0x02 : 0x01);
+        values.insert("capability", parts);
         values.insert("detected", point.deviceType);
         values.insert("bytes", numbered);
+        values.insert("extension", readingsExtension(point));
         values.insert("cursor", channelIndex << 8 | (pointIndex + 1));
         values.insert("serial1", 0x10000000u + panelNumber * 0x10000u + channel.address * 0x100u + point.point);
     }
@@ -689,6 +768,13 @@ void CommandResponder::registerCommands(CommandInterpreter &interpreter)
                                emit reported(describePoint(quint8(values[0]), quint8(values[1]), quint8(values[2]),
                                                            quint8(values[3]), quint8(values[4])));
                            });
+    interpreter.addCommand(
+        QStringLiteral("reading"),
+        QStringLiteral("<panel> <kind> <address> <number> <point> <channel 1-3> <unit 0-10> <value> [decimals]"),
+        QStringLiteral("an analogue channel of a point as its point information replies carry it: the unit (0 none, "
+                       "1 deg C, 2 deg F, 3 ppm, 4 %/ft, 5 %/m, 6 y, 7 A, 8 V, 10 mA) and the reading, e.g. 215 "
+                       "with 1 decimal for 21.5"),
+        8, [this](const QStringList &arguments) { setReading(arguments); });
     interpreter.addCommand(QStringLiteral("disabled"), QStringLiteral("<panel>"),
                            QStringLiteral("the panel's points that the engine's commands left disabled, each as "
                                           "<kind>/<address>/<number>/<point>"),
@@ -717,6 +803,40 @@ void CommandResponder::markSilent(const QStringList &arguments)
     const Site &site = m_controller.site();
     m_controller.sendPage(PointStatePages::notRespondingMap(site.panelNode, status.silentPanels, site.headerLayout));
     emit reported(QStringLiteral("silent panel=%1 state=%2").arg(panel).arg(state));
+}
+
+void CommandResponder::setReading(const QStringList &arguments)
+{
+    const QString usage = QStringLiteral(
+        "error usage: reading <panel> <kind> <address> <number> <point> <channel 1-3> <unit 0-10> <value> [decimals]");
+    uint values[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    bool ok = arguments.size() <= 9;
+    for (int i = 0; i < arguments.size() && ok; ++i)
+        values[i] = arguments.at(i).toUInt(&ok, 0);
+    const uint channelNumber = values[5];
+    ok = ok && channelNumber >= 1 && channelNumber <= uint(SitePoint::AnalogueChannels) && values[6] <= HighestUnit
+         && values[8] <= 9;
+    for (int i = 0; i < 5 && ok; ++i)
+        ok = values[i] <= 255;
+    SitePanel *panel = ok ? m_controller.editSite().configuration.findPanel(quint8(values[0])) : nullptr;
+    const SiteChannel address{quint8(values[1]), quint8(values[3]), quint8(values[2]), {}};
+    SiteChannel *channel = panel ? panel->findChannel(address.bytes(1).first, address.bytes(1).second, 1) : nullptr;
+    SitePoint *point = channel ? channel->findPoint(quint8(values[4])) : nullptr;
+    if (!point) {
+        emit reported(usage);
+        return;
+    }
+    point->readings[channelNumber - 1] = SitePoint::Reading{quint8(values[6]), quint8(values[8]), values[7]};
+    emit reported(QStringLiteral("reading %1 %2/%3/%4/%5 channel=%6 unit=%7 value=%8 decimals=%9")
+                      .arg(values[0])
+                      .arg(values[1])
+                      .arg(values[2])
+                      .arg(values[3])
+                      .arg(values[4])
+                      .arg(channelNumber)
+                      .arg(values[6])
+                      .arg(values[7])
+                      .arg(values[8]));
 }
 
 void CommandResponder::listDisabled(const QStringList &arguments)

@@ -26,7 +26,7 @@ public:
     explicit CommandResponder(Controller &controller, QObject *parent = nullptr);
 
     // "version", "engineflags", "feature", "delay", "indication", "keydepot", "servicetool", "refuse",
-    // "withhold", "defer", "links", "point", "disabled" and "silent".
+    // "withhold", "defer", "links", "point", "reading", "disabled" and "silent".
     void registerCommands(CommandInterpreter &interpreter);
     void requestVersion();
     // "point <panel> <kind>/<address>/<number>/<point> ..." with the point's
@@ -56,6 +56,8 @@ private:
                              const QString &description, int &countdown);
     void basicCommand(const QVariantMap &fields, const LkMessage &message);
     void markSilent(const QStringList &arguments);
+    // The reading command: one analogue channel of a point.
+    void setReading(const QStringList &arguments);
     // The disabled command: the panel's disabled points on one line.
     void listDisabled(const QStringList &arguments);
     void otherGuiCommand(const QVariantMap &fields, const LkMessage &message);

@@ -28,6 +28,7 @@ enum Page {
 
 constexpr quint8 ConfiguredPanel = 1;
 constexpr quint8 IRNotAvailable = 2;
+constexpr quint8 ScanFailed = 1;
 constexpr quint8 CountersFollow = 3;
 constexpr quint8 PortKind = 2;
 constexpr quint8 EthernetKind = 5;
@@ -63,6 +64,7 @@ const PacketKind LoopCountersRecord{
     0,
     0,
     {{"loop", FieldType::U8}, {"state", FieldType::U8}, {"counter", FieldType::U32}, {"second", FieldType::U8}}};
+const PacketKind LoopStateRecord{"loop state", 0, 0, {{"loop", FieldType::U8}, {"state", FieldType::U8}}};
 const PacketKind PointSetHead{
     "point set", 0, 0, {{"present", FieldType::U8}, {"first", FieldType::U8}, {"count", FieldType::U8}}};
 
@@ -202,6 +204,13 @@ QByteArray loopCounters(quint8 panel, quint8 loop, const LoopScan &scan)
     }
     // The scan that found several devices at one address is not reported.
     body += write(Byte, {{"value", 0}});
+    return SyncPage::payload(LoopCounters, panel, body);
+}
+
+QByteArray loopScanFailed(quint8 panel, quint8 loop)
+{
+    QByteArray body = write(Byte, {{"value", 1}});
+    body += write(LoopStateRecord, {{"loop", loop}, {"state", ScanFailed}});
     return SyncPage::payload(LoopCounters, panel, body);
 }
 

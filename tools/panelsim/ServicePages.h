@@ -33,5 +33,7 @@ QByteArray commissioning(const SitePanel &panel);
 
 // Page 29 of one loop of a panel after a loop scan.
 QByteArray loopCounters(quint8 panel, quint8 loop, const LoopScan &scan);
+// Page 29 of a loop the panel could not scan.
+QByteArray loopScanFailed(quint8 panel, quint8 loop);
 
 } // namespace ServicePages

@@ -24,6 +24,10 @@ constexpr quint8 Tasks = 4;
 // Panel seconds of 2024-03-01.
 constexpr quint32 ProjectDay = 1025481600;
 
+constexpr quint8 Detector = 1;
+constexpr quint8 CelsiusUnit = 1;
+constexpr quint8 SmokeUnit = 5;
+
 struct DeviceKind
 {
     quint8 deviceType;
@@ -52,6 +56,11 @@ SiteChannel loop(quint8 panel, quint8 number, int points)
         // Zones follow the loop round the building.
         point.zone = quint8(1 + ((panel * 7 + number * 5 + (p - 1) / 10) % Zones));
         point.logicalNumber = quint8(p);
+        // Detectors read their smoke and their temperature.
+        if (device.deviceType == Detector) {
+            point.readings[0] = SitePoint::Reading{SmokeUnit, 2, quint32(10 + p % 7)};
+            point.readings[1] = SitePoint::Reading{CelsiusUnit, 1, quint32(200 + number * 5 + p % 9)};
+        }
         channel.points.append(point);
     }
     return channel;

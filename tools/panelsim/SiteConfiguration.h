@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -17,6 +18,16 @@ struct SitePoint
     // Attribute bits: the point is an input, an output (or both).
     static constexpr quint8 InputAttribute = 0x02;
     static constexpr quint8 OutputAttribute = 0x04;
+    static constexpr int AnalogueChannels = 3;
+
+    // One analogue channel as the point information reply carries it: its
+    // unit (0: none, 1 deg C ... 10 mA) and the reading with its decimals.
+    struct Reading
+    {
+        quint8 unit = 0;
+        quint8 decimals = 0;
+        quint32 value = 0;
+    };
 
     quint8 point = 0;
     quint8 deviceType = 0;
@@ -31,6 +42,7 @@ struct SitePoint
     bool disabled = false;
     // A hardware isolator of its loop (point map 33).
     bool isolator = false;
+    std::array<Reading, AnalogueChannels> readings{};
 };
 
 struct SiteChannel

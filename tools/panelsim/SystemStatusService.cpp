@@ -3,6 +3,7 @@
 #include "AddressList.h"
 #include "CommandInterpreter.h"
 #include "Controller.h"
+#include "LkSpeakCodec.h"
 #include "LoopScan.h"
 #include "PointStatePages.h"
 #include "ServicePages.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr quint8 LoopKind = 12;
 // Page 31 names nodes 0 to 253.
 constexpr int EthernetNodes = 254;
+constexpr int LoopScanCommand = 6;
+const QString LoopScanUsage = QStringLiteral("loopscan <panel> <loop> ...");
+const QString ScanResultUsage = QStringLiteral("scanresult <panel> <loop> ...");
 
 QString addressText(const QBitArray &addresses)
 {
@@ -29,6 +33,7 @@ SystemStatusService::SystemStatusService(Controller &controller, QObject *parent
     : QObject(parent)
     , m_controller(controller)
 {
+    connect(&m_controller, &Controller::received, this, &SystemStatusService::onReceived);
 }
 
 void SystemStatusService::registerCommands(CommandInterpreter &interpreter)
@@ -42,6 +47,15 @@ void SystemStatusService::registerCommands(CommandInterpreter &interpreter)
                        "the scan's time (now unless given); without a scan every configured point answered from "
                        "both ends"),
         2, [this](const QStringList &arguments) { loopScan(arguments); });
+    interpreter.addCommand(
+        QStringLiteral("scanresult"),
+        QStringLiteral("<panel> <loop> [both|left|right=<addresses>[:<count>]]... [state=<1-6>] [time=<panel s>]"),
+        QStringLiteral("what the loop's scan finds when the engine asks for one (its loop scan request), in "
+                       "loopscan's terms; the answer is the loop's page 29, whose record tells the engine the scan "
+                       "is complete (time: the moment of the request unless given). Without it every configured "
+                       "point answers from both ends; a loop the panel does not have answers that the scan "
+                       "failed"),
+        2, [this](const QStringList &arguments) { scanResult(arguments); });
     interpreter.addCommand(QStringLiteral("isolators"), QStringLiteral("<panel> <loop> <addresses>"),
                            QStringLiteral("the loop's points that are hardware isolators, the others not (point "
                                           "map 33)"),
@@ -83,21 +97,70 @@ SitePanel *SystemStatusService::panelToChange(const QString &panel, const QStrin
     return m_controller.editSite().configuration.findPanel(found->number);
 }
 
-void SystemStatusService::loopScan(const QStringList &arguments)
+std::optional<LoopScan> SystemStatusService::scanOf(const QStringList &arguments, const QString &usage,
+                                                    const SitePanel **panel)
 {
-    const SitePanel *panel = panelOf(arguments.at(0), &arguments.at(1), QStringLiteral("loopscan <panel> <loop> ..."));
-    if (!panel)
-        return;
-    const quint8 loop = quint8(arguments.at(1).toInt());
+    *panel = panelOf(arguments.at(0), &arguments.at(1), usage);
+    if (!*panel)
+        return std::nullopt;
     QString error;
     const std::optional<LoopScan> scan =
-        LoopScan::parse(arguments.mid(2), *panel, loop, Controller::panelSeconds(), &error);
-    if (!scan) {
+        LoopScan::parse(arguments.mid(2), **panel, quint8(arguments.at(1).toInt()), Controller::panelSeconds(), &error);
+    if (!scan)
         emit reported(QStringLiteral("error %1").arg(error));
+    return scan;
+}
+
+void SystemStatusService::loopScan(const QStringList &arguments)
+{
+    const SitePanel *panel = nullptr;
+    const std::optional<LoopScan> scan = scanOf(arguments, LoopScanUsage, &panel);
+    if (!scan)
         return;
-    }
+    const quint8 loop = quint8(arguments.at(1).toInt());
     m_controller.sendPage(ServicePages::loopCounters(panel->number, loop, *scan));
     emit reported(QStringLiteral("loopscan panel=%1 loop=%2 %3").arg(panel->number).arg(loop).arg(scan->describe()));
+}
+
+void SystemStatusService::scanResult(const QStringList &arguments)
+{
+    const SitePanel *panel = nullptr;
+    const std::optional<LoopScan> scan = scanOf(arguments, ScanResultUsage, &panel);
+    if (!scan)
+        return;
+    const quint8 loop = quint8(arguments.at(1).toInt());
+    m_scanResults.insert(LoopKey(panel->number, loop), arguments.mid(2));
+    emit reported(QStringLiteral("scanresult panel=%1 loop=%2 %3").arg(panel->number).arg(loop).arg(scan->describe()));
+}
+
+void SystemStatusService::onReceived(const QString &kind, const QVariantMap &fields, const LkMessage &)
+{
+    if (kind != QLatin1String("gui-command") || fields.value(QStringLiteral("command")).toInt() != LoopScanCommand)
+        return;
+    const QByteArray request = fields.value(QStringLiteral("trailing")).toByteArray();
+    if (request.size() != 2) {
+        emit reported(QStringLiteral("command-bad loop scan request of %1 bytes").arg(request.size()));
+        return;
+    }
+    answerScanRequest(quint8(request.at(0)), quint8(request.at(1)));
+}
+
+void SystemStatusService::answerScanRequest(quint8 panelNumber, quint8 loop)
+{
+    emit reported(QStringLiteral("loopscan-request panel=%1 loop=%2").arg(panelNumber).arg(loop));
+    const SitePanel *panel = m_controller.site().configuration.findPanel(panelNumber);
+    if (!panel || !panel->loops().contains(loop)) {
+        m_controller.sendPage(ServicePages::loopScanFailed(panelNumber, loop));
+        emit reported(QStringLiteral("loopscan-failed panel=%1 loop=%2").arg(panelNumber).arg(loop));
+        return;
+    }
+    QString error;
+    const std::optional<LoopScan> scan = LoopScan::parse(m_scanResults.value(LoopKey(panelNumber, loop)), *panel, loop,
+                                                         Controller::panelSeconds(), &error);
+    if (!scan)
+        return;
+    m_controller.sendPage(ServicePages::loopCounters(panelNumber, loop, *scan));
+    emit reported(QStringLiteral("loopscan panel=%1 loop=%2 %3").arg(panelNumber).arg(loop).arg(scan->describe()));
 }
 
 void SystemStatusService::isolators(const QStringList &arguments)
