@@ -3803,11 +3803,11 @@
     <name>AUK_90004</name>
     <message>
         <source>_SERVICE_TOOL_INFOITEM</source>
-        <translation>Service tool</translation>
+        <translation>Tool</translation>
     </message>
     <message>
         <source>_PRINT_MODE_INFOITEM</source>
-        <translation>Print mode</translation>
+        <translation>Printing</translation>
     </message>
     <message>
         <source>_SERVICE_INFOSTATUS</source>

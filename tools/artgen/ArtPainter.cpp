@@ -1,6 +1,7 @@
 #include "ArtPainter.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -566,7 +567,11 @@ bool paintGlyph(QPainter &p, const QRect &r, const QColor &colour, const QString
 {
     if (detail.startsWith(QLatin1String("t:"))) {
         const QString letters = detail.mid(2);
-        const int size = static_cast<int>(std::min(r.height() * 0.8, r.width() * 1.5 / std::max(1, letters.size())));
+        int size = static_cast<int>(std::min(r.height() * 0.8, r.width() * 1.5 / std::max(1, letters.size())));
+        // Wide letters ("RSM") would overrun the icon at that size: smaller
+        // until they fit.
+        while (size > 6 && QFontMetrics(sansFont(size)).horizontalAdvance(letters) > r.width())
+            --size;
         p.setPen(colour);
         p.setFont(sansFont(std::max(6, size)));
         p.drawText(r, Qt::AlignCenter, letters);
