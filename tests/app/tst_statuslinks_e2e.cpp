@@ -6,6 +6,8 @@
 #include "WaitUntil.h"
 #include "link/SyncClient.h"
 #include "listscreens/FilterSelector.h"
+#include "listscreens/LocationSelector.h"
+#include "listscreens/LoopFilterSelector.h"
 #include "listscreens/PanelSelector.h"
 #include "pointmodels/CountModel.h"
 #include "pointmodels/FilteredRoles.h"
@@ -14,6 +16,7 @@
 #include "pointmodels/SystemStatusNetworkConfigModel.h"
 #include "pointmodels/SystemStatusPointsModel.h"
 #include "pointmodels/SystemStatusPointsModelItem.h"
+#include "screens/status/AUK_30016.h"
 #include "screens/status/AUK_30017.h"
 #include "screens/status/AUK_30018.h"
 #include "screens/status/AUK_30019.h"
@@ -25,8 +28,10 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90008.h"
 #include "widgets/AUK_90011.h"
+#include "widgets/AUK_90015.h"
 #include "widgets/AUK_90033.h"
 #include "widgets/AUK_90048.h"
+#include "widgets/AUK_90055.h"
 
 #include <QListView>
 #include <QTableWidget>
@@ -132,8 +137,12 @@ private slots:
     void byNetworkShowsTheConfiguredPanelsAndTheSilentOne();
     void byFunctionOpensTheCardWithTheControllersValues();
     void byZoneViewsThePanelsFireAndFaultZones();
+    void byPointOpensTheCardWithTheControllersValues();
 
 private:
+    // The card of the only point shown, once the controller's values fill
+    // its input state.
+    void expectCardOf(int point, int from);
     // The links come with the engine configuration of a synchronisation; a
     // fresh log-on rebuilds the home screen's buttons.
     void showLinks(int first, int second);
@@ -262,21 +271,57 @@ void tst_StatusLinksEndToEnd::byFunctionOpensTheCardWithTheControllersValues()
     QVERIFY(waitUntil([byFunction] { return byFunction->lozengeBar()->leftButtonVisible(); }));
     const int from = m_controller.lineCount();
     pressKey(byFunction, "leftButton");
+    expectCardOf(111, from);
+}
+
+void tst_StatusLinksEndToEnd::expectCardOf(int point, int from)
+{
     QVERIFY2(topIs(QStringLiteral("AUK_30018")), qPrintable(pages()));
     auto *cards = shownPage<AUK_30018>();
     QVERIFY(cards);
     SystemStatusPointsModel *points = cards->pointsModel();
     QCOMPARE(points->rowCount(), 1);
     const QModelIndex card = points->index(0, 0);
-    QCOMPARE(card.data(FilteredRoles::PointRole).toInt(), 111);
+    QCOMPARE(card.data(FilteredRoles::PointRole).toInt(), point);
     const int asked = m_controller.waitForLineWithEvents(QStringLiteral("point-information panel=1 "), from);
     QVERIFY(asked >= 0);
-    QVERIFY2(m_controller.lines().at(asked).endsWith(QLatin1String(" point=111")),
+    QVERIFY2(m_controller.lines().at(asked).endsWith(QStringLiteral(" point=%1").arg(point)),
              qPrintable(m_controller.lines().at(asked)));
     QVERIFY(
         waitUntil([&card] { return !card.data(SystemStatusPointsModelItem::InputStateRole).toString().isEmpty(); }));
     PageStack::instance()->showMainScreen(false);
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
+}
+
+// Panel 1, loop 1, address 111 typed on the keypad: the centred card's
+// status opens with the controller's values.
+void tst_StatusLinksEndToEnd::byPointOpensTheCardWithTheControllersValues()
+{
+    showLinks(21, 0);
+    pressLink(21);
+    QVERIFY2(topIs(QStringLiteral("AUK_30016")), qPrintable(pages()));
+    auto *byPoint = shownPage<AUK_30016>();
+    QVERIFY(byPoint);
+    auto *location = byPoint->findChild<LocationSelector *>();
+    press(location->button());
+    tapFirstRow(location);
+    auto *loops = byPoint->findChild<LoopFilterSelector *>();
+    QVERIFY(waitUntil([loops] { return listOf(loops)->isVisible(); }));
+    tapRowOf(loops, FilteredRoles::LoopRole, 1);
+    auto *keypad = byPoint->findChild<AUK_90015 *>();
+    QVERIFY(waitUntil([keypad] { return keypad && keypad->isVisible(); }));
+    for (const QChar digit : QStringLiteral("111"))
+        press(namedChild(keypad, qPrintable(QStringLiteral("digitKey_") + digit)));
+    for (AUK_90055 *key : keypad->findChildren<AUK_90055 *>()) {
+        if (key->text() == QCoreApplication::translate("BaseButton", "_OK_KEYPAD") && key->isVisible())
+            press(key);
+    }
+    AUK_90006 *bar = byPoint->lozengeBar();
+    QVERIFY(waitUntil([bar] { return bar->leftButtonVisible(); }));
+    QCOMPARE(bar->leftButtonText(), QStringLiteral("_VIEW_STATUS_SK"));
+    const int from = m_controller.lineCount();
+    pressKey(byPoint, "leftButton");
+    expectCardOf(111, from);
 }
 
 int main(int argc, char *argv[])
