@@ -49,16 +49,6 @@ QList<QPair<int, int>> commandsSent(const QSignalSpy &spy)
     return commands;
 }
 
-QStringList labelTexts(const QWidget *popup)
-{
-    QStringList texts;
-    for (const QLabel *label : popup->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(popup) && !label->text().isEmpty())
-            texts << label->text();
-    }
-    return texts;
-}
-
 QString toolRow(const QWidget *screen)
 {
     const auto *table =
@@ -160,7 +150,7 @@ private slots:
         PageStack::instance()->push(popup);
         settle(*m_clock);
         QCOMPARE(popup->title(), title);
-        QStringList shown = labelTexts(popup);
+        QStringList shown = shownTexts(popup);
         for (const QString &other : {title, popup->leftButtonText(), popup->rightButtonText()})
             shown.removeAll(other);
         QCOMPARE(shown, lines);

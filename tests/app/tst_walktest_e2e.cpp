@@ -116,14 +116,6 @@ QStringList untestedPoints(const AUK_30065 *summary)
     return points;
 }
 
-QStringList popupTexts(const QWidget *popup)
-{
-    QStringList texts;
-    for (const QLabel *label : popup->findChildren<QLabel *>())
-        texts << label->text();
-    return texts;
-}
-
 } // namespace
 
 // The walk test as an engineer meets it, with the controller emulator at
@@ -245,7 +237,7 @@ void tst_WalkTestEndToEnd::walkTestByZone()
     const int killed = m_controller.lineCount();
     pressSoftKey(menu, "middleButton");
     QVERIFY(topPopup());
-    QVERIFY(popupTexts(topPopup()).contains(QStringLiteral("_KILL_WALK_TEST_WARNING_POPUPTEXT1INFO")));
+    QVERIFY(shownTexts(topPopup()).contains(QStringLiteral("_KILL_WALK_TEST_WARNING_POPUPTEXT1INFO")));
     pressLeftKey(topPopup());
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("walk-test stop 0 255"), killed) >= 0);
     QVERIFY(waitUntil([menu] { return paneCounts(menu) == QStringList{"0000", "0000", "0000"}; }));
@@ -265,7 +257,7 @@ void tst_WalkTestEndToEnd::refusedStart()
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("walk-test refused status=3"), from) >= 0);
     QVERIFY2(topIs(QStringLiteral("AUK_40027")), qPrintable(pages()));
     QCOMPARE(topPopup()->title(), QStringLiteral("_WALKTEST_ERROR_POPUPTITLE"));
-    QVERIFY(popupTexts(topPopup()).contains(QStringLiteral("_WALKTEST_TARGET_ACTIVE_POPUPTEXT3INFO")));
+    QVERIFY(shownTexts(topPopup()).contains(QStringLiteral("_WALKTEST_TARGET_ACTIVE_POPUPTEXT3INFO")));
     pressRightKey(topPopup());
     QVERIFY(topIs(QStringLiteral("AUK_30065")));
     QCOMPARE(m_controller.count(QStringLiteral("walk-test start")), 1);

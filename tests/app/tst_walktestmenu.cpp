@@ -45,22 +45,6 @@ QStringList paneCounts(const AUK_30061 *menu)
     return counts;
 }
 
-QStringList popupTexts(const QWidget *popup)
-{
-    QStringList texts;
-    for (const QLabel *label : popup->findChildren<QLabel *>())
-        texts << label->text();
-    return texts;
-}
-
-QByteArrayList payloads(const QSignalSpy &spy)
-{
-    QByteArrayList sent;
-    for (const QByteArray &packet : lkSpeakSent(spy))
-        sent << lkSpeakPayload(packet).toHex(' ');
-    return sent;
-}
-
 } // namespace
 
 // The walk-test menu: its counts, the kill of every walk test and the
@@ -224,8 +208,8 @@ private slots:
         clickKey(menu, "middleButton");
         BasePopup *popup = topPopup();
         QVERIFY(popup);
-        QVERIFY(popupTexts(popup).contains(QStringLiteral("_KILL_WALK_TEST_WARNING_POPUPTEXT1INFO")));
-        QVERIFY(popupTexts(popup).contains(QStringLiteral("_KILL_WALK_TEST_WARNING_POPUPTEXT3INFO")));
+        QVERIFY(shownTexts(popup).contains(QStringLiteral("_KILL_WALK_TEST_WARNING_POPUPTEXT1INFO")));
+        QVERIFY(shownTexts(popup).contains(QStringLiteral("_KILL_WALK_TEST_WARNING_POPUPTEXT3INFO")));
         QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
         if (confirm)
             pressLeftKey(popup);
@@ -233,7 +217,7 @@ private slots:
             pressRightKey(popup);
         settle(*m_clock);
         QVERIFY(PageStack::instance()->isTop(menu));
-        QCOMPARE(payloads(sent), confirm ? QByteArrayList{"64 05 00 ff"} : QByteArrayList{});
+        QCOMPARE(lkSpeakPayloadsHex(sent), confirm ? QByteArrayList{"64 05 00 ff"} : QByteArrayList{});
     }
 
     void refusals_data()
@@ -271,7 +255,7 @@ private slots:
         }
         QVERIFY(popup);
         QCOMPARE(popup->title(), QStringLiteral("_WALKTEST_ERROR_POPUPTITLE"));
-        QVERIFY2(popupTexts(popup).contains(message), qPrintable(popupTexts(popup).join(QLatin1Char('|'))));
+        QVERIFY2(shownTexts(popup).contains(message), qPrintable(shownTexts(popup).join(QLatin1Char('|'))));
         pressRightKey(popup);
         settle(*m_clock);
         QVERIFY(PageStack::instance()->isTop(above));

@@ -102,14 +102,6 @@ QList<int> shownPoints(const AUK_30065 *screen)
     return points;
 }
 
-QByteArrayList payloads(const QSignalSpy &spy)
-{
-    QByteArrayList sent;
-    for (const QByteArray &packet : lkSpeakSent(spy))
-        sent << lkSpeakPayload(packet).toHex(' ');
-    return sent;
-}
-
 } // namespace
 
 // The walk-test summary: the panels' cards, the stop guard, the untested and
@@ -227,7 +219,7 @@ private slots:
         QVERIFY(barOf(screen)->leftButtonVisible());
         QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
         clickKey(screen, "leftButton");
-        QCOMPARE(payloads(sent), QByteArrayList{"64 05 00 02"});
+        QCOMPARE(lkSpeakPayloadsHex(sent), QByteArrayList{"64 05 00 02"});
     }
 
     // The middle key shows the centred panel's untested and failed points in
@@ -311,7 +303,7 @@ private slots:
             QVERIFY(ReportSetup::files().isEmpty());
             return;
         }
-        QVERIFY(payloads(sent).isEmpty());
+        QVERIFY(lkSpeakPayloadsHex(sent).isEmpty());
         const QStringList files = ReportSetup::files();
         QCOMPARE(files.size(), 1);
         QVERIFY2(files.first().startsWith(QLatin1String("WT")), qPrintable(files.first()));
@@ -349,7 +341,7 @@ private slots:
         screen->stopWalkTest();
         screen->printWalkTest();
         settle(*m_clock);
-        QVERIFY(payloads(sent).isEmpty());
+        QVERIFY(lkSpeakPayloadsHex(sent).isEmpty());
         // Saving the empty summary is still a report of no walk test.
         QCOMPARE(ReportSetup::files().size(), printer ? 0 : 1);
     }

@@ -25,6 +25,15 @@ inline QByteArray lkSpeakPayload(const QByteArray &packet)
     return packet.mid(layout1 ? 16 : 14);
 }
 
+// The LkSpeak payloads sent, each as spaced hex ("64 05 00 ff").
+inline QByteArrayList lkSpeakPayloadsHex(const QSignalSpy &spy)
+{
+    QByteArrayList sent;
+    for (const QByteArray &packet : lkSpeakSent(spy))
+        sent << lkSpeakPayload(packet).toHex(' ');
+    return sent;
+}
+
 // A disable or enable request as sent: its function and direction and its
 // first point list's panel and entry count.
 struct SentDisablement
