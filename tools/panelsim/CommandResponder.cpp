@@ -19,7 +19,6 @@ const PacketKind DisableFields{
     "disable", 0, 0, {{"function", FieldType::U8}, {"kind", FieldType::U8}, {"blocks", FieldType::U8}}};
 const PacketKind BasicFields{"basic command", 0, 0, {{"command", FieldType::U8}, {"blocks", FieldType::U8}}};
 // The controller's answers.
-const PacketKind Acknowledgement{"acknowledgement", 245, 1, {{"sub", FieldType::U8}, {"answer", FieldType::U8}}};
 const PacketKind PointCommandReply{
     "point command reply",
     156,
@@ -126,15 +125,8 @@ quint8 byteOf(const QVariantMap &fields, const char *name)
     return quint8(fields.value(QLatin1String(name)).toUInt());
 }
 
-QByteArray trailing(const QVariantMap &fields)
-{
-    return fields.value(QStringLiteral("trailing")).toByteArray();
-}
-
-bool acknowledgeAsked(const LkMessage &message)
-{
-    return (message.header.secondService & 0x80) != 0;
-}
+using LkSpeakCodec::acknowledgeAsked;
+using LkSpeakCodec::trailing;
 
 // The engine's virtual inputs by group and number: group 1 the operator's
 // actions, group 0 the panel's own keys, switches and sockets. Bit 7 of the
@@ -302,13 +294,8 @@ void CommandResponder::guiCommand(const QVariantMap &fields, const LkMessage &me
         return;
     }
     if (acknowledgeAsked(message))
-        acknowledge(message);
+        m_controller.sendAcknowledgement(message, 0);
     (this->*handler)(fields, message);
-}
-
-void CommandResponder::acknowledge(const LkMessage &message)
-{
-    m_controller.sendReply(message, Acknowledgement.function, LkSpeakCodec::writePayload(Acknowledgement, {}));
 }
 
 CommandResponder::Selected CommandResponder::select(const PointListBlock &block, int layout)

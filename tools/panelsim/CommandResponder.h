@@ -79,7 +79,6 @@ private:
     // The reply to a point information request: the point at the cursor,
     // or "no point" (status bit 0) past the channel's last.
     void sendPointInformation(const LkMessage &request, quint8 panel, int channelIndex, int pointIndex);
-    void acknowledge(const LkMessage &message);
 
     Controller &m_controller;
     // Points the next disables and enables hold back, and the points held

@@ -207,6 +207,13 @@ void Controller::sendReply(const LkMessage &request, int function, const QByteAr
     m_link.send(LkSpeak, LkSpeakCodec::encode(header, payload));
 }
 
+void Controller::sendAcknowledgement(const LkMessage &request, quint8 answer)
+{
+    const PacketKind &acknowledgement = *LkSpeakCodec::kindNamed(QStringLiteral("acknowledgement"));
+    sendReply(request, acknowledgement.function,
+              LkSpeakCodec::writePayload(acknowledgement, {{QStringLiteral("answer"), answer}}));
+}
+
 void Controller::sendPage(const QByteArray &payload)
 {
     const std::optional<SyncPage::Identity> page = SyncPage::identify(payload);

@@ -63,6 +63,9 @@ public:
     // An answer to one of the engine's packets, addressed back to its
     // sender in the packet's header layout and with its sequence byte.
     void sendReply(const LkMessage &request, int function, const QByteArray &payload);
+    // The acknowledgement (245/1) of one of the engine's packets: 0 taken,
+    // any other value the reason it was refused.
+    void sendAcknowledgement(const LkMessage &request, quint8 answer);
     // A sync page part, acknowledgement asked.
     void sendPage(const QByteArray &payload);
     // The panel's status counts and the system totals, as pages 5.

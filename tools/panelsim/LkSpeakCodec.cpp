@@ -384,6 +384,16 @@ const PacketKind *kindNamed(const QString &name)
     return nullptr;
 }
 
+QByteArray trailing(const QVariantMap &fields)
+{
+    return fields.value(QStringLiteral("trailing")).toByteArray();
+}
+
+bool acknowledgeAsked(const LkMessage &message)
+{
+    return (message.header.secondService & 0x80) != 0;
+}
+
 const PacketKind *kindOf(const LkMessage &message)
 {
     const int subCode = message.payload.isEmpty() ? -1 : quint8(message.payload.at(0));

@@ -71,5 +71,10 @@ QByteArray writePayload(const PacketKind &kind, const QVariantMap &values);
 // Empty when the payload is too short for the layout; extra bytes are kept
 // under "trailing".
 std::optional<QVariantMap> readPayload(const PacketKind &kind, const QByteArray &payload);
+// The bytes a read payload kept after its known fields.
+QByteArray trailing(const QVariantMap &fields);
+// Whether the sender asked for an acknowledgement (bit 7 of the second
+// service byte).
+bool acknowledgeAsked(const LkMessage &message);
 
 } // namespace LkSpeakCodec

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr quint8 NoUser = 255;
-constexpr int SupportFunction = 245;
 // The controller's answers to a log-on.
 enum LogOnAnswer : quint8 { Accepted = 0, Refused = 1, AlreadyLoggedOn = 3 };
 
@@ -22,9 +21,6 @@ constexpr quint8 FireReset = 46;
 constexpr quint8 ActiveBit = 0x80;
 // Sounders silenced, in the high-priority status word.
 constexpr quint16 SoundersSilencedBit = 1u << 6;
-
-const PacketKind Acknowledgement{
-    "acknowledgement", SupportFunction, 1, {{"sub", FieldType::U8}, {"answer", FieldType::U8}}};
 
 bool parseNumber(const QString &text, int lowest, int highest, int &value)
 {
@@ -122,8 +118,7 @@ void OperatorDesk::logOn(const QVariantMap &fields, const LkMessage &message)
         m_loggedOn = number;
         sendLoggedOnUser(number, user->level);
     }
-    m_controller.sendReply(message, SupportFunction,
-                           LkSpeakCodec::writePayload(Acknowledgement, {{QStringLiteral("answer"), answer}}));
+    m_controller.sendAcknowledgement(message, answer);
     const char *const outcomes[] = {"accepted", "refused", "", "already"};
     emit reported(QStringLiteral("operator logon user=%1 %2").arg(number).arg(QLatin1String(outcomes[answer])));
 }

@@ -9,7 +9,6 @@ namespace {
 
 const PacketKind StartFields{
     "walk test start", 0, 0, {{"mode", FieldType::U8}, {"spare", FieldType::U8}, {"blocks", FieldType::U8}}};
-const PacketKind Acknowledgement{"acknowledgement", 245, 1, {{"sub", FieldType::U8}, {"answer", FieldType::U8}}};
 
 constexpr quint8 EveryPanel = 255;
 constexpr quint8 StoppedStatus = 0;
@@ -25,15 +24,8 @@ const QString StatusUsage = QStringLiteral("error usage: walktest <panel of the 
 const QString MarkUsage =
     QStringLiteral("error usage: walktest <panel of the site> tested|untested <loop 1-32> <addresses>");
 
-QByteArray trailing(const QVariantMap &fields)
-{
-    return fields.value(QStringLiteral("trailing")).toByteArray();
-}
-
-bool acknowledgeAsked(const LkMessage &message)
-{
-    return (message.header.secondService & 0x80) != 0;
-}
+using LkSpeakCodec::acknowledgeAsked;
+using LkSpeakCodec::trailing;
 
 } // namespace
 
@@ -64,13 +56,13 @@ void WalkTestService::onReceived(const QString &kind, const QVariantMap &fields,
     if (kind != QLatin1String("gui-command") || fields.value(QStringLiteral("command")).toInt() != GuiCommand)
         return;
     if (m_refusal) {
-        answer(message, *m_refusal);
+        m_controller.sendAcknowledgement(message, *m_refusal);
         emit reported(QStringLiteral("walk-test refused status=%1").arg(*m_refusal));
         m_refusal.reset();
         return;
     }
     if (acknowledgeAsked(message))
-        answer(message, 0);
+        m_controller.sendAcknowledgement(message, 0);
     const QByteArray command = trailing(fields);
     if (command.size() == StopLength) {
         emit reported(QStringLiteral("walk-test stop %1 %2").arg(quint8(command.at(0))).arg(quint8(command.at(1))));
@@ -78,12 +70,6 @@ void WalkTestService::onReceived(const QString &kind, const QVariantMap &fields,
         return;
     }
     start(command, int(message.header.layout));
-}
-
-void WalkTestService::answer(const LkMessage &message, quint8 status)
-{
-    m_controller.sendReply(message, Acknowledgement.function,
-                           LkSpeakCodec::writePayload(Acknowledgement, {{QStringLiteral("answer"), status}}));
 }
 
 void WalkTestService::start(const QByteArray &command, int layout)

@@ -36,7 +36,6 @@ signals:
 
 private:
     void onReceived(const QString &kind, const QVariantMap &fields, const LkMessage &message);
-    void answer(const LkMessage &message, quint8 status);
     void start(const QByteArray &command, int layout);
     void stop(quint8 panel);
     void walkTestCommand(const QStringList &arguments);
