@@ -110,15 +110,11 @@ void AUK_30061::buildPane()
     m_currentStatus->setProperty("disabled", true);
     m_currentStatus->setTitle(tr("_CURRENT_INFOTITLE"));
     m_currentStatus->panelConnected(true, false);
-    const auto text = [](const char *key) { return QCoreApplication::translate("AUK_90004", key); };
-    m_currentStatus->setText(text(QT_TRANSLATE_NOOP("AUK_90004", "_BEFORE_COMMENCING_WALK_TEST_INFOMSG")));
-    m_currentStatus->setNoteText(text(QT_TRANSLATE_NOOP("AUK_90004", "_WALK_TEST_SUMMARY_UPDATES_INFOMSG")));
-    m_currentStatus->setMessage(WalkTestsRow, text(QT_TRANSLATE_NOOP("AUK_90004", "_WALK_TESTS_INFOITEM")),
-                                AUK_90004Base::LabelAndCount);
-    m_currentStatus->setMessage(ZonesRow, text(QT_TRANSLATE_NOOP("AUK_90004", "_ZONES_INFOITEM")),
-                                AUK_90004Base::LabelAndCount);
-    m_currentStatus->setMessage(ActiveRow, text(QT_TRANSLATE_NOOP("AUK_90004", "_ACTIVE_INFOITEM")),
-                                AUK_90004Base::LabelAndCount);
+    m_currentStatus->setText(AUK_90004::tr("_BEFORE_COMMENCING_WALK_TEST_INFOMSG"));
+    m_currentStatus->setNoteText(AUK_90004::tr("_WALK_TEST_SUMMARY_UPDATES_INFOMSG"));
+    m_currentStatus->setMessage(WalkTestsRow, AUK_90004::tr("_WALK_TESTS_INFOITEM"), AUK_90004Base::LabelAndCount);
+    m_currentStatus->setMessage(ZonesRow, AUK_90004::tr("_ZONES_INFOITEM"), AUK_90004Base::LabelAndCount);
+    m_currentStatus->setMessage(ActiveRow, AUK_90004::tr("_ACTIVE_INFOITEM"), AUK_90004Base::LabelAndCount);
 }
 
 void AUK_30061::showWalkTestAllScreen()

@@ -91,9 +91,7 @@ AUK_30065::AUK_30065(QWidget *parent)
     m_yellowOnPanelActivity = WalkTestHandler::instance()->isWalkTestActive();
     updatePageStatus();
 
-    m_summaryModel->fillPanels(m_allPanels);
-    m_summaryCards->setModel(m_summaryModel.data(), &m_summaryDelegate, true);
-    showSummaryOf(NoPanel);
+    refillSummaryCards(NoPanel);
     summaryCardClicked();
 
     m_stack->setCurrentWidget(m_summaryCards);
@@ -172,8 +170,10 @@ void AUK_30065::connectAndUpdateModels()
 
 // The refilled cards stay on the panel the user was looking at, or start
 // at the first; either way the card is known before the view lays it out.
-void AUK_30065::showSummaryOf(int panel)
+void AUK_30065::refillSummaryCards(int panel)
 {
+    m_summaryModel->fillPanels(m_allPanels);
+    m_summaryCards->setModel(m_summaryModel.data(), &m_summaryDelegate, true);
     int row = 0;
     for (int r = 0; r < m_summaryModel->rowCount(); ++r) {
         if (m_summaryModel->index(r, 0).data(Summary::NodeRole).toInt() == panel)
@@ -209,10 +209,7 @@ void AUK_30065::showEmptyPoints()
 
 void AUK_30065::updateTestSummary()
 {
-    const int shownPanel = selectedSummaryPanel();
-    m_summaryModel->fillPanels(m_allPanels);
-    m_summaryCards->setModel(m_summaryModel.data(), &m_summaryDelegate, true);
-    showSummaryOf(shownPanel);
+    refillSummaryCards(selectedSummaryPanel());
     summaryCardClicked();
 
     const int panel = selectedSummaryPanel();

@@ -58,7 +58,8 @@ private:
     void buildForm();
     // The panel of the centred summary card; NoPanel while none is centred.
     int selectedSummaryPanel() const;
-    void showSummaryOf(int panel);
+    // The panels' cards filled again, the given panel's in view.
+    void refillSummaryCards(int panel);
     void showUntestedFailedView();
     void updateStopKey(int panel);
     void updateMiddleKey(int panel);

@@ -36,11 +36,6 @@ constexpr int SoundersKind = WalktestPointFilter::SoundersTest;
 enum PaneRow { ActiveRow = 0, InTestRow = 1 };
 constexpr int CountBox = 0;
 
-QString paneText(const char *key)
-{
-    return QCoreApplication::translate("AUK_90004", key);
-}
-
 } // namespace
 
 WalkTestStartScreen::WalkTestStartScreen(const char *name, QWidget *parent)
@@ -57,11 +52,9 @@ WalkTestStartScreen::WalkTestStartScreen(const char *name, QWidget *parent)
     connect(m_sendDelay, &SC_Timer::timeout, this, &WalkTestStartScreen::sendWalkTestCommand);
 
     AUK_90004 *pane = summaryStatus();
-    pane->setMessage(ActiveRow, paneText(QT_TRANSLATE_NOOP("AUK_90004", "_ACTIVE_INFOITEM")),
-                     AUK_90004Base::LabelAndCount);
-    pane->setMessage(InTestRow, paneText(QT_TRANSLATE_NOOP("AUK_90004", "_DEVICES_IN_TEST_INFOITEM")),
-                     AUK_90004Base::LabelAndCount);
-    pane->setTitle(paneText(QT_TRANSLATE_NOOP("AUK_90004", "_WALKTEST_SUMMARY_INFOTITLE")));
+    pane->setMessage(ActiveRow, AUK_90004::tr("_ACTIVE_INFOITEM"), AUK_90004Base::LabelAndCount);
+    pane->setMessage(InTestRow, AUK_90004::tr("_DEVICES_IN_TEST_INFOITEM"), AUK_90004Base::LabelAndCount);
+    pane->setTitle(AUK_90004::tr("_WALKTEST_SUMMARY_INFOTITLE"));
     pane->setBoxType(CountBox);
     pane->panelConnected(true, false);
 }

@@ -37,11 +37,6 @@ int storedNumber(const char *key, int missing)
     return ok ? int(value) : missing;
 }
 
-QString paneText(const char *key)
-{
-    return QCoreApplication::translate("AUK_90004", key);
-}
-
 } // namespace
 
 AUK_30053::AUK_30053(QWidget *parent)
@@ -72,11 +67,9 @@ AUK_30053::AUK_30053(QWidget *parent)
     m_status->panelConnected(true, false);
     m_status->setBoxType(0);
     m_status->setTitle(tr("_SERVICE_TOOL_STATUS_INFOTITLE"));
-    m_status->setMessage(ToolRow, paneText(QT_TRANSLATE_NOOP("AUK_90004", "_SERVICE_TOOL_INFOITEM")),
-                         AUK_90004Base::LabelAndCount);
-    m_status->setMessage(PrintModeRow, paneText(QT_TRANSLATE_NOOP("AUK_90004", "_PRINT_MODE_INFOITEM")),
-                         AUK_90004Base::LabelAndCount);
-    m_status->setCounterText(PrintModeRow, paneText(QT_TRANSLATE_NOOP("AUK_90004", "_SERVICE_INFOSTATUS")));
+    m_status->setMessage(ToolRow, AUK_90004::tr("_SERVICE_TOOL_INFOITEM"), AUK_90004Base::LabelAndCount);
+    m_status->setMessage(PrintModeRow, AUK_90004::tr("_PRINT_MODE_INFOITEM"), AUK_90004Base::LabelAndCount);
+    m_status->setCounterText(PrintModeRow, AUK_90004::tr("_SERVICE_INFOSTATUS"));
 
     m_enableButton = new AUK_90046(this);
     m_enableButton->setObjectName(QStringLiteral("enableButton"));
@@ -117,8 +110,7 @@ void AUK_30053::setToolEnabled(bool enabled)
 {
     m_toolEnabled = enabled;
     m_enableButton->setTextById(enabled ? DisableToolKey : EnableToolKey);
-    m_status->setCounterText(ToolRow, enabled ? paneText(QT_TRANSLATE_NOOP("AUK_90004", "_ON_INFOSTATUS"))
-                                              : paneText(QT_TRANSLATE_NOOP("AUK_90004", "_OFF_INFOSTATUS")));
+    m_status->setCounterText(ToolRow, enabled ? AUK_90004::tr("_ON_INFOSTATUS") : AUK_90004::tr("_OFF_INFOSTATUS"));
     for (AUK_90002 *button : {m_initButton, m_selfTestButton, m_statusReportButton, m_rsmReportButton})
         button->setEnabled(enabled);
 }
