@@ -99,7 +99,9 @@ void tapRowOf(FilterSelector *selector, int role, int value)
     QSignalSpy clicked(list, &QAbstractItemView::clicked);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(hits.first()).center());
     QVERIFY(waitUntil([&clicked] { return !clicked.isEmpty(); }));
-    QCOMPARE(clicked.constFirst().constFirst().toModelIndex(), hits.first());
+    // The list may be refilled (a late sync page) between the look-up and the
+    // tap; what must hold is that the tap landed on the row with that value.
+    QCOMPARE(clicked.constFirst().constFirst().toModelIndex().data(role).toInt(), value);
 }
 
 void tapFirstRow(FilterSelector *selector)
