@@ -11,6 +11,7 @@
 #include "screens/popups/AUK_40037.h"
 #include "screens/popups/AUK_40039.h"
 #include "screens/popups/AUK_40061.h"
+#include "screens/service/AUK_30079.h"
 #include "screens/status/AUK_30085.h"
 #include "screens/status/EventsSummaryScreens.h"
 #include "session/PageStack.h"
@@ -147,6 +148,11 @@ void EnginePanelEnvironment::showEventsSummary(EventsSummary summary)
     const Security *security = Security::instance();
     if (Page *screen = EventsSummaryScreens::create(summary, security->accessLevel(), security->userLevel()))
         PageStack::instance()->push(screen);
+}
+
+void EnginePanelEnvironment::showHelpMenu()
+{
+    PageStack::instance()->push(new AUK_30079(nullptr));
 }
 
 void EnginePanelEnvironment::showLogonResult(int result)

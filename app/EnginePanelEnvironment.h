@@ -32,6 +32,7 @@ public:
     void showLogOn() override;
     void showFiresScreen() override;
     void showEventsSummary(EventsSummary summary) override;
+    void showHelpMenu() override;
     void showLogonResult(int result) override;
     void showLogonHelp() override;
     void showServiceMessage(int kind) override;

@@ -10,7 +10,6 @@
 #include "link/SyncClient.h"
 #include "pointmodels/model.h"
 
-#include <QDebug>
 
 using namespace GUICONSTS;
 
@@ -25,13 +24,6 @@ constexpr int MonitoredBus = 1;
 constexpr int ConfirmResetKind = 1;
 constexpr int ConfirmSilenceKind = 2;
 constexpr int NotAvailableKind = 3;
-
-// The screens these keys open are built by later work; until then the key
-// says which it would open and does nothing else.
-void notBuilt(const char *className)
-{
-    qDebug() << "InputSignaller:" << className << "is not built yet";
-}
 
 bool isTop(const KeyDispatchEnvironment &engine, const QString &name)
 {
@@ -119,7 +111,7 @@ void InputSignaller::helpPressed()
         if (isTop(*engine, QLatin1String(helpOrFires)))
             return;
     }
-    notBuilt("AUK_30079");
+    engine->showHelpMenu();
 }
 
 void InputSignaller::scandinavianPressed()

@@ -55,4 +55,6 @@ public:
         ControlsSummary,
     };
     virtual void showEventsSummary(EventsSummary summary) = 0;
+    // The help menu, opened by the help key.
+    virtual void showHelpMenu() = 0;
 };

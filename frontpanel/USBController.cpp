@@ -168,3 +168,7 @@ void USBController::showPage(const char *page, int kind)
         qDebug() << "USBController"
                  << "would show" << page << "kind" << kind;
 }
+
+void USBController::unmountStick()
+{
+}

@@ -41,6 +41,9 @@ public slots:
     void usbStickUpdateSlot(bool present);
     void skipCalibration(bool skip);
     void usbUpdateConfirm();
+    // The host unmounts the stick when it is pulled out; the unmount keys
+    // have nothing left to do.
+    void unmountStick();
 
 private:
     friend class SC_Singleton<USBController>;

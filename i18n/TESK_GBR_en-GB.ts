@@ -4944,4 +4944,144 @@
         <translation>Disabled</translation>
     </message>
 </context>
+<context>
+    <name>AUK_30079</name>
+    <message>
+        <source>_POINT_OF_CONTACT_INFOTITLE</source>
+        <translation>Point of contact</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30083</name>
+    <message>
+        <source>_LCD_DISPLAY_150_40_INFOTEXTSTYLE</source>
+        <translation>Touch screen display</translation>
+    </message>
+    <message>
+        <source>_HELP_BUTTON_100_40_INFOTEXTSTYLE</source>
+        <translation>Help key</translation>
+    </message>
+    <message>
+        <source>_BACK_BUTTON_100_40_INFOTEXTSTYLE</source>
+        <translation>Back key</translation>
+    </message>
+    <message>
+        <source>_HOME_BUTTON_100_40_INFOTEXTSTYLE</source>
+        <translation>Home key</translation>
+    </message>
+    <message>
+        <source>_SILENCE_BUZZER_100_40_INFOTEXTSTYLE</source>
+        <translation>Silence buzzer</translation>
+    </message>
+    <message>
+        <source>_STATUS_BUTTONS_100_40_INFOTEXTSTYLE</source>
+        <translation>Status keys</translation>
+    </message>
+    <message>
+        <source>_STATUS_LEDS_100_40_INFOTEXTSTYLE</source>
+        <translation>Status LEDs</translation>
+    </message>
+    <message>
+        <source>_SILENCE_RESOUND_100_40_INFOTEXTSTYLE</source>
+        <translation>Silence / resound</translation>
+    </message>
+    <message>
+        <source>_RESET_100_40_INFOTEXTSTYLE</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>_KEYSWITCH_140_40_INFOTEXTSTYLE</source>
+        <translation>Access key switch</translation>
+    </message>
+    <message>
+        <source>_USB_KEY_100_40_INFOTEXTSTYLE</source>
+        <translation>USB socket</translation>
+    </message>
+    <message>
+        <source>_SHOW_FIRES_170_40_INFOTEXTSTYLE</source>
+        <translation>Show fires</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30119</name>
+    <message>
+        <source>_ONLINE_HELP_DESCRIPTION_200_20_INFOTEXTSTYLE</source>
+        <translation>The product manuals are online at:</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40050</name>
+    <message>
+        <source>_LOCAL_DEVICE_INFO_POPUPTITLE</source>
+        <translation>Local device information</translation>
+    </message>
+    <message>
+        <source>_GUI_FW_200_40_INFOTEXTSTYLE</source>
+        <translation>GUI software</translation>
+    </message>
+    <message>
+        <source>_GUI_KERNEL_200_40_INFOTEXTSTYLE</source>
+        <translation>GUI kernel</translation>
+    </message>
+    <message>
+        <source>_GUI_BOOT_200_40_INFOTEXTSTYLE</source>
+        <translation>GUI boot loader</translation>
+    </message>
+    <message>
+        <source>_GUI_MODE_200_40_INFOTEXTSTYLE</source>
+        <translation>GUI mode</translation>
+    </message>
+    <message>
+        <source>_LNET_200_40_INFOTEXTSTYLE</source>
+        <translation>LNET address</translation>
+    </message>
+    <message>
+        <source>_GUI_IP_200_40_INFOTEXTSTYLE</source>
+        <translation>GUI IP address</translation>
+    </message>
+    <message>
+        <source>_PANEL_IP_200_40_INFOTEXTSTYLE</source>
+        <translation>Panel IP address</translation>
+    </message>
+    <message>
+        <source>_GUI_HARDWARE_ADDRESS_200_40_INFOTEXTSTYLE</source>
+        <translation>GUI hardware address</translation>
+    </message>
+    <message>
+        <source>_PANEL_HARDWARE_ADDRESS_200_40_INFOTEXTSTYLE</source>
+        <translation>Panel hardware address</translation>
+    </message>
+    <message>
+        <source>_RBUS_ADDRESS_200_40_INFOTEXTSTYLE</source>
+        <translation>RBus address</translation>
+    </message>
+    <message>
+        <source>_RBUS_MODE_200_40_INFOTEXTSTYLE</source>
+        <translation>RBus mode</translation>
+    </message>
+    <message>
+        <source>_ETHERNET_MODE_170_40_INFOTEXTSTYLE</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>_ETHERNET_WITH_BACKUP_170_40_INFOTEXTSTYLE</source>
+        <translation>Ethernet with backup</translation>
+    </message>
+    <message>
+        <source>_RBUS_REPEATER_170_40_INFOTEXTSTYLE</source>
+        <translation>Quorvel repeater</translation>
+    </message>
+    <message>
+        <source>_ULVIST_REPEATER_170_40_INFOTEXTSTYLE</source>
+        <translation>Ulvist repeater</translation>
+    </message>
+    <message>
+        <source>_UNMONITORED_170_40_INFOTEXTSTYLE</source>
+        <translation>Unmonitored</translation>
+    </message>
+    <message>
+        <source>_MONITORED_170_40_INFOTEXTSTYLE</source>
+        <translation>Monitored</translation>
+    </message>
+</context>
 </TS>

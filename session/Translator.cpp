@@ -81,6 +81,14 @@ void Translator::insert(int position, int languageId, QTranslator *translator)
 
 void Translator::loadLanguages(int first, int second)
 {
+    m_configuredFirst = first;
+    m_configuredSecond = second;
+    m_overrideLoaded = false;
+    loadTranslations(first, second);
+}
+
+void Translator::loadTranslations(int first, int second)
+{
     qDeleteAll(m_loadedTranslators);
     m_loadedTranslators.clear();
     m_loadedIds.clear();
@@ -113,8 +121,14 @@ int Translator::installedLanguage() const
 bool Translator::setLanguage(int languageId)
 {
     if (m_pendingLanguage != 0) {
-        loadLanguages(m_pendingLanguage, AnyLanguage);
+        loadTranslations(m_pendingLanguage, AnyLanguage);
+        m_overrideLoaded = true;
         languageId = m_pendingLanguage;
+    } else if (m_overrideLoaded) {
+        // Without this the override's files would stay loaded, and a
+        // configured language other than English would find none of its own.
+        loadTranslations(m_configuredFirst, m_configuredSecond);
+        m_overrideLoaded = false;
     }
     bool forced = false;
     if (languageId == DefaultId || languageId == AnyLanguage) {

@@ -36,7 +36,10 @@ public:
 
     void loadLanguages(int first, int second);
     bool setLanguage(int languageId);
+    // A language that overrides the configured ones from the next
+    // setLanguage() on, for the rest of the run; 0 clears it.
     void setPendingLanguage(int languageId);
+    int pendingLanguage() const { return m_pendingLanguage; }
 
     QString languageName(int languageId) const;
     bool isRightToLeftLanguage() const;
@@ -51,6 +54,7 @@ signals:
     void permissionsChanged(int level);
 
 private:
+    void loadTranslations(int first, int second);
     void loadOne(int languageId);
     // A new translator holding the file, or null when the file is not in
     // the directory, does not load or is empty.
@@ -63,5 +67,9 @@ private:
     int m_currentIndex = -1;
     QString m_baseDirectory;
     int m_pendingLanguage = 0;
+    // The configured pair, loaded again when an override is cleared.
+    int m_configuredFirst = Languages::EnglishId;
+    int m_configuredSecond = 0;
+    bool m_overrideLoaded = false;
     bool m_installed = false;
 };

@@ -52,6 +52,16 @@ inline QWidget *addFilterLink(QWidget *page)
     return link;
 }
 
+// A label of the page: its object name, place and font.
+inline QLabel *addLabel(QWidget *page, const char *name, const QRect &place, const QFont &font)
+{
+    auto *label = new QLabel(page);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setFont(font);
+    return label;
+}
+
 // A single-choice list with radio marks, rows 50 pixels high.
 inline void setUpRadioList(AUK_90048 *list, QAbstractItemModel *model)
 {

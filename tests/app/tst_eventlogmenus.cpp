@@ -5,6 +5,7 @@
 #include "ArtworkDir.h"
 #include "FakeClock.h"
 #include "FakeEthernetLink.h"
+#include "IconGrid.h"
 #include "LinkedScreens.h"
 #include "WidgetShot.h"
 #include "app/AUK_30001.h"
@@ -55,28 +56,6 @@ void setGuiMode(int mode)
     SystemState::Configuration configuration;
     configuration.guiMode = mode;
     SystemState::instance()->writeEepromConfiguration(configuration, false);
-}
-
-// "name" for each visible icon button, in the grid's reading order, with
-// "(off)" after a disabled one and "|" between rows.
-QString grid(const QWidget *menu)
-{
-    QList<AUK_90002 *> buttons = menu->findChildren<AUK_90002 *>();
-    buttons.erase(
-        std::remove_if(buttons.begin(), buttons.end(), [menu](const AUK_90002 *b) { return !b->isVisibleTo(menu); }),
-        buttons.end());
-    std::sort(buttons.begin(), buttons.end(), [](const AUK_90002 *a, const AUK_90002 *b) {
-        return qMakePair(a->y(), a->x()) < qMakePair(b->y(), b->x());
-    });
-    QString text;
-    int rowY = -1;
-    for (const AUK_90002 *button : buttons) {
-        if (!text.isEmpty())
-            text += button->y() == rowY ? QStringLiteral(",") : QStringLiteral("|");
-        rowY = button->y();
-        text += button->objectName() + (button->isEnabled() ? QString() : QStringLiteral("(off)"));
-    }
-    return text;
 }
 
 void click(const QWidget *page, const char *name)
@@ -243,7 +222,7 @@ void tst_EventLogMenus::eventLogMenuEntries()
     QFETCH(int, userLevel);
     QFETCH(QString, grid);
     AUK_30067 menu(userLevel);
-    QCOMPARE(::grid(&menu), grid);
+    QCOMPARE(iconGrid(&menu), grid);
     QCOMPARE(menu.title(), QStringLiteral("_EVENT_LOG_HDR"));
     QCOMPARE(menu.objectName(), QStringLiteral("AUK_30067"));
     QVERIFY(!menu.iconBlueFlavour().isNull());
@@ -275,7 +254,7 @@ void tst_EventLogMenus::logsMenuEntries()
     QFETCH(QString, grid);
     TeskGlobalConfig::instance()->setConnectionNodeNumber(connectionLevel);
     AUK_30117 menu(11);
-    QCOMPARE(::grid(&menu), grid);
+    QCOMPARE(iconGrid(&menu), grid);
     QCOMPARE(menu.title(), QStringLiteral("_LOGS_MENU_HDR"));
 }
 

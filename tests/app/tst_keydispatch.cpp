@@ -66,6 +66,7 @@ public:
                                      "AUK_30077_F", "AUK_30078", "AUK_30078 controls"};
         shown << QLatin1String(names[summary]);
     }
+    void showHelpMenu() override { shown << QStringLiteral("AUK_30079"); }
 
     int gui = 0;
     int rbus = 0;
@@ -142,6 +143,8 @@ private slots:
     void queuedSummaryPresses();
     void scandinavianKey();
     void confirmations();
+    void helpKey_data();
+    void helpKey();
 
 private:
     FakeEngine m_engine;
@@ -219,7 +222,6 @@ void TestKeyDispatch::disabledKeys_stillCountAndSilence()
     InputSignaller::setKeysEnabled(false);
     QSignalSpy pressed(InputSignaller::instance(), &InputSignaller::keyPressed);
     QSignalSpy input(InputSignaller::instance(), &InputSignaller::userInputReceived);
-    MessageCapture log;
     press(&DB_TESK_FP_Interface::backPressed);
     press(&DB_TESK_FP_Interface::homePressed);
     press(&DB_TESK_FP_Interface::resetPressed);
@@ -230,7 +232,6 @@ void TestKeyDispatch::disabledKeys_stillCountAndSilence()
     QCOMPARE(keyTypes(pressed), QVector<int>({BACK_KEY, HOME_KEY, SILENCE_BUZZER_KEY}));
     QCOMPARE(m_engine.calls, QStringList{"buzzer off"});
     QCOMPARE(input.size(), 0);
-    QVERIFY(!log.contains(QStringLiteral("is not built yet")));
     QVERIFY(m_engine.shown.isEmpty());
     // A touch is user input, keys enabled or not.
     emit keys()->touchscreenPressed();
@@ -537,4 +538,31 @@ void TestKeyDispatch::confirmations()
 }
 
 QTEST_MAIN(TestKeyDispatch)
+void TestKeyDispatch::helpKey_data()
+{
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("home screen") << "AUK_30002" << true;
+    QTest::newRow("help menu on top") << "AUK_30079" << false;
+    QTest::newRow("zone help on top") << "AUK_30092" << false;
+    QTest::newRow("fires screen on top") << "AUK_30085" << false;
+    QTest::newRow("site map on top: a second menu") << "AUK_30080" << true;
+    QTest::newRow("indicators on top: a second menu") << "AUK_30083" << true;
+    QTest::newRow("a help menu below the top") << "AUK_30080 over AUK_30079" << true;
+}
+
+// The help key opens the help menu, except over the help itself and over
+// the fires screen, whose help is its zone's maps.
+void TestKeyDispatch::helpKey()
+{
+    QFETCH(QString, top);
+    QFETCH(bool, opens);
+    const QStringList stacked = top.split(QStringLiteral(" over "));
+    for (auto page = stacked.crbegin(); page != stacked.crend(); ++page)
+        m_engine.pages << *page;
+    press(&DB_TESK_FP_Interface::helpPressed);
+    QCOMPARE(m_engine.shown, opens ? QStringList{"AUK_30079"} : QStringList());
+    QVERIFY(m_engine.calls.isEmpty());
+}
+
 #include "tst_keydispatch.moc"

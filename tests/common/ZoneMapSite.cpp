@@ -41,24 +41,53 @@ bool ZoneMapSite::isValid() const
     return m_valid;
 }
 
-QFileInfo ZoneMapSite::addImage(const QString &folder, const QString &name, const QSize &size, qint64 bytes)
+QByteArray ZoneMapSite::pngOf(const QSize &size, qint64 bytes)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(40, 120, 200));
     QByteArray content;
     QBuffer buffer(&content);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return QFileInfo();
+        return QByteArray();
     if (bytes > content.size())
         content.append(QByteArray(int(bytes - content.size()), '\0'));
-    return addFile(folder, name, content);
+    return content;
+}
+
+QFileInfo ZoneMapSite::addImage(const QString &folder, const QString &name, const QSize &size, qint64 bytes)
+{
+    const QByteArray content = pngOf(size, bytes);
+    return content.isEmpty() ? QFileInfo() : addFile(folder, name, content);
 }
 
 QFileInfo ZoneMapSite::addFile(const QString &folder, const QString &name, const QByteArray &content)
 {
     const QDir zoneMaps(QDir(m_root.path()).filePath(QStringLiteral("resources/") + ZoneMaps));
-    const QString path = zoneMaps.filePath(folder + QLatin1Char('/') + name);
-    if (!zoneMaps.mkpath(QFileInfo(path).path()))
+    return write(zoneMaps.filePath(folder + QLatin1Char('/') + name), content);
+}
+
+// The painted images stay, each linked into a folder of the site's own.
+QFileInfo ZoneMapSite::addPanelImage(const QString &name, const QSize &size, qint64 bytes)
+{
+    const QDir resources(QDir(m_root.path()).filePath(QStringLiteral("resources")));
+    const QString images = resources.filePath(QStringLiteral("images"));
+    const QFileInfo folder(images);
+    if (folder.isSymLink()) {
+        const QDir painted(folder.symLinkTarget());
+        if (!QFile::remove(images) || !resources.mkdir(QStringLiteral("images")))
+            return QFileInfo();
+        for (const QFileInfo &file : painted.entryInfoList(QDir::Files)) {
+            if (!QFile::link(file.absoluteFilePath(), QDir(images).filePath(file.fileName())))
+                return QFileInfo();
+        }
+    }
+    const QByteArray content = pngOf(size, bytes);
+    return content.isEmpty() ? QFileInfo() : write(QDir(images).filePath(name), content);
+}
+
+QFileInfo ZoneMapSite::write(const QString &path, const QByteArray &content)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
         return QFileInfo();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())

@@ -26,8 +26,14 @@ public:
     QFileInfo addImage(const QString &folder, const QString &name, const QSize &size, qint64 bytes = 0);
     // Any content under any name, an image or not.
     QFileInfo addFile(const QString &folder, const QString &name, const QByteArray &content);
+    // An image as addImage() writes it, into "../resources/images" beside
+    // the painted ones (the quiescent image "sleep.png").
+    QFileInfo addPanelImage(const QString &name, const QSize &size, qint64 bytes = 0);
 
 private:
+    static QByteArray pngOf(const QSize &size, qint64 bytes);
+    QFileInfo write(const QString &path, const QByteArray &content);
+
     QTemporaryDir m_root;
     QString m_previous;
     bool m_valid = false;

@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "IconGrid.h"
 #include "ListScreenSite.h"
 #include "NamedChild.h"
 #include "PageUnderPopups.h"
@@ -49,15 +50,8 @@ QString counter(const QWidget *menu, const char *pane, int row)
 // The visible icon buttons in reading order, "(off)" after a disabled one.
 QStringList entries(const QWidget *menu)
 {
-    QList<AUK_90002 *> buttons = menu->findChildren<AUK_90002 *>();
-    buttons.erase(
-        std::remove_if(buttons.begin(), buttons.end(), [menu](const AUK_90002 *b) { return !b->isVisibleTo(menu); }),
-        buttons.end());
-    std::sort(buttons.begin(), buttons.end(), [](const AUK_90002 *a, const AUK_90002 *b) {
-        return qMakePair(a->y(), a->x()) < qMakePair(b->y(), b->x());
-    });
     QStringList names;
-    for (const AUK_90002 *button : buttons)
+    for (const AUK_90002 *button : visibleIconButtons(menu))
         names << button->objectName() + (button->isEnabled() ? QString() : QStringLiteral("(off)"));
     return names;
 }

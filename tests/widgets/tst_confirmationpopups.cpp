@@ -49,7 +49,7 @@ public:
 };
 
 // Just enough of the engine for the help key to reach its dispatch, which
-// logs that the help screen is not built yet: one line per connection.
+// asks for the help menu: once per connection.
 class HelpKeyEngine final : public KeyDispatchEnvironment
 {
 public:
@@ -72,13 +72,16 @@ public:
     void showLogOn() override { }
     void showFiresScreen() override { }
     void showEventsSummary(EventsSummary) override { }
+    void showHelpMenu() override { ++helpMenus; }
+
+    int helpMenus = 0;
 };
 
-int helpConnections()
+int helpConnections(HelpKeyEngine &engine)
 {
-    MessageCapture log;
+    engine.helpMenus = 0;
     emit DB_TESK_FP_Interface::instance()->helpPressed();
-    return log.messages().filter(QStringLiteral("AUK_30079 is not built yet")).size();
+    return engine.helpMenus;
 }
 
 using Factory = std::function<BasePopup *()>;
@@ -377,13 +380,13 @@ private slots:
         QObject::disconnect(frontPanel, &DB_TESK_FP_Interface::helpPressed, input, &InputSignaller::helpPressed);
         if (connectedBefore)
             QObject::connect(frontPanel, &DB_TESK_FP_Interface::helpPressed, input, &InputSignaller::helpPressed);
-        QCOMPARE(helpConnections(), connectedBefore ? 1 : 0);
+        QCOMPARE(helpConnections(engine), connectedBefore ? 1 : 0);
         for (int i = 0; i < popups; ++i) {
             QPointer<AUK_40028> popup = pushed(new AUK_40028(true, 0, nullptr));
             emit popup->rightButtonClicked();
             QTRY_VERIFY(popup.isNull());
         }
-        QCOMPARE(helpConnections(), 1);
+        QCOMPARE(helpConnections(engine), 1);
     }
 
     void printResults_data()

@@ -686,21 +686,48 @@ void paintPicture(QPainter &p, const QRect &r, const QColor &colour, const QStri
         paintCaption(p, QRectF(0, 420, r.width(), 30), QStringLiteral("Touch the screen to begin"),
                      QColor(160, 160, 160), 16);
     } else if (kind == QLatin1String("indicators")) {
-        p.fillRect(r, QColor(245, 245, 245));
+        // The panel's face in the middle of the help page, each part beside
+        // the place of its callout (left, right and below the face); a
+        // repeater has no silence, reset or show-fires keys.
+        const bool repeater = parts.value(1).contains(QLatin1String("REPEATER"));
+        p.fillRect(r, Qt::transparent);
         p.setPen(QPen(colour, 3));
         p.setBrush(QColor(60, 66, 74));
-        p.drawRoundedRect(QRectF(20, 40, 260, 220), 10, 10);
-        const char *const captions[] = {"Fire", "Fault", "Disabled", "Test", "Power on", "System fault"};
-        const QColor ledColours[] = {QColor(255, 32, 32),  QColor(255, 192, 32), QColor(255, 192, 32),
-                                     QColor(255, 192, 32), QColor(48, 208, 64),  QColor(255, 192, 32)};
-        for (int i = 0; i < 6; ++i) {
-            paintLed(p, QRect(40, 58 + i * 32, 20, 20), ledColours[i]);
-            paintCaption(p, QRectF(300, 56 + i * 32, 280, 24), QLatin1String(captions[i]), kText, 16,
-                         Qt::AlignLeft | Qt::AlignVCenter);
-            p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
-            p.drawLine(QPointF(64, 68 + i * 32), QPointF(296, 68 + i * 32));
+        p.drawRoundedRect(QRectF(158, 8, 372, 356), 14, 14);
+        paintCaption(p, QRectF(176, 14, 200, 22), parts.value(1).section(QLatin1Char(' '), 0, 0), Qt::white, 15,
+                     Qt::AlignLeft | Qt::AlignVCenter);
+        p.setPen(QPen(QColor(20, 24, 28), 2));
+        p.setBrush(QColor(40, 104, 176));
+        p.drawRect(QRectF(214, 40, 210, 170));
+        const auto key = [&p](const QRectF &place, const QString &text, const QColor &face) {
+            p.setPen(QPen(QColor(20, 24, 28), 1));
+            p.setBrush(face);
+            p.drawRoundedRect(place, 5, 5);
+            paintCaption(p, place, text, Qt::white, 12);
+        };
+        const QColor grey(100, 108, 118);
+        key(QRectF(168, 110, 38, 26), QStringLiteral("?"), grey);
+        key(QRectF(168, 178, 38, 26), QStringLiteral("<"), grey);
+        key(QRectF(168, 294, 38, 26), QStringLiteral("H"), grey);
+        key(QRectF(168, 330, 38, 24), QString(), QColor(230, 150, 30));
+        for (int i = 0; i < 4; ++i)
+            key(QRectF(440 + (i % 2) * 44, 22 + (i / 2) * 26, 40, 22), QString(), grey);
+        const QColor ledColours[] = {QColor(255, 32, 32), QColor(255, 192, 32), QColor(255, 192, 32),
+                                     QColor(48, 208, 64), QColor(255, 192, 32)};
+        for (int i = 0; i < 5; ++i)
+            paintLed(p, QRect(440 + i * 17, 116, 14, 14), ledColours[i]);
+        if (!repeater) {
+            key(QRectF(440, 176, 84, 30), QString(), QColor(200, 40, 40));
+            key(QRectF(440, 292, 84, 30), QString(), QColor(200, 40, 40));
+            key(QRectF(268, 330, 160, 26), QString(), QColor(200, 40, 40));
         }
-        paintCaption(p, QRectF(20, 8, 560, 28), parts.value(1), colour, 18, Qt::AlignLeft | Qt::AlignVCenter);
+        p.setPen(QPen(QColor(20, 24, 28), 2));
+        p.setBrush(QColor(30, 32, 36));
+        p.drawRect(QRectF(470, 238, 40, 14));
+        p.setBrush(QColor(180, 180, 180));
+        p.drawEllipse(QRectF(488, 322, 34, 34));
+        p.setPen(QPen(QColor(30, 32, 36), 3));
+        p.drawLine(QPointF(505, 328), QPointF(505, 350));
     } else if (kind == QLatin1String("zonemap")) {
         p.fillRect(r, Qt::white);
         p.setPen(QPen(kText, 4));

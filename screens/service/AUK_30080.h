@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/control/HelpImageViewer.h"
+
+#include <QStringList>
+
+// The site map: the panel's quiescent image, then every installed zone map,
+// zones in number order (or, when the maps are kept by panel, panels and
+// their zones in number order), one at a time, the card titled with the
+// zone (and panel) the image belongs to.
+class AUK_30080 final : public HelpImageViewer
+{
+    Q_OBJECT
+
+public:
+    explicit AUK_30080(QWidget *parent = nullptr);
+    ~AUK_30080() override;
+
+    // Strict order of the zone-map folders by the number at the end of a
+    // "zone<n>" or "panel<n>" name; equal numbers by the name. Only names
+    // that carry such a number may be given.
+    static bool zoneMapNumberLess(const QString &a, const QString &b);
+
+private:
+    void loadImageList();
+    void appendQuiescentImage();
+    // The folders, relative to the zone-map folder, whose images the site
+    // map shows, in showing order.
+    QStringList zoneMapDirectories(const QStringList &names, bool insidePanel) const;
+    QString caption(const QFileInfo &image) const override;
+
+    const QString m_zoneMapDirectory;
+};
