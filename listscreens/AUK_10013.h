@@ -39,6 +39,7 @@ protected:
     AUK_90048 *taskSelector() const { return m_taskSelector; }
     QLabel *taskHeader() const { return m_taskHeader; }
     QStackedWidget *stackedWidget() const { return m_stackedWidget; }
+    QLabel *infoBox() const { return m_infoBox; }
 
 private:
     void buildForm();
