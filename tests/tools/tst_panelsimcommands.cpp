@@ -143,7 +143,7 @@ void tst_PanelSimCommands::helpListsEveryCommand()
           "help",      "eventlog", "version",  "engineflags", "point",    "pointmanager", "pointevent",
           "reset",     "user",     "users",    "standby",     "links",    "feature",      "defer",
           "refuse",    "withhold", "delay",    "indication",  "loopscan", "isolators",    "ethernet",
-          "nodefault", "update",   "walktest", "ack",         "keydepot", "servicetool"}) {
+          "nodefault", "update",   "walktest", "ack",         "keydepot", "servicetool", "loopreply", "pollstatus"}) {
         QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     }
     QVERIFY(help.contains(QStringLiteral("count <panel> <count name> <value>  change a status count, send its page "
