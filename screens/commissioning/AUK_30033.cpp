@@ -256,12 +256,29 @@ void AUK_30033::checkPollingState()
 }
 
 // Another loop or zone chosen: a poll started here ends first, so the
-// panel is never left polling a device nobody looks at.
+// panel is never left polling a device nobody looks at. The same choice
+// made again (a running poll's selection restored) keeps the poll.
 void AUK_30033::resetResponseManager()
 {
-    if (m_responseManager && m_responseManager->executor()->isRunning())
+    if (!m_responseManager)
+        return;
+    const auto *poll = static_cast<const PollingExecutor *>(m_responseManager->executor());
+    if (poll->isRunning() && showsPolledDevice(*poll))
+        return;
+    if (poll->isRunning())
         m_responseManager->onUserCanceled();
     m_responseManager.reset();
+}
+
+bool AUK_30033::showsPolledDevice(const PollingExecutor &poll) const
+{
+    if (m_loopSelector)
+        return m_filterModel.channelAddress == poll.channelAddress();
+    const quint8 zone =
+        model::instance()->pointZone(poll.panel(), LoopChannelKind, 0, poll.channelAddress(), poll.point());
+    if (m_zoneSelector)
+        return m_filterModel.selectedZone == zone;
+    return m_logicalZoneSelector->selectedZones().contains(zone);
 }
 
 void AUK_30033::resetRecieved(TC::panel_t panel)

@@ -10,6 +10,7 @@ class LogicalZoneSelector;
 class LoopFilterSelector;
 class PanelSelector;
 class PointsSelector;
+class PollingExecutor;
 class PollingResponseManager;
 class QLabel;
 class ZoneSelector;
@@ -49,6 +50,7 @@ public slots:
 
 private:
     bool panelPolls() const;
+    bool showsPolledDevice(const PollingExecutor &poll) const;
     FilterSelector *secondSelector() const;
     void buildReplyCard();
 

@@ -28,6 +28,7 @@ public:
 
     quint8 panel() const { return m_address[0]; }
     quint8 channelAddress() const { return m_address[3]; }
+    quint8 point() const { return m_point; }
 
 public slots:
     void cancel() override;

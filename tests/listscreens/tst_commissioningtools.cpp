@@ -187,6 +187,10 @@ private slots:
         choose(screen->findChild<PointsSelector *>(), FilteredRoles::PointRole, 5);
         StatusScreenRig::clickKey(screen, "middleButton");
         SentCommands engine;
+        // The same loop again, as a restored selection chooses it: the poll
+        // goes on.
+        loops->selectLoop(2);
+        QVERIFY(engine.commands().isEmpty());
         loops->selectLoop(1);
         QCOMPARE(engine.commands(), QStringList{"183: 05 02"});
     }
