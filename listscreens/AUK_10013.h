@@ -40,6 +40,8 @@ protected:
     QLabel *taskHeader() const { return m_taskHeader; }
     QStackedWidget *stackedWidget() const { return m_stackedWidget; }
     QLabel *infoBox() const { return m_infoBox; }
+    // A task list's lozenge bar: the scroll keys alone.
+    void showOnlyScrollKeys();
 
 private:
     void buildForm();

@@ -22,8 +22,6 @@
 #include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90048.h"
-#include "widgets/FontRepository.h"
-#include "widgets/PaletteRepository.h"
 #include "widgets/TaskNameAndStatusItemDelegateFactory.h"
 
 #include <QDebug>
@@ -51,14 +49,8 @@ AUK_30031::AUK_30031(QWidget *parent)
     AUK_90048 *tasks = taskSelector();
     tasks->setItemDelegateFactory(new TaskNameAndStatusItemDelegateFactory);
     tasks->listView()->setSelectionMode(QAbstractItemView::SingleSelection);
-    taskHeader()->setPalette(PaletteRepository::instance()->whiteTextPalette());
-    taskHeader()->setFont(FontRepository::instance()->bold18());
     tasks->setShortListview(true);
-    AUK_90006 *bar = lozengeBar();
-    bar->setLeftButtonVisible(false);
-    bar->setMiddleButtonVisible(false);
-    bar->setRightButtonVisible(false);
-    bar->setScrollButtonsVisible(true);
+    showOnlyScrollKeys();
     panelSelector()->preselectPanel(false);
 }
 

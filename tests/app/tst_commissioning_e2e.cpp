@@ -1,4 +1,5 @@
 #include "../listscreens/SelectorScreen.h"
+#include "CommissioningTaskRows.h"
 #include "EngineerLogOn.h"
 #include "InProcessEngine.h"
 #include "LinkButtons.h"
@@ -50,21 +51,6 @@ template <typename T> T *topScreen()
             return page;
     }
     return nullptr;
-}
-
-QListView *taskList(const AUK_30031 *screen)
-{
-    return namedChild<AUK_90048>(screen, "taskSelector")->listView();
-}
-
-QModelIndex rowOfTask(const AUK_30031 *screen, int task)
-{
-    const QAbstractItemModel *tasks = taskList(screen)->model();
-    for (int row = 0; row < tasks->rowCount(); ++row) {
-        if (tasks->index(row, 0).data(Tasks::TaskIndexRole).toInt() == task)
-            return tasks->index(row, 0);
-    }
-    return {};
 }
 
 QVariant statusOf(const AUK_30031 *screen, int task)

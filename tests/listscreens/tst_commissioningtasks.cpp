@@ -1,4 +1,5 @@
-#include "../pointmodels/ScriptedSite.h"
+#include "../pointmodels/CommissioningPage.h"
+#include "CommissioningTaskRows.h"
 #include "FakeClock.h"
 #include "ListScreenSite.h"
 #include "MessageCapture.h"
@@ -38,38 +39,6 @@ constexpr quint8 Host = 2;
 constexpr quint8 Engineer = 7;
 constexpr quint8 NoUser = 255;
 constexpr int ScrollerTapDelayMs = 100;
-
-void storeFlag(const QString &flag, const QString &value)
-{
-    ScriptedSite::setValue(SC_SyncPageIDS::eCommissioning,
-                           BucketKeys::commissioningFlagKey(Host, flag.toLatin1().constData()), value);
-}
-
-void storeTimer(const QString &value)
-{
-    ScriptedSite::setValue(SC_SyncPageIDS::eCommissioning, BucketKeys::panelKey(Host, BucketKeys::optReEnbleTmr),
-                           value);
-}
-
-void pageUpdated()
-{
-    ScriptedSite::notifyBucket(SC_SyncPageIDS::eCommissioning);
-}
-
-QListView *taskList(const AUK_30031 *screen)
-{
-    return namedChild<AUK_90048>(screen, "taskSelector")->listView();
-}
-
-QModelIndex rowOfTask(const AUK_30031 *screen, int task)
-{
-    const QAbstractItemModel *tasks = taskList(screen)->model();
-    for (int row = 0; row < tasks->rowCount(); ++row) {
-        if (tasks->index(row, 0).data(Tasks::TaskIndexRole).toInt() == task)
-            return tasks->index(row, 0);
-    }
-    return {};
-}
 
 // A tap on the task's row, on its right half where a row takes taps; the
 // list's scroller passes it on a moment later.
@@ -199,7 +168,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, switched);
         TeskGlobalConfig::instance()->setPacketHeaderLayout(layout);
-        storeFlag(flag, stored);
+        CommissioningPage::setFlag(Host, flag, stored);
         AUK_30031 *screen = opened();
         SentCommands engine;
         tapTask(m_clock, screen, task);
@@ -207,11 +176,11 @@ private slots:
         QCOMPARE(topPage(), QStringLiteral("AUK_40029"));
         QVERIFY(shownTexts(topPopup()).contains(message));
 
-        storeTimer(QStringLiteral("30"));
-        pageUpdated();
+        CommissioningPage::setTimer(Host, QStringLiteral("30"));
+        CommissioningPage::updated();
         QCOMPARE(topPage(), QStringLiteral("AUK_40029"));
-        storeFlag(flag, switched);
-        pageUpdated();
+        CommissioningPage::setFlag(Host, flag, switched);
+        CommissioningPage::updated();
         QCOMPARE(topPage(), QStringLiteral("AUK_30031"));
     }
 
@@ -299,17 +268,17 @@ private slots:
     {
         AUK_30031 *screen = opened();
         auto *info = namedChild<QLabel>(screen, "infoBox");
-        storeFlag(BucketKeys::rsmforced, QStringLiteral("1"));
-        pageUpdated();
+        CommissioningPage::setFlag(Host, BucketKeys::rsmforced, QStringLiteral("1"));
+        CommissioningPage::updated();
         QVERIFY(info->isVisible());
-        storeFlag(BucketKeys::rsmforced, QStringLiteral("0"));
-        pageUpdated();
+        CommissioningPage::setFlag(Host, BucketKeys::rsmforced, QStringLiteral("0"));
+        CommissioningPage::updated();
         QVERIFY(!info->isVisible());
     }
 
     void nonLedOutputsThroughTheirOptions()
     {
-        storeTimer(QStringLiteral("0"));
+        CommissioningPage::setTimer(Host, QStringLiteral("0"));
         AUK_30031 *screen = opened();
         tapTask(m_clock, screen, Tasks::DisableNonLedOutputs);
         QCOMPARE(topPage(), QStringLiteral("AUK_40053"));
@@ -317,8 +286,8 @@ private slots:
         pressLeftKey(topPopup());
         QCOMPARE(engine.commands(), QStringList{"183: 16 00"});
         QCOMPARE(topPage(), QStringLiteral("AUK_40029"));
-        storeTimer(QStringLiteral("7200"));
-        pageUpdated();
+        CommissioningPage::setTimer(Host, QStringLiteral("7200"));
+        CommissioningPage::updated();
         QCOMPARE(topPage(), QStringLiteral("AUK_30031"));
         QCOMPARE(rowOfTask(screen, Tasks::DisableNonLedOutputs).data(Tasks::StatusRole).toInt(), 7200);
     }
@@ -345,19 +314,19 @@ private slots:
     // replaces it, and the first never finishes.
     void secondTaskReplacesTheFirst()
     {
-        storeFlag(BucketKeys::rateOfRiseProc, QStringLiteral("1"));
-        storeFlag(BucketKeys::fastFlt, QStringLiteral("0"));
+        CommissioningPage::setFlag(Host, BucketKeys::rateOfRiseProc, QStringLiteral("1"));
+        CommissioningPage::setFlag(Host, BucketKeys::fastFlt, QStringLiteral("0"));
         AUK_30031 *screen = opened();
         tapTask(m_clock, screen, Tasks::RateOfRise);
         pressRightKey(topPopup());
         QCOMPARE(topPage(), QStringLiteral("AUK_30031"));
         tapTask(m_clock, screen, Tasks::FastFault);
         QCOMPARE(topPage(), QStringLiteral("AUK_40029"));
-        storeFlag(BucketKeys::rateOfRiseProc, QStringLiteral("0"));
-        pageUpdated();
+        CommissioningPage::setFlag(Host, BucketKeys::rateOfRiseProc, QStringLiteral("0"));
+        CommissioningPage::updated();
         QCOMPARE(topPage(), QStringLiteral("AUK_40029"));
-        storeFlag(BucketKeys::fastFlt, QStringLiteral("1"));
-        pageUpdated();
+        CommissioningPage::setFlag(Host, BucketKeys::fastFlt, QStringLiteral("1"));
+        CommissioningPage::updated();
         QCOMPARE(topPage(), QStringLiteral("AUK_30031"));
         QCOMPARE(PageStack::instance()->count(), 2);
     }
@@ -378,12 +347,12 @@ private slots:
         QVERIFY(english.isLoaded());
         m_stack.reset();
         m_stack = std::make_unique<PageUnderPopups>(window());
-        storeFlag(BucketKeys::rateOfRiseProc, QStringLiteral("1"));
-        storeFlag(BucketKeys::fastLgc, QStringLiteral("1"));
-        storeFlag(BucketKeys::fastFlt, QStringLiteral("0"));
-        storeTimer(QStringLiteral("5400"));
+        CommissioningPage::setFlag(Host, BucketKeys::rateOfRiseProc, QStringLiteral("1"));
+        CommissioningPage::setFlag(Host, BucketKeys::fastLgc, QStringLiteral("1"));
+        CommissioningPage::setFlag(Host, BucketKeys::fastFlt, QStringLiteral("0"));
+        CommissioningPage::setTimer(Host, QStringLiteral("5400"));
         if (name == QLatin1String("AUK_30031_rsm"))
-            storeFlag(BucketKeys::rsmforced, QStringLiteral("1"));
+            CommissioningPage::setFlag(Host, BucketKeys::rsmforced, QStringLiteral("1"));
         AUK_30031 *screen = opened();
         if (name == QLatin1String("AUK_40029_over_AUK_30031"))
             tapTask(m_clock, screen, Tasks::RateOfRise);

@@ -1,4 +1,4 @@
-#include "../pointmodels/ScriptedSite.h"
+#include "../pointmodels/CommissioningPage.h"
 #include "FakeClock.h"
 #include "MessageCapture.h"
 #include "PageUnderPopups.h"
@@ -64,22 +64,6 @@ private:
     const bool m_finishInExecute;
     const bool m_callBase;
 };
-
-void storeFlag(const char *flag, const QString &value)
-{
-    ScriptedSite::setValue(SC_SyncPageIDS::eCommissioning, BucketKeys::commissioningFlagKey(Panel, flag), value);
-}
-
-void storeTimer(const QString &value)
-{
-    ScriptedSite::setValue(SC_SyncPageIDS::eCommissioning, BucketKeys::panelKey(Panel, BucketKeys::optReEnbleTmr),
-                           value);
-}
-
-void pageUpdated()
-{
-    ScriptedSite::notifyBucket(SC_SyncPageIDS::eCommissioning);
-}
 
 template <typename Executor> ExecutorFactory factory()
 {
@@ -247,8 +231,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, sent);
         QFETCH(QString, switched);
-        const QByteArray flagName = flag.toLatin1();
-        storeFlag(flagName.constData(), stored);
+        CommissioningPage::setFlag(Panel, flag, stored);
         SentCommands engine;
         std::unique_ptr<EnableDisableExecutor> executor(make(Panel));
         QSignalSpy finishes(executor.get(), &TaskExecutor::finished);
@@ -258,17 +241,17 @@ private slots:
         QVERIFY(!executor->isCancelable());
 
         // Another key of the page changes; the mode stays as it was.
-        storeTimer(QStringLiteral("60"));
-        pageUpdated();
+        CommissioningPage::setTimer(Panel, QStringLiteral("60"));
+        CommissioningPage::updated();
         QCOMPARE(finishes.count(), 0);
-        storeFlag(flagName.constData(), switched);
-        pageUpdated();
+        CommissioningPage::setFlag(Panel, flag, switched);
+        CommissioningPage::updated();
         QCOMPARE(finishes.count(), 1);
         QVERIFY(executor->isFinished());
-        storeFlag(flagName.constData(), stored);
-        pageUpdated();
-        storeFlag(flagName.constData(), switched);
-        pageUpdated();
+        CommissioningPage::setFlag(Panel, flag, stored);
+        CommissioningPage::updated();
+        CommissioningPage::setFlag(Panel, flag, switched);
+        CommissioningPage::updated();
         QCOMPARE(finishes.count(), 1);
     }
 
@@ -282,8 +265,8 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("[EnableDisableExecutor]")));
         QVERIFY(log.contains(QStringLiteral("value is empty")));
         QCOMPARE(engine.commands(), QStringList{"183: 01 00"});
-        storeFlag(BucketKeys::rateOfRiseProc, QStringLiteral("1"));
-        pageUpdated();
+        CommissioningPage::setFlag(Panel, BucketKeys::rateOfRiseProc, QStringLiteral("1"));
+        CommissioningPage::updated();
         QCOMPARE(finishes.count(), 1);
     }
 
@@ -317,7 +300,7 @@ private slots:
         QFETCH(QString, warning);
         QFETCH(QString, nextTimer);
         QFETCH(bool, doneOnNext);
-        storeTimer(timer);
+        CommissioningPage::setTimer(Panel, timer);
         SentCommands engine;
         MessageCapture log;
         DisableNonLEDOutputsExecutor executor(Panel, quint8(command));
@@ -330,8 +313,8 @@ private slots:
             QVERIFY(log.contains(QStringLiteral("[DisableNonLEDOutputsExecutor]")));
             QVERIFY(log.contains(warning));
         }
-        storeTimer(nextTimer);
-        pageUpdated();
+        CommissioningPage::setTimer(Panel, nextTimer);
+        CommissioningPage::updated();
         QCOMPARE(finishes.count(), doneAtOnce || doneOnNext ? 1 : 0);
     }
 };

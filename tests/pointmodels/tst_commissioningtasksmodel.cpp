@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "CommissioningPage.h"
 #include "ScriptedSite.h"
 #include "SentPackets.h"
 #include "core/BucketKeys.h"
@@ -28,17 +29,6 @@ using Setup = std::function<void()>;
 
 constexpr quint8 Host = 2;
 constexpr quint8 Remote = 6;
-
-void setFlag(quint8 panel, const char *flag, const QString &value)
-{
-    ScriptedSite::setValue(SC_SyncPageIDS::eCommissioning, BucketKeys::commissioningFlagKey(panel, flag), value);
-}
-
-void setTimer(const QString &value)
-{
-    ScriptedSite::setValue(SC_SyncPageIDS::eCommissioning, BucketKeys::panelKey(Host, BucketKeys::optReEnbleTmr),
-                           value);
-}
 
 void offerConnectedServices(quint8 panel)
 {
@@ -160,7 +150,7 @@ private slots:
         QTest::addColumn<int>("task");
         QTest::addColumn<QString>("status");
         const auto flag = [](const char *name, const char *value) {
-            return Setup([=] { setFlag(Host, name, QLatin1String(value)); });
+            return Setup([=] { CommissioningPage::setFlag(Host, name, QLatin1String(value)); });
         };
         QTest::newRow("nothing stored") << Setup([] {}) << 4 << "-";
         QTest::newRow("rate of rise 1") << flag(BucketKeys::rateOfRiseProc, "1") << 4 << "true";
@@ -173,11 +163,11 @@ private slots:
         QTest::newRow("noisy device stored 1") << flag(BucketKeys::noisyDev, "1") << 7 << "false";
         QTest::newRow("RSM forced") << flag(BucketKeys::rsmforced, "true") << 9 << "true";
         QTest::newRow("poll 255 empty") << flag(BucketKeys::pollAddr255, "") << 15 << "-";
-        QTest::newRow("timer 7200") << Setup([] { setTimer("7200"); }) << 8 << "7200";
-        QTest::newRow("timer 0") << Setup([] { setTimer("0"); }) << 8 << "0";
-        QTest::newRow("timer 7201") << Setup([] { setTimer("7201"); }) << 8 << "-";
-        QTest::newRow("timer -5") << Setup([] { setTimer("-5"); }) << 8 << "-";
-        QTest::newRow("timer text") << Setup([] { setTimer("soon"); }) << 8 << "-";
+        QTest::newRow("timer 7200") << Setup([] { CommissioningPage::setTimer(Host, "7200"); }) << 8 << "7200";
+        QTest::newRow("timer 0") << Setup([] { CommissioningPage::setTimer(Host, "0"); }) << 8 << "0";
+        QTest::newRow("timer 7201") << Setup([] { CommissioningPage::setTimer(Host, "7201"); }) << 8 << "-";
+        QTest::newRow("timer -5") << Setup([] { CommissioningPage::setTimer(Host, "-5"); }) << 8 << "-";
+        QTest::newRow("timer text") << Setup([] { CommissioningPage::setTimer(Host, "soon"); }) << 8 << "-";
         QTest::newRow("no loop shut down") << Setup([] {}) << 0 << "false";
         QTest::newRow("loop 3 shut down") << Setup([] {
             ScriptedSite::setValue(SC_SyncPageIDS::eCommissioning, BucketKeys::panelKey(Host, BucketKeys::loopShtDwn),
@@ -260,7 +250,7 @@ private slots:
         QFETCH(int, time);
         QFETCH(QString, status);
         offerConnectedServices(Host);
-        setFlag(Host, BucketKeys::connectedService, offered);
+        CommissioningPage::setFlag(Host, BucketKeys::connectedService, offered);
         Model model(Host, nullptr);
         // Off until the first reply comes.
         QCOMPARE(statusText(model, Model::ConnectedServiceAccess), QStringLiteral("false"));
@@ -354,9 +344,9 @@ private slots:
     {
         Model model(Host, nullptr);
         QSignalSpy forced(&model, &Model::RSMForcedDataUpdated);
-        setFlag(Host, BucketKeys::rsmforced, "1");
+        CommissioningPage::setFlag(Host, BucketKeys::rsmforced, "1");
         model.updateTasksInfo();
-        setFlag(Host, BucketKeys::rsmforced, "0");
+        CommissioningPage::setFlag(Host, BucketKeys::rsmforced, "0");
         model.updateTasksInfo();
         QCOMPARE(forced.count(), 2);
         QCOMPARE(forced.at(0).at(0).toBool(), true);
@@ -370,8 +360,8 @@ private slots:
         BucketMaster::instance()->connectBucketUpdated(SC_SyncPageIDS::eCommissioning, &model,
                                                        [&model] { model.updateTasksInfo(); });
         for (int update = 0; update < 5; ++update) {
-            setFlag(Host, BucketKeys::rateOfRiseProc, update % 2 ? "1" : "0");
-            setTimer(QString::number(update * 100));
+            CommissioningPage::setFlag(Host, BucketKeys::rateOfRiseProc, update % 2 ? "1" : "0");
+            CommissioningPage::setTimer(Host, QString::number(update * 100));
             ScriptedSite::notifyBucket(SC_SyncPageIDS::eCommissioning);
             QCOMPARE(statusText(model, Model::RateOfRise), QLatin1String(update % 2 ? "true" : "false"));
             QCOMPARE(statusText(model, Model::DisableNonLedOutputs), QString::number(update * 100));
@@ -400,7 +390,7 @@ private slots:
         filters.resetCommissioningTasksModel();
         QCOMPARE(filters.commissioningTasksModel()->panel(), Remote);
         QCOMPARE(filters.commissioningTasksModel()->rowCount(), 16);
-        setFlag(Remote, BucketKeys::rsmforced, "1");
+        CommissioningPage::setFlag(Remote, BucketKeys::rsmforced, "1");
         filters.commissioningTasksModel()->updateTasksInfo();
         QVERIFY(relay.count() > relayed);
         QCOMPARE(relay.last().at(0).toBool(), true);
