@@ -116,6 +116,7 @@ private slots:
     void loopShutdownAndRestart();
     void singleDevicePoll();
     void irServiceMode();
+    void connectedServiceAccess();
 
 private:
     void run(const QString &command, const QString &line);
@@ -253,6 +254,24 @@ void tst_CommissioningEndToEnd::irServiceMode()
     pressKey(screen, "leftButton");
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("commissioning ir panel=1 mode=1"), from) >= 0);
     QVERIFY(waitUntil([screen] { return paneCounter(screen, 0) == QLatin1String("_DISABLED_INFOTEXT"); }));
+}
+
+// The emulator's panel 1 offers connected services: access granted for
+// good shows on, ended shows off.
+void tst_CommissioningEndToEnd::connectedServiceAccess()
+{
+    QVERIFY(rowOfTask(m_tasks, Tasks::ConnectedServiceAccess).isValid());
+    QVERIFY(waitUntil([this] { return statusOf(m_tasks, Tasks::ConnectedServiceAccess) == QVariant(false); }));
+    int from = m_controller.lineCount();
+    tapTask(m_tasks, Tasks::ConnectedServiceAccess);
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("connected-services panel=1 request=2 access=1"), from)
+            >= 0);
+    QVERIFY(waitUntil([this] { return statusOf(m_tasks, Tasks::ConnectedServiceAccess) == QVariant(true); }));
+    from = m_controller.lineCount();
+    tapTask(m_tasks, Tasks::ConnectedServiceAccess);
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("connected-services panel=1 request=4 access=0"), from)
+            >= 0);
+    QVERIFY(waitUntil([this] { return statusOf(m_tasks, Tasks::ConnectedServiceAccess) == QVariant(false); }));
 }
 
 int main(int argc, char *argv[])

@@ -119,7 +119,9 @@ struct SitePanel
     quint8 irMode = 2;
     quint32 irLoops = 0;
     quint16 irCounter = 0;
-    // Connected services: the access and control states and times.
+    // Whether the panel offers connected services (its configuration page).
+    quint8 connectedServices = 0;
+    // Connected services: the access and control states.
     quint8 serviceAccess = 0;
     quint8 serviceControl = 0;
     QVector<SiteChannel> channels;
