@@ -232,8 +232,7 @@ void CommissioningTasksModel::singleDevicePollresetRecieved(TC::panel_t panel)
         updateTasksInfo();
 }
 
-void CommissioningTasksModel::singleDevicePolladdRecieved(TC::panel_t panel, TC::channelAddressNumerical_t,
-                                                          TC::point_t)
+void CommissioningTasksModel::singleDevicePolladdRecieved(TC::panel_t panel, TC::channelAddressNumerical_t, TC::point_t)
 {
     if (panel == m_panel)
         updateTasksInfo();
@@ -246,9 +245,8 @@ void CommissioningTasksModel::irModeChanged(TC::panel_t panel)
 }
 
 void CommissioningTasksModel::ConnectedServicesResponseHandler(TC::panel_t panel, TC::cs_configuration configuration,
-                                                               TC::cs_state accessState, quint16 accessTime,
-                                                               quint16, TC::cs_state controlState,
-                                                               quint16 controlTime, quint16)
+                                                               TC::cs_state accessState, quint16 accessTime, quint16,
+                                                               TC::cs_state controlState, quint16 controlTime, quint16)
 {
     if (panel != m_panel)
         return;

@@ -80,8 +80,8 @@ void AUK_30031::loadTasks()
     // A model refreshed for the same panel keeps the connections it has.
     if (tasks != m_connectedModel) {
         m_connectedModel = tasks;
-        connect(&filterModel(), &FilterModel::CommissioningRSMForcedDataUpdated, this,
-                &AUK_30031::RSMForcedDataUpdated, Qt::UniqueConnection);
+        connect(&filterModel(), &FilterModel::CommissioningRSMForcedDataUpdated, this, &AUK_30031::RSMForcedDataUpdated,
+                Qt::UniqueConnection);
         BucketMaster *store = BucketMaster::instance();
         store->connectBucketUpdated(SC_SyncPageIDS::eCommissioning, tasks, [tasks] { tasks->updateTasksInfo(); });
         store->connectBucketUpdated(SC_SyncPageIDS::ePanelStatusCounts, tasks, [tasks] { tasks->updateTasksInfo(); });
@@ -215,6 +215,7 @@ void AUK_30031::pushNonLEDOutputsOptionsPopup()
 void AUK_30031::executeNonLEDOutputsCommand(LkSpeak::ePointManagerServicesControlID command)
 {
     PageStack::instance()->pop(1);
-    startExecutorTask(new CommissioningTasks::DisableNonLEDOutputsExecutor(filterModel().selectedPanel, quint8(command)),
-                      AUK_40029::WaitingForPanel);
+    startExecutorTask(
+        new CommissioningTasks::DisableNonLEDOutputsExecutor(filterModel().selectedPanel, quint8(command)),
+        AUK_40029::WaitingForPanel);
 }

@@ -58,8 +58,8 @@ AUK_30032::AUK_30032(int panel, QWidget *parent)
 
     connect(bar, &AUK_90006::leftButtonClicked, this, &AUK_30032::leftLozengeButtonAction);
     connect(m_loopSelector, &FilterSelector::valueChanged, this, &AUK_30032::setLozengeButtonState);
-    for (FilterSelector *selector : {static_cast<FilterSelector *>(m_panelSelector),
-                                     static_cast<FilterSelector *>(m_loopSelector)}) {
+    for (FilterSelector *selector :
+         {static_cast<FilterSelector *>(m_panelSelector), static_cast<FilterSelector *>(m_loopSelector)}) {
         if (auto *button = qobject_cast<QAbstractButton *>(selector->button()))
             connect(button, &QAbstractButton::clicked, this, &AUK_30032::anySelectorButtonClicked);
     }

@@ -185,8 +185,8 @@ void AUK_30033::launchPolling()
     if (points.isEmpty())
         return;
     const SimplePointInfo &point = points.first();
-    auto *executor = new PollingExecutor(
-        {point.panel, point.channelKind, point.channelNumber, point.channelAddress}, point.point);
+    auto *executor =
+        new PollingExecutor({point.panel, point.channelKind, point.channelNumber, point.channelAddress}, point.point);
     auto *manager = new PollingResponseManager(executor, this, nullptr);
     connect(executor, &TaskExecutor::progressUpdated, manager, &PollingResponseManager::setReplyMessageText);
     m_responseManager.reset(manager);
@@ -303,8 +303,7 @@ void AUK_30033::addRecieved(TC::panel_t panel, TC::channelAddressNumerical_t, TC
 void AUK_30033::panelChanged()
 {
     const quint8 panel = m_filterModel.selectedPanel;
-    const SingleDevicePollingHandler::LoopPoints polled =
-        SingleDevicePollingHandler::instance()->polledPoints(panel);
+    const SingleDevicePollingHandler::LoopPoints polled = SingleDevicePollingHandler::instance()->polledPoints(panel);
     if (polled.isEmpty()) {
         setLozengeButtonsState();
         return;

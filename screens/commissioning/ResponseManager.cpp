@@ -41,7 +41,9 @@ void ResponseManager::onFinishedExecution(const QVariant &)
     removePopup();
 }
 
-void ResponseManager::onCanceledExecution(const QVariant &) {}
+void ResponseManager::onCanceledExecution(const QVariant &)
+{
+}
 
 void ResponseManager::removePopup()
 {

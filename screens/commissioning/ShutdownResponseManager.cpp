@@ -3,8 +3,8 @@
 #include "screens/commissioning/AUK_30032.h"
 #include "screens/commissioning/LoopShutdownExecutor.h"
 
-ShutdownResponseManager::ShutdownResponseManager(LoopShutdownExecutor *executor, BasePopup *popup,
-                                                 AUK_30032 *screen, QObject *parent)
+ShutdownResponseManager::ShutdownResponseManager(LoopShutdownExecutor *executor, BasePopup *popup, AUK_30032 *screen,
+                                                 QObject *parent)
     : ResponseManager(executor, popup, true, parent)
     , m_screen(screen)
 {

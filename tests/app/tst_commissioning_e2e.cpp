@@ -226,11 +226,11 @@ void tst_CommissioningEndToEnd::singleDevicePoll()
     int from = m_controller.lineCount();
     pressKey(screen, "middleButton");
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("commissioning polls panel=1 count=1"), from) >= 0);
-    QVERIFY(waitUntil(
-        [screen] { return screen->replyText() == QLatin1String("_SINGLE_POINT_REPLY_SUCCESS_INFOMSG"); }, 10000));
+    QVERIFY(waitUntil([screen] { return screen->replyText() == QLatin1String("_SINGLE_POINT_REPLY_SUCCESS_INFOMSG"); },
+                      10000));
     run(QStringLiteral("pollstatus 2"), QStringLiteral("commissioning pollstatus status=2"));
-    QVERIFY(waitUntil(
-        [screen] { return screen->replyText() == QLatin1String("_SINGLE_POINT_REPLY_BUSY_INFOMSG"); }, 10000));
+    QVERIFY(waitUntil([screen] { return screen->replyText() == QLatin1String("_SINGLE_POINT_REPLY_BUSY_INFOMSG"); },
+                      10000));
     run(QStringLiteral("pollstatus 0"), QStringLiteral("commissioning pollstatus status=0"));
 
     QVERIFY(waitUntil([screen] { return screen->isShowingPoll(); }));

@@ -48,6 +48,15 @@ inline QString lkSpeakCommand(const QByteArray &packet)
         .arg(QString::fromLatin1(lkSpeakPayload(packet).toHex(' ')));
 }
 
+// Whether the packet asks for an acknowledgement: the top bit of its second
+// service byte, the header's last but one.
+inline bool asksAcknowledgement(const QByteArray &packet)
+{
+    const bool layout1 = packet.size() > 4 && quint8(packet.at(4)) == 0xe4;
+    const int serviceByte = layout1 ? 13 : 12;
+    return packet.size() > serviceByte && (quint8(packet.at(serviceByte)) & 0x80) != 0;
+}
+
 // Every LkSpeak packet the engine sends from now on, the protocol client's
 // and its point-manager service's, as commands in the order sent.
 class SentCommands final : public QObject
@@ -56,8 +65,10 @@ public:
     SentCommands()
     {
         const auto record = [this](quint8 channel, const QByteArray &packet) {
-            if (channel == SyncClient::LkSpeakChannel)
-                m_commands << lkSpeakCommand(packet);
+            if (channel != SyncClient::LkSpeakChannel)
+                return;
+            m_packets << packet;
+            m_commands << lkSpeakCommand(packet);
         };
         SyncClient *client = SyncClient::instance();
         connect(client, &SyncClient::SendPacket, this, record);
@@ -65,9 +76,11 @@ public:
     }
 
     const QStringList &commands() const { return m_commands; }
+    const QByteArrayList &packets() const { return m_packets; }
 
 private:
     QStringList m_commands;
+    QByteArrayList m_packets;
 };
 
 // A disable or enable request as sent: its function and direction and its

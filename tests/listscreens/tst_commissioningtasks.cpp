@@ -186,20 +186,29 @@ private slots:
 
     void connectedServicesRequests_data()
     {
+        QTest::addColumn<int>("layout");
         QTest::addColumn<int>("task");
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("grant access") << int(Tasks::ConnectedServiceAccess) << 0 << "233: 1c 02";
-        QTest::newRow("end access") << int(Tasks::ConnectedServiceAccess) << 1 << "233: 1c 04";
-        QTest::newRow("grant control") << int(Tasks::ConnectedServiceControl) << 0 << "233: 1c 03";
-        QTest::newRow("end control") << int(Tasks::ConnectedServiceControl) << 1 << "233: 1c 05";
+        for (const int layout : {0, 600}) {
+            const char *name = layout ? "layout 1" : "layout 0";
+            QTest::addRow("grant access, %s", name)
+                << layout << int(Tasks::ConnectedServiceAccess) << 0 << "233: 1c 02";
+            QTest::addRow("end access, %s", name) << layout << int(Tasks::ConnectedServiceAccess) << 1 << "233: 1c 04";
+            QTest::addRow("grant control, %s", name)
+                << layout << int(Tasks::ConnectedServiceControl) << 0 << "233: 1c 03";
+            QTest::addRow("end control, %s", name)
+                << layout << int(Tasks::ConnectedServiceControl) << 1 << "233: 1c 05";
+        }
     }
 
     void connectedServicesRequests()
     {
+        QFETCH(int, layout);
         QFETCH(int, task);
         QFETCH(int, state);
         QFETCH(QString, sent);
+        TeskGlobalConfig::instance()->setPacketHeaderLayout(layout);
         PanelRecord record;
         record.connectedServices = 1;
         PanelConfiguration::instance()->setPanelRecord(Host, record);

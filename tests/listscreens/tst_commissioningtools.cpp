@@ -134,8 +134,17 @@ private slots:
         m_clock.reset();
     }
 
+    void pollOfPoint5OnLoop2_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("layout 0") << 0;
+        QTest::newRow("layout 1") << 600;
+    }
+
     void pollOfPoint5OnLoop2()
     {
+        QFETCH(int, layout);
+        TeskGlobalConfig::instance()->setPacketHeaderLayout(layout);
         auto *screen = opened<AUK_30033>();
         QCOMPARE(screen->title(), QStringLiteral("_SYSTEM_STATUS_SINGLE_DEVICE_POLL_HDR"));
         choose(screen->findChild<LoopFilterSelector *>(), FilteredRoles::LoopRole, 2);
@@ -144,6 +153,7 @@ private slots:
         SentCommands engine;
         StatusScreenRig::clickKey(screen, "middleButton");
         QCOMPARE(engine.commands(), QStringList{"183: 03 02 05"});
+        QVERIFY(asksAcknowledgement(engine.packets().first()));
         QCOMPARE(namedChild<QStackedWidget>(screen, "lists")->currentWidget()->objectName(),
                  QStringLiteral("AUK_30033::ReplyTextBackground"));
 
@@ -160,6 +170,7 @@ private slots:
         QCOMPARE(StatusScreenRig::keyTexts(screen), QStringLiteral("_END_POLLING_SK|-|-"));
         StatusScreenRig::clickKey(screen, "leftButton");
         QCOMPARE(engine.commands().last(), QStringLiteral("183: 05 02"));
+        QVERIFY(!asksAcknowledgement(engine.packets().last()));
         SingleDevicePollingHandler::instance()->stopPolling(Panel);
         QVERIFY(!screen->isShowingPoll());
     }
@@ -195,8 +206,17 @@ private slots:
         QCOMPARE(engine.commands(), QStringList{"183: 05 02"});
     }
 
+    void irEnabledOnLoop3_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("layout 0") << 0;
+        QTest::newRow("layout 1") << 600;
+    }
+
     void irEnabledOnLoop3()
     {
+        QFETCH(int, layout);
+        TeskGlobalConfig::instance()->setPacketHeaderLayout(layout);
         irMode(0, {3}, 12);
         auto *screen = opened<AUK_30034>();
         QCOMPARE(screen->title(), QStringLiteral("_SYSTEM_STATUS_IR_LINK_HDR"));

@@ -300,7 +300,8 @@ private slots:
                            << "_OP_FAILED_NOT_SUPPORTED_POPUPTEXT1BODY";
         QTest::newRow("5") << false << true << 5 << failed << "_RESTARTING_ALL_LOOPS_POPUPTEXT1BODY"
                            << "_OP_FAILED_BUSY_POPUPTEXT1BODY";
-        QTest::newRow("6") << false << true << 6 << failed << "_RESTARTING_ALL_LOOPS_POPUPTEXT1BODY" << "";
+        QTest::newRow("6") << false << true << 6 << failed << "_RESTARTING_ALL_LOOPS_POPUPTEXT1BODY"
+                           << "";
     }
 
     void resultPopup()

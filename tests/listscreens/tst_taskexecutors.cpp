@@ -122,7 +122,8 @@ private slots:
         QTest::newRow("late finish") << false << false << "key finish" << screenOnly << false << true;
         // The popup on top then is the other one.
         QTest::newRow("finish after another popup replaced it")
-            << false << false << "replace finish" << QStringList{"AUK_90001A", "ScreenUnderTask", "AUK_40029"} << false << true;
+            << false << false << "replace finish" << QStringList{"AUK_90001A", "ScreenUnderTask", "AUK_40029"} << false
+            << true;
         QTest::newRow("finish inside execute") << false << true << "" << screenOnly << false << true;
     }
 
@@ -205,20 +206,20 @@ private slots:
         QTest::newRow("fast fault off") << factory<FastFaultModeExecutor>() << BucketKeys::fastFlt << "false"
                                         << "191: 00"
                                         << "true";
-        QTest::newRow("power-up warning off") << factory<DevicePowerUpWarningExecutor>() << BucketKeys::detPwrUp
-                                              << "true"
-                                              << "183: 0e 00"
-                                              << "false";
+        QTest::newRow("power-up warning off")
+            << factory<DevicePowerUpWarningExecutor>() << BucketKeys::detPwrUp << "true"
+            << "183: 0e 00"
+            << "false";
         QTest::newRow("noisy device on") << factory<NoisyDeviceExecutor>() << BucketKeys::noisyDev << "0"
                                          << "183: 0f 01"
                                          << "1";
         QTest::newRow("sounder RSM off") << factory<SounderRSMTestModeExecutor>() << BucketKeys::rsmforced << "0"
                                          << "183: 12 00"
                                          << "1";
-        QTest::newRow("no-response inhibit on") << factory<InhibitLoopNoResponsesExecutor>()
-                                                << BucketKeys::noRespReprtngInhibitd << "1"
-                                                << "183: 13 01"
-                                                << "0";
+        QTest::newRow("no-response inhibit on")
+            << factory<InhibitLoopNoResponsesExecutor>() << BucketKeys::noRespReprtngInhibitd << "1"
+            << "183: 13 01"
+            << "0";
         QTest::newRow("poll 255 off") << factory<PollAddress255Executor>() << BucketKeys::pollAddr255 << "0"
                                       << "183: 14 00"
                                       << "1";
@@ -278,18 +279,30 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("nextTimer");
         QTest::addColumn<bool>("doneOnNext");
-        QTest::newRow("de-isolate, none isolated") << "0" << 1 << true << "" << "0" << true;
-        QTest::newRow("de-isolate non-active, none") << "0" << 2 << true << "" << "0" << true;
-        QTest::newRow("extend, none isolated") << "0" << 3 << true << "" << "0" << true;
-        QTest::newRow("extend while running") << "600" << 3 << false << "" << "7200" << true;
-        QTest::newRow("isolate") << "0" << 0 << false << "" << "7200" << true;
-        QTest::newRow("isolate, still off") << "0" << 0 << false << "" << "0" << false;
-        QTest::newRow("de-isolate while running") << "600" << 1 << false << "" << "0" << true;
-        QTest::newRow("de-isolate, still running") << "600" << 1 << false << "" << "590" << false;
-        QTest::newRow("7201 is out of range") << "7201" << 1 << true << "timer val is out of range" << "0" << true;
-        QTest::newRow("-5 is out of range") << "-5" << 1 << true << "timer val is out of range" << "0" << true;
-        QTest::newRow("text") << "soon" << 1 << true << "unable to convert bucket val to integer!" << "0" << true;
-        QTest::newRow("empty") << "" << 1 << true << "value in bucket is empty" << "0" << true;
+        QTest::newRow("de-isolate, none isolated") << "0" << 1 << true << ""
+                                                   << "0" << true;
+        QTest::newRow("de-isolate non-active, none") << "0" << 2 << true << ""
+                                                     << "0" << true;
+        QTest::newRow("extend, none isolated") << "0" << 3 << true << ""
+                                               << "0" << true;
+        QTest::newRow("extend while running") << "600" << 3 << false << ""
+                                              << "7200" << true;
+        QTest::newRow("isolate") << "0" << 0 << false << ""
+                                 << "7200" << true;
+        QTest::newRow("isolate, still off") << "0" << 0 << false << ""
+                                            << "0" << false;
+        QTest::newRow("de-isolate while running") << "600" << 1 << false << ""
+                                                  << "0" << true;
+        QTest::newRow("de-isolate, still running") << "600" << 1 << false << ""
+                                                   << "590" << false;
+        QTest::newRow("7201 is out of range") << "7201" << 1 << true << "timer val is out of range"
+                                              << "0" << true;
+        QTest::newRow("-5 is out of range") << "-5" << 1 << true << "timer val is out of range"
+                                            << "0" << true;
+        QTest::newRow("text") << "soon" << 1 << true << "unable to convert bucket val to integer!"
+                              << "0" << true;
+        QTest::newRow("empty") << "" << 1 << true << "value in bucket is empty"
+                               << "0" << true;
     }
 
     void nonLedOutputs()

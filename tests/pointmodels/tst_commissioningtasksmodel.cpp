@@ -1,5 +1,5 @@
-#include "FakeClock.h"
 #include "CommissioningPage.h"
+#include "FakeClock.h"
 #include "ScriptedSite.h"
 #include "SentPackets.h"
 #include "core/BucketKeys.h"
@@ -121,10 +121,9 @@ private slots:
                                       << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
         QTest::newRow("mask 0x0001 hides the IR mode")
             << Host << 0x0001 << false << QList<int>{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19};
-        QTest::newRow("every mask") << Host << 0xC00F << false
-                                    << QList<int>{0, 1, 4, 5, 6, 8, 10, 11, 13, 14, 18, 19};
-        QTest::newRow("connected services") << Remote << 0 << true
-                                            << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+        QTest::newRow("every mask") << Host << 0xC00F << false << QList<int>{0, 1, 4, 5, 6, 8, 10, 11, 13, 14, 18, 19};
+        QTest::newRow("connected services")
+            << Remote << 0 << true << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
     }
 
     void rowsOfThePanel()
@@ -173,22 +172,23 @@ private slots:
             ScriptedSite::setValue(SC_SyncPageIDS::eCommissioning, BucketKeys::panelKey(Host, BucketKeys::loopShtDwn),
                                    "0001");
         }) << 0 << "true";
-        QTest::newRow("polling") << Setup([] { SingleDevicePollingHandler::instance()->startPolling(Host, 2, 5); })
-                                 << 1 << "true";
+        QTest::newRow("polling") << Setup([] { SingleDevicePollingHandler::instance()->startPolling(Host, 2, 5); }) << 1
+                                 << "true";
         QTest::newRow("another panel polls")
             << Setup([] { SingleDevicePollingHandler::instance()->startPolling(Remote, 2, 5); }) << 1 << "false";
-        QTest::newRow("IR enabled") << Setup([] { IRserviceHandler::instance()->updateMode(Host, 0, 1, QBitArray(33)); })
-                                    << 2 << "true";
+        QTest::newRow("IR enabled") << Setup([] {
+            IRserviceHandler::instance()->updateMode(Host, 0, 1, QBitArray(33));
+        }) << 2 << "true";
         QTest::newRow("IR not reported") << Setup([] {}) << 2 << "false";
         QTest::newRow("download inhibited")
             << Setup([] { ScriptedSite::setValue(5, BucketKeys::panelKey(Host, BucketKeys::dwnInhib), "1"); }) << 11
             << "true";
-        QTest::newRow("test equipment")
-            << Setup([] { ScriptedSite::setValue(5, BucketKeys::panelKey(Host, BucketKeys::tstEqp), "1"); }) << 13
-            << "true";
+        QTest::newRow("test equipment") << Setup([] {
+            ScriptedSite::setValue(5, BucketKeys::panelKey(Host, BucketKeys::tstEqp), "1");
+        }) << 13 << "true";
         QTest::newRow("buzzer on") << Setup([] {}) << 18 << "false";
-        QTest::newRow("network statistics") << Setup([] {}) << 19
-                                            << (LkNetworkStats::instance()->isRefreshEnabled() ? "true" : "false");
+        QTest::newRow("network statistics")
+            << Setup([] {}) << 19 << (LkNetworkStats::instance()->isRefreshEnabled() ? "true" : "false");
     }
 
     void statusFromItsSource()
@@ -294,21 +294,17 @@ private slots:
     {
         QTest::addColumn<Setup>("signal");
         QTest::addColumn<int>("refreshes");
-        QTest::newRow("poll stopped here") << Setup([] {
-            emit SingleDevicePollingHandler::instance()->singleDevicePollingStopped(Host);
-        }) << 1;
-        QTest::newRow("poll stopped everywhere") << Setup([] {
-            emit SingleDevicePollingHandler::instance()->singleDevicePollingStopped(255);
-        }) << 1;
-        QTest::newRow("poll stopped elsewhere") << Setup([] {
-            emit SingleDevicePollingHandler::instance()->singleDevicePollingStopped(Remote);
-        }) << 0;
-        QTest::newRow("poll started here") << Setup([] {
-            emit SingleDevicePollingHandler::instance()->singleDevicePollingStarted(Host, 2, 5);
-        }) << 1;
-        QTest::newRow("poll started elsewhere") << Setup([] {
-            emit SingleDevicePollingHandler::instance()->singleDevicePollingStarted(Remote, 2, 5);
-        }) << 0;
+        QTest::newRow("poll stopped here")
+            << Setup([] { emit SingleDevicePollingHandler::instance()->singleDevicePollingStopped(Host); }) << 1;
+        QTest::newRow("poll stopped everywhere")
+            << Setup([] { emit SingleDevicePollingHandler::instance()->singleDevicePollingStopped(255); }) << 1;
+        QTest::newRow("poll stopped elsewhere")
+            << Setup([] { emit SingleDevicePollingHandler::instance()->singleDevicePollingStopped(Remote); }) << 0;
+        QTest::newRow("poll started here")
+            << Setup([] { emit SingleDevicePollingHandler::instance()->singleDevicePollingStarted(Host, 2, 5); }) << 1;
+        QTest::newRow("poll started elsewhere")
+            << Setup([] { emit SingleDevicePollingHandler::instance()->singleDevicePollingStarted(Remote, 2, 5); })
+            << 0;
         QTest::newRow("IR here") << Setup([] { emit IRserviceHandler::instance()->irModeChanged(Host); }) << 1;
         QTest::newRow("IR everywhere") << Setup([] { emit IRserviceHandler::instance()->irModeChanged(255); }) << 0;
     }

@@ -143,9 +143,12 @@ void tst_PanelSimCommands::helpListsEveryCommand()
           "help",      "eventlog", "version",  "engineflags", "point",    "pointmanager", "pointevent",
           "reset",     "user",     "users",    "standby",     "links",    "feature",      "defer",
           "refuse",    "withhold", "delay",    "indication",  "loopscan", "isolators",    "ethernet",
-          "nodefault", "update",   "walktest", "ack",         "keydepot", "servicetool", "loopreply", "pollstatus"}) {
+          "nodefault", "update",   "walktest", "ack",         "keydepot", "servicetool"}) {
         QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     }
+    // The commissioning side's.
+    for (const char *name : {"loopreply", "pollstatus"})
+        QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     QVERIFY(help.contains(QStringLiteral("count <panel> <count name> <value>  change a status count, send its page "
                                          "5 (status lists the names)")));
 }

@@ -139,7 +139,8 @@ void CommissioningService::onReceived(const QString &kind, const QVariantMap &fi
         return;
     SitePanel *panel = panelOf(message);
     if (!panel) {
-        emit reported(QStringLiteral("commissioning %1 of no such panel: %2").arg(kind).arg(message.header.destination));
+        emit reported(
+            QStringLiteral("commissioning %1 of no such panel: %2").arg(kind).arg(message.header.destination));
         return;
     }
     if (isMode)
@@ -212,9 +213,9 @@ void CommissioningService::loopShutdownRestart(SitePanel &panel, const QVariantM
                       .arg(panel.number)
                       .arg(loop)
                       .arg(status));
-    m_controller.sendReply(message.header, LoopReply.function,
-                           LkSpeakCodec::writePayload(LoopReply, {{"status", status}, {"restart", restart ? 1 : 0},
-                                                                  {"loop", loop}}));
+    m_controller.sendReply(
+        message.header, LoopReply.function,
+        LkSpeakCodec::writePayload(LoopReply, {{"status", status}, {"restart", restart ? 1 : 0}, {"loop", loop}}));
     if (status != 0)
         return;
     if (restart)
@@ -247,9 +248,10 @@ void CommissioningService::answerPolls()
 {
     for (auto request = m_pollRequests.cbegin(); request != m_pollRequests.cend(); ++request) {
         const quint8 loop = quint8(request.value().payload.size() > 1 ? request.value().payload.at(1) : 0);
-        m_controller.sendReply(request.value().header, 183,
-                               LkSpeakCodec::writePayload(*LkSpeakCodec::kindNamed(QStringLiteral("pm-poll-start-reply")),
-                                                          {{"status", m_pollStatus}, {"loop", loop}}));
+        m_controller.sendReply(
+            request.value().header, 183,
+            LkSpeakCodec::writePayload(*LkSpeakCodec::kindNamed(QStringLiteral("pm-poll-start-reply")),
+                                       {{"status", m_pollStatus}, {"loop", loop}}));
     }
 }
 
@@ -297,11 +299,11 @@ void CommissioningService::connectedServices(SitePanel &panel, const QVariantMap
                       .arg(request)
                       .arg(panel.serviceAccess)
                       .arg(panel.serviceControl));
-    m_controller.sendReply(message.header, ServicesReply.function,
-                           LkSpeakCodec::writePayload(ServicesReply,
-                                                      {{"configuration", 1},
-                                                       {"state1", panel.serviceAccess},
-                                                       {"value11", panel.serviceAccess ? Unlimited : 0},
-                                                       {"state2", panel.serviceControl},
-                                                       {"value21", panel.serviceControl ? Unlimited : 0}}));
+    m_controller.sendReply(
+        message.header, ServicesReply.function,
+        LkSpeakCodec::writePayload(ServicesReply, {{"configuration", 1},
+                                                   {"state1", panel.serviceAccess},
+                                                   {"value11", panel.serviceAccess ? Unlimited : 0},
+                                                   {"state2", panel.serviceControl},
+                                                   {"value21", panel.serviceControl ? Unlimited : 0}}));
 }
