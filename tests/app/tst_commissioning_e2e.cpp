@@ -162,10 +162,15 @@ void tst_CommissioningEndToEnd::modesSwitchAsThePanelShowsThem()
     QCOMPARE(statusOf(m_tasks, Tasks::RateOfRise), QVariant(false));
     QCOMPARE(statusOf(m_tasks, Tasks::FastLogic), QVariant(true));
 
+    // The panel's page held back: the progress popup stays until it comes.
+    run(QStringLiteral("modehold on"), QStringLiteral("commissioning modehold on"));
     int from = m_controller.lineCount();
     tapTask(m_tasks, Tasks::RateOfRise);
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("commissioning mode pm-rate-of-rise panel=1 on"), from)
             >= 0);
+    QVERIFY2(topIs(QStringLiteral("AUK_40029")), qPrintable(pages()));
+    QCOMPARE(statusOf(m_tasks, Tasks::RateOfRise), QVariant(false));
+    run(QStringLiteral("modehold off"), QStringLiteral("commissioning modehold off held=1"));
     QVERIFY2(topIs(QStringLiteral("AUK_30031")), qPrintable(pages()));
     QVERIFY(waitUntil([this] { return statusOf(m_tasks, Tasks::RateOfRise) == QVariant(true); }));
 

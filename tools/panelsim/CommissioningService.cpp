@@ -93,6 +93,17 @@ void CommissioningService::registerCommands(CommandInterpreter &interpreter)
                                m_nextLoopStatus = int(status);
                                emit reported(QStringLiteral("commissioning loopreply status=%1").arg(status));
                            });
+    interpreter.addCommand(QStringLiteral("modehold"), QStringLiteral("on|off"),
+                           QStringLiteral("keep back the commissioning page of a mode switch (on) or send the pages "
+                                          "kept back (off)"),
+                           1, [this](const QStringList &arguments) {
+                               const QString &choice = arguments.first();
+                               if (choice != QLatin1String("on") && choice != QLatin1String("off")) {
+                                   emit reported(QStringLiteral("error usage: modehold on|off"));
+                                   return;
+                               }
+                               holdModes(choice == QLatin1String("on"));
+                           });
     interpreter.addCommand(QStringLiteral("pollstatus"), QStringLiteral("<status>"),
                            QStringLiteral("the status of the answers to a single-device poll (0 answered, 1 no "
                                           "answer, 2 busy, 3 not supported, 4 loop, 5 point not configured)"),
@@ -171,9 +182,27 @@ void CommissioningService::switchMode(SitePanel &panel, const QString &kind, qui
             panel.commissioningFlags &= quint16(~bit);
         emit reported(QStringLiteral("commissioning mode %1 panel=%2 %3")
                           .arg(kind, QString::number(panel.number), on ? QStringLiteral("on") : QStringLiteral("off")));
-        sendCommissioningPage(panel);
+        if (m_holdModes)
+            m_heldPanels.insert(panel.number);
+        else
+            sendCommissioningPage(panel);
         return;
     }
+}
+
+void CommissioningService::holdModes(bool hold)
+{
+    m_holdModes = hold;
+    emit reported(QStringLiteral("commissioning modehold %1 held=%2")
+                      .arg(hold ? QStringLiteral("on") : QStringLiteral("off"))
+                      .arg(m_heldPanels.size()));
+    if (hold)
+        return;
+    for (const SitePanel &panel : m_controller.site().configuration.panels) {
+        if (m_heldPanels.contains(panel.number))
+            sendCommissioningPage(panel);
+    }
+    m_heldPanels.clear();
 }
 
 void CommissioningService::isolateOutputs(SitePanel &panel, quint8 option)

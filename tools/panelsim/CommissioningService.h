@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 class CommandInterpreter;
 class Controller;
@@ -16,7 +17,8 @@ struct SitePanel;
 // "loopreply" may force once), single-device polls (page 27's polls and an
 // answer every second, with the status "pollstatus" sets), the IR service
 // mode (page 30) and the connected services. Each change sends the page
-// again and is reported as a "commissioning ..." line.
+// again and is reported as a "commissioning ..." line; "modehold on" keeps
+// the pages of mode switches back until "modehold off".
 class CommissioningService final : public QObject
 {
     Q_OBJECT
@@ -42,11 +44,14 @@ private:
     void answerPolls();
     SitePanel *panelOf(const LkMessage &message);
     void sendCommissioningPage(const SitePanel &panel);
+    void holdModes(bool hold);
 
     Controller &m_controller;
     // The status of the next loop reply; -1 for the true one.
     int m_nextLoopStatus = -1;
     quint8 m_pollStatus = 0;
+    bool m_holdModes = false;
+    QSet<quint8> m_heldPanels;
     // The request of each panel's running poll, answered again and again.
     QHash<quint8, LkMessage> m_pollRequests;
     QTimer *m_pollTimer;
