@@ -198,6 +198,17 @@ void tst_CommissioningEndToEnd::loopShutdownAndRestart()
     QVERIFY(screen->isShowingShutDownLoops());
     pressRightKey(topPopup());
 
+    // Loop 4 too, from the loops in service.
+    pressKey(screen, "middleButton");
+    QVERIFY(!screen->isShowingShutDownLoops());
+    choose(loops, FilteredRoles::LoopRole, 4);
+    from = m_controller.lineCount();
+    pressKey(screen, "leftButton");
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("loop-shutdown panel=1 loop=4 status=0"), from) >= 0);
+    QVERIFY2(topIs(QStringLiteral("AUK_40059")), qPrintable(pages()));
+    pressRightKey(topPopup());
+    QVERIFY(screen->isShowingShutDownLoops());
+
     // The panel busy: the result shows at once, and the loop stays.
     choose(loops, FilteredRoles::LoopRole, 2);
     run(QStringLiteral("loopreply 5"), QStringLiteral("commissioning loopreply status=5"));
@@ -213,7 +224,10 @@ void tst_CommissioningEndToEnd::loopShutdownAndRestart()
     choose(loops, FilteredRoles::LoopRole, 255);
     from = m_controller.lineCount();
     pressKey(screen, "leftButton");
-    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("loop-restart panel=1 loop=2 status=0"), from) >= 0);
+    // One loop at a time, in order.
+    const int first = m_controller.waitForLineWithEvents(QStringLiteral("loop-restart panel=1 loop=2 status=0"), from);
+    QVERIFY(first >= 0);
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("loop-restart panel=1 loop=4 status=0"), first) > first);
     QVERIFY(waitUntil([] {
         return topPopup() && shownTexts(topPopup()).contains(QStringLiteral("_RESTARTING_ALL_LOOPS_POPUPTEXT1BODY"));
     }));
