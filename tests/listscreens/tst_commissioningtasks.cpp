@@ -345,6 +345,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("statuses") << "AUK_30031";
         QTest::newRow("sounder RSM info") << "AUK_30031_rsm";
+        QTest::newRow("on, time and error") << "AUK_30031_statuses";
         QTest::newRow("progress popup") << "AUK_40029_over_AUK_30031";
         QTest::newRow("non-LED options") << "AUK_40053_over_AUK_30031";
     }
@@ -360,9 +361,13 @@ private slots:
         CommissioningPage::setFlag(Host, BucketKeys::fastLgc, QStringLiteral("1"));
         CommissioningPage::setFlag(Host, BucketKeys::fastFlt, QStringLiteral("0"));
         CommissioningPage::setTimer(Host, QStringLiteral("5400"));
+        // Stored the other way round: the warning is on.
+        CommissioningPage::setFlag(Host, BucketKeys::detPwrUp, QStringLiteral("0"));
         if (name == QLatin1String("AUK_30031_rsm"))
             CommissioningPage::setFlag(Host, BucketKeys::rsmforced, QStringLiteral("1"));
         AUK_30031 *screen = opened();
+        if (name == QLatin1String("AUK_30031_statuses"))
+            taskList(screen)->scrollTo(rowOfTask(screen, Tasks::FastFault), QAbstractItemView::PositionAtTop);
         if (name == QLatin1String("AUK_40029_over_AUK_30031"))
             tapTask(m_clock, screen, Tasks::RateOfRise);
         else if (name == QLatin1String("AUK_40053_over_AUK_30031"))
