@@ -51,6 +51,11 @@ bool EngineFacts::hasPermission(int) const
     return false;
 }
 
+bool EngineFacts::isBuzzerDisabled() const
+{
+    return false;
+}
+
 bool EngineFacts::isKeyswitchAccessEnabled() const
 {
     return guiMode() <= 1 && TeskGlobalConfig::instance()->isKeyswitchEnabled();

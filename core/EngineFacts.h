@@ -25,6 +25,8 @@ public:
     virtual TESKEnumHolder::AccessLevelTESK accessLevel() const;
     // A logged-on user at the given permission level or above.
     virtual bool hasPermission(int level) const;
+    // The engineer switched this front end's buzzer off.
+    virtual bool isBuzzerDisabled() const;
 
     // The panel's key switch reaches the controller: as configured, and
     // never on a bus repeater.

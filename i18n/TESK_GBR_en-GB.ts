@@ -1053,6 +1053,26 @@
         <source>_CONFIRM_RESET_POPUPTITLE</source>
         <translation>Confirm reset</translation>
     </message>
+    <message>
+        <source>_OPERTATION_COMPLETE_POPUPTITLE</source>
+        <translation>Operation complete</translation>
+    </message>
+    <message>
+        <source>_OPERTATION_FAILED_POPUPTITLE</source>
+        <translation>Operation failed</translation>
+    </message>
+    <message>
+        <source>_SHUTTING_DOWN_LOOP_POPUPTEXT1BODY</source>
+        <translation>Shutting down loop %1</translation>
+    </message>
+    <message>
+        <source>_RESTARTING_LOOP_POPUPTEXT1BODY</source>
+        <translation>Restarting loop %1</translation>
+    </message>
+    <message>
+        <source>_RESTARTING_ALL_LOOPS_POPUPTEXT1BODY</source>
+        <translation>Restarting all shut-down loops</translation>
+    </message>
 </context>
 <context>
     <name>AUK_40041</name>
@@ -5082,6 +5102,165 @@
     <message>
         <source>_MONITORED_170_40_INFOTEXTSTYLE</source>
         <translation>Monitored</translation>
+    </message>
+</context>
+<context>
+    <name>CommissioningTasksModel</name>
+    <message>
+        <source>_LOOP_SHUTDOWN_RESTART_WIDEITEM</source>
+        <translation>Loop shutdown and restart</translation>
+    </message>
+    <message>
+        <source>_SINGLE_DEVICE_POLLING_WIDEITEM</source>
+        <translation>Single device polling</translation>
+    </message>
+    <message>
+        <source>_IR_SERVICE_MODE_WIDEITEM</source>
+        <translation>IR service mode</translation>
+    </message>
+    <message>
+        <source>_FAST_LOGIC_MODE_WIDEITEM</source>
+        <translation>Fast logic mode</translation>
+    </message>
+    <message>
+        <source>_RATE_OF_RISE_PROCESSING_WIDEITEM</source>
+        <translation>Rate of rise processing</translation>
+    </message>
+    <message>
+        <source>_FAST_FAULT_MODE_WIDEITEM</source>
+        <translation>Fast fault mode</translation>
+    </message>
+    <message>
+        <source>_DETECTOR_POWER_UP_WIDEITEM</source>
+        <translation>Detector power-up warning</translation>
+    </message>
+    <message>
+        <source>_NOISY_DEVICE_WIDEITEM</source>
+        <translation>Noisy device mode</translation>
+    </message>
+    <message>
+        <source>_DISABLE_NON_LED_OUTPUTS_WIDEITEM</source>
+        <translation>Isolate non-LED outputs</translation>
+    </message>
+    <message>
+        <source>_RSM_TEST_MODE_WIDEITEM</source>
+        <translation>Sounder RSM test mode</translation>
+    </message>
+    <message>
+        <source>_INHIBIT_NO_RESPONSE_WIDEITEM</source>
+        <translation>Inhibit loop no-response faults</translation>
+    </message>
+    <message>
+        <source>_INHIBIT_DOWNLOAD_WIDEITEM</source>
+        <translation>Download inhibited</translation>
+    </message>
+    <message>
+        <source>_QUIESCENT_PRINT_WIDEITEM</source>
+        <translation>Quiescent printing paused</translation>
+    </message>
+    <message>
+        <source>_TEST_EQUIPMENT_WIDEITEM</source>
+        <translation>Test equipment active</translation>
+    </message>
+    <message>
+        <source>_COMMISSIONING_ACCESS_LEVEL_WIDEITEM</source>
+        <translation>Commissioning user logged on</translation>
+    </message>
+    <message>
+        <source>_POLL_255_WIDEITEM</source>
+        <translation>Poll address 255</translation>
+    </message>
+    <message>
+        <source>_CONNECTED_SERVICE_ACCESS_WIDEITEM</source>
+        <translation>Connected service access</translation>
+    </message>
+    <message>
+        <source>_CONNECTED_SERVICE_CONTROL_WIDEITEM</source>
+        <translation>Connected service control</translation>
+    </message>
+    <message>
+        <source>_DISABLE_BUZZER_WIDEITEM</source>
+        <translation>Buzzer disabled</translation>
+    </message>
+    <message>
+        <source>_ENABLE_NETWORK_STATS_GATHERING_WIDEITEM</source>
+        <translation>Network statistics gathering</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30031</name>
+    <message>
+        <source>_COMMISSIONING_WIDETITLE</source>
+        <translation>Commissioning tasks</translation>
+    </message>
+    <message>
+        <source>_RSM_INFO_MSG_300_128_INFOTEXTSTYLE</source>
+        <translation>Sounder RSM test mode is on.</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30032</name>
+    <message>
+        <source>_LOOP_RESTART_IN_PROGRESS_POPUPTITLE</source>
+        <translation>Restarting loops</translation>
+    </message>
+    <message>
+        <source>_NUMBER_OF_RESTARTED_LOOPS_214_17_INFOTEXTSTYLE</source>
+        <translation>Loops restarted</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30034</name>
+    <message>
+        <source>_IR_SERVICE_MODE_INFOTITLE</source>
+        <translation>IR service mode</translation>
+    </message>
+    <message>
+        <source>_IR_MODE_INFOTEXT</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>_IR_ENABLED_INFOTEXT</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>_ENABLED_INFOTEXT</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>_DISABLED_INFOTEXT</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>_NOT_AVAILABLE_INFOTEXT</source>
+        <translation>Not available</translation>
+    </message>
+</context>
+<context>
+    <name>PollingExecutor</name>
+    <message>
+        <source>_SINGLE_POINT_REPLY_SUCCESS_INFOMSG</source>
+        <translation>The device answered the poll</translation>
+    </message>
+    <message>
+        <source>_SINGLE_POINT_REPLY_NO_SUCCESS_INFOMSG</source>
+        <translation>The device did not answer the poll</translation>
+    </message>
+    <message>
+        <source>_SINGLE_POINT_REPLY_BUSY_INFOMSG</source>
+        <translation>The panel is busy: poll not started</translation>
+    </message>
+    <message>
+        <source>_SINGLE_POINT_REPLY_NOT_SUPPORTED_INFOMSG</source>
+        <translation>The panel does not support single device polling</translation>
+    </message>
+    <message>
+        <source>_SINGLE_POINT_REPLY_LOOP_NOT_CONFIGURED_INFOMSG</source>
+        <translation>The loop is not configured</translation>
+    </message>
+    <message>
+        <source>_SINGLE_POINT_REPLY_POINT_NOT_CONFIGURED_INFOMSG</source>
+        <translation>The device is not configured</translation>
     </message>
 </context>
 </TS>

@@ -110,6 +110,14 @@ void AUK_10013::buildForm()
     setIconRedFlavour(missing);
 }
 
+void AUK_10013::showOnlyScrollKeys()
+{
+    m_lozengeBar->setLeftButtonVisible(false);
+    m_lozengeBar->setMiddleButtonVisible(false);
+    m_lozengeBar->setRightButtonVisible(false);
+    m_lozengeBar->setScrollButtonsVisible(true);
+}
+
 void AUK_10013::panelSelectorActivated()
 {
     m_stackedWidget->setCurrentWidget(m_panelListPage);

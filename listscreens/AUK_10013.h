@@ -39,6 +39,9 @@ protected:
     AUK_90048 *taskSelector() const { return m_taskSelector; }
     QLabel *taskHeader() const { return m_taskHeader; }
     QStackedWidget *stackedWidget() const { return m_stackedWidget; }
+    QLabel *infoBox() const { return m_infoBox; }
+    // A task list's lozenge bar: the scroll keys alone.
+    void showOnlyScrollKeys();
 
 private:
     void buildForm();

@@ -15,6 +15,7 @@
 #include "paneldata/SingleDevicePollingHandler.h"
 #include "paneldata/WalkTestHandler.h"
 #include "pointmodels/AllPointsFacade.h"
+#include "pointmodels/CommissioningTasksModel.h"
 #include "pointmodels/DevAttrCfgFilter.h"
 #include "pointmodels/DevicesIDCfgFilter.h"
 #include "pointmodels/DisablePointFilter.h"
@@ -369,8 +370,13 @@ void FilterModel::fillDevicesOfZones()
 
 void FilterModel::resetCommissioningTasksModel()
 {
-    qDebug() << "FilterModel::resetCommissioningTasksModel"
-             << "no CommissioningTasksModel in this build; panel" << selectedPanel;
+    if (m_commissioningTasks && m_commissioningTasks->panel() == selectedPanel) {
+        m_commissioningTasks->updateTasksInfo();
+        return;
+    }
+    m_commissioningTasks = std::make_unique<CommissioningTasksModel>(selectedPanel, nullptr);
+    connect(m_commissioningTasks.get(), &CommissioningTasksModel::RSMForcedDataUpdated, this,
+            &FilterModel::CommissioningRSMForcedDataUpdated);
 }
 
 QVector<FilterModel::Filter> FilterModel::chainForKind()

@@ -14,6 +14,9 @@
 #include <QStandardItemModel>
 #include <QVector>
 
+#include <memory>
+
+class CommissioningTasksModel;
 class SimplePointFilter;
 
 // The selection and the lists of one filter screen. The screen's selectors
@@ -80,7 +83,9 @@ public:
     void fillLoopsForMode();
     void fillPrinters();
     void fillDevicesOfZones();
+    // A tasks model for the selected panel; one already for it is refreshed.
     void resetCommissioningTasksModel();
+    CommissioningTasksModel *commissioningTasksModel() const { return m_commissioningTasks.get(); }
 
     void rebuildPointsForKind();
 
@@ -179,6 +184,7 @@ private:
     static int addressesOfPoint(const PointAddressKey &record);
     void addUsedLogicalNumbers(quint8 loop, QHash<quint8, int> &used);
 
+    std::unique_ptr<CommissioningTasksModel> m_commissioningTasks;
     FilteredModel m_deviceTypesForPoint;
     FilteredModel m_deviceUses;
     FilteredModel m_logicalNumbers;

@@ -56,3 +56,9 @@ bool SessionFacts::hasPermission(int level) const
     const Security *security = Security::existingInstance();
     return security ? security->hasPermission(level) : EngineFacts::hasPermission(level);
 }
+
+bool SessionFacts::isBuzzerDisabled() const
+{
+    const SystemState *state = SystemState::existingInstance();
+    return state ? state->isBuzzerDisabled() : EngineFacts::isBuzzerDisabled();
+}

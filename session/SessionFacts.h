@@ -21,6 +21,7 @@ public:
     bool isFireActive() const override;
     TESKEnumHolder::AccessLevelTESK accessLevel() const override;
     bool hasPermission(int level) const override;
+    bool isBuzzerDisabled() const override;
 
 private:
     static void install();

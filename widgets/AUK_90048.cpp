@@ -347,3 +347,12 @@ void AUK_90048::setFirstItemSelectAll(bool selectAll)
 {
     m_firstItemSelectAll = selectAll;
 }
+
+int AUK_90048::currentSelectedRow() const
+{
+    const QItemSelectionModel *selection = m_list->selectionModel();
+    if (!selection)
+        return 0;
+    const QModelIndexList chosen = selection->selectedIndexes();
+    return chosen.isEmpty() ? 0 : chosen.first().row() + 1;
+}

@@ -52,6 +52,8 @@ public:
     void selectRow(const QModelIndex &index);
     // The real items chosen: a selected select-all row is not counted.
     int selectedCount() const;
+    // The chosen row counted from 1; 0 while no row is chosen.
+    int currentSelectedRow() const;
     QSize checkImageSize() const;
 
     int delegateHeight() const;

@@ -54,14 +54,8 @@ AUK_30008::AUK_30008(QWidget *parent)
     tasks->setDelegateUncheckedImage(labelledImage("../resources/Buttons/AUK_80097_active_button_grey_up.png",
                                                    tr("_NOT_ACTIVE_LISTBTN"), PaletteRepository::darkGrey()));
     tasks->listView()->setSelectionMode(QAbstractItemView::NoSelection);
-    taskHeader()->setPalette(PaletteRepository::instance()->whiteTextPalette());
-    taskHeader()->setFont(FontRepository::instance()->bold18());
     tasks->setShortListview(true);
-    AUK_90006 *bar = lozengeBar();
-    bar->setLeftButtonVisible(false);
-    bar->setMiddleButtonVisible(false);
-    bar->setRightButtonVisible(false);
-    bar->setScrollButtonsVisible(true);
+    showOnlyScrollKeys();
     panelSelector()->preselectPanel(true);
 }
 

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int CancelPopupKeyId = 3;
-constexpr int WaitingForOperation = 3;
 
 const TextIdTable &messages()
 {

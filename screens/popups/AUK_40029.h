@@ -13,6 +13,8 @@ class AUK_40029 : public AUK_20003
     Q_PROPERTY(QString progressText READ progressText WRITE setProgressText)
 
 public:
+    enum Message : int { LoopShuttingDown = 1, PollAddress255 = 2, WaitingForOperation = 3, WaitingForPanel = 4 };
+
     explicit AUK_40029(QWidget *parent);
 
     QString progressText() const;

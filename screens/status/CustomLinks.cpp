@@ -1,6 +1,7 @@
 #include "screens/status/CustomLinks.h"
 
 #include "screens/commissioning/AUK_30008.h"
+#include "screens/commissioning/AUK_30031.h"
 #include "screens/commissioning/AUK_30061.h"
 #include "screens/control/AUK_30004.h"
 #include "screens/control/AUK_30009.h"
@@ -83,6 +84,11 @@ Page *customTasks(int, int)
     return new AUK_30008;
 }
 
+Page *commissioningTasks(int, int)
+{
+    return new AUK_30031;
+}
+
 Page *forceMenu(int, int)
 {
     return new AUK_30004;
@@ -113,7 +119,7 @@ const LinkEntry Links[] = {
     {23, 2, 2, 10, "../resources/icons/AUK_80080_zone_lrg_white.png", "AUK_30019", &statusByZone},
     {24, 3, 11, 7, "../resources/icons/AUK_80219_loop_lrg_white.png", "AUK_30026", &statusByLoop},
     {25, 2, 2, 8, "../resources/icons/AUK_80222_net_lrg_white.png", "AUK_30029", &networkSummary},
-    {26, 2, 2, 13, "../resources/icons/AUK_80221_commis_lrg_white.png", "AUK_30031", nullptr},
+    {26, 2, 2, 13, "../resources/icons/AUK_80221_commis_lrg_white.png", "AUK_30031", &commissioningTasks},
     {31, 3, 2, 60, "../resources/icons/AUK_80200_setting_lrg_white.png", "AUK_30037", nullptr},
     {32, 3, 8, 57, "../resources/icons/AUK_80199_service_lrg_white.png", "AUK_30049", nullptr},
     {33, 3, 8, 74, "../resources/icons/AUK_80201_walk_lrg_white.png", "AUK_30061", &walkTestMenu},

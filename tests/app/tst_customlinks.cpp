@@ -173,8 +173,8 @@ void tst_CustomLinks::eventLogLinksOpenTheFilterScreens()
 void tst_CustomLinks::linksToScreensNotBuiltOpenNothing()
 {
     logOn(4, 12);
-    QTest::ignoreMessage(QtDebugMsg, "CustomLinks: AUK_30031 is not built yet");
-    m_links->buttonClicked(QStringLiteral("26"));
+    QTest::ignoreMessage(QtDebugMsg, "CustomLinks: AUK_30037 is not built yet");
+    m_links->buttonClicked(QStringLiteral("31"));
     m_links->buttonClicked(QStringLiteral("52"));
     m_links->buttonClicked(QStringLiteral("ten"));
     QCOMPARE(PageStack::instance()->pageNames(), QStringList({"AUK_30001"}));
@@ -192,6 +192,7 @@ void tst_CustomLinks::menuLinksOpenTheMenus_data()
     QTest::newRow("23 status by zone") << 23 << "AUK_30019";
     QTest::newRow("24 status by loop") << 24 << "AUK_30026";
     QTest::newRow("25 network summary") << 25 << "AUK_30029";
+    QTest::newRow("26 commissioning tasks") << 26 << "AUK_30031";
 }
 
 void tst_CustomLinks::menuLinksOpenTheMenus()

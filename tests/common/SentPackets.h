@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/SyncClient.h"
+#include "link/sc_LkPointManagerServices.h"
 
 #include <QByteArrayList>
 #include <QSignalSpy>
@@ -33,6 +34,54 @@ inline QByteArrayList lkSpeakPayloadsHex(const QSignalSpy &spy)
         sent << lkSpeakPayload(packet).toHex(' ');
     return sent;
 }
+
+// An LkSpeak packet as its function code (from the header of either layout)
+// and its payload: "183: 01 01".
+inline QString lkSpeakCommand(const QByteArray &packet)
+{
+    const bool layout1 = packet.size() > 4 && quint8(packet.at(4)) == 0xe4;
+    const int functionByte = layout1 ? 7 : 6;
+    if (packet.size() <= functionByte)
+        return QStringLiteral("short packet");
+    return QStringLiteral("%1: %2")
+        .arg(quint8(packet.at(functionByte)))
+        .arg(QString::fromLatin1(lkSpeakPayload(packet).toHex(' ')));
+}
+
+// Whether the packet asks for an acknowledgement: the top bit of its second
+// service byte, the header's last but one.
+inline bool asksAcknowledgement(const QByteArray &packet)
+{
+    const bool layout1 = packet.size() > 4 && quint8(packet.at(4)) == 0xe4;
+    const int serviceByte = layout1 ? 13 : 12;
+    return packet.size() > serviceByte && (quint8(packet.at(serviceByte)) & 0x80) != 0;
+}
+
+// Every LkSpeak packet the engine sends from now on, the protocol client's
+// and its point-manager service's, as commands in the order sent.
+class SentCommands final : public QObject
+{
+public:
+    SentCommands()
+    {
+        const auto record = [this](quint8 channel, const QByteArray &packet) {
+            if (channel != SyncClient::LkSpeakChannel)
+                return;
+            m_packets << packet;
+            m_commands << lkSpeakCommand(packet);
+        };
+        SyncClient *client = SyncClient::instance();
+        connect(client, &SyncClient::SendPacket, this, record);
+        connect(client->getPointManagerServices(), &sc_LkPointManagerServices::SendPacket, this, record);
+    }
+
+    const QStringList &commands() const { return m_commands; }
+    const QByteArrayList &packets() const { return m_packets; }
+
+private:
+    QStringList m_commands;
+    QByteArrayList m_packets;
+};
 
 // A disable or enable request as sent: its function and direction and its
 // first point list's panel and entry count.

@@ -1,5 +1,4 @@
 #include "../eventlog/EventFixtures.h"
-#include "MessageCapture.h"
 #include "ScriptedSite.h"
 #include "core/BucketKeys.h"
 #include "core/PanelConfiguration.h"
@@ -159,7 +158,6 @@ private slots:
     void fillDevicesOfZones_data();
     void fillDevicesOfZones();
     void setZone_makesTheZoneList();
-    void resetCommissioningTasksModel_namesTheMissingModel();
 
     void rebuildPointsForKind_data();
     void rebuildPointsForKind();
@@ -435,16 +433,6 @@ void TestFilterModel::setZone_makesTheZoneList()
     filters.setZone(4);
     QCOMPARE(int(filters.selectedZone), 4);
     QCOMPARE(filters.selectedZones(), QList<quint8>{4});
-}
-
-void TestFilterModel::resetCommissioningTasksModel_namesTheMissingModel()
-{
-    FilterModel filters(nullptr, false);
-    QSignalSpy relay(&filters, &FilterModel::CommissioningRSMForcedDataUpdated);
-    MessageCapture capture;
-    filters.resetCommissioningTasksModel();
-    QVERIFY(capture.contains("CommissioningTasksModel"));
-    QCOMPARE(relay.count(), 0);
 }
 
 void TestFilterModel::rebuildPointsForKind_data()

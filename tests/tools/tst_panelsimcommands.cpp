@@ -146,6 +146,9 @@ void tst_PanelSimCommands::helpListsEveryCommand()
           "nodefault", "update",   "walktest", "ack",         "keydepot", "servicetool"}) {
         QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     }
+    // The commissioning side's.
+    for (const char *name : {"loopreply", "pollstatus", "modehold"})
+        QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     QVERIFY(help.contains(QStringLiteral("count <panel> <count name> <value>  change a status count, send its page "
                                          "5 (status lists the names)")));
 }

@@ -15,6 +15,7 @@
 #include "paneldata/IRserviceHandler.h"
 #include "paneldata/KeyOrderedDeviceUses.h"
 #include "paneldata/PanelsFromLkNetConfiguration.h"
+#include "paneldata/SingleDevicePollingHandler.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,6 +54,8 @@ private slots:
     void ethernetNodes_data();
     void ethernetNodes();
     void outputsReEnableTime();
+    void commissioningModesLoopsAndPolls();
+    void irServiceMode();
     void demoPrintersReachTheEngine();
 
 private:
@@ -231,6 +234,38 @@ void tst_PanelSimPages::outputsReEnableTime()
     panel.outputsReEnableTime = 3661;
     QCOMPARE(receiveAll({ServicePages::commissioning(panel)}, 0), QList<int>{0});
     QCOMPARE(m_bench->value(27, QStringLiteral("2|optReEnbleTmr")), QStringLiteral("3661"));
+}
+
+// The modes, shut-down loops and polls the commissioning side keeps reach
+// the engine as page 27 carries them: three modes stored the other way round.
+void tst_PanelSimPages::commissioningModesLoopsAndPolls()
+{
+    SitePanel panel = m_site.panels.at(1);
+    panel.commissioningFlags = 0x0002 | 0x0001 | 0x2000;
+    panel.shutDownLoops = (1u << 2) | (1u << 3);
+    panel.polls = {{2, 5}};
+    QCOMPARE(receiveAll({ServicePages::commissioning(panel)}, 0), QList<int>{0});
+    QCOMPARE(m_bench->value(27, QStringLiteral("2|smplMds|rateOfRiseProc")), QStringLiteral("true"));
+    QCOMPARE(m_bench->value(27, QStringLiteral("2|smplMds|fastLgc")), QStringLiteral("true"));
+    QCOMPARE(m_bench->value(27, QStringLiteral("2|smplMds|fastFlt")), QStringLiteral("false"));
+    QCOMPARE(m_bench->value(27, QStringLiteral("2|smplMds|connectedService")), QStringLiteral("true"));
+    QCOMPARE(m_bench->value(27, QStringLiteral("2|loopShtDwn")).left(5), QStringLiteral("00110"));
+    QVERIFY(SingleDevicePollingHandler::instance()->isPolling(2));
+    QCOMPARE(SingleDevicePollingHandler::instance()->polledPoints(2).value(2), quint8(5));
+}
+
+void tst_PanelSimPages::irServiceMode()
+{
+    SitePanel panel = m_site.panels.at(1);
+    panel.irMode = 0;
+    panel.irLoops = 1u << 3;
+    panel.irCounter = 7;
+    QCOMPARE(receiveAll({ServicePages::irMode(panel)}, 0), QList<int>{0});
+    IRserviceHandler *ir = IRserviceHandler::instance();
+    QCOMPARE(ir->irMode(2), 0);
+    QCOMPARE(ir->irValue(2), quint16(7));
+    QVERIFY(ir->irLoops(2).testBit(3));
+    QCOMPARE(ir->irLoops(2).count(true), 1);
 }
 
 // The report destination screen lists a panel's printers from its

@@ -76,23 +76,7 @@ const PacketKind ZoneText{"zone text",
                            {"length", FieldType::U8},
                            {"text", FieldType::Bytes, "length"},
                            {"panel", FieldType::U8}}};
-const PacketKind LoopReply{
-    "loop shutdown or restart reply",
-    180,
-    0,
-    {{"done", FieldType::U8}, {"loop", FieldType::U8}, {"restart", FieldType::U8}, {"spare", FieldType::U8}}};
 const PacketKind DiagnosticsReply{"diagnostics response", 233, 27, {{"sub", FieldType::U8}, {"kind", FieldType::U8}}};
-const PacketKind ServicesReply{"connected services response",
-                               233,
-                               29,
-                               {{"sub", FieldType::U8},
-                                {"configuration", FieldType::U8},
-                                {"state1", FieldType::U8},
-                                {"value11", FieldType::U16},
-                                {"value12", FieldType::U16},
-                                {"state2", FieldType::U8},
-                                {"value21", FieldType::U16},
-                                {"value22", FieldType::U16}}};
 const PacketKind NetworkFaultReply{
     "network fault response", 10, 0, {{"status", FieldType::U8}, {"spare", FieldType::U8}}};
 const PacketKind PrintReply{"print report reply", 157, 0, {{"result", FieldType::U8}, {"detail", FieldType::U8}}};
@@ -244,16 +228,13 @@ const QHash<QString, CommandResponder::Handler> &CommandResponder::handlers()
         {QStringLiteral("point-information-request"), &CommandResponder::pointInformation},
         {QStringLiteral("next-point-information"), &CommandResponder::nextPointInformation},
         {QStringLiteral("text-request"), &CommandResponder::text},
-        {QStringLiteral("loop-shutdown-restart"), &CommandResponder::loopShutdownRestart},
         {QStringLiteral("diagnostics-request"), &CommandResponder::diagnostics},
-        {QStringLiteral("connected-services-request"), &CommandResponder::connectedServices},
         {QStringLiteral("network-fault-request"), &CommandResponder::networkFault},
         {QStringLiteral("legacy-network-fault-request"), &CommandResponder::networkFault},
         {QStringLiteral("print-report"), &CommandResponder::printReport},
         {QStringLiteral("input-point-change"), &CommandResponder::inputChange},
         {QStringLiteral("version-reply"), &CommandResponder::versionReply},
         {QStringLiteral("restart-panel"), &CommandResponder::restartPanel},
-        {QStringLiteral("fast-fault-mode"), &CommandResponder::reportOnly},
         {QStringLiteral("point-status-update"), &CommandResponder::reportOnly},
     };
     return table;
@@ -571,18 +552,6 @@ void CommandResponder::text(const QVariantMap &fields, const LkMessage &message)
                                                                  {"panel", panel}}));
 }
 
-void CommandResponder::loopShutdownRestart(const QVariantMap &fields, const LkMessage &message)
-{
-    emit reported(QStringLiteral("loop-%1 panel=%2 loop=%3")
-                      .arg(byteOf(fields, "restart") ? QStringLiteral("restart") : QStringLiteral("shutdown"))
-                      .arg(message.header.destination)
-                      .arg(byteOf(fields, "loop")));
-    m_controller.sendReply(
-        message, LoopReply.function,
-        LkSpeakCodec::writePayload(
-            LoopReply, {{"done", 1}, {"loop", byteOf(fields, "loop")}, {"restart", byteOf(fields, "restart")}}));
-}
-
 // Bus statistics (1) are answered with kind 1 and twelve counters, flash
 // information (2) with kind 3 and two values.
 void CommandResponder::diagnostics(const QVariantMap &fields, const LkMessage &message)
@@ -607,17 +576,6 @@ void CommandResponder::diagnostics(const QVariantMap &fields, const LkMessage &m
     }
     m_controller.sendReply(message, DiagnosticsReply.function,
                            LkSpeakCodec::writePayload(DiagnosticsReply, {{"kind", replyKind}, {"trailing", figures}}));
-}
-
-void CommandResponder::connectedServices(const QVariantMap &fields, const LkMessage &message)
-{
-    emit reported(QStringLiteral("connected-services panel=%1 request=%2")
-                      .arg(message.header.destination)
-                      .arg(byteOf(fields, "request")));
-    m_controller.sendReply(
-        message, ServicesReply.function,
-        LkSpeakCodec::writePayload(ServicesReply,
-                                   {{"configuration", 1}, {"state1", 1}, {"value11", 30}, {"value12", 0xFFFF}}));
 }
 
 // The current format reports counters (flag bit 0) and an extended fault

@@ -64,9 +64,7 @@ private:
     void pointInformation(const QVariantMap &fields, const LkMessage &message);
     void nextPointInformation(const QVariantMap &fields, const LkMessage &message);
     void text(const QVariantMap &fields, const LkMessage &message);
-    void loopShutdownRestart(const QVariantMap &fields, const LkMessage &message);
     void diagnostics(const QVariantMap &fields, const LkMessage &message);
-    void connectedServices(const QVariantMap &fields, const LkMessage &message);
     void networkFault(const QVariantMap &fields, const LkMessage &message);
     void printReport(const QVariantMap &fields, const LkMessage &message);
     void inputChange(const QVariantMap &fields, const LkMessage &message);

@@ -169,7 +169,7 @@ QByteArray panelConfiguration(const SitePanel &panel)
     body += write(PanelType, {{"languages", 1}}) + text(QStringLiteral("Emulated panel"));
     body += write(Byte, {{"value", panel.number}});
     body += text(QStringLiteral("SIM-%1").arg(panel.number, 2, 10, QLatin1Char('0')));
-    body += write(Byte, {{"value", 0}});
+    body += write(Byte, {{"value", panel.connectedServices}});
     return page(PanelConfigurationPage, panel.number, body);
 }
 

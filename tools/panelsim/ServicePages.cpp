@@ -27,7 +27,6 @@ enum Page {
 };
 
 constexpr quint8 ConfiguredPanel = 1;
-constexpr quint8 IRNotAvailable = 2;
 constexpr quint8 ScanFailed = 1;
 constexpr quint8 CountersFollow = 3;
 constexpr quint8 PortKind = 2;
@@ -129,7 +128,7 @@ QVector<QByteArray> panelPages(const SitePanel &panel, const SiteTexts &texts, i
     return {
         logicalZones(panel, texts),
         ServicePages::commissioning(panel),
-        SyncPage::payload(IRMode, panel.number, write(IRModeBody, {{"mode", IRNotAvailable}})),
+        ServicePages::irMode(panel),
         ServicePages::communicationNodes(panel, panels),
         SyncPage::payload(PanelValues, panel.number, QByteArray()),
         loopStatus(panel),
@@ -140,10 +139,24 @@ QVector<QByteArray> panelPages(const SitePanel &panel, const SiteTexts &texts, i
 
 namespace ServicePages {
 
+// The first sixteen loops' bits: bit i for loop i + 1.
 QByteArray commissioning(const SitePanel &panel)
 {
-    return SyncPage::payload(Commissioning, panel.number,
-                             write(CommissioningBody, {{"reEnableTime", int(panel.outputsReEnableTime)}}));
+    QByteArray body = write(CommissioningBody, {{"loops", int((panel.shutDownLoops >> 1) & 0xFFFF)},
+                                                {"flags", int(panel.commissioningFlags)},
+                                                {"reEnableTime", int(panel.outputsReEnableTime)},
+                                                {"polls", int(panel.polls.size())}});
+    for (const QPair<quint8, quint8> &poll : panel.polls)
+        body += write(Run, {{"first", poll.first}, {"count", poll.second}});
+    return SyncPage::payload(Commissioning, panel.number, body);
+}
+
+QByteArray irMode(const SitePanel &panel)
+{
+    return SyncPage::payload(IRMode, panel.number,
+                             write(IRModeBody, {{"mode", int(panel.irMode)},
+                                                {"loops", int((panel.irLoops >> 1) & 0xFFFF)},
+                                                {"value", int(panel.irCounter)}}));
 }
 
 QByteArray communicationNodes(const SitePanel &panel, int panels)

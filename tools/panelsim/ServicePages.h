@@ -27,9 +27,12 @@ QByteArray networkConfiguration(const SiteConfiguration &site);
 // over Ethernet.
 QByteArray communicationNodes(const SitePanel &panel, int panels);
 
-// Page 27 of a panel: no loop shut down, no mode, no poll, and the time its
-// non-LED outputs stay isolated.
+// Page 27 of a panel: its shut-down loops (the first sixteen), its mode
+// flags, the time its non-LED outputs still stay isolated and its polls.
 QByteArray commissioning(const SitePanel &panel);
+// Page 30 of a panel: its IR service mode, loops (the first sixteen) and
+// counter.
+QByteArray irMode(const SitePanel &panel);
 
 // Page 29 of one loop of a panel after a loop scan.
 QByteArray loopCounters(quint8 panel, quint8 loop, const LoopScan &scan);

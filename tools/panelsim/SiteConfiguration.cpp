@@ -182,6 +182,7 @@ SiteConfiguration SiteConfiguration::demo(quint8 localPanel)
     site.panels[0].printers = {SitePrinter{1, QStringLiteral("Reception desk")},
                                SitePrinter{2, QStringLiteral("Fire control room")}};
     site.panels[2].printers = {SitePrinter{1, QStringLiteral("Gatehouse")}};
+    site.panels[0].connectedServices = 1;
     addVirtualInputs(site, localPanel);
     return site;
 }

@@ -108,6 +108,22 @@ struct SitePanel
     quint16 investigateDelay = 0;
     // Seconds the panel's non-LED outputs still stay isolated (page 27).
     quint16 outputsReEnableTime = 0;
+    // The commissioning modes as page 27 carries them, a bit per mode.
+    quint16 commissioningFlags = 0;
+    // The loops out of service, bit l for loop l (page 27).
+    quint32 shutDownLoops = 0;
+    // Single-device polls under way: loop, then point (page 27).
+    QVector<QPair<quint8, quint8>> polls;
+    // The IR service mode (page 30): 0 on, 1 off, 2 not available; its
+    // loops, bit l for loop l; its counter.
+    quint8 irMode = 2;
+    quint32 irLoops = 0;
+    quint16 irCounter = 0;
+    // Whether the panel offers connected services (its configuration page).
+    quint8 connectedServices = 0;
+    // Connected services: the access and control states.
+    quint8 serviceAccess = 0;
+    quint8 serviceControl = 0;
     QVector<SiteChannel> channels;
     QVector<SiteLoopDriver> loopDrivers;
     QVector<SiteEquipment> equipment;

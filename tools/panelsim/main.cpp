@@ -1,5 +1,6 @@
 #include "CommandInterpreter.h"
 #include "CommandResponder.h"
+#include "CommissioningService.h"
 #include "Controller.h"
 #include "ControllerLink.h"
 #include "EventLogService.h"
@@ -109,6 +110,8 @@ int main(int argc, char *argv[])
     responder.registerCommands(interpreter);
     PointManagerService pointManager(controller);
     pointManager.registerCommands(interpreter);
+    CommissioningService commissioning(controller);
+    commissioning.registerCommands(interpreter);
     PanelUpdateService panelUpdate(controller);
     panelUpdate.registerCommands(interpreter);
     OperatorDesk desk(controller, eventLog);
@@ -136,6 +139,7 @@ int main(int argc, char *argv[])
     relay(&eventLog, &EventLogService::reported);
     relay(&responder, &CommandResponder::reported);
     relay(&pointManager, &PointManagerService::reported);
+    relay(&commissioning, &CommissioningService::reported);
     relay(&panelUpdate, &PanelUpdateService::reported);
     relay(&desk, &OperatorDesk::reported);
     relay(&flood, &LinkFlood::reported);

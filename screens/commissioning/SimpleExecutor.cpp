@@ -1,0 +1,10 @@
+#include "screens/commissioning/SimpleExecutor.h"
+
+namespace CommissioningTasks {
+
+SimpleExecutor::SimpleExecutor(QObject *parent)
+    : TaskExecutor(parent)
+{
+}
+
+} // namespace CommissioningTasks
