@@ -11,6 +11,7 @@
 #include "screens/popups/AUK_40037.h"
 #include "screens/popups/AUK_40039.h"
 #include "screens/popups/AUK_40061.h"
+#include "screens/service/AUK_30091.h"
 #include "screens/status/AUK_30085.h"
 #include "screens/status/EventsSummaryScreens.h"
 #include "session/PageStack.h"
@@ -172,4 +173,9 @@ void EnginePanelEnvironment::showRebootCountdown(bool *abortFlag)
     QObject::connect(countdown, &AUK_40037::skipCalibration, USBController::instance(),
                      &USBController::usbStickUpdateSlot);
     PageStack::instance()->push(countdown);
+}
+
+void EnginePanelEnvironment::showUpdateMenu()
+{
+    PageStack::instance()->push(new AUK_30091);
 }

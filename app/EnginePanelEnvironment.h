@@ -36,4 +36,5 @@ public:
     void showLogonHelp() override;
     void showServiceMessage(int kind) override;
     void showRebootCountdown(bool *abortFlag) override;
+    void showUpdateMenu() override;
 };

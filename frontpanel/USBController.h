@@ -41,6 +41,9 @@ public slots:
     void usbStickUpdateSlot(bool present);
     void skipCalibration(bool skip);
     void usbUpdateConfirm();
+    // The host unmounts the stick when it is pulled; the engine has nothing
+    // to do.
+    void unmountStick() {}
 
 private:
     friend class SC_Singleton<USBController>;
@@ -51,7 +54,7 @@ private:
     void stickRemoved();
     void readServiceConfiguration();
     void offerService();
-    // Pages without a screen yet are logged as offered.
+    // Without an engine above, the page is only logged as offered.
     void showPage(const char *page, int kind = -1);
 
     PanelEnvironment *m_environment = nullptr;
