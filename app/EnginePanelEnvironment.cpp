@@ -1,9 +1,11 @@
 #include "app/EnginePanelEnvironment.h"
 
 #include "core/TeskGlobalConfig.h"
+#include "frontpanel/GlobalShortcuts.h"
 #include "frontpanel/InputSignaller.h"
 #include "frontpanel/USBController.h"
 #include "screens/popups/AUK_40001.h"
+#include "screens/popups/AUK_40007.h"
 #include "screens/popups/AUK_40025.h"
 #include "screens/popups/AUK_40028.h"
 #include "screens/popups/AUK_40030.h"
@@ -12,6 +14,7 @@
 #include "screens/popups/AUK_40039.h"
 #include "screens/popups/AUK_40061.h"
 #include "screens/service/AUK_30091.h"
+#include "screens/service/AUK_30111.h"
 #include "screens/status/AUK_30085.h"
 #include "screens/status/EventsSummaryScreens.h"
 #include "session/PageStack.h"
@@ -21,6 +24,7 @@
 namespace {
 
 enum ConfirmationKind { FireResetKind = 8, SilenceSoundersKind = 9 };
+constexpr int BuzzerOverrideKind = 11;
 
 } // namespace
 
@@ -148,6 +152,20 @@ void EnginePanelEnvironment::showEventsSummary(EventsSummary summary)
     const Security *security = Security::instance();
     if (Page *screen = EventsSummaryScreens::create(summary, security->accessLevel(), security->userLevel()))
         PageStack::instance()->push(screen);
+}
+
+void EnginePanelEnvironment::showServiceMenu()
+{
+    PageStack::instance()->push(new AUK_30111);
+}
+
+void EnginePanelEnvironment::showBuzzerOverride()
+{
+    auto *popup = new AUK_40007(BuzzerOverrideKind, nullptr, false);
+    QObject::connect(popup, &BasePopup::leftButtonClicked, GlobalShortcuts::instance(),
+                     &GlobalShortcuts::setBuzzerOverride);
+    QObject::connect(popup, &BasePopup::rightButtonClicked, PageStack::instance(), qOverload<>(&PageStack::pop));
+    PageStack::instance()->push(popup);
 }
 
 void EnginePanelEnvironment::showLogonResult(int result)

@@ -32,6 +32,8 @@ public:
     void showLogOn() override;
     void showFiresScreen() override;
     void showEventsSummary(EventsSummary summary) override;
+    void showServiceMenu() override;
+    void showBuzzerOverride() override;
     void showLogonResult(int result) override;
     void showLogonHelp() override;
     void showServiceMessage(int kind) override;

@@ -55,4 +55,9 @@ public:
         ControlsSummary,
     };
     virtual void showEventsSummary(EventsSummary summary) = 0;
+    // The engine's own service menu, for the hidden key sequence.
+    virtual void showServiceMenu() = 0;
+    // The buzzer override offer; its OK comes back to
+    // GlobalShortcuts::setBuzzerOverride(), its Cancel closes it.
+    virtual void showBuzzerOverride() = 0;
 };

@@ -72,6 +72,8 @@ public:
     void showLogOn() override { }
     void showFiresScreen() override { }
     void showEventsSummary(EventsSummary) override { }
+    void showServiceMenu() override { }
+    void showBuzzerOverride() override { }
 };
 
 int helpConnections()
