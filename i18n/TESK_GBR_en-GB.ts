@@ -4870,6 +4870,29 @@
     </message>
 </context>
 <context>
+    <name>AUK_30093</name>
+    <message>
+        <source>_PROJECT_INFOTEXT</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>_PANEL_INFOITEM</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>_TESK_INFOTEXT</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>_TESK_UPDATE_SUMMARY_INFOTITLE</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>_FILE_TO_LARGE_POPUPTEXT3INFO</source>
+        <translation>The file is %1 KB; at most 10 KB are read.</translation>
+    </message>
+</context>
+<context>
     <name>AUK_40058</name>
     <message>
         <source>_GUI_CONFIG_POPUPTITLE</source>

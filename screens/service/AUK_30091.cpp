@@ -6,6 +6,7 @@
 #include "screens/popups/AUK_40031.h"
 #include "screens/popups/AUK_40033.h"
 #include "screens/popups/AUK_40035.h"
+#include "screens/service/AUK_30093.h"
 #include "screens/service/ServiceScreenParts.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90002.h"
@@ -24,6 +25,7 @@ constexpr int UpdateConfigText = 69;
 constexpr int FactoryDefaultText = 25;
 constexpr int EngineUpdateWarning = 1;
 constexpr int FileAccessError = 2;
+constexpr int UsbReadWait = 12;
 
 const char QuiescentImage[] = "../resources/images/sleep.png";
 const char ZoneMaps[] = "../resources/zonemaps/";
@@ -54,6 +56,7 @@ AUK_30091::AUK_30091(QWidget *parent)
     setTitleById(UpdateTitle);
 
     connect(m_updateTESKButton, &BaseButton::clicked, this, &AUK_30091::updateTESK);
+    connect(m_updateConfigButton, &BaseButton::clicked, this, &AUK_30091::showConfigPopup);
     connect(m_factoryDefaultButton, &BaseButton::clicked, this, &AUK_30091::showConfirmationPopup);
     connect(USBController::instance(), &USBController::usbStatusChange, this, &AUK_30091::usbStateChanged);
     enableUpdates();
@@ -66,8 +69,7 @@ void AUK_30091::enableUpdates()
 {
     const USBController *usb = USBController::instance();
     m_updateTESKButton->setEnabled(usb->isConfigurationFilePresent() && usb->hasFirmwareImages());
-    // Offered once the configuration update screen is built.
-    m_updateConfigButton->setEnabled(false);
+    m_updateConfigButton->setEnabled(usb->hasUpdateDirectory());
 }
 
 void AUK_30091::usbStateChanged(bool present)
@@ -134,4 +136,23 @@ bool AUK_30091::removeDirectoryRecursively(const QString &path)
             return false;
     }
     return QDir().rmdir(directory.filePath());
+}
+
+// The wait is drawn before the stick is read for the screen.
+void AUK_30091::showConfigPopup()
+{
+    m_waitPopup = new AUK_40031(UsbReadWait, false, nullptr);
+    PageStack::instance()->push(m_waitPopup);
+    QCoreApplication::processEvents();
+    m_configScreen = new AUK_30093;
+    updateConfiguration();
+}
+
+void AUK_30091::updateConfiguration()
+{
+    if (m_waitPopup)
+        PageStack::instance()->remove(m_waitPopup);
+    QCoreApplication::processEvents();
+    if (m_configScreen)
+        PageStack::instance()->push(m_configScreen);
 }

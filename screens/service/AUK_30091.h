@@ -2,6 +2,10 @@
 
 #include "widgets/AUK_90001A.h"
 
+#include <QPointer>
+
+class AUK_30093;
+class AUK_40031;
 class AUK_90002;
 
 // The engine's own update menu: a firmware update from the USB stick (the
@@ -27,9 +31,11 @@ public:
 
 public slots:
     void updateTESK();
+    void updateConfiguration();
     void startUpdate();
     void showConfirmationPopup();
     void setFactoryDefault();
+    void showConfigPopup();
     void usbStateChanged(bool present);
 
 private:
@@ -38,4 +44,7 @@ private:
     AUK_90002 *m_updateTESKButton;
     AUK_90002 *m_updateConfigButton;
     AUK_90002 *m_factoryDefaultButton;
+    // The wait shown while the stick is read, and the screen read from it.
+    QPointer<AUK_40031> m_waitPopup;
+    QPointer<AUK_30093> m_configScreen;
 };

@@ -55,13 +55,13 @@ void pressKey(const char *key)
     s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked %1").arg(QLatin1String(key)));
 }
 
-// The setting's button, then a finger on its row; the list's scroller
-// passes the tap on as a click a moment later.
-void choose(const AUK_10017 *screen, const char *selectorClass, int row)
+// The setting's button (the given one of its class), then a finger on its
+// row; the list's scroller passes the tap on as a click a moment later.
+void choose(const AUK_10017 *screen, const char *selectorClass, int position, int row)
 {
     FilterSelector *selector = nullptr;
     for (FilterSelector *each : screen->selectors()) {
-        if (qstrcmp(each->metaObject()->className(), selectorClass) == 0)
+        if (qstrcmp(each->metaObject()->className(), selectorClass) == 0 && position-- == 0)
             selector = each;
     }
     QVERIFY2(selector, selectorClass);
@@ -97,6 +97,8 @@ private slots:
     void keysOpenTheServiceMenu();
     void guiConfigurationWritten();
     void guiConfigurationRefused();
+    void configurationFromTheStick();
+    // Last: the engine's main loop ends.
     void stickOffersTheFirmwareUpdate();
 
 private:
@@ -152,9 +154,9 @@ void tst_ServiceMenuEndToEnd::guiConfigurationWritten()
     press(namedChild(shownPage("AUK_30111"), "vornish"));
     QVERIFY2(topIs(QStringLiteral("AUK_30109")), qPrintable(pages()));
     const auto *screen = qobject_cast<AUK_10017 *>(shownPage("AUK_30109"));
-    choose(screen, "GuiModeSelecter", 1);
-    choose(screen, "RBusAddressSelector", 4);
-    choose(screen, "RBusModeSelector", 1);
+    choose(screen, "GuiModeSelecter", 0, 1);
+    choose(screen, "RBusAddressSelector", 0, 4);
+    choose(screen, "RBusModeSelector", 0, 1);
     s_host.clear();
     press(namedChild(screen->lozengeBar(), "leftButton"));
     QVERIFY2(topIs(QStringLiteral("AUK_40058")), qPrintable(pages()));
@@ -183,6 +185,37 @@ void tst_ServiceMenuEndToEnd::guiConfigurationRefused()
     pressRightKey(topPopup());
     s_host.command(QStringLiteral("answer svc.frontpanel eepromWrite ok"));
     PageStack::instance()->showMainScreen(false);
+}
+
+// The update menu's configuration road: project, panel and node from the
+// stick, UPDATE and OK; the engine's own copy then holds the node's file.
+void tst_ServiceMenuEndToEnd::configurationFromTheStick()
+{
+    const QDir usb(QDir::current().absoluteFilePath(QStringLiteral("../USB")));
+    const QByteArray file("<?xml version=\"1.0\"?>\n<tesk><ipaddress>10.1.2.3</ipaddress><rbus>4</rbus></tesk>\n");
+    QVERIFY(usb.mkpath(QStringLiteral("$site/$panel1/$node1")));
+    QFile node(usb.filePath(QStringLiteral("$site/$panel1/$node1/teskconfig.xml")));
+    QVERIFY(node.open(QIODevice::WriteOnly));
+    node.write(file);
+    node.close();
+    s_host.command(QStringLiteral("emit svc.frontpanel usbStickUpdate true"));
+    QVERIFY2(topIs(QStringLiteral("AUK_30091")), qPrintable(pages()));
+    press(namedChild(shownPage("AUK_30091"), "updateConfigButton"));
+    QVERIFY2(topIs(QStringLiteral("AUK_30093")), qPrintable(pages()));
+    const auto *screen = qobject_cast<AUK_10017 *>(shownPage("AUK_30093"));
+    choose(screen, "MenuFilterSelector", 0, 0);
+    choose(screen, "MenuFilterSelector", 1, 0);
+    choose(screen, "MenuFilterSelector", 2, 0);
+    press(namedChild(screen->lozengeBar(), "rightButton"));
+    QVERIFY2(topIs(QStringLiteral("AUK_40033")), qPrintable(pages()));
+    pressLeftKey(topPopup());
+    QVERIFY2(topIs(QStringLiteral("AUK_30002")), qPrintable(pages()));
+    QFile copy(QStringLiteral("host/teskconfig.xml"));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), file);
+    s_host.command(QStringLiteral("emit svc.frontpanel usbStickUpdate false"));
+    QVERIFY(waitUntil([] { return !USBController::instance()->isStickPresent(); }));
+    QVERIFY(QDir(usb.filePath(QStringLiteral("$site"))).removeRecursively());
 }
 
 // A stick with both firmware images and a service configuration offers the

@@ -138,6 +138,8 @@ private slots:
             << QStringList{"teskserviceconfig.xml", "uImage", "ubifs.img"} << "101";
         QTest::newRow("one image is not enough") << QStringList{"teskserviceconfig.xml", "uImage"} << "001";
         QTest::newRow("images without configuration") << QStringList{"uImage", "ubifs.img"} << "001";
+        QTest::newRow("an update directory") << QStringList{"$site/readme.txt"} << "011";
+        QTest::newRow("a file named $ is no update directory") << QStringList{"$site"} << "001";
     }
 
     // The firmware update needs a valid service configuration and both
@@ -156,6 +158,17 @@ private slots:
         QCOMPARE(enabledButtons(screen), QStringLiteral("001"));
         USBController::instance()->usbStickUpdateSlot(true);
         QCOMPARE(enabledButtons(screen), enabled);
+    }
+
+    // The stick is read behind a wait popup; then the configuration update
+    // screen lists its projects.
+    void configurationUpdate()
+    {
+        QVERIFY(writeFile(m_tree->path(QStringLiteral("USB/$site/$panel1/readme.txt"))));
+        USBController::instance()->usbStickUpdateSlot(true);
+        AUK_30091 *screen = open();
+        press(screen, "updateConfigButton");
+        QCOMPARE(PageStack::instance()->pageNames().mid(1), (QStringList{"AUK_30091", "AUK_30093"}));
     }
 
     // Cancel keeps the menu; confirming returns to the main screen and ends
