@@ -1,4 +1,4 @@
-#include "ArtworkDir.h"
+#include "EngineTree.h"
 #include "FakeClock.h"
 #include "PopupKeys.h"
 #include "StatusScreenRig.h"
@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QListView>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -26,19 +25,6 @@
 namespace {
 
 using namespace StatusScreenRig;
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // An engine configuration of the given elements, padded with a comment to
 // the size asked for (none: as it comes).
@@ -56,31 +42,6 @@ QString labelText(const QWidget *popup, const char *name)
     const auto *label = popup->findChild<QLabel *>(QLatin1String(name));
     return label && label->isVisibleTo(popup) ? label->text() : QString();
 }
-
-// The engine's tree of its own: the build's artwork linked in, a stick
-// folder and the engine's configuration copy below the data folder.
-class EngineTree final
-{
-public:
-    EngineTree()
-        : m_previous(QDir::currentPath())
-    {
-        const QDir root(m_root.path());
-        root.mkpath(QStringLiteral("data"));
-        root.mkpath(QStringLiteral("USB"));
-        QFile::link(ArtworkDir::buildResources(), root.filePath(QStringLiteral("resources")));
-        QDir::setCurrent(root.filePath(QStringLiteral("data")));
-    }
-    ~EngineTree() { QDir::setCurrent(m_previous); }
-
-    bool isValid() const { return m_root.isValid() && QFile::exists(QStringLiteral("../resources/icons")); }
-    QString stick(const QString &relative) const { return m_root.filePath(QStringLiteral("USB/") + relative); }
-    QString path(const QString &relative) const { return m_root.filePath(relative); }
-
-private:
-    QTemporaryDir m_root;
-    QString m_previous;
-};
 
 } // namespace
 
@@ -187,7 +148,7 @@ private slots:
         QVERIFY(QDir().mkpath(m_tree->stick(QStringLiteral("$b-site"))));
         QVERIFY(QDir().mkpath(m_tree->stick(QStringLiteral("$a-site"))));
         QVERIFY(QDir().mkpath(m_tree->stick(QStringLiteral("plain"))));
-        QVERIFY(writeFile(m_tree->stick(QStringLiteral("$file")), "x"));
+        QVERIFY(EngineTree::writeFile(m_tree->stick(QStringLiteral("$file")), "x"));
         QVERIFY(QFile::link(m_tree->stick(QStringLiteral("$a-site")), m_tree->stick(QStringLiteral("$link"))));
         AUK_30093 *screen = open();
         QCOMPARE(screen->title(), QStringLiteral("_UPDATE_TESK_CONFIGURATION_HDR"));
@@ -258,7 +219,7 @@ private slots:
         QVERIFY(english.isLoaded());
         QVERIFY(QDir().mkpath(m_tree->stick(QStringLiteral("$site/$panel1/$node1"))));
         if (!file.isEmpty())
-            QVERIFY(writeFile(nodeFile(), file));
+            QVERIFY(EngineTree::writeFile(nodeFile(), file));
         AUK_30093 *screen = chooseNode();
         QCOMPARE(screen->isConfigurationValid(), valid);
         QCOMPARE(updateOffered(screen), valid);
@@ -317,13 +278,13 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QStringList, arguments);
         QFETCH(int, kind);
-        QVERIFY(writeFile(nodeFile(), configuration(elements)));
+        QVERIFY(EngineTree::writeFile(nodeFile(), configuration(elements)));
         for (const QString &file : files) {
             if (file == QLatin1String("big") || file == QLatin1String("limit")) {
                 const int size = file == QLatin1String("big") ? 512001 : 512000;
-                QVERIFY(writeFile(m_tree->stick(QStringLiteral("$site/$panel1/sleep.png")), QByteArray(size, 'p')));
+                QVERIFY(EngineTree::writeFile(m_tree->stick(QStringLiteral("$site/$panel1/sleep.png")), QByteArray(size, 'p')));
             } else {
-                QVERIFY(writeFile(m_tree->stick(file), "x"));
+                QVERIFY(EngineTree::writeFile(m_tree->stick(file), "x"));
             }
         }
         AUK_30093 *screen = chooseNode();
@@ -352,7 +313,7 @@ private slots:
     // kept, and UPDATE goes.
     void freshValuesPerNode()
     {
-        QVERIFY(writeFile(nodeFile(), configuration("<ipaddress>10.0.0.5</ipaddress>")));
+        QVERIFY(EngineTree::writeFile(nodeFile(), configuration("<ipaddress>10.0.0.5</ipaddress>")));
         QVERIFY(QDir().mkpath(m_tree->stick(QStringLiteral("$site/$panel1/$node2"))));
         AUK_30093 *screen = chooseNode();
         QVERIFY(updateOffered(screen));
@@ -368,18 +329,18 @@ private slots:
     void hostCopyAfterConfirmation()
     {
         const QByteArray file = configuration("<ipaddress>10.0.0.5</ipaddress><rbus>3</rbus>");
-        QVERIFY(writeFile(nodeFile(), file));
-        QVERIFY(writeFile(QStringLiteral("host/teskconfig.xml"), "previous"));
+        QVERIFY(EngineTree::writeFile(nodeFile(), file));
+        QVERIFY(EngineTree::writeFile(QStringLiteral("host/teskconfig.xml"), "previous"));
         AUK_30093 *screen = chooseNode();
-        QCOMPARE(readFile(QStringLiteral("host/teskconfig.xml")), QByteArray("previous"));
+        QCOMPARE(EngineTree::readFile(QStringLiteral("host/teskconfig.xml")), QByteArray("previous"));
         clickKey(screen, "rightButton");
         settle(*m_clock);
         QCOMPARE(labelText(topPopup(), "middleLabel"), QStringLiteral("10.0.0.5"));
         pressRightKey(topPopup());
         settle(*m_clock);
-        QCOMPARE(readFile(QStringLiteral("host/teskconfig.xml")), QByteArray("previous"));
+        QCOMPARE(EngineTree::readFile(QStringLiteral("host/teskconfig.xml")), QByteArray("previous"));
         pressUpdateAndConfirm(screen);
-        QCOMPARE(readFile(QStringLiteral("host/teskconfig.xml")), file);
+        QCOMPARE(EngineTree::readFile(QStringLiteral("host/teskconfig.xml")), file);
         QCOMPARE(QDir(QStringLiteral("host")).entryList(QDir::Files), QStringList{"teskconfig.xml"});
     }
 
@@ -414,13 +375,13 @@ private slots:
         QFETCH(QString, bottom);
         const QString program = m_tree->path(QStringLiteral("configupdate.sh"));
         if (!script.isEmpty()) {
-            QVERIFY(writeFile(program, QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\n%2\n")
+            QVERIFY(EngineTree::writeFile(program, QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\n%2\n")
                                            .arg(m_tree->path(QStringLiteral("arguments")), script)
                                            .toUtf8()));
             QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         }
         AUK_30093::setUpdateProgram(program);
-        QVERIFY(writeFile(nodeFile(), configuration("<ipaddress>10.0.0.5</ipaddress>")));
+        QVERIFY(EngineTree::writeFile(nodeFile(), configuration("<ipaddress>10.0.0.5</ipaddress>")));
         AUK_30093 *screen = chooseNode();
         pressUpdateAndConfirm(screen);
         QVERIFY(waitUntil([screen] { return screen->updateProcess()->state() == QProcess::NotRunning; }));
@@ -433,7 +394,7 @@ private slots:
         QCOMPARE(labelText(topPopup(), "topLabel"), result);
         QCOMPARE(labelText(topPopup(), "bottomLabel"), bottom);
         if (!script.isEmpty())
-            QCOMPARE(readFile(m_tree->path(QStringLiteral("arguments"))), QByteArray("10.0.0.5 999 999\n"));
+            QCOMPARE(EngineTree::readFile(m_tree->path(QStringLiteral("arguments"))), QByteArray("10.0.0.5 999 999\n"));
         pressRightKey(topPopup());
         settle(*m_clock);
         QVERIFY(!PageStack::instance()->containsPage(QStringLiteral("AUK_30093")));
@@ -458,7 +419,7 @@ private slots:
         const QByteArray file = step == 4 ? configuration("<ipaddress>10.0.300.5</ipaddress><mode>7</mode>"
                                                           "<rbus>42</rbus>")
                                           : configuration("<ipaddress>10.0.0.5</ipaddress>");
-        QVERIFY(writeFile(nodeFile(), file));
+        QVERIFY(EngineTree::writeFile(nodeFile(), file));
         QVERIFY(QDir().mkpath(m_tree->stick(QStringLiteral("$site/$panel2/$node1"))));
         QVERIFY(QDir().mkpath(m_tree->stick(QStringLiteral("$site/$panel1/$node2"))));
         QVERIFY(QDir().mkpath(m_tree->stick(QStringLiteral("$other site"))));

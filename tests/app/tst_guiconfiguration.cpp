@@ -1,4 +1,5 @@
 #include "ArtworkDir.h"
+#include "BootEnvironmentStub.h"
 #include "FakeClock.h"
 #include "PopupKeys.h"
 #include "RecordingService.h"
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QListView>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -77,37 +77,6 @@ QString labelText(const QWidget *popup, const char *name)
     const auto *label = popup->findChild<QLabel *>(QLatin1String(name));
     return label && label->isVisibleTo(popup) ? label->text() : QString();
 }
-
-// A boot-environment tool first on the path that notes each run.
-class BootEnvironmentStub final
-{
-public:
-    BootEnvironmentStub()
-        : m_path(qgetenv("PATH"))
-    {
-        QFile tool(m_dir.filePath(QStringLiteral("fw_setenv")));
-        tool.open(QIODevice::WriteOnly);
-        tool.write(QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(runsFile()).toUtf8());
-        tool.close();
-        tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", m_dir.path().toUtf8() + ':' + m_path);
-    }
-    ~BootEnvironmentStub() { qputenv("PATH", m_path); }
-
-    QStringList runs() const
-    {
-        QFile file(runsFile());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-private:
-    QString runsFile() const { return m_dir.filePath(QStringLiteral("runs")); }
-
-    QTemporaryDir m_dir;
-    const QByteArray m_path;
-};
 
 } // namespace
 
@@ -310,6 +279,7 @@ private slots:
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CANCEL_POPUPSK"));
 
         BootEnvironmentStub bootEnvironment;
+        QVERIFY(bootEnvironment.isValid());
         frontPanel.clear();
         pressLeftKey(popup);
         settle(*m_clock);
@@ -336,6 +306,7 @@ private slots:
         QVERIFY(PageStack::instance()->isTop(screen));
 
         BootEnvironmentStub bootEnvironment;
+        QVERIFY(bootEnvironment.isValid());
         frontPanel.clear();
         save(screen);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("DB_TESK_FP_Interface::eepromWrite.*failed"));

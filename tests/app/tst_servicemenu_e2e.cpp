@@ -1,3 +1,4 @@
+#include "BootEnvironmentStub.h"
 #include "InProcessEngine.h"
 #include "NamedChild.h"
 #include "PanelSimProcess.h"
@@ -17,7 +18,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QListView>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -93,7 +93,6 @@ class tst_ServiceMenuEndToEnd final : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void keysOpenTheServiceMenu();
     void guiConfigurationWritten();
     void guiConfigurationRefused();
@@ -102,42 +101,19 @@ private slots:
     void stickOffersTheFirmwareUpdate();
 
 private:
-    QStringList bootFlagRuns() const;
-
     PanelSimProcess &m_controller = InProcessEngine::controller();
-    QTemporaryDir m_tools;
-    QByteArray m_path;
+    // The boot-environment tool first on the path notes each run.
+    BootEnvironmentStub m_bootEnvironment;
 };
 
-// The boot-environment tool first on the path notes each run; the
-// controller goes away.
+// The controller goes away.
 void tst_ServiceMenuEndToEnd::initTestCase()
 {
-    QFile tool(m_tools.filePath(QStringLiteral("fw_setenv")));
-    QVERIFY(tool.open(QIODevice::WriteOnly));
-    tool.write(QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\n")
-                   .arg(m_tools.filePath(QStringLiteral("runs")))
-                   .toUtf8());
-    tool.close();
-    tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    m_path = qgetenv("PATH");
-    qputenv("PATH", m_tools.path().toUtf8() + ':' + m_path);
+    QVERIFY(m_bootEnvironment.isValid());
     m_controller.command(QStringLiteral("disconnect"));
     QVERIFY(waitUntil([] { return SystemState::instance()->isDisconnected(); }));
 }
 
-void tst_ServiceMenuEndToEnd::cleanupTestCase()
-{
-    qputenv("PATH", m_path);
-}
-
-QStringList tst_ServiceMenuEndToEnd::bootFlagRuns() const
-{
-    QFile runs(m_tools.filePath(QStringLiteral("runs")));
-    if (!runs.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(runs.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 void tst_ServiceMenuEndToEnd::keysOpenTheServiceMenu()
 {
@@ -163,8 +139,8 @@ void tst_ServiceMenuEndToEnd::guiConfigurationWritten()
     pressLeftKey(topPopup());
     QVERIFY(s_host.saw(QStringLiteral("call svc.frontpanel eepromWrite 4096 010105ffffffff00")));
     QVERIFY2(topIs(QStringLiteral("AUK_30109")), qPrintable(pages()));
-    QVERIFY(waitUntil([this] { return !bootFlagRuns().isEmpty(); }));
-    QCOMPARE(bootFlagRuns(), QStringList{"fpconfigpending 0"});
+    QVERIFY(waitUntil([this] { return !m_bootEnvironment.runs().isEmpty(); }));
+    QCOMPARE(m_bootEnvironment.runs(), QStringList{"fpconfigpending 0"});
 }
 
 // The front panel refusing the write: the error popup, no boot flag.
@@ -181,7 +157,7 @@ void tst_ServiceMenuEndToEnd::guiConfigurationRefused()
     QVERIFY(s_host.saw(QStringLiteral("call svc.frontpanel eepromWrite 4096")));
     QVERIFY2(topIs(QStringLiteral("AUK_40035")), qPrintable(pages()));
     QVERIFY(shownTexts(topPopup()).contains(QStringLiteral("_ERROR_CONFIG_POPUPTEXT3INFO")));
-    QCOMPARE(bootFlagRuns().size(), 1);
+    QCOMPARE(m_bootEnvironment.runs().size(), 1);
     pressRightKey(topPopup());
     s_host.command(QStringLiteral("answer svc.frontpanel eepromWrite ok"));
     PageStack::instance()->showMainScreen(false);

@@ -1,4 +1,4 @@
-#include "ArtworkDir.h"
+#include "EngineTree.h"
 #include "FakeClock.h"
 #include "PopupKeys.h"
 #include "StatusScreenRig.h"
@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -26,13 +25,6 @@ using namespace StatusScreenRig;
 
 const char *const UpdateButtons[] = {"updateTESKButton", "updateConfigButton", "factoryDefaultButton"};
 
-bool writeFile(const QString &path, const QByteArray &bytes = QByteArray("x"))
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The buttons a finger can use, as "1" or "0" in the menu's order.
 QString enabledButtons(const QWidget *screen)
 {
@@ -41,40 +33,6 @@ QString enabledButtons(const QWidget *screen)
         enabled += namedChild(screen, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return enabled;
 }
-
-// The engine's tree of its own, beside a stick of its own: the build's
-// artwork is linked in piece by piece, and the parts a factory default
-// removes are real folders, so the build's are never touched.
-class EngineTree final
-{
-public:
-    EngineTree()
-        : m_previous(QDir::currentPath())
-    {
-        const QDir root(m_root.path());
-        root.mkpath(QStringLiteral("data"));
-        root.mkpath(QStringLiteral("resources/images"));
-        const QDir artwork(ArtworkDir::buildResources());
-        for (const QString &entry : artwork.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (entry != QLatin1String("images") && entry != QLatin1String("zonemaps"))
-                QFile::link(artwork.filePath(entry), root.filePath(QStringLiteral("resources/") + entry));
-        }
-        const QDir images(artwork.filePath(QStringLiteral("images")));
-        for (const QString &entry : images.entryList(QDir::Files)) {
-            if (entry != QLatin1String("sleep.png"))
-                QFile::link(images.filePath(entry), root.filePath(QStringLiteral("resources/images/") + entry));
-        }
-        QDir::setCurrent(root.filePath(QStringLiteral("data")));
-    }
-    ~EngineTree() { QDir::setCurrent(m_previous); }
-
-    bool isValid() const { return m_root.isValid() && QFile::exists(QStringLiteral("../resources/icons")); }
-    QString path(const QString &relative) const { return m_root.filePath(relative); }
-
-private:
-    QTemporaryDir m_root;
-    QString m_previous;
-};
 
 // The texts a popup shows besides its title and keys, in any order.
 QStringList popupLines(const BasePopup *popup)
@@ -149,7 +107,7 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QString, enabled);
         for (const QString &file : files)
-            QVERIFY(writeFile(m_tree->path(QStringLiteral("USB/") + file)));
+            QVERIFY(EngineTree::writeFile(m_tree->path(QStringLiteral("USB/") + file)));
         USBController::instance()->usbStickUpdateSlot(true);
         AUK_30091 *screen = open();
         QCOMPARE(screen->title(), QStringLiteral("_UPDATE_TESK_HDR"));
@@ -164,7 +122,7 @@ private slots:
     // screen lists its projects.
     void configurationUpdate()
     {
-        QVERIFY(writeFile(m_tree->path(QStringLiteral("USB/$site/$panel1/readme.txt"))));
+        QVERIFY(EngineTree::writeFile(m_tree->path(QStringLiteral("USB/$site/$panel1/readme.txt"))));
         USBController::instance()->usbStickUpdateSlot(true);
         AUK_30091 *screen = open();
         press(screen, "updateConfigButton");
@@ -176,7 +134,7 @@ private slots:
     void firmwareUpdate()
     {
         for (const char *file : {"teskserviceconfig.xml", "uImage", "ubifs.img"})
-            QVERIFY(writeFile(m_tree->path(QStringLiteral("USB/") + QLatin1String(file))));
+            QVERIFY(EngineTree::writeFile(m_tree->path(QStringLiteral("USB/") + QLatin1String(file))));
         USBController::instance()->usbStickUpdateSlot(true);
         AUK_30091 *screen = open();
         press(screen, "updateTESKButton");
@@ -215,9 +173,9 @@ private slots:
         QFETCH(bool, error);
         const EngineTree &tree = *m_tree;
         for (const QString &file : files)
-            QVERIFY(writeFile(tree.path(file)));
-        QVERIFY(writeFile(tree.path(QStringLiteral("resources/images/other.png"))));
-        QVERIFY(writeFile(tree.path(QStringLiteral("outside/kept.png"))));
+            QVERIFY(EngineTree::writeFile(tree.path(file)));
+        QVERIFY(EngineTree::writeFile(tree.path(QStringLiteral("resources/images/other.png"))));
+        QVERIFY(EngineTree::writeFile(tree.path(QStringLiteral("outside/kept.png"))));
         QDir().mkpath(tree.path(QStringLiteral("resources/zonemaps")));
         QVERIFY(QFile::link(tree.path(QStringLiteral("outside")), tree.path(QStringLiteral("resources/zonemaps/link"))));
 
