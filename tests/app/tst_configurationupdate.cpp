@@ -11,6 +11,7 @@
 #include "screens/service/AUK_30091.h"
 #include "screens/service/AUK_30093.h"
 #include "session/PageStack.h"
+#include "session/Translator.h"
 #include "widgets/AUK_90004.h"
 #include "widgets/AUK_90048.h"
 
@@ -398,6 +399,37 @@ private slots:
         pressRightKey(topPopup());
         settle(*m_clock);
         QVERIFY(!PageStack::instance()->containsPage(QStringLiteral("AUK_30093")));
+    }
+
+    // An update that carried language files has them taken up once the
+    // program has ended; one without leaves the translations alone.
+    void languagesTakenUpAfterTheUpdate_data()
+    {
+        QTest::addColumn<bool>("languages");
+        QTest::newRow("with language files") << true;
+        QTest::newRow("without") << false;
+    }
+
+    void languagesTakenUpAfterTheUpdate()
+    {
+        QFETCH(bool, languages);
+        const QString program = m_tree->path(QStringLiteral("configupdate.sh"));
+        QVERIFY(EngineTree::writeFile(program, "#!/bin/sh\nexit 0\n"));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        AUK_30093::setUpdateProgram(program);
+        QVERIFY(EngineTree::writeFile(m_tree->stick(QStringLiteral("$site/i18n.zip"))));
+        QVERIFY(EngineTree::writeFile(
+            nodeFile(), configuration(languages ? "<language>texts.zip</language>" : "<mode>1</mode>")));
+        AUK_30093 *screen = chooseNode();
+        QSignalSpy reloaded(Translator::instance(), &Translator::languageChanged);
+        pressUpdateAndConfirm(screen);
+        QVERIFY(waitUntil([screen] { return screen->updateProcess()->state() == QProcess::NotRunning; }));
+        QVERIFY(waitUntil([this] {
+            settle(*m_clock);
+            return topPopup() && topPopup()->objectName() == QLatin1String("AUK_40036")
+                   && topPopup()->rightButtonVisible();
+        }));
+        QCOMPARE(reloaded.size(), languages ? 1 : 0);
     }
 
     void screenshots_data()
