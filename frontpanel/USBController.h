@@ -43,7 +43,7 @@ public slots:
     void usbUpdateConfirm();
     // The host unmounts the stick when it is pulled; the engine has nothing
     // to do.
-    void unmountStick() {}
+    void unmountStick() { }
 
 private:
     friend class SC_Singleton<USBController>;

@@ -90,10 +90,11 @@ AUK_40058::AUK_40058(int guiMode, int rbusAddress, int rbusMode, int zonalLedMod
     formRow(this, "rbusModeText", "rbusMode", 220, onBus ? tr("_RBUS_MODE_200_50_INFOTEXTSTYLE") : QString(),
             onBus ? (rbusMode == 1 ? tr("_MONITORED_POPUPSTATUS") : tr("_UNMONITORED_POPUPSTATUS")) : QString());
     formLine(this, 4, 262)->setVisible(onBus);
-    formRow(this, "zonalLedText", "zonalLedMode", 270, zonalLeds ? tr("_ZONAL_LED_MODE_200_50_INFOTEXTSTYLE") : QString(),
-            zonalLeds ? (zonalLedMode == 1 ? tr("_ZONAL_LED_MODE_LEGACY_POPUPSTATUS")
-                                           : tr("_ZONAL_LED_MODE_XBUS_POPUPSTATUS"))
-                      : QString());
+    formRow(
+        this, "zonalLedText", "zonalLedMode", 270, zonalLeds ? tr("_ZONAL_LED_MODE_200_50_INFOTEXTSTYLE") : QString(),
+        zonalLeds
+            ? (zonalLedMode == 1 ? tr("_ZONAL_LED_MODE_LEGACY_POPUPSTATUS") : tr("_ZONAL_LED_MODE_XBUS_POPUPSTATUS"))
+            : QString());
     formLine(this, 5, 312)->setVisible(zonalLeds);
 
     connect(this, &BasePopup::leftButtonClicked, this, &AUK_40058::okClicked);

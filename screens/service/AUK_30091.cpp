@@ -48,8 +48,7 @@ AUK_30091::AUK_30091(QWidget *parent)
     setObjectName(QStringLiteral("AUK_30091"));
     resize(640, 480);
     ServiceScreenParts::setServiceIcons(this);
-    m_updateTESKButton =
-        addMenuIconButton(this, "updateTESKButton", "AUK_80287_GUI_firmware.png", UpdateFirmwareText);
+    m_updateTESKButton = addMenuIconButton(this, "updateTESKButton", "AUK_80287_GUI_firmware.png", UpdateFirmwareText);
     m_updateConfigButton = addMenuIconButton(this, "updateConfigButton", "AUK_80286_GUI_config.png", UpdateConfigText);
     m_factoryDefaultButton =
         addMenuIconButton(this, "factoryDefaultButton", "AUK_80285_factory_default.png", FactoryDefaultText);
@@ -115,8 +114,7 @@ void AUK_30091::setFactoryDefault()
     if (!removed) {
         qWarning() << "AUK_30091::setFactoryDefault"
                    << "the artwork could not all be removed";
-        PageStack::instance()->push(
-            new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(FileAccessError), nullptr));
+        PageStack::instance()->push(new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(FileAccessError), nullptr));
     }
 }
 
@@ -127,10 +125,9 @@ bool AUK_30091::removeDirectoryRecursively(const QString &path)
         return QFile::remove(directory.filePath());
     if (!directory.exists())
         return true;
-    const QFileInfoList entries = QDir(directory.filePath())
-                                      .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                         | QDir::NoDotAndDotDot,
-                                                     QDir::DirsFirst);
+    const QFileInfoList entries =
+        QDir(directory.filePath())
+            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
     for (const QFileInfo &entry : entries) {
         if (!removeEntry(entry))
             return false;

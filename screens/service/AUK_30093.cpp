@@ -224,8 +224,8 @@ bool AUK_30093::loadNodeConfiguration()
     const QFileInfo file(nodeFile());
     if (file.size() > MaxConfigurationSize) {
         const qint64 kilobytes = (file.size() + 1023) / 1024;
-        PageStack::instance()->push(new AUK_40031(CallerTexts, true, nullptr, QString(),
-                                                  tr("_FILE_TO_LARGE_POPUPTEXT3INFO").arg(kilobytes)));
+        PageStack::instance()->push(
+            new AUK_40031(CallerTexts, true, nullptr, QString(), tr("_FILE_TO_LARGE_POPUPTEXT3INFO").arg(kilobytes)));
         return false;
     }
     if (!file.exists()) {
@@ -278,8 +278,7 @@ void AUK_30093::fillSummaryCounters()
 
 void AUK_30093::updateTESK()
 {
-    auto *confirmation =
-        new AUK_40033(m_configurationValues.value(QStringLiteral("ipaddress")), false, nullptr);
+    auto *confirmation = new AUK_40033(m_configurationValues.value(QStringLiteral("ipaddress")), false, nullptr);
     connect(confirmation, &BasePopup::rightButtonClicked, PageStack::instance(), qOverload<>(&PageStack::pop));
     connect(confirmation, &BasePopup::leftButtonClicked, this, &AUK_30093::startUpdate);
     PageStack::instance()->push(confirmation);
@@ -303,9 +302,7 @@ QString AUK_30093::languageArchive() const
 QStringList AUK_30093::updateArguments() const
 {
     QStringList arguments{m_configurationValues.value(QStringLiteral("ipaddress"))};
-    const auto carried = [this](const char *element) {
-        return m_configurationValues.contains(QLatin1String(element));
-    };
+    const auto carried = [this](const char *element) { return m_configurationValues.contains(QLatin1String(element)); };
     arguments << (carried("zonemap") ? zoneMapArchive() : QLatin1String(NotCarried));
     arguments << (carried("quiescentimage") ? quiescentImage() : QLatin1String(NotCarried));
     if (carried("language"))

@@ -31,8 +31,7 @@ AUK_30111::AUK_30111(QWidget *parent)
     m_vornishButton->setObjectName(QStringLiteral("vornish"));
     m_vornishButton->setTextById(ManualConfigText);
     m_vornishButton->setGeometry(22, 104, 110, 110);
-    m_updateGuiButton =
-        addMenuIconButton(this, "updateGuiButton", "AUK_80293_update_gui_icon.png", UpdateEngineText);
+    m_updateGuiButton = addMenuIconButton(this, "updateGuiButton", "AUK_80293_update_gui_icon.png", UpdateEngineText);
     m_updateGuiButton->setGeometry(20, 244, 110, 110);
     m_unmountUsbButton = addMenuIconButton(this, "unmountUsbButton", "AUK_80296_USB_button.png", UnmountUsbText);
     m_unmountUsbButton->setGeometry(160, 104, 110, 110);

@@ -167,24 +167,35 @@ private slots:
         QTest::addColumn<QString>("middle");
         QTest::addColumn<QString>("bottom");
         const QString address = QStringLiteral("<ipaddress>10.0.0.5</ipaddress>");
-        QTest::newRow("10240 bytes are read") << configuration(address, 10240) << true << 0 << "" << "";
-        QTest::newRow("10241 bytes are too many")
-            << configuration(address, 10241) << false << 16 << "" << "The file is 11 KB; at most 10 KB are read.";
-        QTest::newRow("no file") << QByteArray() << false << 5 << "" << "";
-        QTest::newRow("no elements") << configuration(QString()) << false << 2 << "" << "";
-        QTest::newRow("not XML") << QByteArray("not a configuration") << false << 2 << "" << "";
+        QTest::newRow("10240 bytes are read") << configuration(address, 10240) << true << 0 << ""
+                                              << "";
+        QTest::newRow("10241 bytes are too many") << configuration(address, 10241) << false << 16 << ""
+                                                  << "The file is 11 KB; at most 10 KB are read.";
+        QTest::newRow("no file") << QByteArray() << false << 5 << ""
+                                 << "";
+        QTest::newRow("no elements") << configuration(QString()) << false << 2 << ""
+                                     << "";
+        QTest::newRow("not XML") << QByteArray("not a configuration") << false << 2 << ""
+                                 << "";
         QTest::newRow("address number above 255")
-            << configuration("<ipaddress>10.0.256.5</ipaddress>") << false << 16 << "ipaddress: 10.0.256.5" << "";
-        QTest::newRow("address with leading zeros") << configuration("<ipaddress>010.000.001.005</ipaddress>") << true
-                                                    << 0 << "" << "";
+            << configuration("<ipaddress>10.0.256.5</ipaddress>") << false << 16 << "ipaddress: 10.0.256.5"
+            << "";
+        QTest::newRow("address with leading zeros")
+            << configuration("<ipaddress>010.000.001.005</ipaddress>") << true << 0 << ""
+            << "";
         QTest::newRow("address of five numbers")
-            << configuration("<ipaddress>10.0.0.5.1</ipaddress>") << false << 16 << "ipaddress: 10.0.0.5.1" << "";
+            << configuration("<ipaddress>10.0.0.5.1</ipaddress>") << false << 16 << "ipaddress: 10.0.0.5.1"
+            << "";
         QTest::newRow("address with a blank before")
-            << configuration("<ipaddress> 10.0.0.5</ipaddress>") << false << 16 << "ipaddress:  10.0.0.5" << "";
+            << configuration("<ipaddress> 10.0.0.5</ipaddress>") << false << 16 << "ipaddress:  10.0.0.5"
+            << "";
         QTest::newRow("address with a blank after")
-            << configuration("<ipaddress>10.0.0.5 </ipaddress>") << false << 16 << "ipaddress: 10.0.0.5 " << "";
-        QTest::newRow("bus address 15") << configuration("<rbus>15</rbus>") << true << 0 << "" << "";
-        QTest::newRow("bus address 7") << configuration("<rbus>7</rbus>") << true << 0 << "" << "";
+            << configuration("<ipaddress>10.0.0.5 </ipaddress>") << false << 16 << "ipaddress: 10.0.0.5 "
+            << "";
+        QTest::newRow("bus address 15") << configuration("<rbus>15</rbus>") << true << 0 << ""
+                                        << "";
+        QTest::newRow("bus address 7") << configuration("<rbus>7</rbus>") << true << 0 << ""
+                                       << "";
         QTest::newRow("bus address 16") << configuration("<rbus>16</rbus>") << false << 16 << ""
                                         << "rbus: 16";
         QTest::newRow("bus address 123") << configuration("<rbus>123</rbus>") << false << 16 << ""
@@ -195,12 +206,13 @@ private slots:
                                     << "rbus_mode: 2";
         QTest::newRow("archive names") << configuration("<zonemap>maps_1.zip</zonemap><language>lang-2.zip</language>"
                                                         "<quiescentimage>sleep.png</quiescentimage>")
-                                       << true << 0 << "" << "";
+                                       << true << 0 << ""
+                                       << "";
         QTest::newRow("archive of another kind") << configuration("<zonemap>maps.rar</zonemap>") << false << 16 << ""
                                                  << "zonemap: maps.rar";
-        QTest::newRow("image name with a path") << configuration("<quiescentimage>../sleep.png</quiescentimage>")
-                                                << false << 16 << ""
-                                                << "quiescentimage: ../sleep.png";
+        QTest::newRow("image name with a path")
+            << configuration("<quiescentimage>../sleep.png</quiescentimage>") << false << 16 << ""
+            << "quiescentimage: ../sleep.png";
         QTest::newRow("address apart from the others, a line each")
             << configuration("<ipaddress>1.2.3</ipaddress><mode>4</mode><rbus>16</rbus><rbus_mode>1</rbus_mode>")
             << false << 16 << "ipaddress: 1.2.3"
@@ -256,18 +268,18 @@ private slots:
             << QStringList{"10.0.0.5", "$site/$panel1/zonemaps.zip", "$site/sleep.png", "$site/i18n.zip"} << 0;
         QTest::newRow("nothing configured: 999, 999, no language")
             << "<mode>1</mode>" << everywhere << QStringList{"", "999", "999"} << 0;
-        QTest::newRow("zone maps missing") << all << QStringList{"$site/sleep.png", "$site/i18n.zip"}
-                                           << QStringList{} << 6;
-        QTest::newRow("image missing") << all << QStringList{"$site/zonemaps.zip", "$site/i18n.zip"}
-                                       << QStringList{} << 7;
-        QTest::newRow("image of 512001 bytes") << all << QStringList{"$site/zonemaps.zip", "$site/i18n.zip", "big"}
-                                               << QStringList{} << 8;
+        QTest::newRow("zone maps missing")
+            << all << QStringList{"$site/sleep.png", "$site/i18n.zip"} << QStringList{} << 6;
+        QTest::newRow("image missing") << all << QStringList{"$site/zonemaps.zip", "$site/i18n.zip"} << QStringList{}
+                                       << 7;
+        QTest::newRow("image of 512001 bytes")
+            << all << QStringList{"$site/zonemaps.zip", "$site/i18n.zip", "big"} << QStringList{} << 8;
         QTest::newRow("image of 512000 bytes")
             << all << QStringList{"$site/zonemaps.zip", "$site/i18n.zip", "limit"}
             << QStringList{"10.0.0.5", "$site/zonemaps.zip", "$site/$panel1/sleep.png", "$site/i18n.zip"} << 0;
         QTest::newRow("language archive only in the panel")
-            << all << QStringList{"$site/zonemaps.zip", "$site/sleep.png", "$site/$panel1/i18n.zip"}
-            << QStringList{} << 9;
+            << all << QStringList{"$site/zonemaps.zip", "$site/sleep.png", "$site/$panel1/i18n.zip"} << QStringList{}
+            << 9;
     }
 
     // The update's arguments, and the files that must be there before it
@@ -283,7 +295,8 @@ private slots:
         for (const QString &file : files) {
             if (file == QLatin1String("big") || file == QLatin1String("limit")) {
                 const int size = file == QLatin1String("big") ? 512001 : 512000;
-                QVERIFY(EngineTree::writeFile(m_tree->stick(QStringLiteral("$site/$panel1/sleep.png")), QByteArray(size, 'p')));
+                QVERIFY(EngineTree::writeFile(m_tree->stick(QStringLiteral("$site/$panel1/sleep.png")),
+                                              QByteArray(size, 'p')));
             } else {
                 QVERIFY(EngineTree::writeFile(m_tree->stick(file), "x"));
             }
@@ -377,8 +390,8 @@ private slots:
         const QString program = m_tree->path(QStringLiteral("configupdate.sh"));
         if (!script.isEmpty()) {
             QVERIFY(EngineTree::writeFile(program, QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\n%2\n")
-                                           .arg(m_tree->path(QStringLiteral("arguments")), script)
-                                           .toUtf8()));
+                                                       .arg(m_tree->path(QStringLiteral("arguments")), script)
+                                                       .toUtf8()));
             QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         }
         AUK_30093::setUpdateProgram(program);
@@ -418,8 +431,8 @@ private slots:
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         AUK_30093::setUpdateProgram(program);
         QVERIFY(EngineTree::writeFile(m_tree->stick(QStringLiteral("$site/i18n.zip"))));
-        QVERIFY(EngineTree::writeFile(
-            nodeFile(), configuration(languages ? "<language>texts.zip</language>" : "<mode>1</mode>")));
+        QVERIFY(EngineTree::writeFile(nodeFile(),
+                                      configuration(languages ? "<language>texts.zip</language>" : "<mode>1</mode>")));
         AUK_30093 *screen = chooseNode();
         QSignalSpy reloaded(Translator::instance(), &Translator::languageChanged);
         pressUpdateAndConfirm(screen);

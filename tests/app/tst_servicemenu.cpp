@@ -82,10 +82,10 @@ private slots:
         QTest::addColumn<bool>("fire");
         QTest::addColumn<bool>("stick");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("quiet, no stick") << false << false
-                                         << QStringList{"vornish 22,154", "updateGuiButton 160,154"};
-        QTest::newRow("quiet, stick in")
-            << false << true << QStringList{"vornish 22,154", "updateGuiButton 160,154", "unmountUsbButton 298,154"};
+        QTest::newRow("quiet, no stick") << false << false << QStringList{"vornish 22,154", "updateGuiButton 160,154"};
+        QTest::newRow("quiet, stick in") << false << true
+                                         << QStringList{"vornish 22,154", "updateGuiButton 160,154",
+                                                        "unmountUsbButton 298,154"};
         QTest::newRow("fire, no stick") << true << false << QStringList{"vornish 22,154"};
         QTest::newRow("fire, stick in") << true << true << QStringList{"vornish 22,154", "unmountUsbButton 160,154"};
     }

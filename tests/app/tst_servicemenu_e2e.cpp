@@ -114,7 +114,6 @@ void tst_ServiceMenuEndToEnd::initTestCase()
     QVERIFY(waitUntil([] { return SystemState::instance()->isDisconnected(); }));
 }
 
-
 void tst_ServiceMenuEndToEnd::keysOpenTheServiceMenu()
 {
     for (const char *key : {"BACK", "BACK", "HOME", "HOME"})

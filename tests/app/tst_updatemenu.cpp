@@ -177,7 +177,8 @@ private slots:
         QVERIFY(EngineTree::writeFile(tree.path(QStringLiteral("resources/images/other.png"))));
         QVERIFY(EngineTree::writeFile(tree.path(QStringLiteral("outside/kept.png"))));
         QDir().mkpath(tree.path(QStringLiteral("resources/zonemaps")));
-        QVERIFY(QFile::link(tree.path(QStringLiteral("outside")), tree.path(QStringLiteral("resources/zonemaps/link"))));
+        QVERIFY(
+            QFile::link(tree.path(QStringLiteral("outside")), tree.path(QStringLiteral("resources/zonemaps/link"))));
 
         AUK_30091 *screen = open();
         press(screen, "factoryDefaultButton");
@@ -212,11 +213,16 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("bottom");
-        QTest::newRow("0 finished") << 0 << "_TESK_CONFIG_UPDATE_FINISHED_POPUPTEXT1BODY" << "";
-        QTest::newRow("65 zone maps") << 65 << "_TESK_CONFIG_UPDATE_ZONEMAP_FILE_NOT_FOUND_POPUPTEXT1BODY" << "";
-        QTest::newRow("66 image") << 66 << "_TESK_CONFIG_UPDATE_QUISCENT_IMAGE_NOT_FOUND_POPUPTEXT1BODY" << "";
-        QTest::newRow("67 languages") << 67 << "_TESK_CONFIG_UPDATE_LANGUAGE_FILE_NOT_FOUND_POPUPTEXT1BODY" << "";
-        QTest::newRow("68 zone map archive") << 68 << "_TESK_CONFIG_UPDATE_ZONEMAP_UNZIP_ERROR_POPUPTEXT1BODY" << "";
+        QTest::newRow("0 finished") << 0 << "_TESK_CONFIG_UPDATE_FINISHED_POPUPTEXT1BODY"
+                                    << "";
+        QTest::newRow("65 zone maps") << 65 << "_TESK_CONFIG_UPDATE_ZONEMAP_FILE_NOT_FOUND_POPUPTEXT1BODY"
+                                      << "";
+        QTest::newRow("66 image") << 66 << "_TESK_CONFIG_UPDATE_QUISCENT_IMAGE_NOT_FOUND_POPUPTEXT1BODY"
+                                  << "";
+        QTest::newRow("67 languages") << 67 << "_TESK_CONFIG_UPDATE_LANGUAGE_FILE_NOT_FOUND_POPUPTEXT1BODY"
+                                      << "";
+        QTest::newRow("68 zone map archive") << 68 << "_TESK_CONFIG_UPDATE_ZONEMAP_UNZIP_ERROR_POPUPTEXT1BODY"
+                                             << "";
         QTest::newRow("69 language archive") << 69 << "_TESK_CONFIG_UPDATE_LANGUAGE_UNZIP_ERROR_POPUPTEXT1BODY"
                                              << "";
         QTest::newRow("70 generic") << 70 << "_TESK_CONFIG_UPDATE_GENERIC_ERROR_POPUPTEXT1BODY"
