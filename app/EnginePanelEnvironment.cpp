@@ -1,9 +1,11 @@
 #include "app/EnginePanelEnvironment.h"
 
 #include "core/TeskGlobalConfig.h"
+#include "frontpanel/GlobalShortcuts.h"
 #include "frontpanel/InputSignaller.h"
 #include "frontpanel/USBController.h"
 #include "screens/popups/AUK_40001.h"
+#include "screens/popups/AUK_40007.h"
 #include "screens/popups/AUK_40025.h"
 #include "screens/popups/AUK_40028.h"
 #include "screens/popups/AUK_40030.h"
@@ -12,6 +14,8 @@
 #include "screens/popups/AUK_40039.h"
 #include "screens/popups/AUK_40061.h"
 #include "screens/service/AUK_30079.h"
+#include "screens/service/AUK_30091.h"
+#include "screens/service/AUK_30111.h"
 #include "screens/status/AUK_30085.h"
 #include "screens/status/EventsSummaryScreens.h"
 #include "session/PageStack.h"
@@ -21,6 +25,7 @@
 namespace {
 
 enum ConfirmationKind { FireResetKind = 8, SilenceSoundersKind = 9 };
+constexpr int BuzzerOverrideKind = 11;
 
 } // namespace
 
@@ -155,6 +160,20 @@ void EnginePanelEnvironment::showHelpMenu()
     PageStack::instance()->push(new AUK_30079(nullptr));
 }
 
+void EnginePanelEnvironment::showServiceMenu()
+{
+    PageStack::instance()->push(new AUK_30111);
+}
+
+void EnginePanelEnvironment::showBuzzerOverride()
+{
+    auto *popup = new AUK_40007(BuzzerOverrideKind, nullptr, false);
+    QObject::connect(popup, &BasePopup::leftButtonClicked, GlobalShortcuts::instance(),
+                     &GlobalShortcuts::setBuzzerOverride);
+    QObject::connect(popup, &BasePopup::rightButtonClicked, PageStack::instance(), qOverload<>(&PageStack::pop));
+    PageStack::instance()->push(popup);
+}
+
 void EnginePanelEnvironment::showLogonResult(int result)
 {
     PageStack::instance()->push(new AUK_40028(true, result, nullptr));
@@ -178,4 +197,9 @@ void EnginePanelEnvironment::showRebootCountdown(bool *abortFlag)
     QObject::connect(countdown, &AUK_40037::skipCalibration, USBController::instance(),
                      &USBController::usbStickUpdateSlot);
     PageStack::instance()->push(countdown);
+}
+
+void EnginePanelEnvironment::showUpdateMenu()
+{
+    PageStack::instance()->push(new AUK_30091);
 }

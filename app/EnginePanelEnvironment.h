@@ -33,8 +33,11 @@ public:
     void showFiresScreen() override;
     void showEventsSummary(EventsSummary summary) override;
     void showHelpMenu() override;
+    void showServiceMenu() override;
+    void showBuzzerOverride() override;
     void showLogonResult(int result) override;
     void showLogonHelp() override;
     void showServiceMessage(int kind) override;
     void showRebootCountdown(bool *abortFlag) override;
+    void showUpdateMenu() override;
 };

@@ -3,8 +3,6 @@
 #include "frontpanel/InputSignaller.h"
 #include "frontpanel/KeyDispatchEnvironment.h"
 
-#include <QDebug>
-
 using namespace GUICONSTS;
 
 namespace {
@@ -33,9 +31,9 @@ void GlobalShortcuts::fire(int action)
     if (!engine)
         return;
     if (action == ServiceMenu && engine->isDisconnected())
-        qDebug() << "GlobalShortcuts: the service menu AUK_30111 is not built yet";
+        engine->showServiceMenu();
     else if (action == BuzzerOverride && engine->hasPermission(OverridePermission))
-        qDebug() << "GlobalShortcuts: the buzzer override popup AUK_40007 is not built yet";
+        engine->showBuzzerOverride();
 }
 
 void GlobalShortcuts::setBuzzerOverride()

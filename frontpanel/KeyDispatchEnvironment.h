@@ -57,4 +57,9 @@ public:
     virtual void showEventsSummary(EventsSummary summary) = 0;
     // The help menu, opened by the help key.
     virtual void showHelpMenu() = 0;
+    // The engine's own service menu, for the hidden key sequence.
+    virtual void showServiceMenu() = 0;
+    // The buzzer override offer; its OK comes back to
+    // GlobalShortcuts::setBuzzerOverride(), its Cancel closes it.
+    virtual void showBuzzerOverride() = 0;
 };

@@ -29,4 +29,6 @@ public:
     // The reboot countdown of a touch-screen calibration; a touch aborts
     // it, which sets the flag and tells the USB stick handling.
     virtual void showRebootCountdown(bool *abortFlag) = 0;
+    // The engine's update menu, for a stick with update material.
+    virtual void showUpdateMenu() = 0;
 };

@@ -153,20 +153,17 @@ void USBController::stickRemoved()
 
 void USBController::showPage(const char *page, int kind)
 {
-    if (m_environment && qstrcmp(page, "AUK_40031") == 0) {
-        m_environment->showServiceMessage(kind);
-        return;
-    }
-    if (m_environment && qstrcmp(page, "AUK_40037") == 0) {
-        m_environment->showRebootCountdown(&m_skipCalibration);
-        return;
-    }
-    if (kind < 0)
-        qDebug() << "USBController"
-                 << "would show" << page;
-    else
+    if (!m_environment) {
         qDebug() << "USBController"
                  << "would show" << page << "kind" << kind;
+        return;
+    }
+    if (qstrcmp(page, "AUK_40031") == 0)
+        m_environment->showServiceMessage(kind);
+    else if (qstrcmp(page, "AUK_40037") == 0)
+        m_environment->showRebootCountdown(&m_skipCalibration);
+    else
+        m_environment->showUpdateMenu();
 }
 
 void USBController::unmountStick()

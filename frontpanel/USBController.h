@@ -54,7 +54,7 @@ private:
     void stickRemoved();
     void readServiceConfiguration();
     void offerService();
-    // Pages without a screen yet are logged as offered.
+    // Without an engine above, the page is only logged as offered.
     void showPage(const char *page, int kind = -1);
 
     PanelEnvironment *m_environment = nullptr;

@@ -1585,7 +1585,7 @@
     </message>
     <message>
         <source>_FACTORY_DEFAULT_ICONBTN</source>
-        <translation>Factory default</translation>
+        <translation>Confirm the change</translation>
     </message>
     <message>
         <source>_FORCE_IO_ICONBTN</source>
@@ -4862,6 +4862,117 @@
     <message>
         <source>_SERVICE_TOOL_STATUS_INFOTITLE</source>
         <translation>Service tool</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30109</name>
+    <message>
+        <source>_ACTION_REQUIRED_INFOTITLE</source>
+        <translation>Action required</translation>
+    </message>
+    <message>
+        <source>_GUI_UPDATE_WARNING_168_203_BODYTEXTSTYLE</source>
+        <translation>The panel restarts its front end with the new settings once they are saved. Check the bus address and the zonal LED scheme against the panel first.</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40033</name>
+    <message>
+        <source>_SVC_TESK_UPDATE_CONFIRM_POPUPTITLE</source>
+        <translation>Confirm the change</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40036</name>
+    <message>
+        <source>_TESK_CONFIG_UPDATE_POPUPTITLE</source>
+        <translation>Configuration update</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30093</name>
+    <message>
+        <source>_PROJECT_INFOTEXT</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>_PANEL_INFOITEM</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>_TESK_INFOTEXT</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>_TESK_UPDATE_SUMMARY_INFOTITLE</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>_FILE_TO_LARGE_POPUPTEXT3INFO</source>
+        <translation>The file is %1 KB; at most 10 KB are read.</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40058</name>
+    <message>
+        <source>_GUI_CONFIG_POPUPTITLE</source>
+        <translation>GUI configuration</translation>
+    </message>
+    <message>
+        <source>_GUI_CONFIG_POPUPTALL3BODY</source>
+        <translation>Save these settings to the front panel?</translation>
+    </message>
+    <message>
+        <source>_GUI_MODE_200_50_INFOTEXTSTYLE</source>
+        <translation>GUI mode</translation>
+    </message>
+    <message>
+        <source>_RBUS_ADDRESS_200_50_INFOTEXTSTYLE</source>
+        <translation>RBus address</translation>
+    </message>
+    <message>
+        <source>_RBUS_MODE_200_50_INFOTEXTSTYLE</source>
+        <translation>RBus mode</translation>
+    </message>
+    <message>
+        <source>_ZONAL_LED_MODE_200_50_INFOTEXTSTYLE</source>
+        <translation>Zonal LEDs</translation>
+    </message>
+    <message>
+        <source>_ETHERNET_MODE_POPUPSTATUS</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>_ETHERNET_WITH_BACKUP_POPUPSTATUS</source>
+        <translation>Ethernet with backup</translation>
+    </message>
+    <message>
+        <source>_RBUS_REPEATER_POPUPSTATUS</source>
+        <translation>Quorvel repeater</translation>
+    </message>
+    <message>
+        <source>_ULVIST_REPEATER_POPUPSTATUS</source>
+        <translation>Ulvist repeater</translation>
+    </message>
+    <message>
+        <source>_ADDRESS_POPUPSTATUS</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>_MONITORED_POPUPSTATUS</source>
+        <translation>Monitored</translation>
+    </message>
+    <message>
+        <source>_UNMONITORED_POPUPSTATUS</source>
+        <translation>Unmonitored</translation>
+    </message>
+    <message>
+        <source>_ZONAL_LED_MODE_XBUS_POPUPSTATUS</source>
+        <translation>XBUS configuration</translation>
+    </message>
+    <message>
+        <source>_ZONAL_LED_MODE_LEGACY_POPUPSTATUS</source>
+        <translation>Legacy</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,15 @@ constexpr int LastLoopCalibration = 15;
 constexpr int CallerTexts = 16;
 constexpr int BadConfigTopId = 25;
 
+// Callers end every line of their texts; the last line break would only
+// add an empty line below the label's room.
+QString withoutLastLineBreak(QString text)
+{
+    if (text.endsWith(QLatin1String("\r\n")))
+        text.chop(2);
+    return text;
+}
+
 } // namespace
 
 AUK_40031::AUK_40031(int kind, bool closeOnKey, QWidget *parent, const QString &firstText, const QString &secondText)
@@ -70,8 +79,8 @@ void AUK_40031::setKind(int kind)
     if (kind == CallerTexts) {
         setTopMessage(BadConfigTopId);
         setMiddleFont(FontRepository::instance()->normal15());
-        setMiddleText(m_firstText);
-        setBottomText(m_secondText);
+        setMiddleText(withoutLastLineBreak(m_firstText));
+        setBottomText(withoutLastLineBreak(m_secondText));
         return;
     }
     setBottomMessage(row.bottomId);

@@ -67,6 +67,8 @@ public:
         shown << QLatin1String(names[summary]);
     }
     void showHelpMenu() override { shown << QStringLiteral("AUK_30079"); }
+    void showServiceMenu() override { shown << QStringLiteral("AUK_30111"); }
+    void showBuzzerOverride() override { shown << QStringLiteral("AUK_40007 kind 11"); }
 
     int gui = 0;
     int rbus = 0;
@@ -279,7 +281,7 @@ void TestKeyDispatch::shortcuts_data()
     QTest::newRow("service menu needs the link down") << "bbhh" << false << 0 << "";
     QTest::newRow("a mismatch is not a first key") << "bbbhh" << true << 0 << "";
     QTest::newRow("start over after a mismatch") << "bhbbhh" << true << 0 << "AUK_30111";
-    QTest::newRow("buzzer override with permission 2") << "ssss" << false << 2 << "AUK_40007";
+    QTest::newRow("buzzer override with permission 2") << "ssss" << false << 2 << "AUK_40007 kind 11";
     QTest::newRow("buzzer override needs permission 2") << "ssss" << false << 1 << "";
     QTest::newRow("three silences are not four") << "sssh" << false << 2 << "";
 }
@@ -292,18 +294,16 @@ void TestKeyDispatch::shortcuts()
     QFETCH(QString, shown);
     m_engine.disconnected = disconnected;
     m_engine.permission = permission;
-    MessageCapture log;
     for (QChar key : sequence) {
         press(key == QLatin1Char('b')   ? &DB_TESK_FP_Interface::backPressed
               : key == QLatin1Char('h') ? &DB_TESK_FP_Interface::homePressed
                                         : &DB_TESK_FP_Interface::silencePressed);
     }
-    for (const char *name : {"AUK_30111", "AUK_40007"})
-        QCOMPARE(log.contains(QLatin1String(name)), shown == QLatin1String(name));
+    QCOMPARE(m_engine.shown, shown.isEmpty() ? QStringList() : QStringList{shown});
     // A fifth silence starts a new sequence.
-    log.clear();
+    m_engine.shown.clear();
     press(&DB_TESK_FP_Interface::silencePressed);
-    QVERIFY(!log.contains(QStringLiteral("AUK_40007")));
+    QVERIFY(m_engine.shown.isEmpty());
 }
 
 void TestKeyDispatch::fireReset_data()

@@ -25,6 +25,7 @@ public:
     void showLogonHelp() override { shown = QStringLiteral("AUK_40025"); }
     void showServiceMessage(int) override { QFAIL("a card shows no service message"); }
     void showRebootCountdown(bool *) override { QFAIL("a card shows no reboot countdown"); }
+    void showUpdateMenu() override { QFAIL("a card shows no update menu"); }
 
     int access = 1;
     QString shown;

@@ -33,6 +33,7 @@ public:
         shown << QStringLiteral("AUK_40037");
         abortFlag = flag;
     }
+    void showUpdateMenu() override { shown << QStringLiteral("AUK_30091"); }
 
     bool e30 = false;
     bool disconnected = false;

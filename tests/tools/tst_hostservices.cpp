@@ -28,6 +28,7 @@ private slots:
     void wrongCallsAreRefused_data();
     void wrongCallsAreRefused();
     void eepromWriteAnswersTrue();
+    void eepromWriteRefusedOnCommand();
     void signalsOnRequest_data();
     void signalsOnRequest();
     void badCommands_data();
@@ -136,6 +137,24 @@ void TestHostServices::eepromWriteAnswersTrue()
     QVERIFY(m_hostServices.waitForLine(QStringLiteral("call svc.frontpanel eepromWrite 4096 0201")) >= 0);
 }
 
+// Told to, it refuses the writes with an error, still printing them, until
+// told to answer again.
+void TestHostServices::eepromWriteRefusedOnCommand()
+{
+    QCOMPARE(m_hostServices.command(QStringLiteral("answer svc.frontpanel eepromWrite error")),
+             QStringLiteral("answering svc.frontpanel eepromWrite error"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        FrontPanel, QStringLiteral("/"), QStringLiteral("vemo.frontpanel"), QStringLiteral("eepromWrite"));
+    call.setArguments({4096u, QByteArray::fromHex("0102")});
+    QCOMPARE(QDBusConnection::sessionBus().call(call).type(), QDBusMessage::ErrorMessage);
+    QVERIFY(m_hostServices.waitForLine(QStringLiteral("call svc.frontpanel eepromWrite 4096 0102")) >= 0);
+    QCOMPARE(m_hostServices.command(QStringLiteral("answer svc.frontpanel eepromWrite ok")),
+             QStringLiteral("answering svc.frontpanel eepromWrite ok"));
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(reply.arguments(), QVariantList{true});
+}
+
 void TestHostServices::signalsOnRequest_data()
 {
     QTest::addColumn<QString>("command");
@@ -197,6 +216,9 @@ void TestHostServices::badCommands_data()
     QTest::newRow("extra argument") << "emit svc.swiss silentStatus true false";
     QTest::newRow("bad boolean") << "emit svc.swiss silentStatus maybe";
     QTest::newRow("bad number") << "emit svc.power powerStatusUpdate -4";
+    QTest::newRow("answer a signal") << "answer svc.power powerStatusUpdate error";
+    QTest::newRow("answer neither ok nor error") << "answer svc.frontpanel eepromWrite maybe";
+    QTest::newRow("answer without a method") << "answer svc.frontpanel ok";
 }
 
 void TestHostServices::badCommands()
@@ -214,7 +236,8 @@ void TestHostServices::helpListsEveryCommandAndSignal()
     QStringList help = m_hostServices.lines();
     help.removeLast();
 
-    const QStringList usages{"emit <service> <signal> [arguments]",
+    const QStringList usages{"answer <service> <method> ok|error",
+                             "emit <service> <signal> [arguments]",
                              "help",
                              "quit",
                              "emit svc.power powerStatusUpdate <unsigned>",

@@ -75,6 +75,8 @@ public:
     void showHelpMenu() override { ++helpMenus; }
 
     int helpMenus = 0;
+    void showServiceMenu() override { }
+    void showBuzzerOverride() override { }
 };
 
 int helpConnections(HelpKeyEngine &engine)

@@ -16,6 +16,8 @@ struct Command
 
 // The commands read from standard input, in the order "help" lists them.
 const Command Commands[] = {
+    {"answer <service> <method> ok|error",
+     "answer the method's calls with success (the start) or with an error; the calls are printed either way"},
     {"emit <service> <signal> [arguments]", "send a service's signal; the signals follow"},
     {"help", "this list"},
     {"quit", "stop serving"},
@@ -157,7 +159,10 @@ bool HostServices::handleMessage(const QDBusMessage &message, const QDBusConnect
     for (const QVariant &argument : message.arguments())
         m_out << ' ' << argumentText(argument);
     m_out << Qt::endl;
-    connection.send(method->answersTrue ? message.createReply(true) : message.createReply());
+    if (m_refused.contains(refusalKey(*service, *method)))
+        connection.send(message.createErrorReply(QDBusError::Failed, QStringLiteral("Refused on command")));
+    else
+        connection.send(method->answersTrue ? message.createReply(true) : message.createReply());
     return true;
 }
 
@@ -178,12 +183,36 @@ QString HostServices::help()
     return lines.join(QLatin1Char('\n'));
 }
 
+QString HostServices::refusalKey(const HostService &service, const HostMember &method)
+{
+    return QLatin1String(service.service) + QLatin1Char(' ') + QLatin1String(method.name);
+}
+
+QString HostServices::setAnswer(const QStringList &words)
+{
+    const bool ok = words.size() == 4 && words.at(3) == QLatin1String("ok");
+    if (words.size() != 4 || (!ok && words.at(3) != QLatin1String("error")))
+        return QStringLiteral("error usage: answer <service> <method> ok|error");
+    const HostService *service = serviceByName(words.at(1));
+    const HostMember *method = service ? member(service->methods, words.at(2)) : nullptr;
+    if (!method)
+        return QStringLiteral("error no method %1 of %2").arg(words.at(2), words.at(1));
+    if (ok)
+        m_refused.remove(refusalKey(*service, *method));
+    else
+        m_refused.insert(refusalKey(*service, *method));
+    return QStringLiteral("answering %1").arg(words.mid(1).join(QLatin1Char(' ')));
+}
+
 QString HostServices::runCommand(const QStringList &words)
 {
     if (words.size() == 1 && words.at(0) == QLatin1String("help"))
         return help();
+    if (!words.isEmpty() && words.at(0) == QLatin1String("answer"))
+        return setAnswer(words);
     if (words.size() < 3 || words.at(0) != QLatin1String("emit"))
-        return QStringLiteral("error usage: emit <service> <signal> [arguments] (help lists the signals)");
+        return QStringLiteral("error usage: emit <service> <signal> [arguments] (help lists the signals)"
+                              " or answer <service> <method> ok|error");
     const HostService *service = serviceByName(words.at(1));
     const HostMember *signal = service ? member(service->signals_, words.at(2)) : nullptr;
     if (!signal)

@@ -2,12 +2,17 @@
 
 #include <QDBusConnection>
 #include <QDBusVirtualObject>
+#include <QSet>
 #include <QStringList>
 #include <QTextStream>
 
+struct HostMember;
+struct HostService;
+
 // Serves every method of the host-service table at "/": each call is
 // printed as one line ("call <service> <method> <arguments>") and answered
-// with an empty reply. Signals are sent on request.
+// with an empty reply, or an error while told to refuse it. Signals are
+// sent on request.
 class HostServices final : public QDBusVirtualObject
 {
     Q_OBJECT
@@ -21,12 +26,19 @@ public:
     // "emit <service> <signal> [arguments]": sends the service's signal with
     // the arguments read by its signature (b: true/false/1/0, i, u, s).
     // Returns what to print: the signal sent, or what was wrong.
+    // "answer <service> <method> ok|error": from now on the method's calls
+    // are answered as usual, or refused with an error.
     // "help": every command and every signal, with its arguments.
     QString runCommand(const QStringList &words);
 
     static QString help();
 
 private:
+    static QString refusalKey(const HostService &service, const HostMember &method);
+    QString setAnswer(const QStringList &words);
+
     QDBusConnection m_connection;
+    // "<service> <method>" of the methods answered with an error.
+    QSet<QString> m_refused;
     QTextStream &m_out;
 };
