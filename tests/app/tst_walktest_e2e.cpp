@@ -3,6 +3,7 @@
 #include "NamedChild.h"
 #include "PanelSimProcess.h"
 #include "PopupKeys.h"
+#include "ShownPages.h"
 #include "TopPopup.h"
 #include "WaitUntil.h"
 #include "link/SyncClient.h"
@@ -31,29 +32,12 @@
 
 namespace {
 
+using namespace ShownPages;
+
 enum TypeRow { Detectors = 1 };
 enum ModeRow { Full = 1 };
 constexpr int PointRole = 35;
 constexpr int LoopRole = 38;
-
-QString pages()
-{
-    return PageStack::instance()->pageNames().join(QLatin1Char(' '));
-}
-
-bool topIs(const QString &page)
-{
-    return waitUntil([&page] { return PageStack::instance()->isTopPage(page); });
-}
-
-template <typename T> T *shown(const char *name)
-{
-    for (T *page : PageStack::instance()->findChildren<T *>(QLatin1String(name))) {
-        if (!page->isHidden() && page->parent() == PageStack::instance())
-            return page;
-    }
-    return nullptr;
-}
 
 void press(QWidget *key)
 {

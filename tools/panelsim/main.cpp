@@ -6,6 +6,7 @@
 #include "LinkFlood.h"
 #include "OperatorDesk.h"
 #include "PanelUpdateService.h"
+#include "DeviceToolsService.h"
 #include "PointManagerService.h"
 #include "Site.h"
 #include "SyncSession.h"
@@ -109,6 +110,8 @@ int main(int argc, char *argv[])
     responder.registerCommands(interpreter);
     PointManagerService pointManager(controller);
     pointManager.registerCommands(interpreter);
+    DeviceToolsService deviceTools(controller);
+    deviceTools.registerCommands(interpreter);
     PanelUpdateService panelUpdate(controller);
     panelUpdate.registerCommands(interpreter);
     OperatorDesk desk(controller, eventLog);
@@ -136,6 +139,7 @@ int main(int argc, char *argv[])
     relay(&eventLog, &EventLogService::reported);
     relay(&responder, &CommandResponder::reported);
     relay(&pointManager, &PointManagerService::reported);
+    relay(&deviceTools, &DeviceToolsService::reported);
     relay(&panelUpdate, &PanelUpdateService::reported);
     relay(&desk, &OperatorDesk::reported);
     relay(&flood, &LinkFlood::reported);
