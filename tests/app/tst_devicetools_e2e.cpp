@@ -1,3 +1,4 @@
+#include "EngineerLogOn.h"
 #include "InProcessEngine.h"
 #include "LinkButtons.h"
 #include "NamedChild.h"
@@ -12,6 +13,7 @@
 #include "pointmodels/DeviceDatesModel.h"
 #include "pointmodels/DeviceDatesViewItem.h"
 #include "pointmodels/LoopCalibrateStatusModelItem.h"
+#include "screens/commissioning/AUK_30058.h"
 #include "screens/commissioning/AUK_30060.h"
 #include "screens/commissioning/AUK_30105.h"
 #include "screens/commissioning/AUK_30106.h"
@@ -23,10 +25,13 @@
 #include "widgets/AUK_90003.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90033.h"
+#include "widgets/AUK_90008.h"
 #include "widgets/AUK_90048.h"
+#include "widgets/AUK_90058.h"
 
 #include <QListView>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -80,6 +85,7 @@ private slots:
     void loopCalibration();
     void sounderAutoTest();
     void deviceDates();
+    void expiryMapsReachTheSummary();
 
 private:
     // From the home screen through the link and the panel choice.
@@ -90,17 +96,14 @@ private:
 
 void tst_DeviceToolsEndToEnd::initTestCase()
 {
-    int from = m_controller.lineCount();
+    const int from = m_controller.lineCount();
     m_controller.command(QStringLiteral("links 75 76"));
     m_controller.command(QStringLiteral("user 7 7777 11"));
     m_controller.command(QStringLiteral("sync"));
     const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
     QVERIFY2(done >= 0, qPrintable(m_controller.lines().mid(from).join('\n')));
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
-    from = m_controller.lineCount();
-    SyncClient::instance()->login(QStringLiteral("07"), QStringLiteral("7777"));
-    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator logon user=7 accepted"), from) >= 0);
-    QVERIFY(waitUntil([] { return Security::instance()->hasPermission(11); }));
+    logOnEngineerAfresh(m_controller);
 }
 
 QWidget *tst_DeviceToolsEndToEnd::openTool(int link, const QString &screen)
@@ -216,6 +219,29 @@ void tst_DeviceToolsEndToEnd::deviceDates()
     pressSoftKey(screen, "rightButton");
     QVERIFY(waitUntil([] { return !ReportSetup::files().isEmpty(); }, 30000));
     QVERIFY2(ReportSetup::files().first().startsWith(QLatin1String("DD")), qPrintable(ReportSetup::files().first()));
+}
+
+// The controller's expiry maps count on the selection screen: a device
+// the controller makes expire adds one to the panel's expired devices.
+void tst_DeviceToolsEndToEnd::expiryMapsReachTheSummary()
+{
+    PageStack::instance()->showMainScreen(false);
+    auto *screen = new AUK_30058(nullptr);
+    PageStack::instance()->push(screen);
+    QCOMPARE(int(screen->selectedPanel()), 1);
+    const auto *table = namedChild<QTableWidget>(screen->devicesSummary(), "messagesTableWidget");
+    const auto expired = [table] { return table->item(AUK_30058::ExpiredRow, 1)->text().toInt(); };
+    const int before = expired();
+    QVERIFY(before > 0);
+    // Loop 1, point 3 is a CO detector in date.
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("expiry 1 1 3 -30"));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("devicetools expiry 1/1/3"), from) >= 0);
+    QVERIFY(waitUntil([screen, &expired, before] {
+        QTest::mouseClick(screen->panelFilterButton(), Qt::LeftButton);
+        tapRow(screen->panelList()->listView(), 0);
+        return expired() == before + 1;
+    }));
 }
 
 int main(int argc, char *argv[])

@@ -6,8 +6,15 @@
 #include "link/SimplePointInfo.h"
 #include "link/SyncClient.h"
 #include "paneldata/DeviceTypeAttributeRecord.h"
+#include "pointmodels/PointValueFetcher.h"
 
+#include <QAbstractItemModelTester>
 #include <QDateTime>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 // A panel of dated devices for the device-date and sounder tests, a panel
 // clock standing still, and the controller's point information replies.
@@ -78,5 +85,41 @@ inline void reply(const SimplePointInfo &point, const PointValueDetails &v)
 {
     emit SyncClient::instance()->PointInformationValues(point, v, 0);
 }
+
+// A screen's four lists over one fetcher, each watched by a model tester
+// unless told otherwise; make builds the list of a kind over the fetcher.
+template <typename Model> struct FourLists
+{
+    using Make = std::function<Model *(PointValueFetcher *fetcher, int kind)>;
+
+    explicit FourLists(const Make &make, bool testers = true)
+    {
+        for (int kind = 0; kind < 4; ++kind) {
+            models.emplace_back(make(&fetcher, kind));
+            if (testers)
+                this->testers.emplace_back(std::make_unique<QAbstractItemModelTester>(
+                    models.back().get(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+        }
+    }
+
+    Model &list(int kind) { return *models.at(size_t(kind)); }
+
+    // Each list's rows as the texts rowText gives.
+    QStringList shown(const std::function<QString(const QModelIndex &)> &rowText) const
+    {
+        QStringList lists;
+        for (const auto &model : models) {
+            QStringList rows;
+            for (int row = 0; row < model->rowCount(); ++row)
+                rows << rowText(model->index(row, 0));
+            lists << rows.join(QLatin1Char(' '));
+        }
+        return lists;
+    }
+
+    PointValueFetcher fetcher;
+    std::vector<std::unique_ptr<Model>> models;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+};
 
 } // namespace DeviceDatesSite

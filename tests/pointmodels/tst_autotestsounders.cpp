@@ -18,39 +18,22 @@ using M = AutoTestSoundersModel;
 
 namespace {
 
-// The four sounder lists of a screen over one fetcher.
-struct Lists
+// The four sounder lists of a screen over one fetcher; each list shown as
+// the point numbers of its cards with their test status.
+struct Lists : FourLists<M>
 {
     Lists()
+        : FourLists<M>([](PointValueFetcher *fetcher, int type) { return new M(type, fetcher, nullptr); })
     {
-        for (int type = M::AllSounders; type <= M::Failed; ++type) {
-            models.emplace_back(std::make_unique<M>(type, &fetcher, nullptr));
-            testers.emplace_back(std::make_unique<QAbstractItemModelTester>(
-                models.back().get(), QAbstractItemModelTester::FailureReportingMode::QtTest));
-        }
     }
 
-    M &list(int type) { return *models.at(size_t(type)); }
-
-    // Each list as the point numbers of its cards with their test status.
-    QStringList shown()
+    QStringList shown() const
     {
-        QStringList lists;
-        for (const auto &model : models) {
-            QStringList rows;
-            for (int row = 0; row < model->rowCount(); ++row) {
-                const QModelIndex index = model->index(row, 0);
-                rows << index.data(R::PointRole).toString() + QLatin1Char(':')
-                            + index.data(R::RsmTestStatusRole).toString().mid(5, 1);
-            }
-            lists << rows.join(QLatin1Char(' '));
-        }
-        return lists;
+        return FourLists<M>::shown([](const QModelIndex &index) {
+            return index.data(R::PointRole).toString() + QLatin1Char(':')
+                   + index.data(R::RsmTestStatusRole).toString().mid(5, 1);
+        });
     }
-
-    PointValueFetcher fetcher;
-    std::vector<std::unique_ptr<M>> models;
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };
 
 } // namespace

@@ -23,20 +23,15 @@ namespace {
 const QDateTime Now(QDate(2026, 3, 5), QTime(12, 0), Qt::UTC);
 constexpr qint64 Day = 24 * 3600;
 
-// The four lists of a screen over one fetcher.
-struct Lists
+// The four lists of a screen over one fetcher, filled and scanned as the
+// screen does; each list shown as the point numbers of its cards ("-" for a
+// card still waiting for its values).
+struct Lists : FourLists<M>
 {
     explicit Lists(bool testers = true)
+        : FourLists<M>([](PointValueFetcher *fetcher, int kind) { return new M(fetcher, kind, nullptr); }, testers)
     {
-        for (int kind = M::AllDevices; kind <= M::ExpiredDevices; ++kind) {
-            models.emplace_back(std::make_unique<M>(&fetcher, kind, nullptr));
-            if (testers)
-                this->testers.emplace_back(std::make_unique<QAbstractItemModelTester>(
-                    models.back().get(), QAbstractItemModelTester::FailureReportingMode::QtTest));
-        }
     }
-
-    M &list(int kind) { return *models.at(size_t(kind)); }
 
     void build()
     {
@@ -47,25 +42,13 @@ struct Lists
         list(M::AllDevices).startRefresh();
     }
 
-    // Each list's rows as the point numbers of its cards ("-" for a card
-    // still waiting for its values).
-    QStringList shown()
+    QStringList shown() const
     {
-        QStringList lists;
-        for (const auto &model : models) {
-            QStringList rows;
-            for (int row = 0; row < model->rowCount(); ++row) {
-                const QVariant point = model->index(row, 0).data(R::PointRole);
-                rows << (point.isValid() ? point.toString() : QStringLiteral("-"));
-            }
-            lists << rows.join(QLatin1Char(' '));
-        }
-        return lists;
+        return FourLists<M>::shown([](const QModelIndex &index) {
+            const QVariant point = index.data(R::PointRole);
+            return point.isValid() ? point.toString() : QStringLiteral("-");
+        });
     }
-
-    PointValueFetcher fetcher;
-    std::vector<std::unique_ptr<M>> models;
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };
 
 } // namespace
