@@ -13,6 +13,7 @@
 #include "pointmodels/DeviceDatesModel.h"
 #include "pointmodels/DeviceDatesViewItem.h"
 #include "pointmodels/LoopCalibrateStatusModelItem.h"
+#include "pointmodels/model.h"
 #include "screens/commissioning/AUK_30058.h"
 #include "screens/commissioning/AUK_30060.h"
 #include "screens/commissioning/AUK_30105.h"
@@ -166,6 +167,8 @@ void tst_DeviceToolsEndToEnd::sounderAutoTest()
     int from = m_controller.lineCount();
     m_controller.command(QStringLiteral("features 4"));
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("devicetools features 4"), from) >= 0);
+    // The screen offers the auto-test once the engine has the page.
+    QVERIFY(waitUntil([] { return model::instance()->isSounderRsmFaultEnabled(); }));
     auto *screen = qobject_cast<AUK_30106 *>(openTool(76, QStringLiteral("AUK_30106")));
     QVERIFY2(screen, qPrintable(pages()));
     QVERIFY(waitUntil([screen] { return barOf(screen)->rightButtonVisible(); }, 60000));

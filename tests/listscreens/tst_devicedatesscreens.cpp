@@ -260,10 +260,13 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("selection");
         QTest::addColumn<int>("dateFilter");
-        QTest::newRow("all") << int(M::AllDevices) << 0 << 0;
-        QTest::newRow("CO") << int(M::CoDevices) << 8 << 0;
-        QTest::newRow("ageing") << int(M::AgeingDevices) << 8 << 3;
-        QTest::newRow("expired") << int(M::ExpiredDevices) << 8 << 2;
+        QTest::addColumn<QByteArray>("golden");
+        // Report 12 to printer 1 of panel 3, then the selection and the date
+        // filter.
+        QTest::newRow("all") << int(M::AllDevices) << 0 << 0 << QByteArray("0c01030000000000");
+        QTest::newRow("CO") << int(M::CoDevices) << 8 << 0 << QByteArray("0c01030000000800");
+        QTest::newRow("ageing") << int(M::AgeingDevices) << 8 << 3 << QByteArray("0c01030000000803");
+        QTest::newRow("expired") << int(M::ExpiredDevices) << 8 << 2 << QByteArray("0c01030000000802");
     }
 
     // With the panel printer each list asks the panel to print it; no file
@@ -273,6 +276,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, selection);
         QFETCH(int, dateFilter);
+        QFETCH(QByteArray, golden);
         ReportSetup reports(PanelConfiguration::Csv);
         PanelConfiguration *panels = PanelConfiguration::instance();
         panels->setPrinterSelection(Panel, 1);
@@ -291,6 +295,7 @@ private slots:
         pressKey(screen, "rightButton");
         m_clock->advance(0);
         QCOMPARE(lkSpeakSent(sent), wanted);
+        QCOMPARE(lkSpeakPayload(lkSpeakSent(sent).value(0)).toHex(), golden);
         QVERIFY(ReportSetup::files().isEmpty());
         panels->setPanelOptions(QBitArray());
     }

@@ -233,6 +233,9 @@ private slots:
         QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
         pressKey(screen, "rightButton");
         QCOMPARE(lkSpeakSent(sent), wanted);
+        // Report 19, then the card's loop channel (kind 12, loop 1) and the
+        // failed list (2).
+        QCOMPARE(lkSpeakPayload(lkSpeakSent(sent).value(0)).toHex(), QByteArray("130103000000010c0100ff00ff02"));
         screen->listModel(M::AllSounders)->refreshDataAsync();
         answerWalk(screen, {{1, R::RsmPassed}, {2, R::RsmPassed}, {3, R::RsmFailed}, {4, R::RsmFailed}});
         showList(screen, M::Untested);
