@@ -70,11 +70,6 @@ AUK_30105::AUK_30105(int accessLevel, int userLevel, quint8 panel, QWidget *pare
 
 AUK_30105::~AUK_30105() = default;
 
-AUK_40031 *AUK_30105::popup() const
-{
-    return m_popup;
-}
-
 QByteArray AUK_30105::loopBytes(const QList<int> &loops)
 {
     QByteArray bytes(LoopBitCount / 8, '\0');
@@ -108,13 +103,15 @@ void AUK_30105::calibrateReq()
 
 void AUK_30105::calibrateReply(eStandardReplyStatus status, int startedLoops)
 {
-    // A popup the user closed, or one no longer on the stack, is left alone.
+    // A popup the user closed, or one no longer on the stack, is left alone;
+    // so is one that already shows its outcome, whatever later replies say.
     if (m_popup && PageStack::instance()->holds(m_popup)) {
         if (status == STANDARD_REPLY_OK && startedLoops == m_requestedLoops)
             m_popup->setKind(InitiatedKind);
         else
             m_popup->setKind(startedLoops == 0 ? FailedKind : UnableKind);
     }
+    m_popup = nullptr;
     m_requestedLoops = 0;
 }
 

@@ -32,7 +32,6 @@ public:
 
     LoopCalibrateStatusViewer *viewer() { return &m_viewer; }
     LoopCalibrateStatusModel *model() { return &m_model; }
-    AUK_40031 *popup() const;
 
     // Loop n is bit (n - 1) mod 8 of byte (n - 1) div 8.
     static QByteArray loopBytes(const QList<int> &loops);

@@ -196,8 +196,9 @@ private slots:
         QCOMPARE(shownPopup()->kind(), int(AUK_30105::InitiatedKind));
         emit SyncClient::instance()->lkSpeakStandardPktReply(eStandardReplyStatus(status), started);
         QCOMPARE(shownPopup()->kind(), kind);
-        // The wait is over: a later reply of any kind changes nothing more
-        // than the count it answers.
+        // The wait is over: the reply to another command leaves the outcome.
+        emit SyncClient::instance()->lkSpeakStandardPktReply(STANDARD_REPLY_OK, 7);
+        QCOMPARE(shownPopup()->kind(), kind);
         pressRightKey(shownPopup());
         QCOMPARE(topPageName(), QStringLiteral("AUK_30105"));
     }
