@@ -54,19 +54,6 @@ void pressSoftKey(const QWidget *page, const char *key)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
 }
 
-// A row tapped where a finger would; the list's scroller passes the tap on
-// as a click a moment later.
-void tapRow(QListView *view, int row)
-{
-    view->doItemsLayout();
-    const QModelIndex index = view->model()->index(row, 0);
-    QVERIFY2(index.isValid(), qPrintable(QStringLiteral("no row %1").arg(row)));
-    view->scrollTo(index);
-    QSignalSpy clicked(view, &QAbstractItemView::clicked);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    QVERIFY(waitUntil([&clicked] { return !clicked.isEmpty(); }));
-}
-
 QString counter(AUK_30106 *screen, int type)
 {
     return screen->viewer(type)->button()->buttonValue();
@@ -135,7 +122,7 @@ void tst_DeviceToolsEndToEnd::loopCalibration()
     QVERIFY(waitUntil([list] { return list->model()->rowCount() > 0; }));
     QCOMPARE(list->model()->index(0, 0).data(Item::PartnerRole).toInt(), 2);
     int from = m_controller.lineCount();
-    tapRow(list, 0);
+    tapListRow(list, 0);
     pressSoftKey(screen, "leftButton");
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("devicetools calibrate panel=1 loops=1,2 answer=2"), from)
             >= 0);
@@ -149,7 +136,7 @@ void tst_DeviceToolsEndToEnd::loopCalibration()
     m_controller.command(QStringLiteral("calibrate answer 0"));
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("devicetools calibrate answer 0"), from) >= 0);
     from = m_controller.lineCount();
-    tapRow(list, 1);
+    tapListRow(list, 1);
     pressSoftKey(screen, "leftButton");
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("devicetools calibrate panel=1"), from) >= 0);
     popup = qobject_cast<AUK_40031 *>(topPopup());
@@ -242,7 +229,7 @@ void tst_DeviceToolsEndToEnd::expiryMapsReachTheSummary()
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("devicetools expiry 1/1/3"), from) >= 0);
     QVERIFY(waitUntil([screen, &expired, before] {
         QTest::mouseClick(screen->panelFilterButton(), Qt::LeftButton);
-        tapRow(screen->panelList()->listView(), 0);
+        tapListRow(screen->panelList()->listView(), 0);
         return expired() == before + 1;
     }));
 }

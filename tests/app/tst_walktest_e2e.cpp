@@ -58,14 +58,7 @@ void tapRow(FilterSelector *selector, int row)
     QVERIFY(list);
     if (!list->isVisible())
         press(selector->button());
-    QListView *view = list->listView();
-    view->doItemsLayout();
-    const QModelIndex index = view->model()->index(row, 0);
-    QVERIFY2(index.isValid(), qPrintable(QStringLiteral("no row %1").arg(row)));
-    view->scrollTo(index);
-    QSignalSpy clicked(view, &QAbstractItemView::clicked);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    QVERIFY(waitUntil([&clicked] { return !clicked.isEmpty(); }));
+    tapListRow(list->listView(), row);
 }
 
 int rowOfZone(FilterSelector *selector, quint8 zone)

@@ -52,6 +52,19 @@ inline void pressKey(const QWidget *screen, const char *key)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The counter of a list screen's viewer, and a tap on its button, which
+// shows its list.
+template <typename Screen> QString counterOf(Screen *screen, int list)
+{
+    return screen->viewer(list)->button()->buttonValue();
+}
+
+template <typename Screen> void showListOf(Screen *screen, int list)
+{
+    QTest::mouseClick(screen->viewer(list)->button(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
 inline QString topPageName()
 {
     const QStringList names = PageStack::instance()->pageNames();

@@ -111,17 +111,6 @@ private:
         }
     }
 
-    static QString counter(AUK_30060 *screen, int kind)
-    {
-        return screen->viewer(kind)->button()->buttonValue();
-    }
-
-    static void showList(AUK_30060 *screen, int kind)
-    {
-        QTest::mouseClick(screen->viewer(kind)->button(), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
@@ -201,11 +190,11 @@ private slots:
         buildPanel(false);
         auto *screen = opened<AUK_30060>(3, 14, Panel);
         QVERIFY(!barOf(screen)->rightButtonVisible());
-        QCOMPARE(counter(screen, M::AllDevices), QStringLiteral("5"));
+        QCOMPARE(counterOf(screen, M::AllDevices), QStringLiteral("5"));
         answerScan(screen);
         QVERIFY(barOf(screen)->rightButtonVisible());
-        const QStringList counts{counter(screen, M::AllDevices), counter(screen, M::CoDevices),
-                                 counter(screen, M::AgeingDevices), counter(screen, M::ExpiredDevices)};
+        const QStringList counts{counterOf(screen, M::AllDevices), counterOf(screen, M::CoDevices),
+                                 counterOf(screen, M::AgeingDevices), counterOf(screen, M::ExpiredDevices)};
         QCOMPARE(counts, QStringList({"5", "4", "1", "2"}));
         QVERIFY(barOf(screen)->leftButtonVisible());
     }
@@ -248,7 +237,7 @@ private slots:
         QCOMPARE(barOf(screen)->leftButtonVisible(), shown);
         if (!shown)
             return;
-        showList(screen, M::ExpiredDevices);
+        showListOf(screen, M::ExpiredDevices);
         pressKey(screen, "leftButton");
         auto *popup = qobject_cast<AUK_40009 *>(topPopup());
         QVERIFY(popup);
@@ -287,7 +276,7 @@ private slots:
         auto *screen = opened<AUK_30060>(3, 14, Panel);
         answerScan(screen);
         QCOMPARE(barOf(screen)->rightButtonText(), QStringLiteral("_PRINT_SK"));
-        showList(screen, kind);
+        showListOf(screen, kind);
         QSignalSpy expected(SyncClient::instance(), &SyncClient::SendPacket);
         SyncClient::instance()->sendPrintReportDeviceDates(Panel, quint8(selection), quint8(dateFilter));
         const QByteArrayList wanted = lkSpeakSent(expected);
@@ -310,7 +299,7 @@ private slots:
         buildPanel(false);
         auto *screen = opened<AUK_30060>(3, 14, Panel);
         answerScan(screen);
-        showList(screen, M::ExpiredDevices);
+        showListOf(screen, M::ExpiredDevices);
         pressKey(screen, "rightButton");
         for (int step = 0; step < 200 && ReportSetup::files().isEmpty(); ++step) {
             m_clock->advance(0);
@@ -364,7 +353,7 @@ private slots:
         } else {
             auto *screen = opened<AUK_30060>(3, 14, Panel);
             answerScan(screen);
-            showList(screen, kind);
+            showListOf(screen, kind);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());

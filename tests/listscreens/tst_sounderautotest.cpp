@@ -71,17 +71,6 @@ private:
         }
     }
 
-    static QString counter(AUK_30106 *screen, int type)
-    {
-        return screen->viewer(type)->button()->buttonValue();
-    }
-
-    static void showList(AUK_30106 *screen, int type)
-    {
-        QTest::mouseClick(screen->viewer(type)->button(), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-
 private slots:
     void init()
     {
@@ -115,7 +104,7 @@ private slots:
         QCOMPARE(PointValueReplies::requestsSent(sent), 0);
         QVERIFY(!barOf(screen)->rightButtonVisible());
         for (int type = M::AllSounders; type <= M::Failed; ++type)
-            QCOMPARE(counter(screen, type), QStringLiteral("0"));
+            QCOMPARE(counterOf(screen, type), QStringLiteral("0"));
     }
 
     // The lists fill as the sounders answer; the report key comes with the
@@ -125,13 +114,13 @@ private slots:
     {
         buildSounders();
         AUK_30106 *screen = opened();
-        QCOMPARE(counter(screen, M::AllSounders), QStringLiteral("4"));
+        QCOMPARE(counterOf(screen, M::AllSounders), QStringLiteral("4"));
         QVERIFY(!barOf(screen)->rightButtonVisible());
         answerWalk(screen, {{1, R::RsmPassed}, {2, R::RsmUntested}, {3, R::RsmFailed}, {4, R::RsmFailed}});
         QVERIFY(barOf(screen)->rightButtonVisible());
         QCOMPARE(barOf(screen)->rightButtonText(), QStringLiteral("_SAVE_SK"));
-        const QStringList counts{counter(screen, M::AllSounders), counter(screen, M::Passed),
-                                 counter(screen, M::Untested), counter(screen, M::Failed)};
+        const QStringList counts{counterOf(screen, M::AllSounders), counterOf(screen, M::Passed),
+                                 counterOf(screen, M::Untested), counterOf(screen, M::Failed)};
         QCOMPARE(counts, QStringList({"4", "1", "1", "2"}));
 
         M *all = screen->listModel(M::AllSounders);
@@ -140,8 +129,8 @@ private slots:
         PointDataMapsConfiguration::instance()->notifyMapUpdated(SounderMapPage);
         QVERIFY(all->isWalking());
         answerWalk(screen, {{1, R::RsmPassed}, {2, R::RsmPassed}, {3, R::RsmFailed}, {4, R::RsmFailed}});
-        QCOMPARE(counter(screen, M::Passed), QStringLiteral("2"));
-        QCOMPARE(counter(screen, M::Untested), QStringLiteral("0"));
+        QCOMPARE(counterOf(screen, M::Passed), QStringLiteral("2"));
+        QCOMPARE(counterOf(screen, M::Untested), QStringLiteral("0"));
         QCOMPARE(removed.count(), 0);
         QCOMPARE(all->index(1, 0).data(R::RsmTestStatusRole).toString(), QStringLiteral("_RSM_PASSED_INFOTEXT"));
     }
@@ -192,7 +181,7 @@ private slots:
         buildSounders();
         AUK_30106 *screen = opened();
         answerWalk(screen, {{1, R::RsmPassed}, {2, R::RsmUntested}, {3, R::RsmFailed}, {4, R::RsmFailed}});
-        showList(screen, type);
+        showListOf(screen, type);
         pressKey(screen, "leftButton");
         auto *popup = qobject_cast<AUK_40055 *>(topPopup());
         QVERIFY(popup);
@@ -228,7 +217,7 @@ private slots:
         QCOMPARE(barOf(screen)->rightButtonText(), QStringLiteral("_PRINT_SK"));
         QSignalSpy expected(SyncClient::instance(), &SyncClient::SendPacket);
         SyncClient::instance()->sendPrintReportSoundersRSM(Panel, 12, 1, AUK_30106::FailedList);
-        showList(screen, M::Failed);
+        showListOf(screen, M::Failed);
         const QByteArrayList wanted = lkSpeakSent(expected);
         QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
         pressKey(screen, "rightButton");
@@ -238,7 +227,7 @@ private slots:
         QCOMPARE(lkSpeakPayload(lkSpeakSent(sent).value(0)).toHex(), QByteArray("130103000000010c0100ff00ff02"));
         screen->listModel(M::AllSounders)->refreshDataAsync();
         answerWalk(screen, {{1, R::RsmPassed}, {2, R::RsmPassed}, {3, R::RsmFailed}, {4, R::RsmFailed}});
-        showList(screen, M::Untested);
+        showListOf(screen, M::Untested);
         QCOMPARE(screen->listModel(M::Untested)->rowCount(), 0);
         QSignalSpy nothing(SyncClient::instance(), &SyncClient::SendPacket);
         pressKey(screen, "rightButton");
@@ -256,7 +245,7 @@ private slots:
         buildSounders();
         AUK_30106 *screen = opened();
         answerWalk(screen, {{1, R::RsmPassed}, {2, R::RsmUntested}, {3, R::RsmFailed}, {4, R::RsmFailed}});
-        showList(screen, M::Failed);
+        showListOf(screen, M::Failed);
         pressKey(screen, "rightButton");
         for (int step = 0; step < 200 && ReportSetup::files().isEmpty(); ++step) {
             m_clock->advance(0);
@@ -293,7 +282,7 @@ private slots:
         buildSounders();
         AUK_30106 *screen = opened();
         answerWalk(screen, {{1, R::RsmPassed}, {2, R::RsmUntested}, {3, R::RsmFailed}, {4, R::RsmFailed}});
-        showList(screen, type);
+        showListOf(screen, type);
         if (popup)
             pressKey(screen, "leftButton");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
