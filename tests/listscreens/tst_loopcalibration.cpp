@@ -1,7 +1,8 @@
-#include "ScreenTaps.h"
+#include "AnimationClock.h"
 #include "ListScreenSite.h"
 #include "PageUnderPopups.h"
 #include "PopupKeys.h"
+#include "ScreenTaps.h"
 #include "ScriptedSite.h"
 #include "SentPackets.h"
 #include "TopPopup.h"
@@ -9,8 +10,8 @@
 #include "WidgetTest.h"
 #include "core/BucketKeys.h"
 #include "core/TeskGlobalConfig.h"
-#include "link/SyncClient.h"
 #include "link/sc_LkPointManagerServices.h"
+#include "link/SyncClient.h"
 #include "listscreens/PanelSelector.h"
 #include "paneldata/LoopDriverConfiguration.h"
 #include "paneldata/SWVersions.h"
@@ -21,6 +22,7 @@
 #include "widgets/AUK_90048.h"
 
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -242,6 +244,25 @@ private slots:
         PageStack::instance()->push(other);
         emit SyncClient::instance()->lkSpeakStandardPktReply(STANDARD_REPLY_OK, 0);
         QCOMPARE(other->kind(), int(AUK_30105::InitiatedKind));
+    }
+
+    // The bar's scroll keys move the list, each enabled while the list can
+    // move its way.
+    void scrollKeysMoveTheList()
+    {
+        AnimationClock animation;
+        AUK_30105 *screen = calibrationScreen();
+        QListView *list = calibrationList(screen);
+        QCoreApplication::sendPostedEvents();
+        list->doItemsLayout();
+        emit screen->viewer()->updateScrollBarButtons();
+        QVERIFY(barOf(screen)->downScrollButtonEnabled());
+        QVERIFY(!barOf(screen)->upScrollButtonEnabled());
+        const int before = list->verticalScrollBar()->value();
+        pressKey(screen, "scrollDownButton");
+        animation.advance(1000);
+        QVERIFY(list->verticalScrollBar()->value() > before);
+        QVERIFY(barOf(screen)->upScrollButtonEnabled());
     }
 
     void screenshots_data()
