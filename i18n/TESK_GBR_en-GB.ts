@@ -3244,6 +3244,34 @@
         <source>_FW_INCOMPATIBLE_INFOTEXT</source>
         <translation>Firmware incompatible</translation>
     </message>
+    <message>
+        <source>_REPLACE_INFOTEXT</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>_DEVICE_EXPIRED_INFOTEXT</source>
+        <translation>Device expired</translation>
+    </message>
+    <message>
+        <source>_DEVICE_AGEING_INFOTEXT</source>
+        <translation>Device ageing</translation>
+    </message>
+    <message>
+        <source>_RSM_PASSED_INFOTEXT</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <source>_RSM_FAILED_INFOTEXT</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>_RSM_UNTESTED_INFOTEXT</source>
+        <translation>Untested</translation>
+    </message>
+    <message>
+        <source>_DEVICES_DATES_80_CHAR</source>
+        <translation>Device dates</translation>
+    </message>
 </context>
 <context>
     <name>AUK_30069</name>
@@ -5372,6 +5400,109 @@
     <message>
         <source>_SINGLE_POINT_REPLY_POINT_NOT_CONFIGURED_INFOMSG</source>
         <translation>The device is not configured</translation>
+    </message>
+</context>
+<context>
+    <name>LoopCalibrateStatusViewer</name>
+    <message>
+        <source>_LOOP_238_GRIDTITLE</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>_LOOP_STATUS_119_GRIDTITLE</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30106</name>
+    <message>
+        <source>_ALL_SOUNDERS_COUNTBTN</source>
+        <translation>All sounders</translation>
+    </message>
+    <message>
+        <source>_RSM_PASSED_COUNTBTN</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <source>_RSM_UNTESTED_COUNTBTN</source>
+        <translation>Untested</translation>
+    </message>
+    <message>
+        <source>_RSM_FAILED_COUNTBTN</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>_AUTO_TEST_SOUNDERS_80_CHAR</source>
+        <translation>Sounder auto-test</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40055</name>
+    <message>
+        <source>_AUTO_TEST_SOUNDERS_POPUPTITLE</source>
+        <translation>Sounder auto-test</translation>
+    </message>
+    <message>
+        <source>_AUTO_TEST_SOUNDERS_POPUPSUBTITLE</source>
+        <translation>Test the selected sounder or every sounder of the list?</translation>
+    </message>
+    <message>
+        <source>_ALL_PASSED_303_32_BODYTEXTSTYLE</source>
+        <translation>All passed</translation>
+    </message>
+    <message>
+        <source>_ALL_UNTESTED_303_32_BODYTEXTSTYLE</source>
+        <translation>All untested</translation>
+    </message>
+    <message>
+        <source>_ALL_FAILED_303_32_BODYTEXTSTYLE</source>
+        <translation>All failed</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30058</name>
+    <message>
+        <source>_DEVICES_SUMMARY_INFOTITLE</source>
+        <translation>Devices summary</translation>
+    </message>
+    <message>
+        <source>_ALL_DEVICES_INFOTEXT</source>
+        <translation>All devices</translation>
+    </message>
+    <message>
+        <source>_CO_DEVICES_INFOTEXT</source>
+        <translation>CO devices</translation>
+    </message>
+    <message>
+        <source>_ALL_CO_DEVICES_INFOTEXT</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>_AGING_CO_DEVICES_INFOTEXT</source>
+        <translation>Ageing</translation>
+    </message>
+    <message>
+        <source>_EXPIRED_CO_DEVICES_INFOTEXT</source>
+        <translation>Expired</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30060</name>
+    <message>
+        <source>_ALL_DEVICES_COUNTBTN</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>_ALL_CO_DEVICES_COUNTBTN</source>
+        <translation>CO</translation>
+    </message>
+    <message>
+        <source>_AGING_CO_DEVICES_COUNTBTN</source>
+        <translation>Ageing</translation>
+    </message>
+    <message>
+        <source>_EXPIRED_CO_DEVICES_COUNTBTN</source>
+        <translation>Expired</translation>
     </message>
 </context>
 </TS>

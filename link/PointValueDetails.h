@@ -19,6 +19,7 @@ struct PointValueDetails
     static constexpr quint32 NoDevice = 128;
     static constexpr quint32 DeviceFault = 126;
     static constexpr int NumberedBytes = 28;
+    static constexpr int RsmTestStatusByte = 27;
 
     struct AnalogueReading
     {
@@ -56,6 +57,17 @@ struct PointValueDetails
     // Panel time of the device's last test (0: untested).
     quint32 testDate = 0;
     std::array<quint32, 2> serialNumbers{{0, 0}};
+
+    // A record in which every value is 0, not the defaults of an unanswered
+    // request.
+    static PointValueDetails zeroed();
+
+    // The fields by what the device-date and sounder lists read them as.
+    quint8 deviceType() const { return quint8(configuredDeviceType); }
+    quint32 manufactureDate() const { return value13; }
+    quint32 expiryDate() const { return deviceDate; }
+    quint32 rsmLastTestDate() const { return value14; }
+    quint8 rsmTestStatus() const { return byte(RsmTestStatusByte); }
 
     // Bytes 1 to 22 and 23 to 28; 0 for any other number.
     quint8 byte(int number) const;

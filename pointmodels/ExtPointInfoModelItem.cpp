@@ -9,24 +9,9 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-// A record in which every value is 0, not the defaults of an unanswered
-// request.
-PointValueDetails zeroedValues()
-{
-    PointValueDetails values;
-    values.configuredDeviceType = 0;
-    values.detectedDeviceType = 0;
-    values.values4to8 = {};
-    return values;
-}
-
-} // namespace
-
 ExtPointInfoModelItem::ExtPointInfoModelItem(PointValueFetcher *fetcher, quint8 panel, quint8 channelAddress,
                                              quint8 point, quint8 channelNumber, quint8 channelKind)
-    : m_values(zeroedValues())
+    : m_values(PointValueDetails::zeroed())
     , m_fetcher(fetcher)
     , m_point{panel, channelKind, channelNumber, channelAddress, point}
 {

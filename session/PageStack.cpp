@@ -213,6 +213,15 @@ bool PageStack::isTop(const QWidget *widget) const
     return widget && !m_pages.isEmpty() && top() == widget;
 }
 
+bool PageStack::holds(const QWidget *widget) const
+{
+    for (const Page *page : m_pages) {
+        if (widget && page == widget)
+            return true;
+    }
+    return false;
+}
+
 bool PageStack::containsPage(const QString &className) const
 {
     for (const Page *page : m_pages) {

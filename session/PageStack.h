@@ -34,6 +34,8 @@ public:
 
     bool isTopPage(const QString &className) const;
     bool isTop(const QWidget *widget) const;
+    // Anywhere on the stack, under other pages or not.
+    bool holds(const QWidget *widget) const;
     bool containsPage(const QString &className) const;
     bool isMainScreenOnTop(bool ignorePopup) const;
     int count() const { return m_pages.size(); }

@@ -3,6 +3,7 @@
 #include "screens/commissioning/AUK_30008.h"
 #include "screens/commissioning/AUK_30031.h"
 #include "screens/commissioning/AUK_30061.h"
+#include "screens/commissioning/AUK_30104.h"
 #include "screens/control/AUK_30004.h"
 #include "screens/control/AUK_30009.h"
 #include "screens/popups/AUK_40003.h"
@@ -38,6 +39,16 @@ struct LinkEntry
     // Null while the screen's class is not built.
     ScreenFactory create;
 };
+
+Page *loopCalibration(int, int)
+{
+    return new AUK_30104(AUK_30104::LoopCalibrationMode, nullptr);
+}
+
+Page *sounderAutoTest(int, int)
+{
+    return new AUK_30104(AUK_30104::SounderAutoTestMode, nullptr);
+}
 
 Page *selfTest(int, int)
 {
@@ -133,9 +144,9 @@ const LinkEntry Links[] = {
     {71, 3, 11, 11, "../resources/icons/AUK_80249_calibrate_ddm_icon.png", nullptr, nullptr},
     {72, 3, 11, 43, "../resources/icons/AUK_80250_panel_restart_icon.png", "AUK_30051", &panelRestart},
     {73, 3, 11, 59, "../resources/icons/AUK_80252_service_reports_icon.png", nullptr, nullptr},
-    {75, 3, 11, 12, "../resources/icons/AUK_80219_loop_lrg_white.png", "AUK_30104", nullptr},
+    {75, 3, 11, 12, "../resources/icons/AUK_80219_loop_lrg_white.png", "AUK_30104", &loopCalibration},
     {74, 3, 8, 20, "../resources/icons/AUK_80253_device_dates_icon.png", nullptr, nullptr},
-    {76, 3, 8, 5, "../resources/icons/AUK_80272_auto_test.png", "AUK_30104", nullptr},
+    {76, 3, 8, 5, "../resources/icons/AUK_80272_auto_test.png", "AUK_30104", &sounderAutoTest},
 };
 
 const LinkEntry *entryOf(unsigned linkId)

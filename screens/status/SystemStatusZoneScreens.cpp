@@ -1,9 +1,7 @@
 #include "screens/status/SystemStatusZoneScreens.h"
 
-#include "core/TeskGlobalConfig.h"
 #include "pointmodels/SystemStatusPointsModelItem.h"
-#include "reports/PrintableModel.h"
-#include "reports/SaveReport.h"
+#include "reports/ListReport.h"
 #include "widgets/AUK_90001.h"
 
 #include <QCoreApplication>
@@ -36,13 +34,7 @@ SimplePointInfo pointOfRow(const QModelIndex &row)
 
 void saveSystemStatusReport(const QSharedPointer<QAbstractItemModel> &rows)
 {
-    auto printable = QSharedPointer<PrintableModel>::create(rows, true);
-    const QString header = QStringLiteral("%1\r\n%2 %3")
-                               .arg(QCoreApplication::translate("AUK_90001", "_SYSTEM_STATUS_HDR"),
-                                    QCoreApplication::translate("QObject", "_SAVING_PANEL_25_CHAR"))
-                               .arg(TeskGlobalConfig::instance()->getPanelNumber());
-    auto *report = new SaveReport(QStringLiteral("SS"), header, printable, {}, nullptr, false);
-    report->start();
+    ListReport::save(QStringLiteral("SS"), QCoreApplication::translate("AUK_90001", "_SYSTEM_STATUS_HDR"), rows);
 }
 
 } // namespace SystemStatusZoneScreens

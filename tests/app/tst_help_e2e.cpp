@@ -3,7 +3,7 @@
 #include "InProcessEngine.h"
 #include "PanelSimProcess.h"
 #include "PopupKeys.h"
-#include "ShownPage.h"
+#include "ShownPages.h"
 #include "WaitUntil.h"
 #include "core/TeskGlobalConfig.h"
 #include "screens/popups/AUK_40050.h"
@@ -14,6 +14,8 @@
 
 #include <QListView>
 #include <QtTest>
+
+using namespace ShownPages;
 
 namespace {
 

@@ -202,9 +202,13 @@ void tst_PageStack::removeAnywhereButTheBase()
     stack()->push(middle);
     stack()->push(top);
     Screen stranger;
+    QVERIFY(stack()->holds(middle));
+    QVERIFY(!stack()->holds(&stranger));
+    QVERIFY(!stack()->holds(nullptr));
 
     QVERIFY(!stack()->remove(&stranger));
     QVERIFY(stack()->remove(middle));
+    QVERIFY(!stack()->holds(middle));
     QCOMPARE(stack()->pageNames(), names({"AUK_30001", "Popup"}));
     QVERIFY(stack()->isTop(top));
 

@@ -3,7 +3,7 @@
 #include "NamedChild.h"
 #include "PanelSimProcess.h"
 #include "PopupKeys.h"
-#include "ShownPage.h"
+#include "ShownPages.h"
 #include "TopPopup.h"
 #include "WaitUntil.h"
 #include "link/SyncClient.h"
@@ -32,15 +32,12 @@
 
 namespace {
 
+using namespace ShownPages;
+
 enum TypeRow { Detectors = 1 };
 enum ModeRow { Full = 1 };
 constexpr int PointRole = 35;
 constexpr int LoopRole = 38;
-
-QString pages()
-{
-    return PageStack::instance()->pageNames().join(QLatin1Char(' '));
-}
 
 void press(QWidget *key)
 {
@@ -61,14 +58,7 @@ void tapRow(FilterSelector *selector, int row)
     QVERIFY(list);
     if (!list->isVisible())
         press(selector->button());
-    QListView *view = list->listView();
-    view->doItemsLayout();
-    const QModelIndex index = view->model()->index(row, 0);
-    QVERIFY2(index.isValid(), qPrintable(QStringLiteral("no row %1").arg(row)));
-    view->scrollTo(index);
-    QSignalSpy clicked(view, &QAbstractItemView::clicked);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    QVERIFY(waitUntil([&clicked] { return !clicked.isEmpty(); }));
+    tapListRow(list->listView(), row);
 }
 
 int rowOfZone(FilterSelector *selector, quint8 zone)

@@ -3,6 +3,7 @@
 #include "NamedChild.h"
 #include "PacketBytes.h"
 #include "PageUnderPopups.h"
+#include "ScreenTaps.h"
 #include "ScriptedSite.h"
 #include "SelectorScreen.h"
 #include "SentPackets.h"
@@ -36,6 +37,8 @@
 #include <memory>
 
 namespace {
+
+using ScreenTaps::openScreen;
 
 constexpr quint8 Panel = 1;
 constexpr quint8 RemotePanel = 2;
@@ -163,11 +166,7 @@ private:
 
     template <typename Screen, typename... Args> Screen *opened(Args... args)
     {
-        auto *screen = new Screen(args..., nullptr);
-        PageStack::instance()->resize(640, 480);
-        PageStack::instance()->push(screen);
-        m_clock->advance(1);
-        return screen;
+        return openScreen<Screen>(*m_clock, args...);
     }
 
     // Presses start and lets the 10 ms pass: what went out.

@@ -1,4 +1,5 @@
 #include "ConfigurationPages.h"
+#include "DeviceToolPages.h"
 #include "DemoPointTexts.h"
 #include "LoopScan.h"
 #include "PacketBytes.h"
@@ -8,15 +9,19 @@
 #include "SyncPageBench.h"
 #include "TextPages.h"
 #include "core/BucketMaster.h"
+#include "core/ChannelAddress.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "core/PanelConfiguration.h"
 #include "core/PanelPointStringsFile.h"
 #include "core/PointTextCache.h"
 #include "link/SyncClient.h"
+#include "paneldata/DeviceTypeAttributeRecord.h"
 #include "paneldata/IRserviceHandler.h"
 #include "paneldata/KeyOrderedDeviceUses.h"
 #include "paneldata/PanelsFromLkNetConfiguration.h"
 #include "paneldata/SingleDevicePollingHandler.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,6 +62,8 @@ private slots:
     void commissioningModesLoopsAndPolls();
     void irServiceMode();
     void demoPrintersReachTheEngine();
+    void deviceToolPages_data();
+    void deviceToolPages();
 
 private:
     // Every payload as a support packet asking for an acknowledgement; the
@@ -291,3 +298,61 @@ void tst_PanelSimPages::demoPrintersReachTheEngine()
 
 QTEST_GUILESS_MAIN(tst_PanelSimPages)
 #include "tst_panelsimpages.moc"
+
+void tst_PanelSimPages::deviceToolPages_data()
+{
+    QTest::addColumn<qint64>("expiresInDays");
+    QTest::addColumn<quint8>("rsmStatus");
+    QTest::addColumn<int>("ageing");
+    QTest::addColumn<int>("expired");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<int>("passed");
+    QTest::newRow("in date, untested") << qint64(400) << quint8(SitePoint::RsmUntested) << 0 << 0 << 0 << 0;
+    QTest::newRow("ageing, passed") << qint64(300) << quint8(SitePoint::RsmPassed) << 1 << 0 << 0 << 1;
+    QTest::newRow("expired, failed") << qint64(-1) << quint8(SitePoint::RsmFailed) << 0 << 1 << 1 << 0;
+    QTest::newRow("no expiry date") << qint64(0) << quint8(0) << 0 << 0 << 0 << 0;
+}
+
+// The CO, sounder and DDM device types, each loop's calibration state and
+// the maps of ageing and expired CO devices and of failed and passed
+// sounders, as the engine reads them.
+void tst_PanelSimPages::deviceToolPages()
+{
+    QFETCH(qint64, expiresInDays);
+    QFETCH(quint8, rsmStatus);
+    QFETCH(int, ageing);
+    QFETCH(int, expired);
+    QFETCH(int, failed);
+    QFETCH(int, passed);
+    const quint32 now = quint32(QDateTime::currentSecsSinceEpoch() - 694224000);
+    SitePanel panel = m_site.panels.at(1);
+    for (SiteChannel &channel : panel.channels) {
+        for (SitePoint &each : channel.points) {
+            each.expiryDate = 0;
+            each.rsmTestStatus = 0;
+        }
+    }
+    SitePoint &point = panel.channels[0].points[0];
+    point.expiryDate = expiresInDays == 0 ? 0 : quint32(qint64(now) + expiresInDays * 86400);
+    point.rsmTestStatus = rsmStatus;
+    panel.loopCalibration.insert(2, 2);
+    SiteConfiguration site;
+    site.panels = {panel};
+    const QVector<QByteArray> pages =
+        ServicePages::payloads(site, m_texts) + DeviceToolPages::payloads(site, 0, now);
+    QCOMPARE(receiveAll(pages, 0).count(0), pages.size());
+
+    const auto wordsOf = [](quint8 type) { return deviceTypeAttributes().value(type).values; };
+    QVERIFY(wordsOf(21).contains(0x0101));
+    QVERIFY(wordsOf(3).contains(0x0040));
+    QVERIFY(wordsOf(10).contains(0x0020));
+    QVERIFY(wordsOf(2).value(0) == 200);
+    QCOMPARE(m_bench->value(148, QStringLiteral("lsr|2|2")).section(QLatin1Char('|'), 1, 1), QStringLiteral("2"));
+    QCOMPARE(m_bench->value(148, QStringLiteral("lsr|2|1")).section(QLatin1Char('|'), 1, 1), QStringLiteral("0"));
+    const PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
+    const ChannelAddress loop(12, 1, 0);
+    QCOMPARE(maps->channelPointCount(DeviceToolPages::AgeingMap, 2, loop), ageing);
+    QCOMPARE(maps->channelPointCount(DeviceToolPages::ExpiredMap, 2, loop), expired);
+    QCOMPARE(maps->channelPointCount(DeviceToolPages::RsmFailedMap, 2, loop), failed);
+    QCOMPARE(maps->channelPointCount(DeviceToolPages::RsmPassedMap, 2, loop), passed);
+}

@@ -1,5 +1,6 @@
 #include "ConfigurationPages.h"
 #include "DemoPointTexts.h"
+#include "DeviceToolPages.h"
 #include "EndToEndRig.h"
 #include "ServicePages.h"
 #include "Site.h"
@@ -16,7 +17,8 @@ int pageCount(const Site &site)
 {
     return (ConfigurationPages::payloads(site.configuration, site.headerLayout)
             + TextPages::payloads(site.configuration, site.texts, site.headerLayout)
-            + ServicePages::payloads(site.configuration, site.texts) + StatusPages::payloads(site.status))
+            + ServicePages::payloads(site.configuration, site.texts)
+            + DeviceToolPages::payloads(site.configuration, site.headerLayout, 0) + StatusPages::payloads(site.status))
         .size();
 }
 

@@ -2,6 +2,7 @@
 
 #include "CommandInterpreter.h"
 #include "Controller.h"
+#include "DeviceToolPages.h"
 #include "PointSelection.h"
 #include "PointStatePages.h"
 #include "ServicePages.h"
@@ -96,6 +97,12 @@ constexpr int FirstReadingByte = 11;
 constexpr int InputStateByte = 16;
 constexpr int OutputForcedByte = 20;
 constexpr int ForcedOutputStateByte = 22;
+// The later numbered bytes (23 to 28) and, among them, the last sounder
+// test's result.
+constexpr int FirstLaterByte = 23;
+constexpr int RsmStatusByte = 27;
+// The basic point command that asks sounders to test themselves.
+constexpr quint8 SounderAutoTest = 1;
 constexpr quint8 InputNormal = 5;
 constexpr quint16 SounderFunction = 0x0002;
 constexpr quint8 HighestUnit = 10;
@@ -408,11 +415,33 @@ void CommandResponder::basicCommand(const QVariantMap &fields, const LkMessage &
         emit reported(QStringLiteral("command-bad basic list"));
         return;
     }
+    const Selected selected = select(*block, message.header.layout);
     emit reported(QStringLiteral("site-basic panel=%1 command=%2 entries=%3 applied=%4")
                       .arg(block->panel)
                       .arg(byteOf(*own, "command"))
                       .arg(block->entries.size())
-                      .arg(select(*block, message.header.layout).points.size()));
+                      .arg(selected.points.size()));
+    if (byteOf(*own, "command") == SounderAutoTest && selected.panel)
+        autoTestSounders(selected, message.header.layout);
+}
+
+// Each named sounder passes, or fails when marked to; the sounder maps
+// follow.
+void CommandResponder::autoTestSounders(const Selected &selected, int layout)
+{
+    const quint32 now = Controller::panelSeconds();
+    for (SitePoint *point : selected.points) {
+        if (!(point->attributes & SitePoint::SounderAttribute))
+            continue;
+        point->rsmTestStatus = point->rsmFails ? SitePoint::RsmFailed : SitePoint::RsmPassed;
+        point->rsmLastTestDate = now;
+        emit reported(QStringLiteral("site-rsm-test panel=%1 loop-point=%2 status=%3")
+                          .arg(selected.panel->number)
+                          .arg(point->point)
+                          .arg(point->rsmTestStatus));
+    }
+    for (const QByteArray &page : DeviceToolPages::sounderMaps(*selected.panel, layout))
+        m_controller.sendPage(page);
 }
 
 // A stop carries two bytes, a start its mode and a wildcard scope.
@@ -499,6 +528,12 @@ void CommandResponder::sendPointInformation(const LkMessage &request, quint8 pan
         values.insert("extension", readingsExtension(point));
         values.insert("cursor", channelIndex << 8 | (pointIndex + 1));
         values.insert("serial1", 0x10000000u + panelNumber * 0x10000u + channel.address * 0x100u + point.point);
+        QByteArray laterBytes(6, '\0');
+        laterBytes[RsmStatusByte - FirstLaterByte] = char(point.rsmTestStatus);
+        values.insert("bytes2", laterBytes);
+        values.insert("value13", point.manufactureDate);
+        values.insert("value14", point.rsmLastTestDate);
+        values.insert("date", point.expiryDate);
     }
     m_controller.sendReply(request, PointInformationReply.function,
                            LkSpeakCodec::writePayload(PointInformationReply, values));

@@ -55,6 +55,7 @@ private:
     void addCountdownCommand(CommandInterpreter &interpreter, const QString &name, const QString &usage,
                              const QString &description, int &countdown);
     void basicCommand(const QVariantMap &fields, const LkMessage &message);
+    void autoTestSounders(const Selected &selected, int layout);
     void markSilent(const QStringList &arguments);
     // The reading command: one analogue channel of a point.
     void setReading(const QStringList &arguments);

@@ -3,6 +3,7 @@
 #include "ConfigurationPages.h"
 #include "ControllerLink.h"
 #include "PointStatePages.h"
+#include "DeviceToolPages.h"
 #include "ServicePages.h"
 #include "StatusPages.h"
 #include "SyncPage.h"
@@ -318,7 +319,8 @@ const QVector<QByteArray> &Controller::sitePages() const
     if (!m_sitePages)
         m_sitePages = ConfigurationPages::payloads(m_site.configuration, m_site.headerLayout)
                       + TextPages::payloads(m_site.configuration, m_site.texts, m_site.headerLayout)
-                      + ServicePages::payloads(m_site.configuration, m_site.texts);
+                      + ServicePages::payloads(m_site.configuration, m_site.texts)
+                      + DeviceToolPages::payloads(m_site.configuration, m_site.headerLayout, panelSeconds());
     return *m_sitePages;
 }
 

@@ -4,6 +4,7 @@
 #include "SyncPage.h"
 
 #include <QBitArray>
+#include <QMap>
 
 namespace {
 
@@ -83,11 +84,19 @@ QByteArray networkNodes(const SiteConfiguration &site)
 
 QByteArray deviceTypeAttributes()
 {
-    // The detectors, call point and sounder, types 1 to 3.
-    QByteArray body = write(AttributesHead, {{"count", 3}, {"first", 1}});
-    for (int type = 1; type <= 3; ++type) {
-        body += write(AttributesEntry, {{"first", type}, {"second", 0}, {"values", 2}});
-        body += write(Word, {{"value", 100 * type}}) + write(Word, {{"value", type}});
+    // Types 1 to 21 in turn, each with its attribute words: the detectors,
+    // the call point, the sounder (64), the DDM (32) and the CO detector
+    // (0x100); the types between have no words.
+    const QMap<int, QVector<int>> words{{1, {100, 1}}, {2, {200, 2}},   {3, {0x0040, 3}},
+                                        {10, {0x0020, 10}}, {20, {0x0001, 20}}, {21, {0x0101, 21}}};
+    const int last = words.lastKey();
+    QByteArray body = write(AttributesHead, {{"count", last}, {"first", 1}});
+    for (int type = 1; type <= last; ++type) {
+        const QVector<int> values = words.value(type);
+        body += write(AttributesEntry,
+                      {{"first", values.isEmpty() ? 0 : type}, {"second", 0}, {"values", values.size()}});
+        for (const int value : values)
+            body += write(Word, {{"value", value}});
     }
     return SyncPage::payload(DeviceTypeAttributes, SystemPanel, body);
 }
@@ -117,8 +126,10 @@ QByteArray loopStatus(const SitePanel &panel)
     QByteArray body = write(LoopStatusHead, {{"recordSize", 7}, {"records", panel.loops().size()}});
     for (const SiteChannel &channel : panel.channels) {
         if (channel.kind == 12 && channel.number == 0)
-            body += write(LoopStatusRecord,
-                          {{"value1", 1}, {"value3", channel.address}, {"value4", channel.points.size()}});
+            body += write(LoopStatusRecord, {{"value1", 1},
+                                             {"value2", panel.loopCalibration.value(channel.address)},
+                                             {"value3", channel.address},
+                                             {"value4", channel.points.size()}});
     }
     return SyncPage::payload(LoopStatus, panel.number, body);
 }
@@ -138,6 +149,11 @@ QVector<QByteArray> panelPages(const SitePanel &panel, const SiteTexts &texts, i
 } // namespace
 
 namespace ServicePages {
+
+QByteArray loopStatusPage(const SitePanel &panel)
+{
+    return loopStatus(panel);
+}
 
 // The first sixteen loops' bits: bit i for loop i + 1.
 QByteArray commissioning(const SitePanel &panel)

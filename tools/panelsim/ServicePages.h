@@ -34,6 +34,9 @@ QByteArray commissioning(const SitePanel &panel);
 // counter.
 QByteArray irMode(const SitePanel &panel);
 
+// Page 148 of a panel: each loop's state and calibration status.
+QByteArray loopStatusPage(const SitePanel &panel);
+
 // Page 29 of one loop of a panel after a loop scan.
 QByteArray loopCounters(quint8 panel, quint8 loop, const LoopScan &scan);
 // Page 29 of a loop the panel could not scan.

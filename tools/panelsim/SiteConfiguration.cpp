@@ -2,6 +2,7 @@
 
 #include "ConfigurationPages.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 namespace {
@@ -25,6 +26,10 @@ constexpr quint8 Tasks = 4;
 constexpr quint32 ProjectDay = 1025481600;
 
 constexpr quint8 Detector = 1;
+constexpr quint8 CoDetector = 21;
+constexpr quint8 SounderType = 3;
+constexpr qint64 PanelEpoch = 694224000;
+constexpr quint32 Day = 86400;
 constexpr quint8 CelsiusUnit = 1;
 constexpr quint8 SmokeUnit = 5;
 
@@ -35,11 +40,30 @@ struct DeviceKind
     quint8 attributes;
 };
 
-// Detectors, call points, sounders and an input module, in turn.
+// Detectors, call points, sounders, CO detectors and an input module, in turn.
 constexpr DeviceKind DeviceKinds[] = {
-    {1, 0x0001, 0x03}, {2, 0x0001, 0x03},  {1, 0x0001, 0x03}, {3, 0x0002, 0x03},
-    {1, 0x0001, 0x03}, {10, 0x0008, 0x05}, {2, 0x0001, 0x03}, {20, 0x0004, 0x03},
+    {1, 0x0001, 0x03},  {2, 0x0001, 0x03},  {1, 0x0001, 0x03}, {3, 0x0002, 0x43},
+    {21, 0x0001, 0x03}, {10, 0x0008, 0x05}, {2, 0x0001, 0x03}, {20, 0x0004, 0x03},
 };
+
+quint32 panelToday()
+{
+    return quint32(QDateTime::currentSecsSinceEpoch() - PanelEpoch) / Day * Day;
+}
+
+// Every device was made a year before the project; of the CO detectors, in
+// turn, one is in date, one ageing and one expired. Sounders start
+// untested.
+void addDates(SitePoint &point, int place)
+{
+    point.manufactureDate = ProjectDay - 365 * Day;
+    if (point.deviceType == CoDetector) {
+        const qint64 offsets[] = {3 * 365, 100, -30};
+        point.expiryDate = quint32(qint64(panelToday()) + offsets[place % 3] * qint64(Day));
+    }
+    if (point.deviceType == SounderType)
+        point.rsmTestStatus = SitePoint::RsmUntested;
+}
 
 SiteChannel loop(quint8 panel, quint8 number, int points)
 {
@@ -61,6 +85,7 @@ SiteChannel loop(quint8 panel, quint8 number, int points)
             point.readings[0] = SitePoint::Reading{SmokeUnit, 2, quint32(10 + p % 7)};
             point.readings[1] = SitePoint::Reading{CelsiusUnit, 1, quint32(200 + number * 5 + p % 9)};
         }
+        addDates(point, p);
         channel.points.append(point);
     }
     return channel;

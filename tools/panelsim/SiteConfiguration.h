@@ -15,9 +15,14 @@
 // channels with their points, loop cards and software versions.
 struct SitePoint
 {
-    // Attribute bits: the point is an input, an output (or both).
+    // Attribute bits: the point is an input, an output (or both), a sounder
+    // the panel can auto-test.
     static constexpr quint8 InputAttribute = 0x02;
     static constexpr quint8 OutputAttribute = 0x04;
+    static constexpr quint8 SounderAttribute = 0x40;
+    static constexpr quint8 RsmUntested = 1;
+    static constexpr quint8 RsmPassed = 2;
+    static constexpr quint8 RsmFailed = 3;
     static constexpr int AnalogueChannels = 3;
 
     // One analogue channel as the point information reply carries it: its
@@ -43,6 +48,15 @@ struct SitePoint
     // A hardware isolator of its loop (point map 33).
     bool isolator = false;
     std::array<Reading, AnalogueChannels> readings{};
+    // The dates the device keeps, in panel seconds (0: none): made, due for
+    // replacement (CO devices), last sounder test; and that test's result
+    // (1 untested, 2 passed, 3 failed). A sounder marked to fail fails its
+    // next auto-test.
+    quint32 manufactureDate = 0;
+    quint32 expiryDate = 0;
+    quint32 rsmLastTestDate = 0;
+    quint8 rsmTestStatus = 0;
+    bool rsmFails = false;
 };
 
 struct SiteChannel
@@ -128,6 +142,9 @@ struct SitePanel
     QVector<SiteLoopDriver> loopDrivers;
     QVector<SiteEquipment> equipment;
     QVector<SitePrinter> printers;
+    // Each loop's calibration status as the loop status page reports it
+    // (0 not calibrated, 2 calibrated, 5 calibration fault); 0 when unset.
+    QMap<quint8, quint8> loopCalibration;
     // The nodes the panel reaches over Ethernet, a bit per node number
     // (page 31); none when empty.
     QBitArray ethernetNodes;

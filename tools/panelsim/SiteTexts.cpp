@@ -53,6 +53,7 @@ SiteTexts SiteTexts::demo()
         {3, "SND", {"Sounder", "Signalgeber"}, {"sounder", "Sirene"}},
         {10, "I/O", {"Input/output module", "Ein-/Ausgabemodul"}, {"module", "Modul"}},
         {20, "HEAT", {"Heat detector", "Wärmemelder"}, {"heat", "Wärme"}},
+        {21, "CO", {"CO fire detector", "CO-Brandmelder"}, {"CO", "CO"}},
         {200, "VIN", {"Virtual input", "Virtueller Eingang"}, {"input", "Eingang"}},
     };
     texts.informationTexts = {

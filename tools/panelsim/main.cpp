@@ -7,6 +7,7 @@
 #include "LinkFlood.h"
 #include "OperatorDesk.h"
 #include "PanelUpdateService.h"
+#include "DeviceToolsService.h"
 #include "PointManagerService.h"
 #include "Site.h"
 #include "SyncSession.h"
@@ -112,6 +113,8 @@ int main(int argc, char *argv[])
     pointManager.registerCommands(interpreter);
     CommissioningService commissioning(controller);
     commissioning.registerCommands(interpreter);
+    DeviceToolsService deviceTools(controller);
+    deviceTools.registerCommands(interpreter);
     PanelUpdateService panelUpdate(controller);
     panelUpdate.registerCommands(interpreter);
     OperatorDesk desk(controller, eventLog);
@@ -140,6 +143,7 @@ int main(int argc, char *argv[])
     relay(&responder, &CommandResponder::reported);
     relay(&pointManager, &PointManagerService::reported);
     relay(&commissioning, &CommissioningService::reported);
+    relay(&deviceTools, &DeviceToolsService::reported);
     relay(&panelUpdate, &PanelUpdateService::reported);
     relay(&desk, &OperatorDesk::reported);
     relay(&flood, &LinkFlood::reported);
