@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QTableWidget>
+#include <QtTest>
 
 // What the status screen tests share: the page stack in view, the soft
 // keys as a user reads them, and lists laid out as a drawn screen has them.
