@@ -165,10 +165,15 @@ void AUK_40016::close()
     }
 }
 
+// The run is ended before the panel restarts: a results screen popped here
+// would end it only once it is deleted, after the panel had gone.
 void AUK_40016::restart()
 {
     const QPointer<AutoConfig> autoConfig = m_autoConfig;
     PageStack::instance()->popNonMatching(ScanScreen);
-    if (autoConfig)
-        SyncClient::instance()->sendRestartPanelRequest(autoConfig->panel());
+    if (!autoConfig)
+        return;
+    if (!autoConfig->isIdle())
+        autoConfig->reset();
+    SyncClient::instance()->sendRestartPanelRequest(autoConfig->panel());
 }

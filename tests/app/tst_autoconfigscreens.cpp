@@ -413,11 +413,10 @@ private slots:
         pressLeftKey(topPopup());
         settle(m_clock);
         QCOMPARE(PageStack::instance()->pageNames().last(), QStringLiteral("AUK_30045"));
-        // The restart goes to the scanned panel, and the results screen, as
-        // it goes, ends the run.
+        // The run ends before the restart goes to the scanned panel.
         QCOMPARE(lkSpeakSent(*m_sent).size(), 2);
-        QCOMPARE(lkSpeakSent(*m_sent).at(0), lkSpeakSent(reference).first());
-        QCOMPARE(lkSpeakPayload(lkSpeakSent(*m_sent).at(1)).toHex(' '), command(3));
+        QCOMPARE(lkSpeakPayload(lkSpeakSent(*m_sent).at(0)).toHex(' '), command(3));
+        QCOMPARE(lkSpeakSent(*m_sent).at(1), lkSpeakSent(reference).first());
     }
 
     void applyWithoutRestart()

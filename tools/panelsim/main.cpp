@@ -1,3 +1,4 @@
+#include "AutoConfigService.h"
 #include "CommandInterpreter.h"
 #include "CommandResponder.h"
 #include "Controller.h"
@@ -109,6 +110,8 @@ int main(int argc, char *argv[])
     responder.registerCommands(interpreter);
     PointManagerService pointManager(controller);
     pointManager.registerCommands(interpreter);
+    AutoConfigService autoConfig(controller);
+    autoConfig.registerCommands(interpreter);
     PanelUpdateService panelUpdate(controller);
     panelUpdate.registerCommands(interpreter);
     OperatorDesk desk(controller, eventLog);
@@ -136,6 +139,7 @@ int main(int argc, char *argv[])
     relay(&eventLog, &EventLogService::reported);
     relay(&responder, &CommandResponder::reported);
     relay(&pointManager, &PointManagerService::reported);
+    relay(&autoConfig, &AutoConfigService::reported);
     relay(&panelUpdate, &PanelUpdateService::reported);
     relay(&desk, &OperatorDesk::reported);
     relay(&flood, &LinkFlood::reported);
