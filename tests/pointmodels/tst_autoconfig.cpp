@@ -50,10 +50,8 @@ private slots:
     void nothingFoundGivesEmptySummary();
     void readBackAsksRecordByRecord();
     void longListReadOnce();
-    void recordOutOfTurnEndsTheRun_data();
-    void recordOutOfTurnEndsTheRun();
-    void unknownListEndsTheRun();
-    void badRecordKindEndsTheRun();
+    void badRecordsEndTheRun_data();
+    void badRecordsEndTheRun();
     void lateRecordAfterReset_data();
     void lateRecordAfterReset();
     void unexpectedStatusRepliesFail_data();
@@ -197,50 +195,36 @@ void tst_AutoConfig::longListReadOnce()
     QVERIFY(m_errors->isEmpty());
 }
 
-void tst_AutoConfig::recordOutOfTurnEndsTheRun_data()
+void tst_AutoConfig::badRecordsEndTheRun_data()
 {
-    QTest::addColumn<int>("list");
-    QTest::addColumn<int>("number");
-    QTest::newRow("the same record again") << 0 << 0;
-    QTest::newRow("a record skipped") << 0 << 2;
-    QTest::newRow("another list's record") << 1 << 1;
+    QTest::addColumn<bool>("firstRecord");
+    QTest::addColumn<QByteArray>("bad");
+    QTest::newRow("the same record again") << true << record(0, 0, 0, 5);
+    QTest::newRow("a record skipped") << true << record(0, 0, 2, 5);
+    QTest::newRow("another list's record") << true << record(0, 1, 1, 5);
+    QTest::newRow("a list that does not exist") << false << record(0, 3, 0, 0);
+    QTest::newRow("an empty list that does not exist") << false << record(3, 3, 0, 0);
+    QTest::newRow("a record of an unknown kind") << false << record(1, 0, 0, 0);
 }
 
-void tst_AutoConfig::recordOutOfTurnEndsTheRun()
+// Nothing of the bad record is stored; the controller hears the abort.
+void tst_AutoConfig::badRecordsEndTheRun()
 {
-    QFETCH(int, list);
-    QFETCH(int, number);
+    QFETCH(bool, firstRecord);
+    QFETCH(QByteArray, bad);
     scanToReadBack();
-    receiveRecord(record(0, 0, 0, 5));
+    if (firstRecord)
+        receiveRecord(record(0, 0, 0, 5));
     m_sent->clear();
-    receiveRecord(record(0, quint8(list), quint16(number), 5));
-    QCOMPARE(sent(), QByteArrayList{command(3)});
-    QCOMPARE(m_errors->size(), 1);
-    QVERIFY(m_engine->isIdle());
-    QCOMPARE(m_engine->results(AutoConfig::KnownIssues)->rowCount(), 1);
-    QCOMPARE(m_engine->results(AutoConfig::Unconfigured)->rowCount(), 0);
-}
-
-void tst_AutoConfig::unknownListEndsTheRun()
-{
-    scanToReadBack();
-    receiveRecord(record(0, 3, 0, 0));
+    receiveRecord(bad);
     QCOMPARE(sent(), QByteArrayList{command(3)});
     QCOMPARE(m_errors->size(), 1);
     QVERIFY(m_engine->isIdle());
     QVERIFY(m_summary->isEmpty());
-    for (int list = 0; list < AutoConfig::ListCount; ++list)
-        QCOMPARE(m_engine->results(list)->rowCount(), 0);
+    QCOMPARE(m_engine->results(AutoConfig::KnownIssues)->rowCount(), firstRecord ? 1 : 0);
+    QCOMPARE(m_engine->results(AutoConfig::Unconfigured)->rowCount(), 0);
+    QCOMPARE(m_engine->results(AutoConfig::Configured)->rowCount(), 0);
     QVERIFY(!m_engine->results(3));
-}
-
-void tst_AutoConfig::badRecordKindEndsTheRun()
-{
-    scanToReadBack();
-    receiveRecord(record(1, 0, 0, 0));
-    QCOMPARE(sent(), QByteArrayList{command(3)});
-    QCOMPARE(m_errors->size(), 1);
-    QVERIFY(m_engine->isIdle());
 }
 
 void tst_AutoConfig::lateRecordAfterReset_data()

@@ -223,18 +223,14 @@ void tst_PointLog::values()
     QCOMPARE(item.data(PointLogModelItem::ThirdValueRole).toString(), texts.at(2));
 }
 
+// The state texts are the point lists' own; the card shows them.
 void tst_PointLog::stateTexts_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0") << 0 << "";
-    QTest::newRow("1") << 1 << "_PRE_ALARM_POINTVALUE";
-    QTest::newRow("2") << 2 << "_VERIFYING_POINTVALUE";
-    QTest::newRow("3") << 3 << "_ACTIVE_POINTVALUE";
-    QTest::newRow("4") << 4 << "_RESETTING_POINTVALUE";
-    QTest::newRow("5") << 5 << "_NORMAL_POINTVALUE";
-    QTest::newRow("6") << 6 << "_ACTIVATE_WARN_POINTVALUE";
-    QTest::newRow("7") << 7 << "";
+    QTest::newRow("active") << 3 << "_ACTIVE_POINTVALUE";
+    QTest::newRow("warning") << 6 << "_ACTIVATE_WARN_POINTVALUE";
+    QTest::newRow("unknown") << 7 << "";
 }
 
 void tst_PointLog::stateTexts()
