@@ -221,6 +221,8 @@ private slots:
         if (logical)
             QVERIFY(logical->isCurrent());
         QCOMPARE(keyTexts(screen), keys);
+        // Nothing chosen yet: a scan would overwrite.
+        QVERIFY(!screen->findChild<AutoConfigActionSelector *>()->isMergeSelected());
         QCOMPARE(screen->selectors().size(), logicalZones ? 3 : 4);
         QVERIFY(qobject_cast<LoopFilterSelector *>(screen->selectors().at(screen->selectors().size() - 2)));
     }
@@ -232,8 +234,11 @@ private slots:
         auto *action = screen->findChild<AutoConfigActionSelector *>();
         QCOMPARE(action->filterEditor()->objectName(), QStringLiteral("AutoConfigActionSelector::m_filterEditor"));
         QVERIFY(!action->isMergeSelected());
+        QSignalSpy chosen(action, &FilterSelector::valueChanged);
         tapRowOf(action, ActionRole, MergeRow, m_clock);
         QVERIFY(action->isMergeSelected());
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().first().toInt(), 1);
         QCOMPARE(qobject_cast<AUK_90008 *>(action->button())->buttonValue(),
                  QStringLiteral("_MERGE_CONFIGURATION_LISTITEM"));
     }

@@ -67,6 +67,8 @@ private slots:
     void stopBeforeAnyPacketSendsNothing();
     void shortPacketsChangeNothing();
     void resultListsStayConsistent();
+    void itemTexts_data();
+    void itemTexts();
 
 private:
     void receiveStatus(const QByteArray &payload);
@@ -88,6 +90,7 @@ void tst_AutoConfig::init()
     m_messages = std::make_unique<MessageCapture>();
     m_clock = std::make_unique<FakeClock>();
     TeskGlobalConfig::instance()->setPacketHeaderLayout(0);
+    TeskGlobalConfig::instance()->setLogicalZones(false);
     m_sent = std::make_unique<QSignalSpy>(SyncClient::instance(), &SyncClient::SendPacket);
     m_engine = std::make_unique<AutoConfig>();
     m_errors = std::make_unique<QSignalSpy>(m_engine.get(), &AutoConfig::error);
@@ -427,6 +430,42 @@ void tst_AutoConfig::resultListsStayConsistent()
         }
         QCOMPARE(countsOf(*m_summary), (Counts{4, 4, 4}));
     }
+}
+
+void tst_AutoConfig::itemTexts_data()
+{
+    QTest::addColumn<int>("issue");
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QString>("issueText");
+    QTest::addColumn<bool>("noDevice");
+    QTest::addColumn<QString>("zoneStart");
+    QTest::newRow("no issue, no device, no zone") << 0 << 0x80 << 254 << "" << true << "-";
+    QTest::newRow("first issue") << 1 << 5 << 4 << "_UNKNOWN_ERROR_STATUSINFO" << false << "004 ";
+    QTest::newRow("last issue") << 11 << 5 << 4 << "_DEVICE_ON_WRONG_LOOP_STATUSINFO" << false << "004 ";
+    QTest::newRow("unknown issue") << 12 << 0x80 << 4 << "" << true << "004 ";
+}
+
+// The row a device record makes: its zone and device type as the scan
+// found them, and the text of its issue.
+void tst_AutoConfig::itemTexts()
+{
+    QFETCH(int, issue);
+    QFETCH(int, deviceType);
+    QFETCH(int, zone);
+    QFETCH(QString, issueText);
+    QFETCH(bool, noDevice);
+    QFETCH(QString, zoneStart);
+    scanToReadBack();
+    receiveRecord(record(0, 0, 0, 0, 7, quint8(issue), quint8(deviceType), quint8(zone)));
+    const QStandardItem *item = m_engine->results(AutoConfig::KnownIssues)->item(0);
+    QVERIFY(item);
+    QCOMPARE(item->data(AutoConfigItem::IssueRole).toString(), issueText);
+    QCOMPARE(item->data(AutoConfigItem::DeviceRole).toString() == QLatin1String("-"), noDevice);
+    QVERIFY2(item->data(AutoConfigItem::ZoneTextRole).toString().startsWith(zoneStart),
+             qPrintable(item->data(AutoConfigItem::ZoneTextRole).toString()));
+    QVERIFY(!item->data(AutoConfigItem::PrintableAddressRole).toString().isEmpty());
+    QVERIFY(!item->isEditable());
 }
 
 QTEST_MAIN(tst_AutoConfig)
