@@ -1,15 +1,20 @@
 // The loop auto-configuration's read-back: three lists of 250 records
-// handled one by one as the controller's packets arrive (budget: 1 ms a
-// record); and the point log's window of cards rebuilt over a log of 255
-// records (budget: 5 ms a rebuild).
+// handled one by one as the controller's frames arrive, from the link layer
+// through the dispatch to the next request sent (budget: 1 ms a record);
+// and the point log's window of cards rebuilt over a log of 255 records
+// (budget: 5 ms a rebuild).
 
 #include "GuiBenchmarkMain.h"
 #include "core/TeskGlobalConfig.h"
+#include "link/SC_LinkFramer.h"
+#include "link/SC_LinkLayer.h"
 #include "link/SyncClient.h"
+#include "link/sc_LkPointManagerServices.h"
 #include "pointmodels/AutoConfig.h"
 #include "pointmodels/LkPointLogRecords.h"
 #include "screens/control/AUK_30118.h"
 #include "tests/common/AutoConfigPackets.h"
+#include "tests/common/FakeTransport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,38 +28,60 @@ constexpr int RecordsPerList = 250;
 constexpr int Lists = 3;
 constexpr int LogRecords = 255;
 
-SyncPacket controller(const QByteArray &payload)
+QByteArray frame(const QByteArray &payload)
 {
-    return SyncPacket{SyncClient::LkSpeakChannel, lkPacket(183, payload)};
+    return SC_LinkFramer::frame(SyncClient::LkSpeakChannel, lkPacket(183, payload));
 }
+
+// The engine's receiving side as it runs, with the engine of a scan screen
+// listening to the point-manager service.
+class ReadBackRig final
+{
+public:
+    ReadBackRig()
+        : link(&transport)
+    {
+        SyncClient *client = SyncClient::instance();
+        client->connectLinkLayer(&link);
+        sc_LkPointManagerServices *services = client->getPointManagerServices();
+        QObject::connect(services, &sc_LkPointManagerServices::autoconfigurationPacketReceived, &engine,
+                         &AutoConfig::processAutoconfigurationPacket);
+        QObject::connect(services, &sc_LkPointManagerServices::loopInterrogationResultsRecordPacketReceived, &engine,
+                         &AutoConfig::processLoopInterrogationResultsRecord);
+        link.Start();
+        transport.connectController();
+    }
+
+    FakeTransport transport{FakeTransport::discard()};
+    SC_LinkLayer link;
+    AutoConfig engine;
+};
 
 void BM_AutoConfigReadBack(benchmark::State &state)
 {
     TeskGlobalConfig::instance()->setPacketHeaderLayout(0);
-    QVector<SyncPacket> records;
+    QVector<QByteArray> records;
     for (int list = 0; list < Lists; ++list) {
         for (int number = 0; number < RecordsPerList; ++number)
-            records << controller(record(0, quint8(list), quint16(number), RecordsPerList - 1, quint8(number)));
+            records << frame(record(0, quint8(list), quint16(number), RecordsPerList - 1, quint8(number)));
     }
-    SyncPacket started = controller(AutoConfigPackets::started());
-    SyncPacket ended = controller(scanEnded());
-    AutoConfig engine;
+    const QByteArray scanned = frame(started()) + frame(scanEnded());
+    ReadBackRig rig;
     int summaries = 0;
-    QObject::connect(&engine, &AutoConfig::summary, &engine, [&summaries] { ++summaries; });
+    QObject::connect(&rig.engine, &AutoConfig::summary, &rig.engine, [&summaries] { ++summaries; });
     for (auto _ : state) {
         state.PauseTiming();
-        engine.startScan(1, 3, 254, false);
-        engine.processAutoconfigurationPacket(started);
-        engine.processAutoconfigurationPacket(ended);
+        rig.engine.startScan(1, 3, 254, false);
+        rig.transport.receive(scanned);
         state.ResumeTiming();
-        for (SyncPacket &packet : records)
-            engine.processLoopInterrogationResultsRecord(packet);
+        for (const QByteArray &bytes : records)
+            rig.transport.receive(bytes);
     }
-    benchmark::DoNotOptimize(summaries);
+    if (summaries != int(state.iterations()))
+        state.SkipWithError("the read-back did not complete");
     state.SetItemsProcessed(state.iterations() * records.size());
     state.counters["records"] = records.size();
     state.counters["budget_ms_per_record"] = 1;
-    SyncClient::destroyInstance();
 }
 BENCHMARK(BM_AutoConfigReadBack)->Unit(benchmark::kMillisecond);
 
