@@ -3272,6 +3272,50 @@
         <source>_DEVICES_DATES_80_CHAR</source>
         <translation>Device dates</translation>
     </message>
+    <message>
+        <source>_UNKNOWN_ERROR_STATUSINFO</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>_MULTIPLE_DEVICES_AT_ADDRESS_STATUSINFO</source>
+        <translation>Several devices at address</translation>
+    </message>
+    <message>
+        <source>_LOGICAL_ZONE_OVERFLOW_STATUSINFO</source>
+        <translation>Too many logical zones</translation>
+    </message>
+    <message>
+        <source>_DEVICE_NOT_SUPPORTED_STATUSINFO</source>
+        <translation>Device not supported</translation>
+    </message>
+    <message>
+        <source>_DEVICE_USE_NOT_SUPPORTED_STATUSINFO</source>
+        <translation>Device use not supported</translation>
+    </message>
+    <message>
+        <source>_INVALID_ADDRESS_STATUSINFO</source>
+        <translation>Invalid address</translation>
+    </message>
+    <message>
+        <source>_TOO_MANY_POINTS_ON_LOOP_STATUSINFO</source>
+        <translation>Too many points on loop</translation>
+    </message>
+    <message>
+        <source>_MULTIADDRESS_DEVICE_TYPE_NOT_SUPPORTED_STATUSINFO</source>
+        <translation>Multi-address type not supported</translation>
+    </message>
+    <message>
+        <source>_CHANGE_OF_DEVICE_TYPE_NOT_ALLOWED_STATUSINFO</source>
+        <translation>Device type change not allowed</translation>
+    </message>
+    <message>
+        <source>_MULTIADDRESS_DEVICES_CLASHING_STATUSINFO</source>
+        <translation>Multi-address devices clash</translation>
+    </message>
+    <message>
+        <source>_DEVICE_ON_WRONG_LOOP_STATUSINFO</source>
+        <translation>Device on the wrong loop</translation>
+    </message>
 </context>
 <context>
     <name>AUK_30069</name>
@@ -4474,6 +4518,10 @@
         <source>_FAULTS_COUNTBTN</source>
         <translation>Faults</translation>
     </message>
+    <message>
+        <source>_CONFIGURED_COUNTBTN</source>
+        <translation>Configured</translation>
+    </message>
 </context>
 <context>
     <name>EventsSummaryByFunction</name>
@@ -5503,6 +5551,75 @@
     <message>
         <source>_EXPIRED_CO_DEVICES_COUNTBTN</source>
         <translation>Expired</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40016</name>
+    <message>
+        <source>_AUTOCONFIGURE_POPUPTITLE</source>
+        <translation>Auto configure</translation>
+    </message>
+    <message>
+        <source>_LOOKING_FOR_NEW_DEVICES_POPUPTALL3BODY</source>
+        <translation>Looking for new devices on the loop...</translation>
+    </message>
+    <message>
+        <source>_APPLYING_CHANGES_POPUPTALL3BODY</source>
+        <translation>Applying the changes to the panel...</translation>
+    </message>
+    <message>
+        <source>_ERROR_OCCURED_POPUPTALL3BODY</source>
+        <translation>An error occurred. The loop has not been configured.</translation>
+    </message>
+    <message>
+        <source>_CONFIGURATION_APPLIED_POPUPTALL3BODY</source>
+        <translation>The configuration has been applied.</translation>
+    </message>
+    <message>
+        <source>_RESTART_POPUPTALL3BODY</source>
+        <translation>Restart the panel for it to take effect.</translation>
+    </message>
+    <message>
+        <source>_KNOWN_ISSUES_POPUPITEM</source>
+        <translation>Known issues</translation>
+    </message>
+    <message>
+        <source>_CONFIGURED_POPUPITEM</source>
+        <translation>Configured devices</translation>
+    </message>
+    <message>
+        <source>_UNCONFIGURED_POPUPITEM</source>
+        <translation>Unconfigured devices</translation>
+    </message>
+</context>
+<context>
+    <name>AutoConfigActionSelector</name>
+    <message>
+        <source>_CONFIGURE_ACTION_FILTERBTN</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>_OVERWRITE_CONFIGURATION_LISTITEM</source>
+        <translation>Overwrite the configuration</translation>
+    </message>
+    <message>
+        <source>_MERGE_CONFIGURATION_LISTITEM</source>
+        <translation>Merge with the configuration</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30090</name>
+    <message>
+        <source>_KNOWN_ISSUES_COUNTBTN</source>
+        <translation>Known issues</translation>
+    </message>
+    <message>
+        <source>_UNCONFIGURED_COUNTBTN</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>_AUTOCONFIGURE_INFO</source>
+        <translation>Scan results</translation>
     </message>
 </context>
 </TS>

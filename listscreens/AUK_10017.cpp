@@ -5,6 +5,7 @@
 #include "widgets/AUK_90006.h"
 
 #include <QCoreApplication>
+#include <QVariant>
 
 namespace {
 

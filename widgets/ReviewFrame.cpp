@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QVariant>
 
 namespace {
 

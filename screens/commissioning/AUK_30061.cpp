@@ -18,6 +18,7 @@
 #include "widgets/WalkTestIcons.h"
 
 #include <QCoreApplication>
+#include <QVariant>
 
 namespace {
 

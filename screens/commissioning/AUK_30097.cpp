@@ -11,6 +11,7 @@
 #include "widgets/BaseButton.h"
 
 #include <QPixmap>
+#include <QVariant>
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/TeskGlobalConfig.h"
 #include "screens/control/AUK_30067.h"
+#include "screens/control/AUK_30118.h"
 #include "screens/control/MenuIconButton.h"
 #include "screens/status/AUK_30073.h"
 #include "session/PageStack.h"
@@ -36,8 +37,7 @@ AUK_30117::AUK_30117(int userLevel, QWidget *parent)
     connect(m_advancedStatsButton, &BaseButton::clicked, this, &AUK_30117::showAdvancedStatsMenu);
     setTitleById(LogsMenuTitle);
     m_advancedStatsButton->setVisible(TeskGlobalConfig::instance()->getConnectionNodeNumber() >= AdvancedStatsLevel);
-    // The point log and the advanced statistics come with later work.
-    m_pointsLogButton->setEnabled(false);
+    // The advanced statistics come with later work.
     m_advancedStatsButton->setEnabled(false);
     arrangeIconButtons();
 }
@@ -59,7 +59,7 @@ void AUK_30117::showEventsLogMenu()
 
 void AUK_30117::showPointsLog()
 {
-    qDebug() << "AUK_30117::showPointsLog: AUK_30118 is not built yet";
+    PageStack::instance()->push(new AUK_30118(m_userLevel, QString(), this));
 }
 
 void AUK_30117::showAdvancedStatsMenu()

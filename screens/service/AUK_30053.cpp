@@ -11,6 +11,8 @@
 #include "widgets/AUK_90046.h"
 #include "widgets/BaseButton.h"
 
+#include <QVariant>
+
 namespace {
 
 constexpr int ServiceToolBucket = 37;

@@ -89,7 +89,7 @@ void tst_CustomLinks::buttonForTheLogOn_data()
     QTest::newRow("21 at 4 and 11") << 4 << 11 << 21 << "_BY_POINT_ICONBTN" << true;
     QTest::newRow("21 with the key at 11") << 2 << 11 << 21 << QString() << false;
     QTest::newRow("57 at 11") << 4 << 11 << 57 << QString() << false;
-    QTest::newRow("57 at 12") << 4 << 12 << 57 << "_AUTO_CONFIGURE_ICONBTN" << false;
+    QTest::newRow("57 at 12") << 4 << 12 << 57 << "_AUTO_CONFIGURE_ICONBTN" << true;
     QTest::newRow("10 self-test") << 3 << 2 << 10 << "_GUI_TEST_ICONBTN" << true;
     QTest::newRow("10 with the key") << 2 << 2 << 10 << QString() << false;
     QTest::newRow("12 custom tasks at 7") << 3 << 7 << 12 << "_CUSTOM_TASKS_ICONBTN" << true;

@@ -330,6 +330,31 @@ const QVector<PacketKind> Kinds = {
      28,
      {{"sub", FieldType::U8}, {"record", FieldType::U8}, {"total", FieldType::U8}, {"flag", FieldType::U8}}},
     {"pm-serialisation-reply", 183, 35, {{"sub", FieldType::U8}, {"type", FieldType::U8}}},
+    // A loop auto-configuration: the engine's start (channel, zone and the
+    // overwrite flag trail) or command (the reference trails), before the
+    // controller's status reports of the same sub-code.
+    {"pm-autoconfig", 183, 7, {{"sub", FieldType::U8}, {"command", FieldType::U8}}},
+    {"pm-autoconfig-status",
+     183,
+     7,
+     {{"sub", FieldType::U8},
+      {"spare", FieldType::U8},
+      {"operation", FieldType::U8},
+      {"reference", FieldType::U16},
+      {"status", FieldType::U8},
+      {"result", FieldType::U8},
+      {"empty", FieldType::U8},
+      {"unused", FieldType::Bytes, nullptr, 8}}},
+    {"pm-loop-interrogation", 183, 8, {{"sub", FieldType::U8}, {"list", FieldType::U8}, {"record", FieldType::U16}}},
+    {"pm-loop-interrogation-record",
+     183,
+     9,
+     {{"sub", FieldType::U8},
+      {"kind", FieldType::U8},
+      {"list", FieldType::U8},
+      {"record", FieldType::U16},
+      {"end", FieldType::U16},
+      {"device", FieldType::Bytes, nullptr, 9}}},
 };
 
 } // namespace

@@ -87,6 +87,67 @@ void PointManagerService::registerCommands(CommandInterpreter &interpreter)
                                           "manual point update step; answer enrolment loop sets with a file status "
                                           "(0: the panel's loops)"),
                            1, [this](const QStringList &arguments) { command(arguments); });
+    interpreter.addCommand(QStringLiteral("pointlog"), QStringLiteral("<count> | change <count>"),
+                           QStringLiteral("the point log: its number of records (0 to 255), or the number it "
+                                          "changes to after the next record served"),
+                           1, [this](const QStringList &arguments) { pointLogCommand(arguments); });
+}
+
+void PointManagerService::pointLogCommand(const QStringList &arguments)
+{
+    const bool change = arguments.first() == QLatin1String("change");
+    bool ok = arguments.size() > (change ? 1 : 0);
+    const uint count = ok ? arguments.at(change ? 1 : 0).toUInt(&ok) : 0;
+    if (!ok || count > 255) {
+        emit reported(QStringLiteral("error usage: pointlog %1").arg(arguments.join(QLatin1Char(' '))));
+        return;
+    }
+    if (change)
+        m_pointLogChange = int(count);
+    else
+        m_pointLogRecords = int(count);
+    emit reported(QStringLiteral("pointmanager point log %1").arg(arguments.join(QLatin1Char(' '))));
+}
+
+// Record n: logged n minutes after the first, on the panel's first loop at
+// address n + 1, in the states 1 to 6 in turn, with up to three readings
+// in units that include milliamperes and none.
+void PointManagerService::onPointLog(const QVariantMap &fields, const LkMessage &message)
+{
+    static const quint8 firstUnits[] = {1, 10, 3, 8, 5, 0};
+    const quint8 panel = quint8(message.header.destination);
+    const int record = int(fields.value(QStringLiteral("record")).toUInt());
+    const int total = m_pointLogRecords;
+    QVariantMap values{{"record", record}, {"total", total}, {"flag", 0}};
+    if (record < total) {
+        const QVector<quint8> loops = loopsOf(panel);
+        QByteArray details;
+        appendU32(details, panelNow() - quint32(60 * (total - record)));
+        details.append(char(loops.isEmpty() ? 1 : loops.first()));
+        details.append(char(record + 1));
+        const quint8 bytes[] = {1,
+                                0,
+                                0,
+                                quint8(record % 6 + 1),
+                                quint8(20 + record % 50),
+                                0,
+                                firstUnits[record % 6],
+                                quint8(record % 200),
+                                0,
+                                quint8(record % 2 ? 10 : 0),
+                                quint8(230),
+                                0,
+                                quint8(record % 3 ? 0 : 8)};
+        for (quint8 byte : bytes)
+            details.append(char(byte));
+        values.insert(QStringLiteral("flag"), 1);
+        values.insert(QStringLiteral("trailing"), details);
+    }
+    reply(message, "pm-point-log-reply", values);
+    if (m_pointLogChange >= 0) {
+        m_pointLogRecords = m_pointLogChange;
+        m_pointLogChange = -1;
+    }
 }
 
 void PointManagerService::command(const QStringList &arguments)
@@ -181,13 +242,7 @@ void PointManagerService::onReceived(const QString &kind, const QVariantMap &fie
         reply(message, "pm-change-address-reply",
               {{"result", found ? Done : NotThere}, {"spare", QByteArray(3, '\0')}});
     } else if (kind == QLatin1String("pm-point-log")) {
-        QByteArray details;
-        appendU32(details, panelNow());
-        details.append(char(1));
-        details.append(char(1));
-        details.append(QByteArray(13, '\0'));
-        reply(message, "pm-point-log-reply",
-              {{"record", fields.value(QStringLiteral("record"))}, {"total", 10}, {"flag", 1}, {"trailing", details}});
+        onPointLog(fields, message);
     }
 }
 

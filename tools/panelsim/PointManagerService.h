@@ -14,8 +14,10 @@ struct SitePoint;
 // serialisation requests from the site, and takes manual point updates
 // record by record: each record and the commit answered, then the panel
 // reported done with a restart asked for. "pointmanager answer off" stops
-// the answers, "refuse" refuses the next step. Everything it sees is
-// reported as "pointmanager ..." lines.
+// the answers, "refuse" refuses the next step. The point log holds a
+// settable number of records ("pointlog <count>"), whose total can change
+// in the middle of a fetch ("pointlog change <count>"). Everything it sees
+// is reported as "pointmanager ..." lines.
 class PointManagerService final : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,8 @@ private:
     };
 
     void command(const QStringList &arguments);
+    void pointLogCommand(const QStringList &arguments);
+    void onPointLog(const QVariantMap &fields, const LkMessage &message);
     void onReceived(const QString &kind, const QVariantMap &fields, const LkMessage &message);
     void onManualUpdate(const QVariantMap &fields, const LkMessage &message);
     void onSerialisation(const QVariantMap &fields, const LkMessage &message);
@@ -56,4 +60,7 @@ private:
     quint8 m_loopSetStatus = 0;
     QHash<quint8, Update> m_updates;
     quint16 m_nextUpdateId = 0x40;
+    int m_pointLogRecords = 10;
+    // The total the log changes to after the next record served.
+    int m_pointLogChange = -1;
 };

@@ -1,3 +1,4 @@
+#include "AutoConfigService.h"
 #include "CommandInterpreter.h"
 #include "CommandResponder.h"
 #include "CommissioningService.h"
@@ -115,6 +116,8 @@ int main(int argc, char *argv[])
     commissioning.registerCommands(interpreter);
     DeviceToolsService deviceTools(controller);
     deviceTools.registerCommands(interpreter);
+    AutoConfigService autoConfig(controller);
+    autoConfig.registerCommands(interpreter);
     PanelUpdateService panelUpdate(controller);
     panelUpdate.registerCommands(interpreter);
     OperatorDesk desk(controller, eventLog);
@@ -144,6 +147,7 @@ int main(int argc, char *argv[])
     relay(&pointManager, &PointManagerService::reported);
     relay(&commissioning, &CommissioningService::reported);
     relay(&deviceTools, &DeviceToolsService::reported);
+    relay(&autoConfig, &AutoConfigService::reported);
     relay(&panelUpdate, &PanelUpdateService::reported);
     relay(&desk, &OperatorDesk::reported);
     relay(&flood, &LinkFlood::reported);
