@@ -10,6 +10,7 @@
 #include "widgets/RolesDelegate.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QProcess>
 #include <QSignalTransition>
 #include <QState>

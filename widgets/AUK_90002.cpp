@@ -4,6 +4,8 @@
 #include "widgets/PaletteRepository.h"
 #include "widgets/TextIdTable.h"
 
+#include <QVariant>
+
 namespace {
 
 enum { DayModeTextId = 17, NightModeTextId = 18 };

@@ -6,6 +6,7 @@
 #include "widgets/PaletteRepository.h"
 
 #include <QLabel>
+#include <QVariant>
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "widgets/PaletteRepository.h"
 
 #include <QPixmap>
+#include <QVariant>
 
 FilterButton::FilterButton(QWidget *parent, int buttonType)
     : BaseButton(parent, buttonType, 0)

@@ -3,6 +3,8 @@
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
 
+#include <QVariant>
+
 LabelButton::LabelButton(QWidget *parent, const Look &look)
     : BaseButton(parent, look.buttonType, look.longPressDelay)
     , m_label(new QLabel(this))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTransition>
+#include <QEvent>
 
 namespace EventLog {
 namespace HistoricEventsSynchronizerFSM {

@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QListView>
 #include <QStackedWidget>
 
 namespace {

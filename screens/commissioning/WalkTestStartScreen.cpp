@@ -22,6 +22,7 @@
 #include "widgets/WalkTestIcons.h"
 
 #include <QCoreApplication>
+#include <QStackedWidget>
 
 namespace {
 

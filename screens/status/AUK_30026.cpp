@@ -20,6 +20,7 @@
 #include "widgets/AUK_90006.h"
 
 #include <QCoreApplication>
+#include <QStackedWidget>
 
 namespace {
 
