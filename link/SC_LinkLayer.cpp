@@ -262,3 +262,11 @@ void SC_LinkLayer::SendACK(quint8 channel, QByteArray body)
 {
     Send(channel, body);
 }
+
+void SC_LinkLayer::SendFrames(QVector<SyncPacket> packets)
+{
+    QByteArray frames;
+    for (const SyncPacket &packet : qAsConst(packets))
+        frames += SC_LinkFramer::frame(packet.channel, packet.body);
+    m_transport->send(frames);
+}

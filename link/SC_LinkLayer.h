@@ -63,6 +63,8 @@ public slots:
     void Stop();
     void Send(quint8 channel, QByteArray body);
     void SendACK(quint8 channel, QByteArray body);
+    // Frames every packet and hands them to the transport in one piece.
+    void SendFrames(QVector<SyncPacket> packets);
     void SocketError();
     void NewConnection();
     // The screen thread has taken the backlog below its limit.
