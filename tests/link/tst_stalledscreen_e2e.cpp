@@ -1,38 +1,20 @@
 #include "FakeClock.h"
 #include "InProcessLink.h"
+#include "LoggedSeqNos.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
 #include "link/SC_LinkLayer.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkEventLog.h"
 
-#include <QRegularExpression>
-#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
 
 constexpr int Events = 3000;
-// The link reads this much of the controller's bytes while receiving is
-// paused: every one of the events needs a few reads.
+// The paused link's reads a heartbeat may take to be answered: the events
+// sent before it are read first, a socket buffer a read.
 constexpr int ReadsPerBeat = 100;
-
-QVector<int> range(int first, int last)
-{
-    QVector<int> values;
-    for (int value = first; value <= last; ++value)
-        values << value;
-    return values;
-}
-
-QVector<int> storedSeqNos()
-{
-    QVector<int> values;
-    QSqlQuery query(QStringLiteral("SELECT seqNo FROM EventLog ORDER BY seqNo"));
-    while (query.next())
-        values << query.value(0).toInt();
-    return values;
-}
 
 } // namespace
 
@@ -96,8 +78,8 @@ void tst_StalledScreenEndToEnd::stalledScreenThreadLosesNothing()
     QVERIFY(liveOrder.isEmpty());
 
     QVERIFY(link.said(QStringLiteral("eventlog live-acked %1 last=%1").arg(Events)));
-    QCOMPARE(liveOrder, range(1, Events));
-    QCOMPARE(storedSeqNos(), range(1, Events));
+    QCOMPARE(liveOrder, LoggedSeqNos::range(1, Events));
+    QCOMPARE(LoggedSeqNos::stored(), LoggedSeqNos::range(1, Events));
     QVERIFY(down.isEmpty());
     QVERIFY(client->isLinkUp());
     const int from = link.lineCount();
