@@ -149,9 +149,11 @@ void SC_LinkLayer::reportLinkStatus(bool up, quint8 status, QVector<SyncPacket> 
     emit LinkStatus(up, status);
 }
 
+// What a held item costs in memory, roughly: its body, and the queue entry
+// and byte array around it.
 qint64 SC_LinkLayer::heldSize(const Held &item)
 {
-    return SC_LinkFramer::HeaderSize + item.packet.body.size();
+    return qint64(sizeof(Held)) + 32 + item.packet.body.size();
 }
 
 void SC_LinkLayer::hold(Held item)
