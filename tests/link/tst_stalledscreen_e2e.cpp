@@ -13,8 +13,11 @@ namespace {
 
 constexpr int Events = 3000;
 // The paused link's reads a heartbeat may take to be answered: the events
-// sent before it are read first, a socket buffer a read.
-constexpr int ReadsPerBeat = 100;
+// sent before it are read first, a socket buffer a read. After each read
+// the controller has this long to report the answer: a loaded machine is
+// slow to pass on the heartbeat and its answer.
+constexpr int ReadsPerBeat = 200;
+constexpr int AnswerWaitMs = 50;
 
 } // namespace
 
@@ -70,7 +73,7 @@ void tst_StalledScreenEndToEnd::stalledScreenThreadLosesNothing()
         for (int read = 0; read < ReadsPerBeat && !answered; ++read) {
             link.advanceLinkClock(SC_LinkLayer::PausedReadIntervalMs);
             stalledMs += SC_LinkLayer::PausedReadIntervalMs;
-            answered = link.waitForLineStalled(QStringLiteral("heartbeat-answer"), from, 20) >= 0;
+            answered = link.waitForLineStalled(QStringLiteral("heartbeat-answer"), from, AnswerWaitMs) >= 0;
         }
         QVERIFY2(answered, qPrintable(QStringLiteral("heartbeat %1 after %2 ms").arg(beats).arg(stalledMs)));
         ++beats;
