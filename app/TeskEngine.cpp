@@ -23,6 +23,7 @@
 #include "core/BuildStamp.h"
 #include "core/GlobalConstants.h"
 #include "core/Languages.h"
+#include "core/PointTextCache.h"
 #include "core/SC_Timer.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
@@ -380,6 +381,9 @@ private:
         PageStack::instance()->clear();
         EventLog::HistoricEventsSynchronizer::instance()->stop();
         m_link->Stop();
+        // Point names that still wait for their quiet time go to their files.
+        if (PointTextCache *texts = PointTextCache::existingInstance())
+            texts->flush();
         SystemState::instance()->stopFlashing();
         m_subscriptions.subscribeBusSignals(*m_sessionBus, false, SystemState::instance()->guiMode());
         EventLog::HistoricEventsSynchronizer::destroyInstance();

@@ -18,6 +18,9 @@
 #include "tests/common/FakeTransport.h"
 #include "tests/common/PacketBytes.h"
 
+#include <QThread>
+
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <vector>
@@ -177,6 +180,60 @@ void BM_FramingDispatchAndStorage(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * StoredEvents);
 }
 BENCHMARK(BM_FramingDispatchAndStorage)->Arg(65536)->Unit(benchmark::kMillisecond);
+
+// Live events as the running engine takes them: the link layer and its
+// transport on a thread of their own, the client on this one, reads of 100
+// events, each event stored and acknowledged. A run ends once the transport
+// has taken the last acknowledgement; the time counted is the process's, on
+// both threads.
+void BM_AcknowledgedLiveEvents(benchmark::State &state)
+{
+    constexpr int ReadSize = 100;
+    std::atomic<qint64> sentBytes{0};
+    FakeTransport transport([&sentBytes](const QByteArray &bytes) { sentBytes += bytes.size(); });
+    SC_LinkLayer link(&transport);
+    QThread linkThread;
+    transport.moveToThread(&linkThread);
+    link.moveToThread(&linkThread);
+    linkThread.start();
+    QMetaObject::invokeMethod(&link, &SC_LinkLayer::Start, Qt::BlockingQueuedConnection);
+    SyncClient *client = SyncClient::instance();
+    client->connectLinkLayer(&link);
+    client->setEventAckEnabled(true);
+    const auto waitForBytes = [&sentBytes](qint64 bytes) {
+        while (sentBytes.load() < bytes)
+            QThread::yieldCurrentThread();
+    };
+    // The first event of a connection prunes the log on its own: not measured.
+    WireEvent event;
+    event.seqNo = 60000;
+    client->ReceivedPackets({SyncPacket{SyncClient::LkSpeakChannel, event.packet()}});
+    waitForBytes(1);
+    const qint64 acknowledgement = sentBytes.exchange(0);
+    QVector<QVector<SyncPacket>> reads;
+    for (int i = 0; i < StoredEvents; ++i) {
+        if (i % ReadSize == 0)
+            reads.append(QVector<SyncPacket>());
+        event.seqNo = quint16(i + 1);
+        event.pointNum = quint8(1 + i % 250);
+        reads.last().append(SyncPacket{SyncClient::LkSpeakChannel, event.packet()});
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        EL_EventLogDBbase::destroyInstance();
+        EL_EventLogDBbase::instance();
+        sentBytes = 0;
+        state.ResumeTiming();
+        for (const QVector<SyncPacket> &read : qAsConst(reads))
+            client->ReceivedPackets(read);
+        waitForBytes(acknowledgement * StoredEvents);
+    }
+    state.SetItemsProcessed(state.iterations() * StoredEvents);
+    QMetaObject::invokeMethod(&link, &SC_LinkLayer::Stop, Qt::BlockingQueuedConnection);
+    linkThread.quit();
+    linkThread.wait();
+}
+BENCHMARK(BM_AcknowledgedLiveEvents)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "FullEventLog.h"
 #include "GuiBenchmarkMain.h"
 #include "link/SyncClient.h"
+#include "paneldata/PanelCounters.h"
 #include "pointmodels/OutstandingEventsModel.h"
 #include "screens/status/AUK_30002.h"
 #include "screens/status/AUK_30086.h"
@@ -56,6 +57,35 @@ void BM_HomeScreenRefresh(benchmark::State &state)
     state.counters["budget_ms"] = 50;
 }
 BENCHMARK(BM_HomeScreenRefresh)->ArgName("listed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A synchronisation's counts and point-name pages as the home screen takes
+// them: 100 pages, each a changed count and a panel's point names, then the
+// one refresh the settle time brings. With argument 1 the log is full, with
+// 0 empty: the pages must cost about the same.
+void BM_HomeScreenSyncPages(benchmark::State &state)
+{
+    bringEngineLinkUp();
+    const bool full = state.range(0) != 0;
+    if (full)
+        fullLogWithLiveFire();
+    else
+        FullEventLog::empty();
+    AUK_30002 home(1, 1);
+    home.show();
+    PanelCounters *counters = PanelCounters::instance();
+    SyncClient *link = SyncClient::instance();
+    int faults = 0;
+    for (auto _ : state) {
+        for (int page = 0; page < 100; ++page) {
+            counters->setFaults(++faults % 1000, 254);
+            emit link->pointStringUpdated(TC::panel_t(page % 100));
+        }
+        home.updateWarningsCounter();
+        home.setInformationText();
+    }
+    state.counters["full_log"] = full ? 1 : 0;
+}
+BENCHMARK(BM_HomeScreenSyncPages)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The fire-alarm screen as a fire brings it: built over the full log, its
 // fires read, shown and drawn.

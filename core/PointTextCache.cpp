@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int FirstLanguage = 1;
@@ -82,13 +84,26 @@ bool PointTextCache::loadPanel(TC::panel_t panel)
 {
     if (panel == m_texts.loadedPanel())
         return true;
-    // The held names go to their file before another panel's take their place.
-    flush();
+    const auto waiting = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                      [panel](const PanelPointStringsContainer &texts) {
+                                          return texts.loadedPanel() == panel;
+                                      });
+    // Its file is older than the names that wait.
+    if (waiting != m_waiting.end()) {
+        PanelPointStringsContainer texts = std::move(*waiting);
+        m_waitingNames -= texts.size();
+        m_waiting.erase(waiting);
+        setHeldPanelAside();
+        m_texts = std::move(texts);
+        m_unwritten = true;
+        return true;
+    }
     PanelPointStringsFile file(panel);
     PanelPointStringsContainer texts;
     if (!file.exists() || !file.readContainer(texts))
         return false;
-    m_texts = texts;
+    setHeldPanelAside();
+    m_texts = std::move(texts);
     m_texts.setLoadedPanel(panel);
     return true;
 }
@@ -97,15 +112,34 @@ void PointTextCache::holdPanel(TC::panel_t panel)
 {
     if (loadPanel(panel))
         return;
+    setHeldPanelAside();
     m_texts.clear();
     m_texts.setLoadedPanel(panel);
+}
+
+void PointTextCache::setHeldPanelAside()
+{
+    if (!m_unwritten)
+        return;
+    m_unwritten = false;
+    m_waitingNames += m_texts.size();
+    m_waiting.push_back(std::move(m_texts));
+    m_texts = PanelPointStringsContainer();
+    while (m_waitingNames > MaximumWaitingNames && !m_waiting.empty())
+        writeOldestWaiting();
+}
+
+void PointTextCache::writeOldestWaiting()
+{
+    const PanelPointStringsContainer &texts = m_waiting.front();
+    PanelPointStringsFile(texts.loadedPanel()).writeContainer(texts);
+    m_waitingNames -= texts.size();
+    m_waiting.pop_front();
 }
 
 void PointTextCache::writePanel()
 {
     m_unwritten = false;
-    if (m_quietTimer)
-        m_quietTimer->stop();
     PanelPointStringsFile(m_texts.loadedPanel()).writeContainer(m_texts);
 }
 
@@ -115,13 +149,30 @@ void PointTextCache::writeWhenQuiet()
     if (!m_quietTimer) {
         m_quietTimer.reset(SC_Timer::create(nullptr));
         m_quietTimer->setSingleShot(true);
-        QObject::connect(m_quietTimer.get(), &SC_Timer::timeout, m_quietTimer.get(), [this] { flush(); });
+        QObject::connect(m_quietTimer.get(), &SC_Timer::timeout, m_quietTimer.get(), [this] { writeNextPanel(); });
     }
     m_quietTimer->start(QuietTimeMs);
 }
 
+// One file per turn of the event loop: what comes meanwhile, a fire, is not
+// held up by every file of a synchronisation. A part that comes restarts
+// the quiet time.
+void PointTextCache::writeNextPanel()
+{
+    if (!m_waiting.empty())
+        writeOldestWaiting();
+    else if (m_unwritten)
+        writePanel();
+    if (!m_waiting.empty() || m_unwritten)
+        m_quietTimer->start(0);
+}
+
 void PointTextCache::flush()
 {
+    if (m_quietTimer)
+        m_quietTimer->stop();
+    while (!m_waiting.empty())
+        writeOldestWaiting();
     if (m_unwritten)
         writePanel();
 }
@@ -135,13 +186,21 @@ void PointTextCache::clear()
 void PointTextCache::clearPanel(TC::panel_t panel)
 {
     PanelPointStringsFile(panel).removeFiles();
+    for (auto waiting = m_waiting.begin(); waiting != m_waiting.end();) {
+        if (panel == TC::cAllPanels || waiting->loadedPanel() == panel) {
+            m_waitingNames -= waiting->size();
+            waiting = m_waiting.erase(waiting);
+        } else {
+            ++waiting;
+        }
+    }
     if (panel == m_texts.loadedPanel() || panel == TC::cAllPanels) {
         m_texts.setLoadedPanel(PanelPointStringsContainer::NoPanel);
         m_texts.clear();
         m_unwritten = false;
-        if (m_quietTimer)
-            m_quietTimer->stop();
     }
+    if (m_quietTimer && !m_unwritten && m_waiting.empty())
+        m_quietTimer->stop();
     if (panel == TC::cAllPanels)
         clear();
     else

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 
+#include <list>
 #include <map>
 #include <memory>
 #include <utility>
@@ -19,18 +20,22 @@
 // for lately, of any panel, in a bounded cache. Also the default names (one
 // per language) of an address that holds no configured point.
 //
-// A panel's names come in many parts during a synchronisation; its file is
-// written once they have arrived (at sync complete, when another panel's
-// names are wanted, or after a quiet time), not once per part. Names not
-// yet written when the engine stops are not lost: the start empties the
-// files anyway, and each connection's engine configuration clears the
-// names page's signatures, so the controller sends them again.
+// A panel's names come in many parts during a synchronisation, panel after
+// panel; the files are written once they have arrived, when no part has
+// come for a quiet time, not once per part nor at every change of panel:
+// the names of the panels not yet written wait in memory meanwhile (up to
+// MaximumWaitingNames; past that the panels that wait longest are written
+// at once). The engine writes what waits when it stops; names lost to a
+// crash are not lost for good: the start empties the files anyway, and
+// each connection's engine configuration clears the names page's
+// signatures, so the controller sends them again.
 class PointTextCache final : public SC_Singleton<PointTextCache>
 {
 public:
     static constexpr int MaximumCachedTexts = 4000;
-    // Without another part for this long, the held panel's file is written.
+    // Without another part for this long, the waiting names are written.
     static constexpr int QuietTimeMs = 500;
+    static constexpr int MaximumWaitingNames = 256 * 1024;
 
     // Language 1 is the first language, any other value the second. Empty
     // when the panel's file does not name the point; that answer is cached
@@ -44,8 +49,8 @@ public:
     // file is rewritten from the merged set once the parts have arrived. A
     // run that leaves points 0 to 250 ends the part there.
     void storePanelTexts(TC::panel_t panel, const QVector<PanelPointNamesRecord> &records);
-    // Writes the held panel's file now if names arrived since it was last
-    // written.
+    // Writes now the files of the panels whose names arrived since they
+    // were last written.
     void flush();
     // Empties the cache only.
     void clear();
@@ -68,13 +73,18 @@ private:
 
     PointTextCache() = default;
 
-    // Loads the panel's file when another panel is held; false when the
-    // panel has no readable file (the held panel then stays).
+    // Takes the panel's names from those waiting, or loads its file, when
+    // another panel is held; false when the panel has neither (the held
+    // panel then stays).
     bool loadPanel(TC::panel_t panel);
     // The panel's names to change: its file, or nothing when it has none.
     void holdPanel(TC::panel_t panel);
+    // The held names, unwritten, join those waiting for the quiet time.
+    void setHeldPanelAside();
     void writePanel();
     void writeWhenQuiet();
+    void writeNextPanel();
+    void writeOldestWaiting();
 
     static quint32 cacheKey(TC::panel_t panel, const ChannelAddress &channel, TC::point_t point);
     void insert(quint32 key, const QString &firstText, const QString &secondText);
@@ -84,6 +94,9 @@ private:
 
     PanelPointStringsContainer m_texts;
     bool m_unwritten = false;
+    // Unwritten panels other than the held one, the longest waiting first.
+    std::list<PanelPointStringsContainer> m_waiting;
+    int m_waitingNames = 0;
     std::unique_ptr<SC_Timer> m_quietTimer;
     QHash<quint32, CachedTexts> m_cache;
     // Insertion time, then insertion order, to key.

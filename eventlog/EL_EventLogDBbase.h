@@ -61,6 +61,7 @@ public:
     // Commits the held events and runs, in order, what waits for them. False,
     // with a warning, when the commit was refused: none of them is stored.
     bool commitHeld();
+    bool holdsEvents() const { return m_held != nullptr; }
     // Runs the action once the events held now are committed (true) or
     // refused (false); at once, with true, when none are held. An object the
     // action uses must outlive the held events.

@@ -122,7 +122,14 @@ bool SC_Ethernet::hasPeerClosed()
 
 void SC_Ethernet::dataReady()
 {
-    if (m_client && m_receiving && m_client->bytesAvailable() > 0)
+    if (m_receiving)
+        readWaiting();
+}
+
+// At most the socket's read buffer: the sender stays held back.
+void SC_Ethernet::readWaiting()
+{
+    if (m_client && m_client->bytesAvailable() > 0)
         emit Data(m_client->readAll());
 }
 

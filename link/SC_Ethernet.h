@@ -21,6 +21,7 @@ public:
     void stop() override;
     void send(const QByteArray &frame) override;
     void setReceiving(bool on) override;
+    void readWaiting() override;
 
 private slots:
     void newConnection();

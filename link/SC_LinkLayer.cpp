@@ -18,6 +18,7 @@ SC_LinkLayer::SC_LinkLayer(sc_link *transport, QObject *parent)
     : QObject(parent)
     , m_transport(transport)
     , m_heartbeatTimer(SC_Timer::create(this))
+    , m_pausedReadTimer(SC_Timer::create(this))
     , m_warnings(new SC_WarningSummary(QStringLiteral("SC_LinkLayer::ReceivedData"), this))
 {
 }
@@ -28,6 +29,7 @@ void SC_LinkLayer::Start()
     connect(m_transport, &sc_link::Error, this, &SC_LinkLayer::SocketError);
     connect(m_transport, &sc_link::Connected, this, &SC_LinkLayer::NewConnection);
     connect(m_heartbeatTimer, &SC_Timer::timeout, this, &SC_LinkLayer::HeartbeatTimeout);
+    connect(m_pausedReadTimer, &SC_Timer::timeout, this, &SC_LinkLayer::readWhilePaused);
     qRegisterMetaType<SyncPacket>("SyncPacket");
     qRegisterMetaType<QVector<SyncPacket>>("QVector<SyncPacket>");
     m_transport->start();
@@ -38,6 +40,7 @@ void SC_LinkLayer::Stop()
 {
     m_transport->stop();
     m_heartbeatTimer->stop();
+    m_pausedReadTimer->stop();
 }
 
 void SC_LinkLayer::ReceivedData(QByteArray bytes)
@@ -46,26 +49,21 @@ void SC_LinkLayer::ReceivedData(QByteArray bytes)
     frameBufferedBytes();
 }
 
-// Frames until the buffer holds no whole frame or the screen thread's
-// backlog is full; in the latter case the transport stops reading, and the
-// bytes already read wait here. A receiver on this thread (a benchmark, a
-// test) has handled a hand-over when emit returns, and asks for more from
-// inside it: the loop is at it already, and goes on in order.
+// Frames until the buffer holds no whole frame or HeldBytesLimit wait here;
+// in the latter case the bytes already read wait in the framer. What waits
+// here goes first. A receiver on this thread (a benchmark, a test) has
+// handled a hand-over when emit returns, and asks for more from inside it:
+// the loop is at it already, and goes on in order.
 void SC_LinkLayer::frameBufferedBytes()
 {
     if (m_framing)
         return;
     m_framing = true;
     QVector<SyncPacket> read;
+    passHeld(read);
     SyncPacket frame;
     bool needMore = false;
-    while (!needMore) {
-        if (m_backlog->isFull()) {
-            handOver(read);
-            if (m_backlog->isFull())
-                break;
-            continue;
-        }
+    while (!needMore && m_heldBytes < HeldBytesLimit) {
         switch (m_framer.next(frame)) {
         case SC_LinkFramer::Result::NeedMore:
             needMore = true;
@@ -79,12 +77,12 @@ void SC_LinkLayer::frameBufferedBytes()
             });
             break;
         case SC_LinkFramer::Result::Frame:
-            deliver(frame, read);
+            take(frame, read);
             break;
         }
     }
     handOver(read);
-    setReceiving(needMore);
+    setReceiving(needMore && m_held.empty());
     restartHeartbeatSupervision();
     m_framing = false;
 }
@@ -99,11 +97,10 @@ void SC_LinkLayer::restartHeartbeatSupervision()
     m_heartbeatTimer->start(HeartbeatTimeoutMs);
 }
 
-void SC_LinkLayer::deliver(const SyncPacket &frame, QVector<SyncPacket> &read)
+void SC_LinkLayer::take(const SyncPacket &frame, QVector<SyncPacket> &read)
 {
     if (frame.channel == LinkControlChannel) {
-        handOver(read);
-        handleLinkControl(frame.body);
+        takeLinkControl(frame.body, read);
         return;
     }
     if (frame.channel == SyncClient::LkSpeakChannel && !SC_PacketBuffer::holdsWholeHeader(frame.body)) {
@@ -113,8 +110,85 @@ void SC_LinkLayer::deliver(const SyncPacket &frame, QVector<SyncPacket> &read)
         });
         return;
     }
+    if (!m_held.empty() || !hasRoom(read)) {
+        hold({frame});
+        return;
+    }
     m_backlog->added();
     read.append(frame);
+}
+
+// The controller's supervision waits for the answer, not for the screen
+// thread: a heartbeat is answered as soon as it is framed, and its link
+// status takes its place among the packets.
+void SC_LinkLayer::takeLinkControl(const QByteArray &body, QVector<SyncPacket> &read)
+{
+    if (body.isEmpty() || quint8(body.at(0)) != HeartbeatRequest)
+        return;
+    m_heartbeatHeard = true;
+    reportLinkStatus(true, body.size() >= 2 ? quint8(body.at(1)) : LinkStatusDown, read);
+    if (body.size() >= 3)
+        m_replyByte = quint8(body.at(2)) == m_replyByte ? 1 : 2;
+    else
+        m_replyByte = 1;
+    QByteArray answer;
+    answer.append(char(HeartbeatAnswer));
+    answer.append(char(m_replyByte));
+    Send(LinkControlChannel, answer);
+}
+
+// A link status neither overtakes the packets before it nor falls behind
+// those after it.
+void SC_LinkLayer::reportLinkStatus(bool up, quint8 status, QVector<SyncPacket> &read)
+{
+    if (!m_held.empty()) {
+        hold({SyncPacket{LinkControlChannel, {}}, up, status});
+        return;
+    }
+    handOver(read);
+    emit LinkStatus(up, status);
+}
+
+// What a held item costs in memory, roughly: its body, and the queue entry
+// and byte array around it.
+qint64 SC_LinkLayer::heldSize(const Held &item)
+{
+    return qint64(sizeof(Held)) + 32 + item.packet.body.size();
+}
+
+void SC_LinkLayer::hold(Held item)
+{
+    m_heldBytes += heldSize(item);
+    m_held.push_back(std::move(item));
+}
+
+void SC_LinkLayer::passHeld(QVector<SyncPacket> &read)
+{
+    while (!m_held.empty()) {
+        Held &item = m_held.front();
+        const bool linkStatus = item.packet.channel == LinkControlChannel;
+        if (!linkStatus && !hasRoom(read))
+            return;
+        m_heldBytes -= heldSize(item);
+        if (linkStatus) {
+            handOver(read);
+            emit LinkStatus(item.up, item.status);
+        } else {
+            m_backlog->added();
+            read.append(std::move(item.packet));
+        }
+        m_held.pop_front();
+    }
+}
+
+// Hands over what was framed so far when the backlog is full, in case the
+// receiver takes it at once (on this thread).
+bool SC_LinkLayer::hasRoom(QVector<SyncPacket> &read)
+{
+    if (!m_backlog->isFull())
+        return true;
+    handOver(read);
+    return !m_backlog->isFull();
 }
 
 void SC_LinkLayer::handOver(QVector<SyncPacket> &read)
@@ -131,6 +205,16 @@ void SC_LinkLayer::setReceiving(bool on)
         return;
     m_receivingPaused = !on;
     m_transport->setReceiving(on);
+    if (on)
+        m_pausedReadTimer->stop();
+    else
+        m_pausedReadTimer->start(PausedReadIntervalMs);
+}
+
+void SC_LinkLayer::readWhilePaused()
+{
+    if (m_heldBytes < HeldBytesLimit)
+        m_transport->readWaiting();
 }
 
 void SC_LinkLayer::ResumeReceiving()
@@ -138,29 +222,12 @@ void SC_LinkLayer::ResumeReceiving()
     frameBufferedBytes();
 }
 
-void SC_LinkLayer::handleLinkControl(const QByteArray &body)
-{
-    if (body.isEmpty() || quint8(body.at(0)) != HeartbeatRequest)
-        return;
-    const quint8 status = body.size() >= 2 ? quint8(body.at(1)) : LinkStatusDown;
-    m_heartbeatHeard = true;
-    emit LinkStatus(true, status);
-    if (body.size() >= 3)
-        m_replyByte = quint8(body.at(2)) == m_replyByte ? 1 : 2;
-    else
-        m_replyByte = 1;
-    QByteArray answer;
-    answer.append(char(HeartbeatAnswer));
-    answer.append(char(m_replyByte));
-    Send(LinkControlChannel, answer);
-}
-
 // A frame still incomplete after a whole heartbeat period never will be:
 // keeping it would take every later byte, heartbeats too, as its body.
-// While the screen thread's backlog is full the controller's frames, its
-// heartbeats among them, wait here and in the socket unread: the controller
-// is alive and its frames are whole, so nothing is dropped and the
-// supervision starts again.
+// While receiving is paused the controller's frames, its heartbeats among
+// them, may wait in the framer and the socket unread: the controller is
+// alive and its frames are whole, so nothing is dropped and the supervision
+// starts again.
 void SC_LinkLayer::HeartbeatTimeout()
 {
     if (m_receivingPaused) {
@@ -174,7 +241,8 @@ void SC_LinkLayer::HeartbeatTimeout()
 void SC_LinkLayer::SocketError()
 {
     m_framer.reset();
-    emit LinkStatus(false, LinkStatusDown);
+    QVector<SyncPacket> read;
+    reportLinkStatus(false, LinkStatusDown, read);
 }
 
 // A new connection starts a new byte stream: what the previous one left
@@ -195,4 +263,12 @@ void SC_LinkLayer::Send(quint8 channel, QByteArray body)
 void SC_LinkLayer::SendACK(quint8 channel, QByteArray body)
 {
     Send(channel, body);
+}
+
+void SC_LinkLayer::SendFrames(QVector<SyncPacket> packets)
+{
+    QByteArray frames;
+    for (const SyncPacket &packet : qAsConst(packets))
+        frames += SC_LinkFramer::frame(packet.channel, packet.body);
+    m_transport->send(frames);
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QVector>
 
+#include <deque>
 #include <memory>
 
 class SC_Timer;
@@ -27,9 +28,14 @@ class sc_link;
 // so far, so that packets and link statuses arrive in the order they came.
 //
 // At most SC_ReceiveBacklog::Limit packets wait for the screen thread; above
-// that the link layer stops framing and the transport stops reading until
-// the screen thread has caught up (ResumeReceiving). Channel-1 bodies too
-// short for an LkSpeak header never leave the link thread.
+// that the transport stops reading until the screen thread has caught up
+// (ResumeReceiving), and what was read already waits here, framed. The
+// controller must still get its heartbeats answered while the screen thread
+// is stalled: every PausedReadIntervalMs the link layer reads what has
+// arrived meanwhile, answers the heartbeats in it at once and keeps the rest
+// here, in order, up to HeldBytesLimit; beyond that TCP holds the controller
+// back. Channel-1 bodies too short for an LkSpeak header never leave the
+// link thread.
 class SC_LinkLayer final : public QObject
 {
     Q_OBJECT
@@ -37,6 +43,8 @@ class SC_LinkLayer final : public QObject
 public:
     static constexpr int HeartbeatTimeoutMs = 42000;
     static constexpr quint8 LinkStatusDown = 2;
+    static constexpr int PausedReadIntervalMs = 500;
+    static constexpr qint64 HeldBytesLimit = 4 * 1024 * 1024;
 
     explicit SC_LinkLayer(sc_link *transport, QObject *parent = nullptr);
 
@@ -55,24 +63,44 @@ public slots:
     void Stop();
     void Send(quint8 channel, QByteArray body);
     void SendACK(quint8 channel, QByteArray body);
+    // Frames every packet and hands them to the transport in one piece.
+    void SendFrames(QVector<SyncPacket> packets);
     void SocketError();
     void NewConnection();
     // The screen thread has taken the backlog below its limit.
     void ResumeReceiving();
 
 private:
+    // A packet, or a link status (a packet on channel 0), that waits here
+    // for the screen thread to catch up.
+    struct Held
+    {
+        SyncPacket packet;
+        bool up = false;
+        quint8 status = 0;
+    };
+    static qint64 heldSize(const Held &item);
+
     void frameBufferedBytes();
-    void deliver(const SyncPacket &frame, QVector<SyncPacket> &read);
+    void take(const SyncPacket &frame, QVector<SyncPacket> &read);
+    void takeLinkControl(const QByteArray &body, QVector<SyncPacket> &read);
+    void reportLinkStatus(bool up, quint8 status, QVector<SyncPacket> &read);
+    void hold(Held item);
+    void passHeld(QVector<SyncPacket> &read);
+    bool hasRoom(QVector<SyncPacket> &read);
     void handOver(QVector<SyncPacket> &read);
     void setReceiving(bool on);
+    void readWhilePaused();
     void restartHeartbeatSupervision();
-    void handleLinkControl(const QByteArray &body);
 
     sc_link *m_transport;
     SC_LinkFramer m_framer;
     SC_Timer *m_heartbeatTimer;
+    SC_Timer *m_pausedReadTimer;
     quint8 m_replyByte = 2;
     std::shared_ptr<SC_ReceiveBacklog> m_backlog = std::make_shared<SC_ReceiveBacklog>();
+    std::deque<Held> m_held;
+    qint64 m_heldBytes = 0;
     bool m_receivingPaused = false;
     bool m_framing = false;
     bool m_heartbeatHeard = false;

@@ -72,6 +72,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -274,22 +275,47 @@ void SyncClient::connectLinkLayer(SC_LinkLayer *link)
     m_receiveBacklog->attachReceiver();
     connect(link, &SC_LinkLayer::Packets, this, &SyncClient::ReceivedPackets);
     connect(link, &SC_LinkLayer::LinkStatus, this, &SyncClient::LinkStatus);
-    connect(this, &SyncClient::SendPacket, link, &SC_LinkLayer::Send);
-    connect(this, &SyncClient::SendACKPacket, link, &SC_LinkLayer::SendACK);
-    connect(m_pointManagerServices, &sc_LkPointManagerServices::SendPacket, link, &SC_LinkLayer::Send);
+    connect(this, &SyncClient::SendPacket, this, &SyncClient::queueOutgoing, Qt::UniqueConnection);
+    connect(this, &SyncClient::SendACKPacket, this, &SyncClient::queueOutgoing, Qt::UniqueConnection);
+    connect(m_pointManagerServices, &sc_LkPointManagerServices::SendPacket, this, &SyncClient::queueOutgoing,
+            Qt::UniqueConnection);
+    qRegisterMetaType<QVector<SyncPacket>>("QVector<SyncPacket>");
+    connect(this, &SyncClient::SendPackets, link, &SC_LinkLayer::SendFrames);
     connect(this, &SyncClient::receiveBacklogDrained, link, &SC_LinkLayer::ResumeReceiving);
+}
+
+void SyncClient::queueOutgoing(quint8 channel, const QByteArray &bytes)
+{
+    m_outgoing.append(SyncPacket{channel, bytes});
+    if (!m_holdingOutgoing)
+        sendOutgoing();
+}
+
+void SyncClient::sendOutgoing()
+{
+    if (m_outgoing.isEmpty())
+        return;
+    emit SendPackets(std::exchange(m_outgoing, {}));
 }
 
 void SyncClient::ReceivedPackets(QVector<SyncPacket> packets)
 {
+    const bool holdingAlready = std::exchange(m_holdingOutgoing, true);
     m_eventLog->beginRead();
     for (const SyncPacket &packet : qAsConst(packets)) {
         if (packet.channel == LkSpeakChannel)
             RxLkSpeak(packet);
         if (m_receiveBacklog && m_receiveBacklog->handled())
             emit receiveBacklogDrained();
+        // Only what waits for held events' commit waits: a fire's
+        // acknowledgement, or a sync page's, goes at once.
+        if (!holdingAlready && !m_eventLog->holdsEvents())
+            sendOutgoing();
     }
     m_eventLog->endRead();
+    m_holdingOutgoing = holdingAlready;
+    if (!holdingAlready)
+        sendOutgoing();
 }
 
 void SyncClient::ReceivedPacket(SyncPacket packet)

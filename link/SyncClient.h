@@ -108,7 +108,9 @@ public:
     void stopPersistenceTimer();
 
     // Packets and link state from the link layer, packets to send to it;
-    // queued when the link layer lives on the link thread.
+    // queued when the link layer lives on the link thread. What is sent
+    // while a read is handled (its acknowledgements) goes to the link layer
+    // at the end of the read, together: one hand-over and one write.
     void connectLinkLayer(SC_LinkLayer *link);
 
     // One LkSpeak packet. A live event in it waits for the end of the read
@@ -232,6 +234,9 @@ signals:
     void BucketCommand(BucketCmd command);
     void SendPacket(quint8 channel, QByteArray bytes);
     void SendACKPacket(quint8 channel, QByteArray bytes);
+    // What SendPacket, SendACKPacket and the point-manager services sent,
+    // in order, for the link layer.
+    void SendPackets(QVector<SyncPacket> packets);
     void disconnected();
     void reconnected();
     void updateEnetConnectedToPanel(bool connected);
@@ -323,6 +328,8 @@ private:
     SyncClient();
 
     void linkStateChanged(bool up, quint8 status);
+    void queueOutgoing(quint8 channel, const QByteArray &bytes);
+    void sendOutgoing();
     void writeLinkStatusKey();
     void replaceHistoricSynchronizer();
 
@@ -353,6 +360,8 @@ private:
     QHash<quint8, QHash<quint8, int>> m_loopStates;
     std::shared_ptr<SC_ReceiveBacklog> m_receiveBacklog;
     SC_WarningSummary *m_receiveWarnings;
+    QVector<SyncPacket> m_outgoing;
+    bool m_holdingOutgoing = false;
 
     // Set through a queued call when a controller connects on the link thread.
     QString m_localAddress = QStringLiteral("-");

@@ -84,6 +84,12 @@ void sc_LkEventLog::commitHeldEvents()
         log->commitHeld();
 }
 
+bool sc_LkEventLog::holdsEvents() const
+{
+    const EL_EventLogDBbase *log = EL_EventLogDBbase::existingInstance();
+    return log && log->holdsEvents();
+}
+
 // An event that could not be stored is not acknowledged: the controller
 // sends it again, and it is never reported as stored. A log whose database
 // never opened can store nothing, ever: holding every event back would keep

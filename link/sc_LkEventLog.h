@@ -42,6 +42,8 @@ public:
     void beginRead() { m_inRead = true; }
     void endRead();
     void commitHeldEvents();
+    // Live events wait for the commit of the read.
+    bool holdsEvents() const;
     bool handleAckPacket(const SyncPacket &packet);
 
     void sendRegistrationRequest(quint8 first, quint16 second, quint8 third, quint8 fourth,

@@ -17,6 +17,8 @@ public:
     // While off, nothing is read from the connection, so the sender is held
     // back; turned on again, what waits is read.
     virtual void setReceiving(bool on) = 0;
+    // Reads once what has arrived, also while receiving is off.
+    virtual void readWaiting() = 0;
 
 signals:
     void Data(QByteArray bytes);

@@ -1,6 +1,5 @@
 #include "paneldata/sync/SC_SyncCompletePkt.h"
 
-#include "core/PointTextCache.h"
 #include "link/SyncClient.h"
 #include "link/packets/SC_AcknowledgementPkt.h"
 
@@ -13,12 +12,9 @@ SC_SyncCompletePkt::SC_SyncCompletePkt(const QSharedPointer<SC_PacketBuffer> &re
 }
 
 // A key of one byte or none leaves the previous one in place. Every page has
-// arrived: the last panel's point names go to their file, and the events
-// logged while the link was down are fetched.
+// arrived: the events logged while the link was down are fetched.
 void SC_SyncCompletePkt::handlePacketData()
 {
-    if (PointTextCache *texts = PointTextCache::existingInstance())
-        texts->flush();
     if (m_key.size() > 1)
         m_client->setConnectionKey(quint8(m_key.size()), m_key);
     if (acknowledgeRequest())

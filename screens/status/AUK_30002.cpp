@@ -110,7 +110,7 @@ AUK_30002::AUK_30002(int accessLevel, int userLevel, QWidget *parent)
     m_eventsSummary->panelConnected(state()->isEthernetOrRbusConnected(), state()->isE30Connected());
     connect(state(), &SystemState::stateChanged, this, &AUK_30002::updatePanelConnected);
     SetInfoCounters();
-    setInformationText();
+    recountLog();
     m_eventsSummary->updateMessagesVisibility();
     m_eventsSummary->setBoxType(2);
     connectFullScreen();
@@ -141,6 +141,7 @@ AUK_30002::AUK_30002(QWidget *parent)
     if (state()->guiMode() != 3) {
         connect(PanelCounters::instance(), &PanelCounters::counterUpdated, this, &AUK_30002::SetInfoCounters);
         SetInfoCounters();
+        recountLog();
         connect(bus, &rbusEventLog::rbusSoundersEvent, this, &AUK_30002::soundersUpdated);
     }
     TeskGlobalConfig *config = TeskGlobalConfig::instance();
@@ -203,8 +204,7 @@ void AUK_30002::buildForm()
         waiting->setEnabled(false);
     m_settleTimer->setSingleShot(true);
     m_settleTimer->setInterval(SettleMs);
-    connect(m_settleTimer, &SC_Timer::timeout, this, &AUK_30002::updateWarningsCounter);
-    connect(m_settleTimer, &SC_Timer::timeout, this, &AUK_30002::setInformationText);
+    connect(m_settleTimer, &SC_Timer::timeout, this, &AUK_30002::recountLog);
 }
 
 void AUK_30002::connectFullScreen()
@@ -214,13 +214,13 @@ void AUK_30002::connectFullScreen()
     PointCoreConfiguration *core = PointCoreConfiguration::instance();
     connect(core, &PointCoreConfiguration::pointCoreUpdated, this, &AUK_30002::isFireTestPointAvble);
     connect(core, &PointCoreConfiguration::pointCoreUpdated, this, &AUK_30002::isUser2PointAvble);
-    connect(core, &PointCoreConfiguration::pointCoreUpdated, this, &AUK_30002::setInformationText);
+    connect(core, &PointCoreConfiguration::pointCoreUpdated, this, &AUK_30002::recountLogSoon);
     BucketMaster *store = BucketMaster::instance();
     store->connectBucketUpdated(PointNamesBucket, this, [this] {
         isFireTestPointAvble();
         isUser2PointAvble();
     });
-    store->connectBucketUpdated(LogicalZonesBucket, this, [this] { setInformationText(); });
+    store->connectBucketUpdated(LogicalZonesBucket, this, [this] { recountLogSoon(); });
     store->connectBucketUpdated(EngineBucket, this, [this] { populateEventsSummaryMessages(); });
     // Each of the two restarts the settle time: one refresh after the last.
     EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
@@ -238,7 +238,7 @@ void AUK_30002::connectFullScreen()
     connect(config, &TeskGlobalConfig::updateLanguage, this, &AUK_30002::updateLanguage);
     connect(config, &TeskGlobalConfig::evacuateWithoutLoginChanged, this, &AUK_30002::evacuateWithoutLoginChanged);
     connect(link, &SyncClient::compatibilityUpdated, this, &AUK_30002::compatibilityUpdate);
-    connect(link, &SyncClient::pointStringUpdated, this, &AUK_30002::setInformationText);
+    connect(link, &SyncClient::pointStringUpdated, this, &AUK_30002::recountLogSoon);
     Translator *translator = Translator::instance();
     connect(translator, &Translator::languageChanged, this, &AUK_30002::languageChanged);
     connect(translator, &Translator::languageChanged, this, &AUK_30002::isFireTestPointAvble);
@@ -440,38 +440,61 @@ void AUK_30002::retranslateTexts()
 
 void AUK_30002::SetInfoCounters()
 {
-    int faults = 0;
-    int disablements = 0;
-    int walkTests = 0;
+    m_faults = 0;
+    m_disablements = 0;
+    m_walkTests = 0;
     if (state()->guiMode() != 3) {
-        faults = PanelCounters::instance()->faults(SystemTotals);
-        disablements = PanelCounters::instance()->disablements(SystemTotals);
-        walkTests = WalkTestHandler::instance()->getNodesInWalkTest();
-        setInformationText();
+        m_faults = PanelCounters::instance()->faults(SystemTotals);
+        m_disablements = PanelCounters::instance()->disablements(SystemTotals);
+        m_walkTests = WalkTestHandler::instance()->getNodesInWalkTest();
     }
-    m_eventsSummary->setCounterNumber(0, faults);
-    m_eventsSummary->setCounterNumber(2, disablements);
-    m_eventsSummary->setCounterNumber(3, walkTests);
-    const int warnings = updateWarningsCounter();
-    // What the user sees, for whoever reads the engine's log.
+    m_eventsSummary->setCounterNumber(0, m_faults);
+    m_eventsSummary->setCounterNumber(1, m_warnings);
+    m_eventsSummary->setCounterNumber(2, m_disablements);
+    m_eventsSummary->setCounterNumber(3, m_walkTests);
+    logCounters();
+    recountLogSoon();
+}
+
+// Counts, point names and zones come page by page during a synchronisation:
+// the log is read again once for the burst, at most SettleMs after its
+// first page, not for every page. The log's own signals restart the settle
+// time instead.
+void AUK_30002::recountLogSoon()
+{
+    if (!m_settleTimer->isActive())
+        m_settleTimer->start();
+}
+
+void AUK_30002::recountLog()
+{
+    m_settleTimer->stop();
+    updateWarningsCounter();
+    setInformationText();
+    if (m_outstandingModel->queryCount() == 0)
+        m_outstandingModel->clearOutstandingEvents();
+    logCounters();
+}
+
+// What the user sees, for whoever reads the engine's log.
+void AUK_30002::logCounters()
+{
     const QString shown = QStringLiteral("faults %1 warnings %2 disablements %3 walk tests %4")
-                              .arg(faults)
-                              .arg(warnings)
-                              .arg(disablements)
-                              .arg(walkTests);
+                              .arg(m_faults)
+                              .arg(m_warnings)
+                              .arg(m_disablements)
+                              .arg(m_walkTests);
     if (shown != m_countersShown) {
         m_countersShown = shown;
         qInfo().noquote() << "AUK_30002: counters" << shown;
     }
-    if (m_outstandingModel->queryCount() == 0)
-        m_outstandingModel->clearOutstandingEvents();
 }
 
 int AUK_30002::updateWarningsCounter()
 {
-    const int warnings = isRepeaterMode() ? 0 : int(m_warningsModel->queryCount());
-    m_eventsSummary->setCounterNumber(1, warnings);
-    return warnings;
+    m_warnings = isRepeaterMode() ? 0 : int(m_warningsModel->queryCount());
+    m_eventsSummary->setCounterNumber(1, m_warnings);
+    return m_warnings;
 }
 
 void AUK_30002::setInformationText()

@@ -90,6 +90,9 @@ private:
     void showDisconnectionFault(bool show);
     void setMessage(int row, const char *key);
     void loggedOut();
+    void recountLogSoon();
+    void recountLog();
+    void logCounters();
 
     static bool isInputPointAvailable(quint8 point, QString *name);
     static bool isRepeaterMode();
@@ -111,6 +114,10 @@ private:
     OutstandingEventsModel *m_outstandingModel;
     WarningsModel *m_warningsModel;
     SC_Timer *m_settleTimer;
+    int m_faults = 0;
+    int m_warnings = 0;
+    int m_disablements = 0;
+    int m_walkTests = 0;
     // The counters as last written to the log.
     QString m_countersShown;
     bool m_useLogsMenu = false;

@@ -123,6 +123,7 @@ private slots:
     void messages_data();
     void messages();
     void oneRefreshAfterTheLastEventLogSignal();
+    void syncPagesReadTheLogOncePerSettleTime();
     void fireTestPointOnBusAddressOne();
     void linkChangeKeepsTheLevelsButtons();
     void buttonsOpenTheirPopups_data();
@@ -322,6 +323,30 @@ void tst_HomeScreen::oneRefreshAfterTheLastEventLogSignal()
     m_clock.advance(1);
     QCOMPARE(cell(counters, 1, 1), QStringLiteral("0001"));
     QVERIFY(log->clearTable(QStringLiteral("EventLog")));
+}
+
+// A synchronisation brings counts and point names page by page: the
+// counters follow each page at once, while the log is read again only
+// once the settle time after the first page has passed, however many
+// pages keep coming.
+void tst_HomeScreen::syncPagesReadTheLogOncePerSettleTime()
+{
+    AUK_30002 home(1, 1);
+    QTableWidget *counters = table(home, "countersTableWidget");
+    EventLog::EventData warning;
+    warning.seqNo = 5;
+    warning.eventCat = 6;
+    warning.acceptStatus = 3;
+    QVERIFY(EL_EventLogDBbase::instance()->insertData(&warning, false));
+    constexpr int PageMs = 100;
+    for (int elapsed = 0, faults = 1; elapsed <= 2 * AUK_30002::SettleMs; elapsed += PageMs, ++faults) {
+        PanelCounters::instance()->setFaults(faults, 254);
+        emit SyncClient::instance()->pointStringUpdated(1);
+        QCOMPARE(cell(counters, 0, 1), QStringLiteral("%1").arg(faults, 4, 10, QLatin1Char('0')));
+        QCOMPARE(cell(counters, 1, 1), elapsed < AUK_30002::SettleMs ? QString() : QStringLiteral("0001"));
+        m_clock.advance(PageMs);
+    }
+    QVERIFY(EL_EventLogDBbase::instance()->clearTable(QStringLiteral("EventLog")));
 }
 
 void tst_HomeScreen::fireTestPointOnBusAddressOne()

@@ -40,11 +40,14 @@ private:
 
 FakeClock::FakeClock()
 {
-    SC_Timer::setFactory([this](QObject *parent) {
-        auto *timer = new Timer(parent, m_now);
-        m_timers << timer;
-        return timer;
-    });
+    SC_Timer::setFactory([this](QObject *parent) { return create(parent); });
+}
+
+SC_Timer *FakeClock::create(QObject *parent)
+{
+    auto *timer = new Timer(parent, m_now);
+    m_timers << timer;
+    return timer;
 }
 
 FakeClock::~FakeClock()

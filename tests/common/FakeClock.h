@@ -19,6 +19,9 @@ public:
 
     qint64 now() const { return m_now; }
     void advance(qint64 milliseconds);
+    // For a factory that drives only some timers by this clock; the clock
+    // is then used on the thread of those timers alone.
+    SC_Timer *create(QObject *parent);
 
 private:
     class Timer;

@@ -5,6 +5,7 @@
 #include <QByteArrayList>
 
 #include <functional>
+#include <utility>
 
 // A transport played by hand: the controller's bytes, errors and connections
 // go in as if they came off the wire. What the link layer sends is kept for
@@ -39,8 +40,22 @@ public:
     }
 
     void setReceiving(bool on) override { m_receiving = on; }
+    void readWaiting() override
+    {
+        if (!m_waiting.isEmpty())
+            receive(std::exchange(m_waiting, {}));
+    }
 
     void receive(const QByteArray &bytes) { emit Data(bytes); }
+    // Bytes that come while receiving is off wait for readWaiting().
+    void arrive(const QByteArray &bytes)
+    {
+        if (m_receiving)
+            receive(bytes);
+        else
+            m_waiting += bytes;
+    }
+    int waitingBytes() const { return m_waiting.size(); }
     void fail() { emit Error(); }
     void connectController() { emit Connected(QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"), {}); }
 
@@ -57,6 +72,7 @@ public:
 private:
     Observer m_observer;
     QByteArrayList m_sent;
+    QByteArray m_waiting;
     int m_starts = 0;
     int m_stops = 0;
     bool m_receiving = true;

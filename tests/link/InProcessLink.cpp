@@ -1,5 +1,6 @@
 #include "InProcessLink.h"
 
+#include "FakeClock.h"
 #include "FreePort.h"
 #include "WaitUntil.h"
 #include "core/SC_Timer.h"
@@ -44,8 +45,11 @@ InProcessLink::InProcessLink(int timeScale, int heartbeatMs, int supervisionScal
     , m_heartbeatMs(heartbeatMs)
 {
     QDir::setCurrent(m_directory.path());
-    SC_Timer::setFactory([timeScale, supervisionScale](QObject *parent) {
-        return new ScaledTimer(parent, qobject_cast<SC_LinkLayer *>(parent) ? supervisionScale : timeScale);
+    SC_Timer::setFactory([this, timeScale, supervisionScale](QObject *parent) -> SC_Timer * {
+        const bool linkLayer = qobject_cast<SC_LinkLayer *>(parent) != nullptr;
+        if (linkLayer && m_linkClock)
+            return m_linkClock->create(parent);
+        return new ScaledTimer(parent, linkLayer ? supervisionScale : timeScale);
     });
 }
 
@@ -82,6 +86,13 @@ bool InProcessLink::start()
     return waitUntil([] { return SyncClient::instance()->isLinkUp(); }, WaitMs);
 }
 
+void InProcessLink::advanceLinkClock(qint64 milliseconds)
+{
+    QMetaObject::invokeMethod(
+        m_link.linkLayer(), [this, milliseconds] { m_linkClock->advance(milliseconds); },
+        Qt::BlockingQueuedConnection);
+}
+
 void InProcessLink::command(const QString &line)
 {
     m_controller->command(line);
@@ -96,6 +107,11 @@ int InProcessLink::waitForLine(const QString &start, int from)
     qWarning().noquote() << "InProcessLink: no" << start << "; the emulator's last lines:\n"
                          << said.mid(said.size() - 20).join(QLatin1Char('\n'));
     return -1;
+}
+
+int InProcessLink::waitForLineStalled(const QString &start, int from, int timeoutMs)
+{
+    return m_controller->waitForLine(start, from, timeoutMs);
 }
 
 int InProcessLink::lineCount() const

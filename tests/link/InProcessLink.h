@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class FakeClock;
+
 // The engine's link and protocol client in the test's own process, on a
 // loopback port, with the controller emulator at the other end. Every link
 // and client time-out runs timeScale times faster. The engine lives on this
@@ -27,6 +29,12 @@ public:
     InProcessLink(const InProcessLink &) = delete;
     InProcessLink &operator=(const InProcessLink &) = delete;
 
+    // Before start(): the link layer's own timers (the heartbeat
+    // supervision among them) run on this clock instead, advanced by
+    // advanceLinkClock().
+    void setLinkClock(FakeClock *clock) { m_linkClock = clock; }
+    void advanceLinkClock(qint64 milliseconds);
+
     // Starts the link and the emulator; true once the link is up.
     bool start();
 
@@ -34,6 +42,9 @@ public:
     // The index of the first line from 'from' on that starts with the text;
     // -1 after the wait, with the emulator's last lines in the log.
     int waitForLine(const QString &start, int from = 0);
+    // The same while this thread, the engine's screen thread, handles
+    // nothing: a stalled screen thread.
+    int waitForLineStalled(const QString &start, int from, int timeoutMs);
     bool said(const QString &start, int from = 0) { return waitForLine(start, from) >= 0; }
     int lineCount() const;
     QStringList lines() const;
@@ -43,6 +54,7 @@ private:
     QTemporaryDir m_directory;
     QString m_previousDirectory;
     int m_heartbeatMs;
+    FakeClock *m_linkClock = nullptr;
     QThread m_linkThread;
     SC_EthernetLinkLayerFactory m_link;
     std::unique_ptr<PanelSimProcess> m_controller;

@@ -1,4 +1,5 @@
 #include "InProcessLink.h"
+#include "LoggedSeqNos.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
 #include "link/SyncClient.h"
@@ -14,23 +15,6 @@ namespace {
 
 // The 45 s before a historic synchronisation take 4.5 s.
 constexpr int TimeScale = 10;
-
-QVector<int> range(int first, int last)
-{
-    QVector<int> values;
-    for (int value = first; value <= last; ++value)
-        values << value;
-    return values;
-}
-
-QVector<int> storedSeqNos()
-{
-    QVector<int> values;
-    QSqlQuery query(QStringLiteral("SELECT seqNo FROM EventLog ORDER BY seqNo"));
-    while (query.next())
-        values << query.value(0).toInt();
-    return values;
-}
 
 } // namespace
 
@@ -89,8 +73,8 @@ void tst_EventLogEndToEnd::burstThenGapFilledAfterReconnection()
     // was stored; the first one starts the historic synchronisation.
     m_link->command(QStringLiteral("eventlog raise fault 1000"));
     QVERIFY(m_link->said(QStringLiteral("eventlog live-acked 1000 last=1000")));
-    QCOMPARE(m_liveOrder, range(1, 1000));
-    QCOMPARE(storedSeqNos(), range(1, 1000));
+    QCOMPARE(m_liveOrder, LoggedSeqNos::range(1, 1000));
+    QCOMPARE(LoggedSeqNos::stored(), LoggedSeqNos::range(1, 1000));
     QVERIFY(!eventLog->isReSyncPending());
 
     QVERIFY(m_link->said(QStringLiteral("eventlog registered client=256")));
@@ -132,8 +116,8 @@ void tst_EventLogEndToEnd::burstThenGapFilledAfterReconnection()
     QVERIFY(m_link->said(QStringLiteral("eventlog live-acked 1001 last=1101"), from));
     QVERIFY(m_link->said(QStringLiteral("eventlog registered client=257"), from));
     QVERIFY(m_link->said(QStringLiteral("eventlog deregistered client=257"), from));
-    QTRY_COMPARE_WITH_TIMEOUT(storedSeqNos(), range(1, 1101), InProcessLink::WaitMs);
-    QCOMPARE(m_liveOrder, range(1, 1000) << 1101);
+    QTRY_COMPARE_WITH_TIMEOUT(LoggedSeqNos::stored(), LoggedSeqNos::range(1, 1101), InProcessLink::WaitMs);
+    QCOMPARE(m_liveOrder, LoggedSeqNos::range(1, 1000) << 1101);
     QCOMPARE(controllerStatus(), QStringLiteral("eventlog-status log=1101 live-sent=1001 live-acked=1001 "
                                                 "live-pending=0 historic-sent=2101 historic-acked=2101 faults=0"));
     QCOMPARE(m_link->count(QStringLiteral("eventlog fault")), 0);

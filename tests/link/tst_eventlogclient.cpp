@@ -1,9 +1,12 @@
 #include "EventLogBytes.h"
 #include "FakeClock.h"
+#include "FakeTransport.h"
 #include "MessageCapture.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
+#include "link/SC_LinkFramer.h"
+#include "link/SC_LinkLayer.h"
 #include "link/SyncClient.h"
 #include "link/packets/SC_EventLogAckPacket.h"
 #include "link/packets/SC_EventLogDataPacket.h"
@@ -153,6 +156,8 @@ private slots:
     void failedInsertIsNotAcknowledged();
     void readIsOneTransaction_data();
     void readIsOneTransaction();
+    void acknowledgementsOfATransactionLeaveInOneWrite_data();
+    void acknowledgementsOfATransactionLeaveInOneWrite();
     void refusedCommitAcknowledgesNone();
     void refusedEventOfAReadLeavesTheOthers();
     void firstLiveEventPrunesAndLaunches();
@@ -493,6 +498,48 @@ void tst_EventLogClient::readIsOneTransaction()
     }
     QCOMPARE(sentBytes(*m_sent), acks);
     QCOMPARE(storedSeqNos(), stored);
+}
+
+// The acknowledgements of the events committed together reach the
+// transport together, in one write; a fire's, committed at once, does not
+// wait for the rest of its read.
+void tst_EventLogClient::acknowledgementsOfATransactionLeaveInOneWrite_data()
+{
+    QTest::addColumn<QString>("reads");
+    QTest::addColumn<QList<int>>("acknowledgementsPerWrite");
+    QTest::newRow("ten events") << "ffffffffff" << QList<int>{10};
+    QTest::newRow("split over two reads") << "fff|ff" << QList<int>{3, 2};
+    QTest::newRow("a fire between") << "ffFff" << QList<int>{3, 2};
+    QTest::newRow("a fire alone") << "F" << QList<int>{1};
+    QTest::newRow("another packet between") << "ffaff" << QList<int>{2, 2};
+}
+
+void tst_EventLogClient::acknowledgementsOfATransactionLeaveInOneWrite()
+{
+    QFETCH(QString, reads);
+    QFETCH(QList<int>, acknowledgementsPerWrite);
+    enableAcks();
+    receive(liveEvent(1).packet());
+    FakeTransport transport;
+    SC_LinkLayer link(&transport);
+    link.Start();
+    client()->connectLinkLayer(&link);
+    m_sent->clear();
+
+    for (const QVector<SyncPacket> &read : readsOf(reads, 10))
+        client()->ReceivedPackets(read);
+
+    const QByteArrayList acks = sentBytes(*m_sent);
+    QByteArrayList expected;
+    int next = 0;
+    for (int count : acknowledgementsPerWrite) {
+        QByteArray write;
+        for (int i = 0; i < count && next < acks.size(); ++i)
+            write += SC_LinkFramer::frame(SyncClient::LkSpeakChannel, acks.at(next++));
+        expected << write;
+    }
+    QCOMPARE(next, acks.size());
+    QCOMPARE(transport.takeSent(), expected);
 }
 
 // A commit the database refuses stores none of the read's events, and none

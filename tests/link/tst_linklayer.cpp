@@ -56,6 +56,34 @@ struct Link
 
 using Received = QList<QPair<int, QByteArray>>;
 
+// The screen thread handles whatever it was given until the link has no
+// more to give.
+void drain(Link &link)
+{
+    const std::shared_ptr<SC_ReceiveBacklog> backlog = link.layer.receiveBacklog();
+    for (int rounds = 0; rounds < 1000 && !link.transport.isReceiving(); ++rounds) {
+        for (int i = 0; i < SC_ReceiveBacklog::Limit; ++i)
+            backlog->handled();
+        link.layer.ResumeReceiving();
+    }
+}
+
+QByteArrayList numbered(int count)
+{
+    QByteArrayList bodies;
+    for (int i = 0; i < count; ++i)
+        bodies << QByteArray::number(i);
+    return bodies;
+}
+
+QByteArray framed(const QByteArrayList &bodies)
+{
+    QByteArray bytes;
+    for (const QByteArray &body : bodies)
+        bytes += SC_LinkFramer::frame(3, body);
+    return bytes;
+}
+
 Received asPairs(const QList<SyncPacket> &packets)
 {
     Received pairs;
@@ -90,6 +118,9 @@ private slots:
     void lkSpeakBodyShorterThanHeaderStaysHere();
     void backlogHoldsTheTransportBack();
     void stalledReceiverLosesNothing();
+    void heartbeatsAreAnsweredWhileReceivingIsPaused();
+    void heldFramesAreBounded();
+    void linkDownWaitsBehindHeldPackets();
     void floodWarningsAreSummarised();
     void heartbeatClosesTheRead();
     void receiverOnTheSameThreadKeepsTheOrder();
@@ -429,6 +460,96 @@ void tst_LinkLayer::stalledReceiverLosesNothing()
     link.layer.ResumeReceiving();
     QVERIFY(link.transport.isReceiving());
     link.clock.advance(SC_LinkLayer::HeartbeatTimeoutMs);
+    QCOMPARE(link.takeStatuses(), (QList<QPair<bool, int>>{{false, 2}}));
+}
+
+// The controller supervises the engine by the answers to its heartbeats:
+// they come while the screen thread is stalled too, for as long as it is,
+// and each heartbeat's link status keeps its place among the packets.
+void tst_LinkLayer::heartbeatsAreAnsweredWhileReceivingIsPaused()
+{
+    Link link;
+    link.layer.receiveBacklog()->attachReceiver();
+    QStringList order;
+    connect(&link.layer, &SC_LinkLayer::Packets, this, [&order](const QVector<SyncPacket> &read) {
+        for (const SyncPacket &packet : read)
+            order << QString::fromLatin1(packet.body);
+    });
+    connect(&link.layer, &SC_LinkLayer::LinkStatus, this,
+            [&order](bool up, quint8 status) { order << QStringLiteral("status %1 %2").arg(up).arg(status); });
+    const QByteArrayList before = numbered(SC_ReceiveBacklog::Limit + 5);
+    link.transport.receive(framed(before));
+    QVERIFY(!link.transport.isReceiving());
+
+    link.transport.arrive(framed({"a"}) + frame(0, "0103") + framed({"b"}));
+    link.clock.advance(SC_LinkLayer::PausedReadIntervalMs - 1);
+    QVERIFY(link.transport.takeSent().isEmpty());
+    link.clock.advance(1);
+    QCOMPARE(link.transport.takeSent(), QByteArrayList{frame(0, "8101")});
+    QVERIFY(!link.transport.isReceiving());
+
+    constexpr int Beats = 3 * SC_LinkLayer::HeartbeatTimeoutMs / 1000;
+    for (int beat = 0; beat < Beats; ++beat) {
+        link.transport.arrive(frame(0, "0104"));
+        link.clock.advance(1000);
+        QCOMPARE(link.transport.takeSent().size(), 1);
+    }
+    QCOMPARE(order.size(), SC_ReceiveBacklog::Limit);
+
+    drain(link);
+    QStringList expected;
+    for (const QByteArray &body : before)
+        expected << QString::fromLatin1(body);
+    expected << "a"
+             << "status 1 3"
+             << "b";
+    for (int beat = 0; beat < Beats; ++beat)
+        expected << QStringLiteral("status 1 4");
+    QCOMPARE(order, expected);
+    QVERIFY(link.transport.isReceiving());
+}
+
+// Beyond its bound the link reads nothing more while the screen thread is
+// stalled: TCP holds the controller back, and its heartbeats wait.
+void tst_LinkLayer::heldFramesAreBounded()
+{
+    Link link;
+    link.layer.receiveBacklog()->attachReceiver();
+    QByteArrayList bodies = numbered(SC_ReceiveBacklog::Limit);
+    const int large = 512 * 1024;
+    for (qint64 held = 0; held <= SC_LinkLayer::HeldBytesLimit; held += large)
+        bodies << QByteArray(large, char('A' + bodies.size() % 26));
+    link.transport.receive(framed(bodies));
+    QVERIFY(!link.transport.isReceiving());
+
+    link.transport.arrive(frame(0, "0103"));
+    link.clock.advance(SC_LinkLayer::PausedReadIntervalMs * 4);
+    QVERIFY(link.transport.takeSent().isEmpty());
+    QVERIFY(link.transport.waitingBytes() > 0);
+
+    drain(link);
+    QVERIFY(link.transport.isReceiving());
+    link.transport.readWaiting();
+    QCOMPARE(link.transport.takeSent(), QByteArrayList{frame(0, "8101")});
+    const QList<SyncPacket> packets = link.takePackets();
+    QCOMPARE(packets.size(), bodies.size());
+    for (int i = 0; i < packets.size(); ++i)
+        QCOMPARE(packets.at(i).body, bodies.at(i));
+}
+
+// A failed connection's packets that wait here are whole: they go on, and
+// the link goes down after them.
+void tst_LinkLayer::linkDownWaitsBehindHeldPackets()
+{
+    Link link;
+    link.layer.receiveBacklog()->attachReceiver();
+    const QByteArrayList bodies = numbered(SC_ReceiveBacklog::Limit + 3);
+    link.transport.receive(framed(bodies));
+    link.transport.fail();
+    QVERIFY(link.takeStatuses().isEmpty());
+
+    drain(link);
+    QCOMPARE(link.takePackets().size(), bodies.size());
     QCOMPARE(link.takeStatuses(), (QList<QPair<bool, int>>{{false, 2}}));
 }
 

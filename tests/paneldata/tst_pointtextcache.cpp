@@ -93,7 +93,8 @@ private slots:
     void failedWriteKeepsTheNamesInMemory_data();
     void failedWriteKeepsTheNamesInMemory();
     void partsAreWrittenOnceAfterAQuietTime();
-    void anotherPanelsNamesWriteTheHeldOnesFirst();
+    void otherPanelsNamesWaitForTheQuietTime();
+    void waitingNamesAreBounded();
     void clearedPanelIsNotWrittenLater();
     void missingNameIsCachedUntilItsNamesArrive();
     void namesArrivingReplaceCachedOnes();
@@ -208,6 +209,7 @@ void tst_PointTextCache::anotherPanelIsReadOnceThenCached()
 {
     PointTextCache::instance()->storePanelTexts(3, {run(12, 3, 0, 1, {{"Three", ""}})});
     PointTextCache::instance()->storePanelTexts(7, {run(12, 3, 0, 1, {{"Seven", ""}})});
+    m_clock.advance(PointTextCache::QuietTimeMs);
     QCOMPARE(text(3, Loop3, 1), QStringLiteral("Three"));
     // Cached now: the file is not read again.
     QVERIFY(QFile::remove(PanelPointStringsFile(3).fileName()));
@@ -362,19 +364,44 @@ void tst_PointTextCache::partsAreWrittenOnceAfterAQuietTime()
     QCOMPARE(bytesOnDisk(4), QByteArray("changed\n"));
 }
 
-// Only one panel's names are held: before another panel's are read or
-// stored, the held ones go to their file.
-void tst_PointTextCache::anotherPanelsNamesWriteTheHeldOnesFirst()
+// A synchronisation brings the panels' names one after another: each
+// panel's file is written once they have all come and the quiet time has
+// passed, not when the next panel's names come or are read; meanwhile every
+// panel's names are served from memory.
+void tst_PointTextCache::otherPanelsNamesWaitForTheQuietTime()
 {
     PointTextCache *cache = PointTextCache::instance();
     cache->storePanelTexts(4, {run(12, 1, 0, 1, {{"Four", ""}})});
     cache->storePanelTexts(5, {run(12, 1, 0, 1, {{"Five", ""}})});
-    QCOMPARE(bytesOnDisk(4), QByteArray("12;1;0;1;Four;;\n"));
-    QCOMPARE(bytesOnDisk(5), QByteArray("(no file)"));
     QCOMPARE(text(6, ChannelAddress(12, 1, 0), 1), QString());
-    QCOMPARE(bytesOnDisk(5), QByteArray("12;1;0;1;Five;;\n"));
-    QCOMPARE(text(4, ChannelAddress(12, 1, 0), 1), QStringLiteral("Four"));
+    cache->storePanelTexts(4, {run(12, 2, 0, 1, {{"Four again", ""}})});
     QCOMPARE(text(5, ChannelAddress(12, 1, 0), 1), QStringLiteral("Five"));
+    QCOMPARE(text(4, ChannelAddress(12, 1, 0), 1), QStringLiteral("Four"));
+    QCOMPARE(text(4, ChannelAddress(12, 2, 0), 1), QStringLiteral("Four again"));
+    m_clock.advance(PointTextCache::QuietTimeMs - 1);
+    QCOMPARE(bytesOnDisk(4), QByteArray("(no file)"));
+    QCOMPARE(bytesOnDisk(5), QByteArray("(no file)"));
+    m_clock.advance(1);
+    QCOMPARE(bytesOnDisk(4), QByteArray("12;1;0;1;Four;;\n12;2;0;1;Four again;;\n"));
+    QCOMPARE(bytesOnDisk(5), QByteArray("12;1;0;1;Five;;\n"));
+    QCOMPARE(bytesOnDisk(6), QByteArray("(no file)"));
+}
+
+// Names waiting in memory are bounded: past the bound, the panel that has
+// waited longest goes to its file at once.
+void tst_PointTextCache::waitingNamesAreBounded()
+{
+    PointTextCache *cache = PointTextCache::instance();
+    const QVector<Texts> names = namesFrom(1, 250, "Point");
+    QVector<PanelPointNamesRecord> records;
+    for (int count = 0, address = 0; count <= PointTextCache::MaximumWaitingNames; count += 250, ++address)
+        records.append(run(12, quint8(address % 256), quint8(address / 256), 1, names));
+    cache->storePanelTexts(4, {run(12, 1, 0, 1, {{"Four", ""}})});
+    cache->storePanelTexts(5, records);
+    cache->storePanelTexts(6, {run(12, 1, 0, 1, {{"Six", ""}})});
+    QCOMPARE(bytesOnDisk(4), QByteArray("12;1;0;1;Four;;\n"));
+    QCOMPARE(bytesOnDisk(5).count('\n'), records.size() * 250);
+    QCOMPARE(bytesOnDisk(6), QByteArray("(no file)"));
 }
 
 // Names cleared before they were written leave no file behind.
@@ -390,7 +417,7 @@ void tst_PointTextCache::clearedPanelIsNotWrittenLater()
 
 // A screen asks for the name of an event's point on every names part of a
 // synchronisation. When that point has no name, the answer is cached, so
-// the held panel is not written and read back once per part; names for the
+// the held panel is neither written nor read back for it; names for the
 // point end that.
 void tst_PointTextCache::missingNameIsCachedUntilItsNamesArrive()
 {
@@ -398,14 +425,15 @@ void tst_PointTextCache::missingNameIsCachedUntilItsNamesArrive()
     const ChannelAddress loop1(12, 1, 0);
     cache->storePanelTexts(4, {run(12, 1, 0, 1, {{"Four", ""}})});
     QCOMPARE(text(6, loop1, 9), QString());
-    QCOMPARE(bytesOnDisk(4), QByteArray("12;1;0;1;Four;;\n"));
+    QCOMPARE(bytesOnDisk(4), QByteArray("(no file)"));
 
     cache->storePanelTexts(4, {run(12, 1, 0, 2, {{"Four two", ""}})});
     QCOMPARE(text(6, loop1, 9), QString());
-    QCOMPARE(bytesOnDisk(4), QByteArray("12;1;0;1;Four;;\n"));
+    QCOMPARE(bytesOnDisk(4), QByteArray("(no file)"));
 
     cache->storePanelTexts(6, {run(12, 1, 0, 9, {{"Six nine", ""}})});
     QCOMPARE(text(6, loop1, 9), QStringLiteral("Six nine"));
+    m_clock.advance(PointTextCache::QuietTimeMs);
     QCOMPARE(bytesOnDisk(4), QByteArray("12;1;0;1;Four;;\n12;1;0;2;Four two;;\n"));
 }
 

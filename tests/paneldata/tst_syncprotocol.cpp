@@ -58,7 +58,7 @@ private slots:
     void syncComplete();
     void syncCompletePulse_data();
     void syncCompletePulse();
-    void syncCompleteWritesTheHeldPointNames();
+    void pointNamesAreWrittenOnceTheSyncIsQuiet();
     void statusUpdateDropsOnePagesKeys_data();
     void statusUpdateDropsOnePagesKeys();
     void statusUpdateDropsEveryPageOfAPanel();
@@ -183,9 +183,10 @@ void tst_SyncProtocol::syncComplete()
     QCOMPARE(SyncClient::instance()->connectionKey(), key);
 }
 
-// The last panel's point names are written when every page has come, not
-// with each part.
-void tst_SyncProtocol::syncCompleteWritesTheHeldPointNames()
+// The point names are written once every page has come and the quiet
+// time has passed, not with each part nor at sync complete, which the
+// controller waits for.
+void tst_SyncProtocol::pointNamesAreWrittenOnceTheSyncIsQuiet()
 {
     FakeClock clock;
     PointTextCache::destroyInstance();
@@ -195,6 +196,8 @@ void tst_SyncProtocol::syncCompleteWritesTheHeldPointNames()
     QFile file(PanelPointStringsFile(4).fileName());
     QVERIFY(!file.exists());
     m_bench->receive(supportPacket(hex("18 00"), false));
+    QVERIFY(!file.exists());
+    clock.advance(PointTextCache::QuietTimeMs);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     QCOMPARE(lines.size(), 3);
