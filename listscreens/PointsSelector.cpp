@@ -2,7 +2,6 @@
 
 #include "listscreens/PointSortProxyModel.h"
 #include "pointmodels/FilterModel.h"
-#include "pointmodels/FilteredModelPointItem.h"
 #include "pointmodels/FilteredRoles.h"
 #include "widgets/AUK_90008.h"
 #include "widgets/AUK_90048.h"
@@ -154,7 +153,7 @@ QList<SimplePointInfo> PointsSelector::chosenPoints() const
     for (const QModelIndex &index : selected) {
         const QModelIndex source =
             m_sortProxy && index.model() == m_sortProxy ? m_sortProxy->mapToSource(index) : index;
-        if (!dynamic_cast<const FilteredModelPointItem *>(m_model->pointsModel.itemFromIndex(source)))
+        if (!m_model->pointsModel.isPointRow(source))
             continue;
         SimplePointInfo point;
         point.panel = quint8(source.data(FilteredRoles::PanelRole).toUInt());

@@ -14,7 +14,7 @@ constexpr quint8 FreeAddressDeviceType = 127;
 
 } // namespace
 
-AllPointsFacade::AllPointsFacade(CountModel *model, const QSharedPointer<SimplePointFilter> &head, TC::panel_t panel,
+AllPointsFacade::AllPointsFacade(PointSink *model, const QSharedPointer<SimplePointFilter> &head, TC::panel_t panel,
                                  quint8 channelNumber, quint8 channelKind, quint8 channelAddress, quint8 point)
     : ModelFacade(model, head, panel)
 {

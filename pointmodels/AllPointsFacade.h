@@ -13,7 +13,7 @@ public:
     // means loops 1 to 32, another loop walks its paired address range; a
     // kind-13 address of 4 or more means 1 to 3; a point of 240 or less
     // walks that point alone.
-    AllPointsFacade(CountModel *model, const QSharedPointer<SimplePointFilter> &head, TC::panel_t panel,
+    AllPointsFacade(PointSink *model, const QSharedPointer<SimplePointFilter> &head, TC::panel_t panel,
                     quint8 channelNumber, quint8 channelKind, quint8 channelAddress, quint8 point);
 
     void run() override;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/ChannelAddress.h"
-#include "core/PointAddressKey.h"
-#include "core/TCTypes.h"
+#include "pointmodels/PointSink.h"
 
 #include <QStandardItemModel>
 
@@ -10,7 +8,9 @@
 // every accepted point; the owner then reports the row count for the list
 // header. A list is built whole; PointListUpdater may then patch single
 // points in, which is why subclasses put their rows in through placeRow().
-class CountModel : public QStandardItemModel
+class CountModel
+    : public QStandardItemModel
+    , public PointSink
 {
     Q_OBJECT
 
@@ -21,19 +21,17 @@ public:
 
     // Views see the first row go before the reset. Subclasses that keep
     // side lists empty them and then call this.
-    virtual void clearModel();
+    void clearModel() override;
     // For lists built from addresses alone; the base ignores it.
     virtual void addPointDetails(int panel, int channelKind, int channelNumber, int channelAddress, int point);
     // The facades' hook, once per accepted point; the base ignores it.
-    virtual void addPoint(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record);
+    void addPoint(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record) override;
 
     void emitCount(int count);
 
-    // Around a walk that hands in many points: the rows appended meanwhile
-    // are gathered and put in as one insertion when the walk ends, so a
-    // list of 100,000 points is one change for views, not 100,000.
-    void beginPointWalk();
-    void endPointWalk();
+    // The rows appended during a walk are gathered and put in at its end.
+    void beginPointWalk() override;
+    void endPointWalk() override;
 
     // Where placeRow() puts the next row: -1 appends (a build), otherwise the
     // row is inserted at, or replaces the items of, the given row. Set around

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "pointmodels/FilteredPointRow.h"
+
 #include <QStandardItem>
 
-// A point of a filtered list: its address, the task it is listed for, and
-// texts looked up whenever they are asked for, so names and languages are
-// always current.
+// A point of a filtered list as an item, for the lists that hold items (the
+// point-setting addresses of a loop); a list of points found by a walk keeps
+// them as plain rows instead.
 class FilteredModelPointItem : public QStandardItem
 {
 public:
@@ -14,27 +16,13 @@ public:
 
     QVariant data(int role = Qt::UserRole + 1) const override;
 
-    // Panel, channel number, channel kind, channel address and point from
-    // the high byte down.
-    quint32 pointKey() const;
+    quint32 pointKey() const { return m_row.pointKey(); }
 
 protected:
-    static QString deviceTagText(quint8 deviceType);
-    // The point's printable address; style 1 is the short form, trimmed and
-    // under logical addressing led by the point's zone.
     QString addressText(int style, quint8 zone, quint8 logicalPointNumber, quint8 prefixZone) const;
 
-    quint8 m_panel;
-    quint8 m_channelKind;
-    quint8 m_channelNumber;
-    quint8 m_channelAddress;
-    quint8 m_point;
+    FilteredPointRow m_row;
 
 private:
-    int m_forceAction;
-    int m_disableAction;
-    int m_itemType;
-    int m_walkTestSelector;
-    int m_walkTestKind;
-    bool m_showPointNumbers;
+    FilteredPointTask m_task;
 };

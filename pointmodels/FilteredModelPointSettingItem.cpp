@@ -16,8 +16,8 @@ constexpr quint16 ConfiguredUse = 2049;
 
 bool FilteredModelPointSettingItem::cachedChange(ModifiedPointRecord &record) const
 {
-    return CachedModifiedPoints::findPoint(quint32(m_panel) | quint32(m_channelAddress) << 8 | quint32(m_point) << 16,
-                                           record);
+    return CachedModifiedPoints::findPoint(
+        quint32(m_row.panel) | quint32(m_row.channelAddress) << 8 | quint32(m_row.point) << 16, record);
 }
 
 QVariant FilteredModelPointSettingItem::data(int role) const
@@ -27,7 +27,8 @@ QVariant FilteredModelPointSettingItem::data(int role) const
     const bool changed = hasChange && cached.kind == ModifiedPointRecord::Changed;
     ::model *panels = ::model::instance();
     const auto configuredZone = [&] {
-        return panels->pointZone(m_panel, m_channelKind, m_channelNumber, m_channelAddress, m_point);
+        return panels->pointZone(m_row.panel, m_row.channelKind, m_row.channelNumber, m_row.channelAddress,
+                                 m_row.point);
     };
     switch (role) {
     case Qt::DisplayRole:
@@ -37,9 +38,10 @@ QVariant FilteredModelPointSettingItem::data(int role) const
     case FilteredRoles::ZoneRole:
         return uint(changed ? cached.zone : configuredZone());
     case FilteredRoles::DeviceTagRole:
-        return deviceTagText(
-            changed ? panels->deviceUseDeviceType(cached.deviceUse)
-                    : panels->pointDeviceType(m_panel, m_channelKind, m_channelNumber, m_channelAddress, m_point));
+        return FilteredPointRow::deviceTagText(changed ? panels->deviceUseDeviceType(cached.deviceUse)
+                                                       : panels->pointDeviceType(m_row.panel, m_row.channelKind,
+                                                                                 m_row.channelNumber,
+                                                                                 m_row.channelAddress, m_row.point));
     case FilteredRoles::AddressRole:
     case FilteredRoles::ZoneAddressRole: {
         const int style = role == FilteredRoles::AddressRole ? 0 : 1;

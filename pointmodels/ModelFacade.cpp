@@ -1,13 +1,13 @@
 #include "pointmodels/ModelFacade.h"
 
-#include "pointmodels/CountModel.h"
+#include "pointmodels/PointSink.h"
 
-ModelFacade::ModelFacade(CountModel *model, TC::panel_t panel)
+ModelFacade::ModelFacade(PointSink *model, TC::panel_t panel)
     : ModelFacade(model, {}, panel)
 {
 }
 
-ModelFacade::ModelFacade(CountModel *model, const QSharedPointer<SimplePointFilter> &head, TC::panel_t panel)
+ModelFacade::ModelFacade(PointSink *model, const QSharedPointer<SimplePointFilter> &head, TC::panel_t panel)
     : SimpleFacade(panel)
     , m_model(model)
 {
@@ -31,7 +31,7 @@ void ModelFacade::visit(TC::panel_t panel, const ChannelAddress *channel, const 
         m_model->addPoint(panel, channel, record);
 }
 
-void ModelFacade::setModel(CountModel *model)
+void ModelFacade::setModel(PointSink *model)
 {
     if (model)
         model->clearModel();
@@ -39,7 +39,7 @@ void ModelFacade::setModel(CountModel *model)
     m_filter.clear();
 }
 
-void ModelFacade::setModelAndFilter(CountModel *model, const QSharedPointer<SimplePointFilter> &head)
+void ModelFacade::setModelAndFilter(PointSink *model, const QSharedPointer<SimplePointFilter> &head)
 {
     m_model = model;
     m_filter = head;

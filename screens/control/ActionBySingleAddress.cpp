@@ -204,8 +204,7 @@ void ActionBySingleAddress::addressSelectorChanged(int count)
     if (location >= Loop && location < NonLoop)
         points.setRoleOverride(DisplayLocationRole,
                                QCoreApplication::translate("SelectedPointCard", LocationTexts[location]));
-    points.setSortRole(PointRole);
-    points.sort(0);
+    points.sortByPoint();
     const int target = targetAddress(location);
     int row = 0;
     if (target >= 0) {

@@ -86,6 +86,9 @@ private slots:
     void setTaskActions();
     void pointsModel_rowsCarryTheTask();
     void modelTester_whileRebuilt();
+    void pointsModel_rowAnswersAsThePointItem_data();
+    void pointsModel_rowAnswersAsThePointItem();
+    void pointsModel_itemRowsMarksAndSort();
 
 private:
     QTemporaryDir m_dataDirectory;
@@ -362,7 +365,7 @@ void TestFilteredModels::pointsModel_rowsCarryTheTask()
     QCOMPARE(row.data(ForceActionRole).toInt(), 0);
     QCOMPARE(row.data(WalkTestSelectorRole).toInt(), -1);
     QCOMPARE(row.data(WalkTestKindRole).toInt(), 17);
-    QVERIFY(points.item(0)->isSelectable());
+    QVERIFY(points.flags(row) & Qt::ItemIsSelectable);
     QVERIFY(!(points.flags(row) & Qt::ItemIsEditable));
     TeskGlobalConfig::instance()->setLogicalAddr(true);
     // The point-number option was given to the model, so rows show numbers.
@@ -398,6 +401,84 @@ void TestFilteredModels::modelTester_whileRebuilt()
     QCOMPARE(points.rowCount(), 2);
     QCOMPARE(devices.rowCount(), 2);
     QCOMPARE(plain.rowCount(), 2);
+}
+
+void TestFilteredModels::pointsModel_rowAnswersAsThePointItem_data()
+{
+    pointRoles_data();
+}
+
+// A point a walk hands in is a plain row, not an item; it answers every
+// role as the point's item does.
+void TestFilteredModels::pointsModel_rowAnswersAsThePointItem()
+{
+    QFETCH(int, role);
+    QFETCH(QVariant, expected);
+    FilteredPointsModel points(false);
+    points.setTaskActions(3, 2);
+    const ChannelAddress channel = ScriptedSite::loop(Loop);
+    const PointAddressKey record = ScriptedSite::record(17, 4, 33);
+    points.beginPointWalk();
+    points.addPoint(Panel, &channel, &record);
+    points.endPointWalk();
+    const QVariant value = points.index(0, 0).data(role);
+    QCOMPARE(value.isValid(), expected.isValid());
+    QCOMPARE(value.toString(), expected.toString());
+    QCOMPARE(value.toString(), roleOf(pointItem(Panel, 17), role).toString());
+}
+
+// Plain point rows and item rows side by side: the row that chooses every
+// point is no point, a view's pressed mark stays on its row without
+// changing what the point shows, and the sort by point number keeps equal
+// numbers in order and puts rows without one last.
+void TestFilteredModels::pointsModel_itemRowsMarksAndSort()
+{
+    FilteredPointsModel points(false);
+    QAbstractItemModelTester tester(&points, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (int round = 0; round < 2; ++round) {
+        {
+            ModelFacade facade(&points, QSharedPointer<SimplePointFilter>(new ZoneCfgFilter({})), Panel);
+            facade.run();
+        }
+        QCOMPARE(points.rowCount(), 5);
+        points.appendRow(pointItem(1, 19));
+        points.appendRow(pointItem(Panel, 5));
+        points.insertRow(0, new QStandardItem(QStringLiteral("All")));
+        QCOMPARE(points.rowCount(), 8);
+        QVERIFY(!points.isPointRow(points.index(0, 0)));
+        QVERIFY(points.isPointRow(points.index(1, 0)));
+        QVERIFY(points.isPointRow(points.index(7, 0)));
+        QVERIFY(!points.isPointRow(QModelIndex()));
+
+        const QModelIndex stairwell = points.index(1, 0);
+        QCOMPARE(stairwell.data().toString(), QStringLiteral("Stairwell"));
+        QSignalSpy changed(&points, &QAbstractItemModel::dataChanged);
+        QVERIFY(points.setData(stairwell, true, Qt::UserRole));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex(), stairwell);
+        QCOMPARE(stairwell.data(Qt::UserRole), QVariant(true));
+        QCOMPARE(stairwell.data().toString(), QStringLiteral("Stairwell"));
+        QCOMPARE(stairwell.data(PointRole).toUInt(), 17u);
+        QVERIFY(points.isPointRow(stairwell));
+        QVERIFY(!(points.flags(stairwell) & Qt::ItemIsEditable));
+        QVERIFY(!points.index(2, 0).data(Qt::UserRole).isValid());
+
+        const QPersistentModelIndex marked(stairwell);
+        points.sortByPoint();
+        QStringList order;
+        for (int row = 0; row < points.rowCount(); ++row) {
+            const QModelIndex index = points.index(row, 0);
+            order << (points.isPointRow(index) ? QStringLiteral("%1/%2")
+                                                     .arg(index.data(PanelRole).toUInt())
+                                                     .arg(index.data(PointRole).toUInt())
+                                               : index.data().toString());
+        }
+        QCOMPARE(order, QStringList({"0/5", "0/17", "0/18", "0/19", "1/19", "0/20", "0/21", "All"}));
+        QCOMPARE(marked.row(), 1);
+        QCOMPARE(marked.data(Qt::UserRole), QVariant(true));
+        points.clearModel();
+        QCOMPARE(points.rowCount(), 0);
+    }
 }
 
 QTEST_MAIN(TestFilteredModels)
