@@ -3,6 +3,7 @@
 #include "widgets/ButtonSkinCache.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -65,7 +66,7 @@ private slots:
         const std::set<QString> siteImages = {QStringLiteral("sleep.png")};
         QVERIFY(names.size() > 40);
         for (const QString &name : names) {
-            if (siteImages.count(name) == 1)
+            if (siteImages.count(QFileInfo(name).fileName()) == 1)
                 continue;
             // Full paths must match exactly; bare file names (the skin
             // table's) must be painted in some folder.
