@@ -5374,4 +5374,81 @@
         <translation>The device is not configured</translation>
     </message>
 </context>
+<context>
+    <name>AUK_30030</name>
+    <message>
+        <source>_CONFIGURED_COUNTBTN</source>
+        <translation>Configured</translation>
+    </message>
+    <message>
+        <source>_NOT_RESPONDING_COUNTBTN</source>
+        <translation>Not responding</translation>
+    </message>
+    <message>
+        <source>_PANEL_STATUSTITLE</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>_REGION_STATUSTITLE</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>_NODE_NAME_19_CHAR</source>
+        <translation>Node name</translation>
+    </message>
+    <message>
+        <source>_NETWORK_RESTART_POPUPTITLE</source>
+        <translation>Restart network</translation>
+    </message>
+    <message>
+        <source>_NETWORK_RESTART_CONFIRM_POPUPTEXT1BODY</source>
+        <translation>Restart every panel of the network?</translation>
+    </message>
+    <message>
+        <source>_WARNING_POPUPTEXT1INFO</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>_NETWORK_RESTART_DESCRIPTION_POPUPTEXT2INFO</source>
+        <translation>All panels stop and start again.</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30112</name>
+    <message>
+        <source>_NETWORK_DIAGNOSTICS_LOGTITLE</source>
+        <translation>Network diagnostics</translation>
+    </message>
+    <message>
+        <source>_RESET_9_CHAR</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDiagnosticsModel</name>
+    <message>
+        <source>_DIAGNOSTICS_STATUSTITLE</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>_ADVANCED_DIAGNOSTICS_STATUSTITLE</source>
+        <translation>Advanced diagnostics</translation>
+    </message>
+    <message>
+        <source>_LEFT_PORT_STATUSTITLE</source>
+        <translation>Left port</translation>
+    </message>
+    <message>
+        <source>_RIGHT_PORT_STATUSTITLE</source>
+        <translation>Right port</translation>
+    </message>
+    <message>
+        <source>_ADC_VALUES_STATUSTITLE</source>
+        <translation>ADC values</translation>
+    </message>
+    <message>
+        <source>_OTHER_STATUSTITLE</source>
+        <translation>Other</translation>
+    </message>
+</context>
 </TS>
