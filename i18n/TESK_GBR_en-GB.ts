@@ -5451,4 +5451,11 @@
         <translation>Other</translation>
     </message>
 </context>
+<context>
+    <name>AdvancedStatsSelecter</name>
+    <message>
+        <source>_FLASH_MEMORY_LISTITEM</source>
+        <translation>Flash memory</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "core/TeskGlobalConfig.h"
 #include "screens/control/AUK_30067.h"
+#include "screens/control/AUK_30120.h"
 #include "screens/control/MenuIconButton.h"
 #include "screens/status/AUK_30073.h"
 #include "session/PageStack.h"
@@ -36,9 +37,8 @@ AUK_30117::AUK_30117(int userLevel, QWidget *parent)
     connect(m_advancedStatsButton, &BaseButton::clicked, this, &AUK_30117::showAdvancedStatsMenu);
     setTitleById(LogsMenuTitle);
     m_advancedStatsButton->setVisible(TeskGlobalConfig::instance()->getConnectionNodeNumber() >= AdvancedStatsLevel);
-    // The point log and the advanced statistics come with later work.
+    // The point log comes with later work.
     m_pointsLogButton->setEnabled(false);
-    m_advancedStatsButton->setEnabled(false);
     arrangeIconButtons();
 }
 
@@ -64,5 +64,5 @@ void AUK_30117::showPointsLog()
 
 void AUK_30117::showAdvancedStatsMenu()
 {
-    qDebug() << "AUK_30117::showAdvancedStatsMenu: AUK_30120 is not built yet";
+    PageStack::instance()->push(new AUK_30120(this));
 }

@@ -244,8 +244,8 @@ void tst_EventLogMenus::logsMenuEntries_data()
     QTest::addColumn<int>("connectionLevel");
     QTest::addColumn<QString>("grid");
     QTest::newRow("level 6") << 6 << "eventsLogButton,pointsLogButton(off)";
-    QTest::newRow("level 7") << 7 << "eventsLogButton,pointsLogButton(off),advancedStatsButton(off)";
-    QTest::newRow("level 9") << 9 << "eventsLogButton,pointsLogButton(off),advancedStatsButton(off)";
+    QTest::newRow("level 7") << 7 << "eventsLogButton,pointsLogButton(off),advancedStatsButton";
+    QTest::newRow("level 9") << 9 << "eventsLogButton,pointsLogButton(off),advancedStatsButton";
 }
 
 void tst_EventLogMenus::logsMenuEntries()
