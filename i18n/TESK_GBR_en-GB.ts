@@ -2945,6 +2945,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>_PANEL_8_CHAR</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
         <source>_SAVING_PANEL_25_CHAR</source>
         <translation>Saved by panel</translation>
     </message>
@@ -5456,6 +5460,208 @@
     <message>
         <source>_FLASH_MEMORY_LISTITEM</source>
         <translation>Flash memory</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReviewModel</name>
+    <message>
+        <source>_PANEL_DETAILS_LISTITEM</source>
+        <translation>Panel details</translation>
+    </message>
+    <message>
+        <source>_GUI_DETAILS_LISTITEM</source>
+        <translation>Display and bus modules</translation>
+    </message>
+    <message>
+        <source>_GATEWAY_LISTITEM</source>
+        <translation>Gateways</translation>
+    </message>
+    <message>
+        <source>_NETWORK_CARD_LISTITEM</source>
+        <translation>Network card</translation>
+    </message>
+    <message>
+        <source>_TREVANE_CARDS_LISTITEM</source>
+        <translation>Loop cards</translation>
+    </message>
+    <message>
+        <source>_MORRICK_CARDS_LISTITEM</source>
+        <translation>Morrick cards</translation>
+    </message>
+    <message>
+        <source>_SALDEEN_CARDS_LISTITEM</source>
+        <translation>Saldeen cards</translation>
+    </message>
+    <message>
+        <source>_EXPANSION_CARDS_LISTITEM</source>
+        <translation>Expansion cards</translation>
+    </message>
+    <message>
+        <source>_HOST_PANEL_NAME_LISTITEM</source>
+        <translation>Panel name</translation>
+    </message>
+    <message>
+        <source>_PROJECT_NAME_LISTITEM</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>_PROJECT_TEMPLATE_NAME_LISTITEM</source>
+        <translation>Project template</translation>
+    </message>
+    <message>
+        <source>_PANEL_TYPE_NAME_LISTITEM</source>
+        <translation>Panel type</translation>
+    </message>
+    <message>
+        <source>_PANEL_IDENTIFIER_LISTITEM</source>
+        <translation>Panel identifier</translation>
+    </message>
+    <message>
+        <source>_PROJECT_PANEL_ISSUE_LISTITEM</source>
+        <translation>Project issue</translation>
+    </message>
+    <message>
+        <source>_LOCAL_CORE_DATA_VALUE_LISTITEM</source>
+        <translation>Core data value</translation>
+    </message>
+    <message>
+        <source>_PROJECT_CREATION_DATETIME_LISTITEM</source>
+        <translation>Project created</translation>
+    </message>
+    <message>
+        <source>_PROJECT_DOWNLOAD_DATETIME_LISTITEM</source>
+        <translation>Project loaded</translation>
+    </message>
+    <message>
+        <source>_POMECK_TOOL_VERS_LISTITEM</source>
+        <translation>Pomeck tool version</translation>
+    </message>
+    <message>
+        <source>_ZANDREL_TOOL_VERS_LISTITEM</source>
+        <translation>Zandrel tool version</translation>
+    </message>
+    <message>
+        <source>_VER_PANELCPUFIRMWARE_LISTITEM</source>
+        <translation>CPU firmware</translation>
+    </message>
+    <message>
+        <source>_VER_PANELBOOTLOADER_LISTITEM</source>
+        <translation>Boot loader</translation>
+    </message>
+    <message>
+        <source>_VER_LOCALIOFIRMWARE_LISTITEM</source>
+        <translation>Local I/O firmware</translation>
+    </message>
+    <message>
+        <source>_BUILD_DATE_TIME_LISTITEM</source>
+        <translation>Built</translation>
+    </message>
+    <message>
+        <source>_VER_UNKNOWN_LISTITEM</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>_VER_QUILLETMAINFIRMWARE_LISTITEM</source>
+        <translation>Quillet card firmware</translation>
+    </message>
+    <message>
+        <source>_VER_DOVRANEMAINFIRMWARE_LISTITEM</source>
+        <translation>Dovrane card firmware</translation>
+    </message>
+    <message>
+        <source>_VER_DOVRANECARDADDRESS_LISTITEM</source>
+        <translation>Dovrane card address</translation>
+    </message>
+    <message>
+        <source>_VER_DIPSWITCHES_LISTITEM</source>
+        <translation>DIP switches</translation>
+    </message>
+    <message>
+        <source>_VER_UNKNOWNNETWORKCARD_LISTITEM</source>
+        <translation>Network card firmware</translation>
+    </message>
+    <message>
+        <source>_VER_LOOPCARDMAINFIRMWARE_LISTITEM</source>
+        <translation>Loop card</translation>
+    </message>
+    <message>
+        <source>_VER_FW_LISTITEM</source>
+        <translation>firmware</translation>
+    </message>
+    <message>
+        <source>_VER_LOOPCARDADDRESS_LISTITEM</source>
+        <translation>Card address</translation>
+    </message>
+    <message>
+        <source>_VER_MORRICKCARDADDRESS_LISTITEM</source>
+        <translation>Card address</translation>
+    </message>
+    <message>
+        <source>_VER_SALDEENMAINFIRMWARE_LISTITEM</source>
+        <translation>Saldeen card firmware</translation>
+    </message>
+    <message>
+        <source>_VER_SALDEENCARDADDRESS_LISTITEM</source>
+        <translation>Card address</translation>
+    </message>
+    <message>
+        <source>_REGION_NAME_LISTITEM</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>_FW_VER_LISTITEM</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>_RBUS_LISTITEM</source>
+        <translation>Bus node</translation>
+    </message>
+    <message>
+        <source>_LNET_LISTITEM</source>
+        <translation>Network node</translation>
+    </message>
+    <message>
+        <source>_TARVEL_LISTITEM</source>
+        <translation>Tarvel</translation>
+    </message>
+    <message>
+        <source>_GLENWICKTARVEL_LISTITEM</source>
+        <translation>Glenwick Tarvel</translation>
+    </message>
+    <message>
+        <source>_BRONAK_B_LISTITEM</source>
+        <translation>Bronak B</translation>
+    </message>
+    <message>
+        <source>_COLOUR_TARVEL_LISTITEM</source>
+        <translation>Colour Tarvel</translation>
+    </message>
+    <message>
+        <source>_NIMBRELL_REPEATER_LISTITEM</source>
+        <translation>Nimbrell repeater</translation>
+    </message>
+    <message>
+        <source>_ULVIST_REPEATER_LISTITEM</source>
+        <translation>Ulvist repeater</translation>
+    </message>
+    <message>
+        <source>_BRONAK_C_LISTITEM</source>
+        <translation>Bronak C</translation>
+    </message>
+    <message>
+        <source>_ROSTIN_LISTITEM</source>
+        <translation>Rostin</translation>
+    </message>
+    <message>
+        <source>_KELVERN_LISTITEM</source>
+        <translation>Kelvern</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30096</name>
+    <message>
+        <source>_SYSTEM_REVIEW_LOGTITLE</source>
+        <translation>System review</translation>
     </message>
 </context>
 </TS>
