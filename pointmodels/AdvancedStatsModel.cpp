@@ -112,6 +112,15 @@ void AdvancedStatsModel::sendNextRequest()
         sendNextFlashRequest();
 }
 
+QStandardItem *AdvancedStatsModel::answerRow(TC::panel_t panel)
+{
+    m_noResponseTimer->stop();
+    auto *row = new QStandardItem;
+    row->setData(panel, PanelRole);
+    row->setData(m_type, TypeRole);
+    return row;
+}
+
 void AdvancedStatsModel::appendStatistics(QStandardItem *row)
 {
     row->setEditable(false);
@@ -134,10 +143,7 @@ void AdvancedStatsModel::addRbusStats(TC::panel_t panel, TC::channelAddressNumer
                    << "is not of this run; dropped";
         return;
     }
-    m_noResponseTimer->stop();
-    auto *row = new QStandardItem;
-    row->setData(panel, PanelRole);
-    row->setData(m_type, TypeRole);
+    QStandardItem *row = answerRow(panel);
     row->setData(node, NodeRole);
     const quint32 counters[] = {duration,   txPolls,      txPackets,       txFails,
                                 rxPolls,    rxPackets,    rxChecksumFails, rxInvalidReplies,
@@ -157,10 +163,7 @@ void AdvancedStatsModel::addFlashStats(TC::panel_t panel, quint32 totalBlocks, q
                    << "is not of this run; dropped";
         return;
     }
-    m_noResponseTimer->stop();
-    auto *row = new QStandardItem;
-    row->setData(panel, PanelRole);
-    row->setData(m_type, TypeRole);
+    QStandardItem *row = answerRow(panel);
     row->setData(totalBlocks, TotalBlocksRole);
     row->setData(badBlocks, BadBlocksRole);
     appendStatistics(row);

@@ -61,6 +61,8 @@ private:
     void sendNextFlashRequest();
     void sendNextRequest();
     void endRun();
+    // The row of an awaited answer, which stops the wait.
+    QStandardItem *answerRow(TC::panel_t panel);
     void appendStatistics(QStandardItem *row);
 
     QList<quint8> m_panels;
