@@ -7,8 +7,10 @@
 #include "PopupKeys.h"
 #include "TopPopup.h"
 #include "WaitUntil.h"
+#include "frontpanel/USBController.h"
 #include "link/LkNetworkStats.h"
 #include "listscreens/AdvancedStatsSelecter.h"
+#include "listscreens/EventsSummaryViewer.h"
 #include "listscreens/PanelSelector.h"
 #include "pointmodels/AdvancedStatsModel.h"
 #include "pointmodels/NetworkDiagnosticsModel.h"
@@ -23,7 +25,10 @@
 #include "session/SystemState.h"
 #include "widgets/AUK_90002.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/AUK_90033.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QtTest>
 
 // The network status, the advanced statistics and the system review as an
@@ -73,6 +78,26 @@ QStringList treeLines(const QAbstractItemModel &model, const QModelIndex &parent
     return lines;
 }
 
+QString usbDirectory()
+{
+    return QDir::current().absoluteFilePath(QStringLiteral("../USB"));
+}
+
+// Waits for the report a key started; the file's name.
+QString savedFile(const QString &pattern)
+{
+    QStringList files;
+    waitUntil(
+        [&pattern, &files] {
+            files = QDir(usbDirectory()).entryList({pattern}, QDir::Files);
+            return !files.isEmpty();
+        },
+        30000);
+    return files.value(0);
+}
+
+HostChild &s_host = InProcessEngine::host();
+
 } // namespace
 
 class tst_NetworkStatusEndToEnd final : public QObject
@@ -101,6 +126,8 @@ void tst_NetworkStatusEndToEnd::initTestCase()
     m_controller.command(QStringLiteral("feature 7"));
     m_controller.command(QStringLiteral("node 3 silent"));
     m_controller.command(QStringLiteral("rbusnode 4 silent"));
+    // Panel 1 reports node 3 of its network not answering.
+    m_controller.command(QStringLiteral("nodefault 1 panel 3"));
     m_controller.command(QStringLiteral("sync"));
     const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
     QVERIFY2(done >= 0, qPrintable(m_controller.lines().mid(from).join('\n')));
@@ -108,6 +135,11 @@ void tst_NetworkStatusEndToEnd::initTestCase()
     logOnEngineerAfresh(m_controller);
     PageStack::instance()->showMainScreen(false);
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
+    // The reports go to a stick in the panel's socket.
+    s_host.command(QStringLiteral("emit svc.frontpanel usbStickUpdate true"));
+    QVERIFY(waitUntil([] { return USBController::instance()->isStickPresent(); }));
+    QDir(usbDirectory()).removeRecursively();
+    QVERIFY(QDir().mkpath(usbDirectory()));
 }
 
 // By network, the panel network, View: the nodes with panelsim's counters,
@@ -131,8 +163,10 @@ void tst_NetworkStatusEndToEnd::networkStatusAndDiagnostics()
     LkNetworkStats *stats = LkNetworkStats::instance();
     QVERIFY(waitUntil([stats] { return stats->statValue(2, 0) != QVariant(QStringLiteral("-")); }));
     QVERIFY(stats->statValue(2, 0).toULongLong() > 0);
-    // Node 3 keeps silent.
+    // Node 3 keeps silent, and panel 1's fault lists it as not responding.
     QCOMPARE(stats->statValue(3, 0), QVariant(QStringLiteral("-")));
+    QVERIFY(
+        waitUntil([status] { return status->notRespondingViewer()->button()->buttonValue() == QLatin1String("1"); }));
 
     pressKey(status, "middleButton");
     QVERIFY2(topIs(QStringLiteral("AUK_30112")), qPrintable(pages()));
@@ -151,6 +185,21 @@ void tst_NetworkStatusEndToEnd::networkStatusAndDiagnostics()
     pressKey(diagnostics, "middleButton");
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("network-fault node=255 kind=5"), from) >= 0);
     QVERIFY(waitUntil([stats, before] { return stats->statValue(2, 0).toULongLong() > before; }));
+
+    // The counters reset, and asked again half a second later: from zero.
+    const qulonglong grown = stats->statValue(2, 0).toULongLong();
+    QTest::mouseClick(diagnostics->resetLabel(), Qt::LeftButton);
+    QVERIFY(topIs(QStringLiteral("AUK_40007")));
+    from = m_controller.lineCount();
+    pressLeftKey(topPopup());
+    const int reset = m_controller.waitForLineWithEvents(QStringLiteral("network-fault node=255 kind=2"), from);
+    QVERIFY(reset >= 0);
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("network-fault node=255 kind=5"), reset) >= 0);
+    QVERIFY(waitUntil([stats, grown] {
+        const QVariant frames = stats->statValue(2, 0);
+        return frames != QVariant(QStringLiteral("-")) && frames.toULongLong() < grown;
+    }));
+    QVERIFY(topIs(QStringLiteral("AUK_30112")));
 
     PageStack::instance()->pop();
     QVERIFY(topIs(QStringLiteral("AUK_30030")));
@@ -202,6 +251,8 @@ void tst_NetworkStatusEndToEnd::advancedBusStatistics()
     QVERIFY(node2 >= 0);
     QCOMPARE(model->index(node2, 0).data(AdvancedStatsModel::FirstBusCounterRole).toUInt(), 201u);
     QVERIFY(namedChild<AUK_90006>(cards, "lozengeBar")->middleButtonVisible());
+    pressKey(cards, "rightButton");
+    QVERIFY(!savedFile(QStringLiteral("AS*")).isEmpty());
 }
 
 // The system review of this panel, opened here until the service menu
@@ -223,6 +274,8 @@ void tst_NetworkStatusEndToEnd::systemReview()
           QStringLiteral("_VER_DOVRANEMAINFIRMWARE_LISTITEM = v4.0.2"), QStringLiteral("_FW_VER_LISTITEM = v2.x"),
           QStringLiteral("_FW_VER_LISTITEM = v2.4"), QStringLiteral("_VER_SALDEENMAINFIRMWARE_LISTITEM = v3.1")})
         QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + lines.join('\n')));
+    pressKey(review, "leftButton");
+    QVERIFY(!savedFile(QStringLiteral("SR*")).isEmpty());
 }
 
 int main(int argc, char *argv[])
