@@ -286,6 +286,9 @@ private slots:
         QVERIFY(lines.value(cpu + 1).contains(QStringLiteral("_BUILD_DATE_TIME_LISTITEM")));
         QVERIFY(lines.value(cpu - 1).contains(QStringLiteral("_TOOL_VERS_LISTITEM")));
         QCOMPARE(lines.filter(QStringLiteral("_PANEL_DETAILS_LISTITEM")).size(), 1);
+        // The header's three lines, then the first section at once: no row
+        // of column titles.
+        QVERIFY2(lines.value(3).startsWith(QStringLiteral("\"_PANEL_DETAILS_LISTITEM\"")), qPrintable(lines.value(3)));
     }
 
     void screenshots_data()
