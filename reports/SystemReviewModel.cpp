@@ -11,6 +11,7 @@
 #include "reports/SystemReviewModelItem.h"
 #include "session/SystemState.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -53,14 +54,15 @@ QString projectDateText(quint32 panelSeconds)
     return panelSeconds == 0 ? QString() : fullDateText(panelSeconds);
 }
 
-QString tr(const char *key)
+QString translated(const char *key)
 {
     return QCoreApplication::translate("SystemReviewModel", key);
 }
 
 QString dipSwitchLabel(const char *cardKey)
 {
-    return tr(cardKey) + QStringLiteral(" (") + tr("_VER_DIPSWITCHES_LISTITEM") + QLatin1Char(')');
+    return translated(cardKey) + QStringLiteral(" (")
+           + QCoreApplication::translate("SystemReviewModel", "_VER_DIPSWITCHES_LISTITEM") + QLatin1Char(')');
 }
 
 QVector<VersionRecord> mainFirmware(const EquipmentRecord &record)
@@ -111,7 +113,10 @@ QString moduleVersionText(int moduleKind, const VersionRecord &entry)
 
 QString rbusNodeLabel(quint8 number, const char *key)
 {
-    return QStringLiteral("%1 %2 (%3)").arg(tr("_RBUS_LISTITEM")).arg(number).arg(tr(key));
+    return QStringLiteral("%1 %2 (%3)")
+        .arg(QCoreApplication::translate("SystemReviewModel", "_RBUS_LISTITEM"))
+        .arg(number)
+        .arg(translated(key));
 }
 
 } // namespace
