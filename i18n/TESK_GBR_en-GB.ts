@@ -3316,6 +3316,10 @@
         <source>_DEVICE_ON_WRONG_LOOP_STATUSINFO</source>
         <translation>Device on the wrong loop</translation>
     </message>
+    <message>
+        <source>_PANEL_8_CHAR</source>
+        <translation>Panel</translation>
+    </message>
 </context>
 <context>
     <name>AUK_30069</name>
@@ -5620,6 +5624,292 @@
     <message>
         <source>_AUTOCONFIGURE_INFO</source>
         <translation>Scan results</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30030</name>
+    <message>
+        <source>_CONFIGURED_COUNTBTN</source>
+        <translation>Configured</translation>
+    </message>
+    <message>
+        <source>_NOT_RESPONDING_COUNTBTN</source>
+        <translation>Not responding</translation>
+    </message>
+    <message>
+        <source>_PANEL_STATUSTITLE</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>_REGION_STATUSTITLE</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>_NODE_NAME_19_CHAR</source>
+        <translation>Node name</translation>
+    </message>
+    <message>
+        <source>_NETWORK_RESTART_POPUPTITLE</source>
+        <translation>Restart network</translation>
+    </message>
+    <message>
+        <source>_NETWORK_RESTART_CONFIRM_POPUPTEXT1BODY</source>
+        <translation>Restart every panel of the network?</translation>
+    </message>
+    <message>
+        <source>_WARNING_POPUPTEXT1INFO</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>_NETWORK_RESTART_DESCRIPTION_POPUPTEXT2INFO</source>
+        <translation>All panels stop and start again.</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30112</name>
+    <message>
+        <source>_NETWORK_DIAGNOSTICS_LOGTITLE</source>
+        <translation>Network diagnostics</translation>
+    </message>
+    <message>
+        <source>_RESET_9_CHAR</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDiagnosticsModel</name>
+    <message>
+        <source>_DIAGNOSTICS_STATUSTITLE</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>_ADVANCED_DIAGNOSTICS_STATUSTITLE</source>
+        <translation>Advanced diagnostics</translation>
+    </message>
+    <message>
+        <source>_LEFT_PORT_STATUSTITLE</source>
+        <translation>Left port</translation>
+    </message>
+    <message>
+        <source>_RIGHT_PORT_STATUSTITLE</source>
+        <translation>Right port</translation>
+    </message>
+    <message>
+        <source>_ADC_VALUES_STATUSTITLE</source>
+        <translation>ADC values</translation>
+    </message>
+    <message>
+        <source>_OTHER_STATUSTITLE</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedStatsSelecter</name>
+    <message>
+        <source>_FLASH_MEMORY_LISTITEM</source>
+        <translation>Flash memory</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReviewModel</name>
+    <message>
+        <source>_PANEL_DETAILS_LISTITEM</source>
+        <translation>Panel details</translation>
+    </message>
+    <message>
+        <source>_GUI_DETAILS_LISTITEM</source>
+        <translation>Display and bus modules</translation>
+    </message>
+    <message>
+        <source>_GATEWAY_LISTITEM</source>
+        <translation>Gateways</translation>
+    </message>
+    <message>
+        <source>_NETWORK_CARD_LISTITEM</source>
+        <translation>Network card</translation>
+    </message>
+    <message>
+        <source>_TREVANE_CARDS_LISTITEM</source>
+        <translation>Loop cards</translation>
+    </message>
+    <message>
+        <source>_MORRICK_CARDS_LISTITEM</source>
+        <translation>Morrick cards</translation>
+    </message>
+    <message>
+        <source>_SALDEEN_CARDS_LISTITEM</source>
+        <translation>Saldeen cards</translation>
+    </message>
+    <message>
+        <source>_EXPANSION_CARDS_LISTITEM</source>
+        <translation>Expansion cards</translation>
+    </message>
+    <message>
+        <source>_HOST_PANEL_NAME_LISTITEM</source>
+        <translation>Panel name</translation>
+    </message>
+    <message>
+        <source>_PROJECT_NAME_LISTITEM</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>_PROJECT_TEMPLATE_NAME_LISTITEM</source>
+        <translation>Project template</translation>
+    </message>
+    <message>
+        <source>_PANEL_TYPE_NAME_LISTITEM</source>
+        <translation>Panel type</translation>
+    </message>
+    <message>
+        <source>_PANEL_IDENTIFIER_LISTITEM</source>
+        <translation>Panel identifier</translation>
+    </message>
+    <message>
+        <source>_PROJECT_PANEL_ISSUE_LISTITEM</source>
+        <translation>Project issue</translation>
+    </message>
+    <message>
+        <source>_LOCAL_CORE_DATA_VALUE_LISTITEM</source>
+        <translation>Core data value</translation>
+    </message>
+    <message>
+        <source>_PROJECT_CREATION_DATETIME_LISTITEM</source>
+        <translation>Project created</translation>
+    </message>
+    <message>
+        <source>_PROJECT_DOWNLOAD_DATETIME_LISTITEM</source>
+        <translation>Project loaded</translation>
+    </message>
+    <message>
+        <source>_POMECK_TOOL_VERS_LISTITEM</source>
+        <translation>Pomeck tool version</translation>
+    </message>
+    <message>
+        <source>_ZANDREL_TOOL_VERS_LISTITEM</source>
+        <translation>Zandrel tool version</translation>
+    </message>
+    <message>
+        <source>_VER_PANELCPUFIRMWARE_LISTITEM</source>
+        <translation>CPU firmware</translation>
+    </message>
+    <message>
+        <source>_VER_PANELBOOTLOADER_LISTITEM</source>
+        <translation>Boot loader</translation>
+    </message>
+    <message>
+        <source>_VER_LOCALIOFIRMWARE_LISTITEM</source>
+        <translation>Local I/O firmware</translation>
+    </message>
+    <message>
+        <source>_BUILD_DATE_TIME_LISTITEM</source>
+        <translation>Built</translation>
+    </message>
+    <message>
+        <source>_VER_UNKNOWN_LISTITEM</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>_VER_QUILLETMAINFIRMWARE_LISTITEM</source>
+        <translation>Quillet card firmware</translation>
+    </message>
+    <message>
+        <source>_VER_DOVRANEMAINFIRMWARE_LISTITEM</source>
+        <translation>Dovrane card firmware</translation>
+    </message>
+    <message>
+        <source>_VER_DOVRANECARDADDRESS_LISTITEM</source>
+        <translation>Dovrane card address</translation>
+    </message>
+    <message>
+        <source>_VER_DIPSWITCHES_LISTITEM</source>
+        <translation>DIP switches</translation>
+    </message>
+    <message>
+        <source>_VER_UNKNOWNNETWORKCARD_LISTITEM</source>
+        <translation>Network card firmware</translation>
+    </message>
+    <message>
+        <source>_VER_LOOPCARDMAINFIRMWARE_LISTITEM</source>
+        <translation>Loop card</translation>
+    </message>
+    <message>
+        <source>_VER_FW_LISTITEM</source>
+        <translation>firmware</translation>
+    </message>
+    <message>
+        <source>_VER_LOOPCARDADDRESS_LISTITEM</source>
+        <translation>Card address</translation>
+    </message>
+    <message>
+        <source>_VER_MORRICKCARDADDRESS_LISTITEM</source>
+        <translation>Card address</translation>
+    </message>
+    <message>
+        <source>_VER_SALDEENMAINFIRMWARE_LISTITEM</source>
+        <translation>Saldeen card firmware</translation>
+    </message>
+    <message>
+        <source>_VER_SALDEENCARDADDRESS_LISTITEM</source>
+        <translation>Card address</translation>
+    </message>
+    <message>
+        <source>_REGION_NAME_LISTITEM</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>_FW_VER_LISTITEM</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>_RBUS_LISTITEM</source>
+        <translation>Bus node</translation>
+    </message>
+    <message>
+        <source>_LNET_LISTITEM</source>
+        <translation>Network node</translation>
+    </message>
+    <message>
+        <source>_TARVEL_LISTITEM</source>
+        <translation>Tarvel</translation>
+    </message>
+    <message>
+        <source>_GLENWICKTARVEL_LISTITEM</source>
+        <translation>Glenwick Tarvel</translation>
+    </message>
+    <message>
+        <source>_BRONAK_B_LISTITEM</source>
+        <translation>Bronak B</translation>
+    </message>
+    <message>
+        <source>_COLOUR_TARVEL_LISTITEM</source>
+        <translation>Colour Tarvel</translation>
+    </message>
+    <message>
+        <source>_NIMBRELL_REPEATER_LISTITEM</source>
+        <translation>Nimbrell repeater</translation>
+    </message>
+    <message>
+        <source>_ULVIST_REPEATER_LISTITEM</source>
+        <translation>Ulvist repeater</translation>
+    </message>
+    <message>
+        <source>_BRONAK_C_LISTITEM</source>
+        <translation>Bronak C</translation>
+    </message>
+    <message>
+        <source>_ROSTIN_LISTITEM</source>
+        <translation>Rostin</translation>
+    </message>
+    <message>
+        <source>_KELVERN_LISTITEM</source>
+        <translation>Kelvern</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30096</name>
+    <message>
+        <source>_SYSTEM_REVIEW_LOGTITLE</source>
+        <translation>System review</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,14 @@ int SingleChoiceSelector::chosenValue(int fallback) const
     return chosen.isEmpty() ? fallback : chosen.first().data(m_valueRole).toInt();
 }
 
+int SingleChoiceSelector::chosenRow() const
+{
+    if (!m_filterEditor || !m_filterEditor->listView()->selectionModel())
+        return -1;
+    const QModelIndexList chosen = m_filterEditor->listView()->selectionModel()->selectedIndexes();
+    return chosen.isEmpty() ? -1 : chosen.first().row();
+}
+
 void SingleChoiceSelector::itemClicked(const QModelIndex &)
 {
     const QModelIndexList chosen = m_filterEditor->listView()->selectionModel()->selectedIndexes();

@@ -42,6 +42,8 @@ protected:
     void setRows(const QVector<Row> &rows);
     // The number of the chosen row, or the fallback with none chosen.
     int chosenValue(int fallback) const;
+    // The chosen row, -1 with none chosen.
+    int chosenRow() const;
 
     QPointer<FilterModel> m_model;
 

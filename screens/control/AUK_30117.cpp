@@ -3,6 +3,7 @@
 #include "core/TeskGlobalConfig.h"
 #include "screens/control/AUK_30067.h"
 #include "screens/control/AUK_30118.h"
+#include "screens/control/AUK_30120.h"
 #include "screens/control/MenuIconButton.h"
 #include "screens/status/AUK_30073.h"
 #include "session/PageStack.h"
@@ -37,8 +38,6 @@ AUK_30117::AUK_30117(int userLevel, QWidget *parent)
     connect(m_advancedStatsButton, &BaseButton::clicked, this, &AUK_30117::showAdvancedStatsMenu);
     setTitleById(LogsMenuTitle);
     m_advancedStatsButton->setVisible(TeskGlobalConfig::instance()->getConnectionNodeNumber() >= AdvancedStatsLevel);
-    // The advanced statistics come with later work.
-    m_advancedStatsButton->setEnabled(false);
     arrangeIconButtons();
 }
 
@@ -64,5 +63,5 @@ void AUK_30117::showPointsLog()
 
 void AUK_30117::showAdvancedStatsMenu()
 {
-    qDebug() << "AUK_30117::showAdvancedStatsMenu: AUK_30120 is not built yet";
+    PageStack::instance()->push(new AUK_30120(this));
 }

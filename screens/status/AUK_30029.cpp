@@ -6,7 +6,9 @@
 #include "pointmodels/CountModel.h"
 #include "pointmodels/SystemStatusNWCfgEventLogModel.h"
 #include "pointmodels/SystemStatusNetworkConfigModel.h"
+#include "screens/service/AUK_30030.h"
 #include "screens/status/SystemStatusZoneScreens.h"
+#include "session/PageStack.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90003.h"
 #include "widgets/AUK_90004.h"
@@ -14,7 +16,6 @@
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
 
-#include <QDebug>
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -86,8 +87,6 @@ AUK_30029::AUK_30029(int accessLevel, int userLevel, QWidget *parent)
     m_lozengeBar->setLeftButtonVisible(false);
     m_lozengeBar->setMiddleButtonVisible(false);
     m_lozengeBar->setRightButtonVisible(true);
-    // The network status screen it opens is not built yet.
-    m_lozengeBar->setRightButtonEnabled(false);
 
     m_eventsSummary->setObjectName(QStringLiteral("eventsSummary"));
     m_eventsSummary->setGeometry(429, 43, 210, 338);
@@ -207,6 +206,6 @@ void AUK_30029::updateNonRespondingCount(const QString &count)
 
 void AUK_30029::view()
 {
-    qDebug() << "AUK_30029::view"
-             << "the network status screen is not built yet";
+    PageStack::instance()->push(
+        new AUK_30030(m_accessLevel, m_userLevel, m_configModel, m_notRespondingModel, m_networkType));
 }

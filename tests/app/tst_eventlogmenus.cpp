@@ -244,8 +244,8 @@ void tst_EventLogMenus::logsMenuEntries_data()
     QTest::addColumn<int>("connectionLevel");
     QTest::addColumn<QString>("grid");
     QTest::newRow("level 6") << 6 << "eventsLogButton,pointsLogButton";
-    QTest::newRow("level 7") << 7 << "eventsLogButton,pointsLogButton,advancedStatsButton(off)";
-    QTest::newRow("level 9") << 9 << "eventsLogButton,pointsLogButton,advancedStatsButton(off)";
+    QTest::newRow("level 7") << 7 << "eventsLogButton,pointsLogButton,advancedStatsButton";
+    QTest::newRow("level 9") << 9 << "eventsLogButton,pointsLogButton,advancedStatsButton";
 }
 
 void tst_EventLogMenus::logsMenuEntries()

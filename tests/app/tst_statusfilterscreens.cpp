@@ -494,7 +494,7 @@ private slots:
         settle(m_clock);
         QCOMPARE(screen->title(), QStringLiteral("_NETWORK_STATUS_HDR"));
         QCOMPARE(keyTexts(screen), QStringLiteral("-|-|_VIEW_SK"));
-        QVERIFY(!barOf(screen)->rightButtonEnabled());
+        QVERIFY(barOf(screen)->rightButtonEnabled());
         auto *ethernet = namedChild<AUK_90003>(screen, "ethernetBtn");
         auto *lkNet = namedChild<AUK_90003>(screen, "LKNetBtn");
         auto *nBus = namedChild<AUK_90003>(screen, "NBusBtn");
@@ -521,11 +521,6 @@ private slots:
         QCOMPARE(paneRow(screen, 0), QStringLiteral("_NBUS_INFOTEXT="));
         QCOMPARE(paneRow(screen, 1), QStringLiteral("_CONFIGURED_SUMM_ROW_INFOITEM=0000"));
         QVERIFY(nBus->isHidden());
-
-        QTest::ignoreMessage(QtDebugMsg, "AUK_30029::view the network status screen is not built yet");
-        screen->view();
-        clickKey(screen, "rightButton");
-        QVERIFY(PageStack::instance()->isTop(screen));
     }
 
     // An event-log update refreshes the chosen network's list only; a

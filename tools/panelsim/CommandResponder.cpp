@@ -78,6 +78,7 @@ const PacketKind ZoneText{"zone text",
                            {"text", FieldType::Bytes, "length"},
                            {"panel", FieldType::U8}}};
 const PacketKind DiagnosticsReply{"diagnostics response", 233, 27, {{"sub", FieldType::U8}, {"kind", FieldType::U8}}};
+constexpr int FullStatistics = 5;
 const PacketKind NetworkFaultReply{
     "network fault response", 10, 0, {{"status", FieldType::U8}, {"spare", FieldType::U8}}};
 const PacketKind PrintReply{"print report reply", 157, 0, {{"result", FieldType::U8}, {"detail", FieldType::U8}}};
@@ -587,11 +588,14 @@ void CommandResponder::text(const QVariantMap &fields, const LkMessage &message)
                                                                  {"panel", panel}}));
 }
 
-// Bus statistics (1) are answered with kind 1 and twelve counters, flash
-// information (2) with kind 3 and two values.
+// Bus statistics (1) are answered with kind 1, the node and its twelve
+// counters, which grow with each request and restart from zero after a
+// reset; a silent bus node answers nothing. Flash information (2) with
+// kind 3 and the panel's total and bad blocks.
 void CommandResponder::diagnostics(const QVariantMap &fields, const LkMessage &message)
 {
     const int kind = fields.value(QStringLiteral("kind")).toInt();
+    const quint8 panel = quint8(message.header.destination);
     QByteArray figures;
     const auto append32 = [&figures](quint32 value) {
         for (int shift = 24; shift >= 0; shift -= 8)
@@ -601,35 +605,72 @@ void CommandResponder::diagnostics(const QVariantMap &fields, const LkMessage &m
     if (kind == 1) {
         const QByteArray rest = trailing(fields);
         const quint8 node = rest.size() >= 2 ? quint8(rest.at(1)) : 0;
+        const bool reset = rest.size() >= 3 && rest.at(2) != 0;
+        if (m_networkCounters.isBusNodeSilent(node)) {
+            emit reported(QStringLiteral("rbus-stats panel=%1 node=%2 silent").arg(panel).arg(node));
+            return;
+        }
         figures.append(char(node));
-        for (quint32 i = 1; i <= 12; ++i)
-            append32(node * 100u + i);
+        for (const quint32 counter : m_networkCounters.nextBusCounters(panel, node, reset))
+            append32(counter);
         replyKind = 1;
+        emit reported(QStringLiteral("rbus-stats panel=%1 node=%2 reset=%3").arg(panel).arg(node).arg(reset ? 1 : 0));
     } else {
         append32(0x00100000);
-        append32(0x00080000);
+        append32(panel);
+        emit reported(QStringLiteral("flash-stats panel=%1").arg(panel));
     }
     m_controller.sendReply(message, DiagnosticsReply.function,
                            LkSpeakCodec::writePayload(DiagnosticsReply, {{"kind", replyKind}, {"trailing", figures}}));
 }
 
-// The current format reports counters (flag bit 0) and an extended fault
-// map (bit 2); the legacy one counters only.
+// Each node asked (255: every panel of the network, 0: this panel)
+// answers with its status and, for a statistics request, its counters: the
+// current format flags them (bit 0) with an extended fault map (bit 2)
+// after, the legacy one (which asks for statistics only) sends them bare.
+// A reset (2) zeroes the node's counters.
 void CommandResponder::networkFault(const QVariantMap &fields, const LkMessage &message)
 {
     const bool legacy = message.header.function == 5;
-    QByteArray rest;
-    if (!legacy)
-        rest.append(char(0x05));
-    for (int i = 0; i < 60; ++i)
-        rest.append(char(i + 1));
-    if (!legacy)
-        rest.append(char(0));
+    const int kind = legacy ? FullStatistics : byteOf(fields, "kind");
+    const quint8 target = quint8(message.header.destination);
     emit reported(QStringLiteral("network-fault node=%1 kind=%2")
-                      .arg(message.header.destination)
-                      .arg(legacy ? QStringLiteral("legacy") : QString::number(byteOf(fields, "kind"))));
-    m_controller.sendReply(message, legacy ? 6 : NetworkFaultReply.function,
-                           LkSpeakCodec::writePayload(NetworkFaultReply, {{"trailing", rest}}));
+                      .arg(target)
+                      .arg(legacy ? QStringLiteral("legacy") : QString::number(kind)));
+    if (target != 255) {
+        answerNetworkNode(message, target, kind, legacy);
+        return;
+    }
+    const Site &site = m_controller.site();
+    for (const SitePanel &panel : site.configuration.panels) {
+        if (panel.number != site.panelNode)
+            answerNetworkNode(message, panel.number, kind, legacy);
+    }
+}
+
+void CommandResponder::answerNetworkNode(const LkMessage &request, quint8 node, int kind, bool legacy)
+{
+    constexpr int StatusOnly = 0;
+    constexpr int ResetCounters = 2;
+    constexpr char CountersAndFaultMap = 0x05;
+    // Node 0 stands for this panel.
+    const quint8 counted = node == 0 ? m_controller.site().panelNode : node;
+    if (m_networkCounters.isNodeSilent(counted))
+        return;
+    QByteArray payload(1, char(0));
+    if (kind == ResetCounters)
+        m_networkCounters.resetNetwork(counted);
+    if (kind != StatusOnly && kind != ResetCounters) {
+        payload.append(char(0));
+        if (!legacy)
+            payload.append(CountersAndFaultMap);
+        payload.append(m_networkCounters.nextNetworkCounters(counted));
+        if (!legacy)
+            payload.append(char(0));
+    }
+    LkMessage answered = request;
+    answered.header.destination = node;
+    m_controller.sendReply(answered, legacy ? 6 : NetworkFaultReply.function, payload);
 }
 
 void CommandResponder::printReport(const QVariantMap &fields, const LkMessage &message)
@@ -759,10 +800,37 @@ void CommandResponder::registerCommands(CommandInterpreter &interpreter)
                            QStringLiteral("the panel's points that the engine's commands left disabled, each as "
                                           "<kind>/<address>/<number>/<point>"),
                            1, [this](const QStringList &arguments) { listDisabled(arguments); });
+    interpreter.addCommand(QStringLiteral("node"), QStringLiteral("<n> silent|answers"),
+                           QStringLiteral("a node of the panel network stops answering the network status and "
+                                          "statistics requests, or answers again"),
+                           2, [this](const QStringList &arguments) { markNodeSilent(arguments, false); });
+    interpreter.addCommand(QStringLiteral("rbusnode"), QStringLiteral("<n> silent|answers"),
+                           QStringLiteral("a front-panel bus node (0-15) of every panel stops answering the bus "
+                                          "statistics requests, or answers again"),
+                           2, [this](const QStringList &arguments) { markNodeSilent(arguments, true); });
     interpreter.addCommand(QStringLiteral("silent"), QStringLiteral("<panel> <0|1>"),
                            QStringLiteral("a panel of the network stops answering (1) or answers again (0): the "
                                           "not-responding panels map (page 134)"),
                            2, [this](const QStringList &arguments) { markSilent(arguments); });
+}
+
+void CommandResponder::markNodeSilent(const QStringList &arguments, bool bus)
+{
+    bool ok = false;
+    const uint node = arguments.value(0).toUInt(&ok);
+    const QString state = arguments.value(1);
+    const uint limit = bus ? NetworkCounters::BusNodes - 1 : 99;
+    const QString name = bus ? QStringLiteral("rbusnode") : QStringLiteral("node");
+    if (!ok || node > limit || (state != QLatin1String("silent") && state != QLatin1String("answers"))) {
+        emit reported(QStringLiteral("error usage: %1 <0-%2> silent|answers").arg(name).arg(limit));
+        return;
+    }
+    const bool silent = state == QLatin1String("silent");
+    if (bus)
+        m_networkCounters.setBusNodeSilent(quint8(node), silent);
+    else
+        m_networkCounters.setNodeSilent(quint8(node), silent);
+    emit reported(QStringLiteral("%1 %2 %3").arg(name).arg(node).arg(state));
 }
 
 void CommandResponder::markSilent(const QStringList &arguments)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LkSpeakCodec.h"
+#include "NetworkCounters.h"
 #include "PointListBlock.h"
 #include "PointSelection.h"
 #include "SiteConfiguration.h"
@@ -26,7 +27,7 @@ public:
     explicit CommandResponder(Controller &controller, QObject *parent = nullptr);
 
     // "version", "engineflags", "feature", "delay", "indication", "keydepot", "servicetool", "refuse",
-    // "withhold", "defer", "links", "point", "reading", "disabled" and "silent".
+    // "withhold", "defer", "links", "point", "reading", "disabled", "silent", "node" and "rbusnode".
     void registerCommands(CommandInterpreter &interpreter);
     void requestVersion();
     // "point <panel> <kind>/<address>/<number>/<point> ..." with the point's
@@ -67,6 +68,11 @@ private:
     void text(const QVariantMap &fields, const LkMessage &message);
     void diagnostics(const QVariantMap &fields, const LkMessage &message);
     void networkFault(const QVariantMap &fields, const LkMessage &message);
+    // One node's answer to a network fault request: its status, and its
+    // counters unless only the status (0) or a reset (2) was asked.
+    void answerNetworkNode(const LkMessage &request, quint8 node, int kind, bool legacy);
+    // "node <n> silent|answers" and "rbusnode <n> silent|answers".
+    void markNodeSilent(const QStringList &arguments, bool bus);
     void printReport(const QVariantMap &fields, const LkMessage &message);
     void inputChange(const QVariantMap &fields, const LkMessage &message);
     void versionReply(const QVariantMap &fields, const LkMessage &message);
@@ -86,4 +92,5 @@ private:
     int m_refuseNext = 0;
     int m_withholdNext = 0;
     QHash<SitePoint *, quint8> m_deferred;
+    NetworkCounters m_networkCounters;
 };

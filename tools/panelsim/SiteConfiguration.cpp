@@ -113,8 +113,20 @@ SitePanel panel(quint8 number, const QString &name, const QVector<int> &loopPoin
     site.projectCreated = ProjectDay;
     site.projectDownloaded = ProjectDay + 86400;
     site.investigateDelay = 180;
-    site.equipment.append(SiteEquipment{0, 0, 1, 2, {SiteVersion{0, 3, 6, 12, ProjectDay}}});
+    site.equipment.append(
+        SiteEquipment{0, 0, 1, 2, {SiteVersion{0, 3, 6, 12, ProjectDay}, SiteVersion{1, 1, 2, 0, ProjectDay}}});
     site.equipment.append(SiteEquipment{0, 0, 3, 0, {SiteVersion{0, 1, 4, 0, ProjectDay}}});
+    // What the system review reads besides: the local I/O board, a network
+    // card, front-panel bus modules (two repeaters, a display and a kind
+    // the review leaves out) and two option cards.
+    site.equipment.append(SiteEquipment{0, 0, 2, 1, {SiteVersion{0, 2, 3, 0, ProjectDay}}});
+    site.equipment.append(SiteEquipment{0, 0, 3, 3, {SiteVersion{0, 4, 0, 2, ProjectDay}}});
+    site.equipment.append(SiteEquipment{1, 2, 6, 2, {SiteVersion{0, 1, 8, 0, ProjectDay}}});
+    site.equipment.append(SiteEquipment{1, 3, 6, 7, {SiteVersion{0, 1, 53, 0, ProjectDay}}});
+    site.equipment.append(SiteEquipment{1, 4, 6, 8, {SiteVersion{0, 1, 53, 0, ProjectDay}}});
+    site.equipment.append(SiteEquipment{1, 5, 6, 9, {SiteVersion{0, 1, 0, 0, ProjectDay}}});
+    site.equipment.append(SiteEquipment{1, 1, 5, 3, {SiteVersion{0, 2, 2, 0, ProjectDay}}});
+    site.equipment.append(SiteEquipment{1, 6, 5, 4, {SiteVersion{0, 3, 1, 0, ProjectDay}}});
     for (int i = 0; i < loopPoints.size(); ++i) {
         const quint8 loopNumber = quint8(i + 1);
         site.channels.append(loop(number, loopNumber, loopPoints.at(i)));
