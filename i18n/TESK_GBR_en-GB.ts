@@ -5622,4 +5622,18 @@
         <translation>Scan results</translation>
     </message>
 </context>
+<context>
+    <name>AUK_30046</name>
+    <message>
+        <source>_SET_DATE_TIME_SELECTTITLE</source>
+        <translation>Date and time</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40051</name>
+    <message>
+        <source>_SETTING_DATE_TIME_POPUPTITLE</source>
+        <translation>Set date and time</translation>
+    </message>
+</context>
 </TS>
