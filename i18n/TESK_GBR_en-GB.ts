@@ -5636,4 +5636,45 @@
         <translation>Set date and time</translation>
     </message>
 </context>
+<context>
+    <name>AUK_30041</name>
+    <message>
+        <source>_STAGED_INFOTITLE</source>
+        <translation>Staged changes</translation>
+    </message>
+    <message>
+        <source>_STAGED_INFOITEM</source>
+        <translation>Changes</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40044</name>
+    <message>
+        <source>_CONFIRM_INSERT_POPUPTITLE</source>
+        <translation>Insert point</translation>
+    </message>
+    <message>
+        <source>_CONFIRM_DELETE_POPUPTITLE</source>
+        <translation>Delete point</translation>
+    </message>
+    <message>
+        <source>_CONFIRM_CLEAR_POPUPTITLE</source>
+        <translation>Clear changes</translation>
+    </message>
+    <message>
+        <source>_CONFIRM_CHANGES_POPUPTITLE</source>
+        <translation>Apply changes</translation>
+    </message>
+    <message>
+        <source>_SAVING_TO_FIRE_PANEL_POPUPTITLE</source>
+        <translation>Saving to fire panel</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40040</name>
+    <message>
+        <source>_CONFIRM_MODIFY_POPUPTITLE</source>
+        <translation>Modify point</translation>
+    </message>
+</context>
 </TS>
