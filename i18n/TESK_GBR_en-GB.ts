@@ -1073,6 +1073,10 @@
         <source>_RESTARTING_ALL_LOOPS_POPUPTEXT1BODY</source>
         <translation>Restarting all shut-down loops</translation>
     </message>
+    <message>
+        <source>_CONFIRM_MODIFY_POPUPTITLE</source>
+        <translation>Modify point</translation>
+    </message>
 </context>
 <context>
     <name>AUK_40041</name>
@@ -5910,6 +5914,54 @@
     <message>
         <source>_SYSTEM_REVIEW_LOGTITLE</source>
         <translation>System review</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30046</name>
+    <message>
+        <source>_SET_DATE_TIME_SELECTTITLE</source>
+        <translation>Date and time</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40051</name>
+    <message>
+        <source>_SETTING_DATE_TIME_POPUPTITLE</source>
+        <translation>Set date and time</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30041</name>
+    <message>
+        <source>_STAGED_INFOTITLE</source>
+        <translation>Staged changes</translation>
+    </message>
+    <message>
+        <source>_STAGED_INFOITEM</source>
+        <translation>Changes</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40044</name>
+    <message>
+        <source>_CONFIRM_INSERT_POPUPTITLE</source>
+        <translation>Insert point</translation>
+    </message>
+    <message>
+        <source>_CONFIRM_DELETE_POPUPTITLE</source>
+        <translation>Delete point</translation>
+    </message>
+    <message>
+        <source>_CONFIRM_CLEAR_POPUPTITLE</source>
+        <translation>Clear changes</translation>
+    </message>
+    <message>
+        <source>_CONFIRM_CHANGES_POPUPTITLE</source>
+        <translation>Apply changes</translation>
+    </message>
+    <message>
+        <source>_SAVING_TO_FIRE_PANEL_POPUPTITLE</source>
+        <translation>Saving to fire panel</translation>
     </message>
 </context>
 </TS>

@@ -333,6 +333,11 @@ bool CachedModifiedPoints::hasPoints()
     return instance()->hasPointsToUpload();
 }
 
+int CachedModifiedPoints::stagedCount()
+{
+    return instance()->m_points.size();
+}
+
 QList<ModifiedPointEntry> CachedModifiedPoints::uploadListSnapshot()
 {
     return instance()->m_uploadList;

@@ -46,6 +46,8 @@ public:
     static int presentPoints(quint8 panel, quint8 loop, QSet<quint8> &points, bool useLogical);
     static QList<quint8> modifiedPanels();
     static bool hasPoints();
+    // How many addresses are staged.
+    static int stagedCount();
 
     static QList<ModifiedPointEntry> uploadListSnapshot();
     static void refreshUploadListSnapshot(QList<ModifiedPointEntry> &snapshot);

@@ -2,7 +2,9 @@
 
 #include "screens/commissioning/AUK_30008.h"
 #include "screens/commissioning/AUK_30031.h"
+#include "screens/commissioning/AUK_30041.h"
 #include "screens/commissioning/AUK_30045.h"
+#include "screens/commissioning/AUK_30046.h"
 #include "screens/commissioning/AUK_30061.h"
 #include "screens/commissioning/AUK_30104.h"
 #include "screens/control/AUK_30004.h"
@@ -121,6 +123,16 @@ Page *autoConfiguration(int, int)
     return new AUK_30045;
 }
 
+Page *pointSettings(int accessLevel, int userLevel)
+{
+    return new AUK_30041(accessLevel, userLevel);
+}
+
+Page *panelDateTime(int, int)
+{
+    return new AUK_30046;
+}
+
 Page *walkTestMenu(int, int)
 {
     return new AUK_30061;
@@ -142,10 +154,10 @@ const LinkEntry Links[] = {
     {33, 3, 8, 74, "../resources/icons/AUK_80201_walk_lrg_white.png", "AUK_30061", &walkTestMenu},
     {41, 2, 4, 63, "../resources/icons/AUK_80074_status_lrg_white.png", "AUK_30069", &eventLogByStatus},
     {42, 2, 4, 16, "../resources/icons/AUK_80172_date_time_lrg_white.png", "AUK_30072", &eventLogByDate},
-    {51, 3, 6, 15, "../resources/icons/AUK_80238_date_time_icon.png", "AUK_30046", nullptr},
+    {51, 3, 6, 15, "../resources/icons/AUK_80238_date_time_icon.png", "AUK_30046", &panelDateTime},
     {52, 3, 6, 47, "../resources/icons/AUK_80239_point_of_contact_icon.png", nullptr, nullptr},
     {53, 3, 6, 23, "../resources/icons/AUK_80240_display_settings_icon.png", nullptr, nullptr},
-    {54, 3, 6, 48, "../resources/icons/AUK_80242_point_settings_icon.png", "AUK_30041", nullptr},
+    {54, 3, 6, 48, "../resources/icons/AUK_80242_point_settings_icon.png", "AUK_30041", &pointSettings},
     {57, 3, 12, 4, "../resources/icons/AUK_80247_auto_configure_icon.png", "AUK_30045", &autoConfiguration},
     {71, 3, 11, 11, "../resources/icons/AUK_80249_calibrate_ddm_icon.png", nullptr, nullptr},
     {72, 3, 11, 43, "../resources/icons/AUK_80250_panel_restart_icon.png", "AUK_30051", &panelRestart},

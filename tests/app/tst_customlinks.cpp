@@ -193,6 +193,8 @@ void tst_CustomLinks::menuLinksOpenTheMenus_data()
     QTest::newRow("24 status by loop") << 24 << "AUK_30026";
     QTest::newRow("25 network summary") << 25 << "AUK_30029";
     QTest::newRow("26 commissioning tasks") << 26 << "AUK_30031";
+    QTest::newRow("51 date and time") << 51 << "AUK_30046";
+    QTest::newRow("54 point settings") << 54 << "AUK_30041";
 }
 
 void tst_CustomLinks::menuLinksOpenTheMenus()

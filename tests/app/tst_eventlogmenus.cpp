@@ -4,6 +4,7 @@
 #include "AnimationClock.h"
 #include "ArtworkDir.h"
 #include "FakeClock.h"
+#include "HostZone.h"
 #include "FakeEthernetLink.h"
 #include "IconGrid.h"
 #include "LinkedScreens.h"
@@ -86,28 +87,6 @@ QDateTime utc(int hour, int minute, int second)
 {
     return QDateTime(QDate(2024, 6, 15), QTime(hour, minute, second), Qt::UTC);
 }
-
-// The host's time zone for a while; the engine's times must not follow it.
-class HostZone final
-{
-public:
-    explicit HostZone(const char *zone)
-        : m_previous(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~HostZone()
-    {
-        qputenv("TZ", m_previous);
-        tzset();
-    }
-    HostZone(const HostZone &) = delete;
-    HostZone &operator=(const HostZone &) = delete;
-
-private:
-    QByteArray m_previous;
-};
 
 qint64 panelClock()
 {

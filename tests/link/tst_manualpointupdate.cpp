@@ -2,6 +2,7 @@
 #include "FakeClock.h"
 #include "MessageCapture.h"
 #include "PacketBytes.h"
+#include "StagedChange.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkPointManagerServices.h"
@@ -23,14 +24,7 @@ sc_LkPointManagerServices *services()
 
 void change(quint8 panel, quint8 point)
 {
-    PointSettingsRecord record;
-    record.panel = panel;
-    record.loop = Loop;
-    record.point = point;
-    record.zone = 4;
-    record.deviceUse = 300;
-    record.numberOfAddresses = 1;
-    CachedModifiedPoints::cacheModification(CachedModifiedPoints::MultiAddressChange, record);
+    stageZoneChange(panel, Loop, point);
 }
 
 // A device whose type says nothing of its addresses: deleting it leaves an

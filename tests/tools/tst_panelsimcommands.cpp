@@ -149,6 +149,7 @@ void tst_PanelSimCommands::helpListsEveryCommand()
     // The commissioning side's.
     for (const char *name : {"loopreply", "pollstatus", "modehold"})
         QVERIFY2(names.count(QLatin1String(name)) == 1, name);
+    QCOMPARE(names.count(QStringLiteral("clock")), 1);
     QVERIFY(help.contains(QStringLiteral("count <panel> <count name> <value>  change a status count, send its page "
                                          "5 (status lists the names)")));
 }

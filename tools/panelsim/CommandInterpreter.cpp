@@ -61,6 +61,7 @@ const QVector<CommandInterpreter::Command> &CommandInterpreter::commands()
         {"lk", "<function code> <payload hex>", "an LkSpeak packet", 1, &CommandInterpreter::lk},
         {"site", "", "the site's configuration, text, network and service pages and the panel clock", 0,
          &CommandInterpreter::siteConfiguration},
+        {"clock", "", "the panel clock, as set from the front panel or the PC's", 0, &CommandInterpreter::panelClock},
         {"codepage", "1|2 <code page>", "the code page of a language's texts, named in the next engine configuration",
          2, &CommandInterpreter::codePage},
         {"send", "<channel> [body hex]", "one frame", 1, &CommandInterpreter::send},
@@ -263,6 +264,11 @@ void CommandInterpreter::lk(const QStringList &arguments)
 void CommandInterpreter::siteConfiguration(const QStringList &)
 {
     m_controller.sendSiteConfiguration();
+}
+
+void CommandInterpreter::panelClock(const QStringList &)
+{
+    m_controller.sendPanelClock();
 }
 
 void CommandInterpreter::codePage(const QStringList &arguments)

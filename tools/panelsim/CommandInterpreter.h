@@ -74,6 +74,7 @@ private:
     void supervise(const QStringList &arguments);
     void lk(const QStringList &arguments);
     void siteConfiguration(const QStringList &arguments);
+    void panelClock(const QStringList &arguments);
     void codePage(const QStringList &arguments);
     void send(const QStringList &arguments);
     void sync(const QStringList &arguments);

@@ -252,7 +252,7 @@ const QHash<QString, CommandResponder::Handler> &CommandResponder::handlers()
 const QHash<int, CommandResponder::Handler> &CommandResponder::guiCommands()
 {
     static const QHash<int, Handler> table{
-        {1, &CommandResponder::otherGuiCommand}, {2, &CommandResponder::force},
+        {1, &CommandResponder::setTimeDate},     {2, &CommandResponder::force},
         {3, &CommandResponder::force},           {4, &CommandResponder::disable},
         {6, &CommandResponder::otherGuiCommand}, {7, &CommandResponder::serviceToolCommand},
         {8, &CommandResponder::basicCommand},
@@ -451,6 +451,20 @@ void CommandResponder::otherGuiCommand(const QVariantMap &fields, const LkMessag
     emit reported(QStringLiteral("gui-command %1 %2")
                       .arg(fields.value(QStringLiteral("command")).toInt())
                       .arg(QString::fromLatin1(trailing(fields).toHex())));
+}
+
+// The new time in panel seconds, big-endian; a short one changes nothing.
+void CommandResponder::setTimeDate(const QVariantMap &fields, const LkMessage &)
+{
+    const QByteArray time = trailing(fields);
+    if (time.size() < 4) {
+        emit reported(QStringLiteral("set-time refused %1").arg(QString::fromLatin1(time.toHex())));
+        return;
+    }
+    const quint32 seconds = quint32(quint8(time.at(0))) << 24 | quint32(quint8(time.at(1))) << 16
+                            | quint32(quint8(time.at(2))) << 8 | quint32(quint8(time.at(3)));
+    Controller::setPanelSeconds(seconds);
+    emit reported(QStringLiteral("set-time %1").arg(seconds));
 }
 
 void CommandResponder::pointInformation(const QVariantMap &fields, const LkMessage &message)

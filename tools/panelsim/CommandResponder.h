@@ -63,6 +63,7 @@ private:
     // The disabled command: the panel's disabled points on one line.
     void listDisabled(const QStringList &arguments);
     void otherGuiCommand(const QVariantMap &fields, const LkMessage &message);
+    void setTimeDate(const QVariantMap &fields, const LkMessage &message);
     void pointInformation(const QVariantMap &fields, const LkMessage &message);
     void nextPointInformation(const QVariantMap &fields, const LkMessage &message);
     void text(const QVariantMap &fields, const LkMessage &message);

@@ -21,6 +21,9 @@ constexpr quint8 HeartbeatAnswer = 0x81;
 // Panel seconds count from 1992-01-01 00:00:00 UTC.
 constexpr qint64 PanelEpoch = 694224000;
 
+// How far the panel's clock was set from the PC's.
+qint64 s_clockShift = 0;
+
 QString fieldsText(const QVariantMap &fields)
 {
     QStringList parts;
@@ -305,7 +308,19 @@ bool Controller::setFire(quint8 panel, bool on)
 
 quint32 Controller::panelSeconds()
 {
-    return quint32(QDateTime::currentSecsSinceEpoch() - PanelEpoch);
+    return quint32(QDateTime::currentSecsSinceEpoch() - PanelEpoch + s_clockShift);
+}
+
+void Controller::setPanelSeconds(quint32 seconds)
+{
+    s_clockShift = qint64(seconds) - (QDateTime::currentSecsSinceEpoch() - PanelEpoch);
+}
+
+void Controller::sendPanelClock()
+{
+    const quint32 now = panelSeconds();
+    sendLkSpeak(ConfigurationPages::DateTimeFunction, ConfigurationPages::clockPayload(now));
+    emit reported(QStringLiteral("clock-sent %1").arg(now));
 }
 
 Site &Controller::editSite()
@@ -329,7 +344,7 @@ void Controller::sendSiteConfiguration()
     const QVector<QByteArray> pages = sitePages();
     for (const QByteArray &payload : pages)
         sendLkSpeak(ConfigurationPages::SupportFunction, payload);
-    sendLkSpeak(ConfigurationPages::DateTimeFunction, ConfigurationPages::clockPayload(panelSeconds()));
+    sendPanelClock();
     emit reported(QStringLiteral("site-sent %1").arg(pages.size()));
 }
 

@@ -25,6 +25,9 @@ public:
 
     // The time now, in seconds since the panels' epoch.
     static quint32 panelSeconds();
+    // The panel's clock set, as an engineer sets it from the front panel:
+    // it runs on from there.
+    static void setPanelSeconds(quint32 seconds);
 
     const Site &site() const { return m_site; }
     // The site to change: its pages are built again at their next use.
@@ -88,6 +91,7 @@ public:
     const QVector<QByteArray> &sitePages() const;
     // Those pages, then the panel clock.
     void sendSiteConfiguration();
+    void sendPanelClock();
     // A panel's state on the network changes; page 17 follows.
     void setNetworkState(quint8 panel, quint8 state);
     // How long a panel's non-LED outputs stay isolated; its page 27 follows.
