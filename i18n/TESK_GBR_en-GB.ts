@@ -5622,4 +5622,26 @@
         <translation>Scan results</translation>
     </message>
 </context>
+<context>
+    <name>AUK_40012</name>
+    <message>
+        <source>_SELECTED_170_17_INFOTEXTSTYLE</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>_COMPLETE_POPUPTITLE</source>
+        <translation>Complete</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>_CALIBRATED_DDM_POPUPTEXT1BODY</source>
+        <translation>Calibrating devices</translation>
+    </message>
+    <message>
+        <source>_CALIBRATED_POPUPITEM</source>
+        <translation>Calibrated</translation>
+    </message>
+</context>
 </TS>

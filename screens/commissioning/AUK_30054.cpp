@@ -2,6 +2,7 @@
 
 #include "core/TeskGlobalConfig.h"
 #include "pointmodels/model.h"
+#include "screens/commissioning/AUK_30050.h"
 #include "screens/commissioning/AUK_30058.h"
 #include "screens/commissioning/AUK_30104.h"
 #include "screens/control/MenuIconButton.h"
@@ -54,16 +55,21 @@ AUK_30054::AUK_30054(QWidget *parent)
     m_serialisationButton->setVisible(engineer && config->getConnectionNodeNumber() >= SerialisationLevel);
     m_replaceDeviceButton->setVisible(false);
 
-    // DDM calibration, the address change and serialisation come with
-    // later work.
-    for (AUK_90002 *button : {m_calibrateDDMButton, m_modifyDevAddrButton, m_serialisationButton, m_replaceDeviceButton})
+    // The address change and serialisation come with later work.
+    for (AUK_90002 *button : {m_modifyDevAddrButton, m_serialisationButton, m_replaceDeviceButton})
         button->setEnabled(false);
+    connect(m_calibrateDDMButton, &BaseButton::clicked, this, &AUK_30054::showCalibrateDDM);
     connect(m_deviceDatesButton, &BaseButton::clicked, this, &AUK_30054::showDeviceDates);
     connect(m_autoTestSoundersButton, &BaseButton::clicked, this, &AUK_30054::showAutoTestSounders);
     arrangeIconButtons();
 }
 
 AUK_30054::~AUK_30054() = default;
+
+void AUK_30054::showCalibrateDDM()
+{
+    PageStack::instance()->push(new AUK_30050(nullptr));
+}
 
 void AUK_30054::showDeviceDates()
 {

@@ -25,6 +25,7 @@ public:
     ~AUK_30054() override;
 
 public slots:
+    void showCalibrateDDM();
     void showDeviceDates();
     void showAutoTestSounders();
 
