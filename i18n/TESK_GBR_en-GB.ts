@@ -711,7 +711,7 @@
     </message>
     <message>
         <source>_LOOP_CALIBRATE_UNABLE_TO_INITIATE_POPUPTEXT3INFO</source>
-        <translation>Loop calibration could not be started.</translation>
+        <translation>Not every loop could be started.</translation>
     </message>
     <message>
         <source>_MEDIA_ACCESS_POPUPTEXT3INFO</source>
@@ -3653,7 +3653,7 @@
     </message>
     <message>
         <source>_LOOP_CALIBRATE_UNABLE_TO_INITIATE_POPUPTITLE</source>
-        <translation>Loop calibration not started</translation>
+        <translation>Not all loops started</translation>
     </message>
 </context>
 <context>
