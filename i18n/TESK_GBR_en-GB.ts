@@ -3324,6 +3324,14 @@
         <source>_PANEL_8_CHAR</source>
         <translation>Panel</translation>
     </message>
+    <message>
+        <source>_CALIBRATED_DDM_POPUPTEXT1BODY</source>
+        <translation>Calibrating devices</translation>
+    </message>
+    <message>
+        <source>_CALIBRATED_POPUPITEM</source>
+        <translation>Calibrated</translation>
+    </message>
 </context>
 <context>
     <name>AUK_30069</name>
@@ -5962,6 +5970,17 @@
     <message>
         <source>_SAVING_TO_FIRE_PANEL_POPUPTITLE</source>
         <translation>Saving to fire panel</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40012</name>
+    <message>
+        <source>_SELECTED_170_17_INFOTEXTSTYLE</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>_COMPLETE_POPUPTITLE</source>
+        <translation>Complete</translation>
     </message>
 </context>
 </TS>

@@ -1,43 +1,15 @@
 #include "screens/popups/AUK_40008.h"
 
-#include "widgets/FontRepository.h"
-#include "widgets/PaletteRepository.h"
-
-#include <QFrame>
-#include <QLabel>
+#include "screens/popups/TaskCountParts.h"
 
 #include <algorithm>
+
+using namespace TaskCountParts;
 
 namespace {
 
 constexpr int CancelPopupKeyId = 3;
 constexpr int ClosePopupKeyId = 4;
-
-QLabel *countLabel(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(FontRepository::instance()->normal15());
-    return label;
-}
-
-void addLine(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setGeometry(geometry);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::All, QPalette::WindowText, PaletteRepository::midGrey());
-    line->setPalette(palette);
-}
-
-QString fourDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -74,7 +46,6 @@ void AUK_40008::setFinishedButtons()
     setRightButtonTextById(ClosePopupKeyId);
 }
 
-// At least four digits: a larger count shows whole.
 void AUK_40008::showCounts()
 {
     m_pendingCount->setText(fourDigits(m_pending));

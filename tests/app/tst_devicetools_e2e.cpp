@@ -11,10 +11,16 @@
 #include "link/SyncClient.h"
 #include "pointmodels/AutoTestSoundersModel.h"
 #include "pointmodels/DeviceDatesModel.h"
+#include "pointmodels/FilteredRoles.h"
 #include "pointmodels/DeviceDatesViewItem.h"
 #include "pointmodels/LoopCalibrateStatusModelItem.h"
 #include "pointmodels/model.h"
+#include "listscreens/LoopFilterSelector.h"
+#include "listscreens/PointsSelector.h"
+#include "screens/commissioning/AUK_30050.h"
+#include "screens/commissioning/AUK_30054.h"
 #include "screens/commissioning/AUK_30058.h"
+#include "screens/popups/AUK_40012.h"
 #include "screens/commissioning/AUK_30060.h"
 #include "screens/commissioning/AUK_30105.h"
 #include "screens/commissioning/AUK_30106.h"
@@ -30,6 +36,7 @@
 #include "widgets/AUK_90048.h"
 #include "widgets/AUK_90058.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -74,6 +81,7 @@ private slots:
     void sounderAutoTest();
     void deviceDates();
     void expiryMapsReachTheSummary();
+    void ddmCalibration();
 
 private:
     // From the home screen through the link and the panel choice.
@@ -232,6 +240,46 @@ void tst_DeviceToolsEndToEnd::expiryMapsReachTheSummary()
         tapListRow(screen->panelList()->listView(), 0);
         return expired() == before + 1;
     }));
+}
+
+// From the device tools menu (opened here until its hub comes): every DDM
+// of loop 1 goes to the controller, which calibrates each; closing the
+// finished popup leaves the screen.
+void tst_DeviceToolsEndToEnd::ddmCalibration()
+{
+    PageStack::instance()->showMainScreen(false);
+    auto *menu = new AUK_30054(nullptr);
+    PageStack::instance()->push(menu);
+    QTest::mouseClick(namedChild(menu, "calibrateDDMButton"), Qt::LeftButton);
+    QVERIFY2(topIs(QStringLiteral("AUK_30050")), qPrintable(pages()));
+    auto *screen = shown<AUK_30050>("AUK_30050");
+    QVERIFY(screen);
+    QTest::mouseClick(screen->loopSelector()->button(), Qt::LeftButton);
+    QListView *loops = qobject_cast<AUK_90048 *>(screen->loopSelector()->filterEditor())->listView();
+    QVERIFY(waitUntil([loops] { return loops->model()->rowCount() > 0; }));
+    const QModelIndexList loop1 =
+        loops->model()->match(loops->model()->index(0, 0), FilteredRoles::LoopRole, 1, 1, Qt::MatchExactly);
+    QCOMPARE(loop1.size(), 1);
+    tapListRow(loops, loop1.first().row());
+    QTest::mouseClick(screen->pointsSelector()->button(), Qt::LeftButton);
+    QListView *points = qobject_cast<AUK_90048 *>(screen->pointsSelector()->filterEditor())->listView();
+    // The All row and the DDMs.
+    const int ddms = points->model()->rowCount() - 1;
+    QVERIFY(ddms > 0);
+    tapListRow(points, 0);
+    const int from = m_controller.lineCount();
+    pressSoftKey(screen, "leftButton");
+    QVERIFY(m_controller.waitForLineWithEvents(
+                QStringLiteral("site-basic panel=1 command=0 entries=%1 applied=%1").arg(ddms), from)
+            >= 0);
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("site-ddm-calibrate panel=1 loop-point="), from) >= 0);
+    QCOMPARE(m_controller.lines().mid(from).filter(QStringLiteral("site-ddm-calibrate panel=1")).size(), ddms);
+    auto *popup = qobject_cast<AUK_40012 *>(topPopup());
+    QVERIFY(popup);
+    QCOMPARE(namedChild<QLabel>(popup, "taskCount")->text(),
+             QStringLiteral("%1").arg(ddms, 4, 10, QLatin1Char('0')));
+    pressRightKey(popup);
+    QVERIFY2(topIs(QStringLiteral("AUK_30054")), qPrintable(pages()));
 }
 
 int main(int argc, char *argv[])

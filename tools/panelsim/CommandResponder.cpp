@@ -102,7 +102,9 @@ constexpr int ForcedOutputStateByte = 22;
 // test's result.
 constexpr int FirstLaterByte = 23;
 constexpr int RsmStatusByte = 27;
-// The basic point command that asks sounders to test themselves.
+// The basic point commands that calibrate DDMs and ask sounders to test
+// themselves.
+constexpr quint8 DdmCalibration = 0;
 constexpr quint8 SounderAutoTest = 1;
 constexpr quint8 InputNormal = 5;
 constexpr quint16 SounderFunction = 0x0002;
@@ -424,6 +426,19 @@ void CommandResponder::basicCommand(const QVariantMap &fields, const LkMessage &
                       .arg(selected.points.size()));
     if (byteOf(*own, "command") == SounderAutoTest && selected.panel)
         autoTestSounders(selected, message.header.layout);
+    if (byteOf(*own, "command") == DdmCalibration && selected.panel)
+        calibrateDdms(selected);
+}
+
+// Only a DDM the panel can calibrate takes the calibration.
+void CommandResponder::calibrateDdms(const Selected &selected)
+{
+    for (const SitePoint *point : selected.points) {
+        if (point->attributes & SitePoint::CalibratableAttribute)
+            emit reported(QStringLiteral("site-ddm-calibrate panel=%1 loop-point=%2")
+                              .arg(selected.panel->number)
+                              .arg(point->point));
+    }
 }
 
 // Each named sounder passes, or fails when marked to; the sounder maps

@@ -57,6 +57,7 @@ private:
                              const QString &description, int &countdown);
     void basicCommand(const QVariantMap &fields, const LkMessage &message);
     void autoTestSounders(const Selected &selected, int layout);
+    void calibrateDdms(const Selected &selected);
     void markSilent(const QStringList &arguments);
     // The reading command: one analogue channel of a point.
     void setReading(const QStringList &arguments);

@@ -40,10 +40,11 @@ struct DeviceKind
     quint8 attributes;
 };
 
-// Detectors, call points, sounders, CO detectors and an input module, in turn.
+// Detectors, call points, sounders, CO detectors and an input module (a DDM
+// the panel can calibrate), in turn.
 constexpr DeviceKind DeviceKinds[] = {
     {1, 0x0001, 0x03},  {2, 0x0001, 0x03},  {1, 0x0001, 0x03}, {3, 0x0002, 0x43},
-    {21, 0x0001, 0x03}, {10, 0x0008, 0x05}, {2, 0x0001, 0x03}, {20, 0x0004, 0x03},
+    {21, 0x0001, 0x03}, {10, 0x0008, 0x25}, {2, 0x0001, 0x03}, {20, 0x0004, 0x03},
 };
 
 quint32 panelToday()

@@ -20,6 +20,8 @@ struct SitePoint
     static constexpr quint8 InputAttribute = 0x02;
     static constexpr quint8 OutputAttribute = 0x04;
     static constexpr quint8 SounderAttribute = 0x40;
+    // A DDM the panel can calibrate.
+    static constexpr quint8 CalibratableAttribute = 0x20;
     static constexpr quint8 RsmUntested = 1;
     static constexpr quint8 RsmPassed = 2;
     static constexpr quint8 RsmFailed = 3;
