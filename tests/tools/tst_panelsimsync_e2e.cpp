@@ -22,6 +22,10 @@ int pageCount(const Site &site)
         .size();
 }
 
+// The engine writes a panel's names once they have been quiet for a moment,
+// one file at a time; a loaded machine gets time to write them all.
+constexpr int NamesWritten = 30000;
+
 QByteArray fileOf(EndToEndRig &rig, quint8 panel)
 {
     QFile file(QStringLiteral("%1/c:/DESKSIM/DESKSIM 3_6/data%2/strings/%3/output_%4.txt")
@@ -47,7 +51,7 @@ bool syncDone(PanelSimProcess &controller, int from, QString &failure)
 // The controller emulator synchronises a generated site of more pages than
 // its one-byte sequence numbers count, against the built engine: every page
 // acknowledged and matched, the sync complete, and a timing line per step.
-// Each panel's point names are on disk once the sync completes, and an
+// Each panel's point names reach the disk once they go quiet after the sync, and an
 // engine stopped while they arrive gets them again at the next sync.
 class tst_PanelSimSyncEndToEnd final : public QObject
 {
@@ -135,9 +139,10 @@ void tst_PanelSimSyncEndToEnd::wholeSyncOfMorePagesThanSequenceNumbers()
     QVERIFY(total >= 0);
     QVERIFY(controller.lines().at(total).contains(QRegularExpression(QStringLiteral(" bytes=[1-9][0-9]* seconds="))));
 
-    // Every panel's names are in its file when the sync is complete.
+    // Every panel's names reach its file once they have gone quiet after
+    // the sync.
     for (const SitePanel &panel : site.configuration.panels)
-        QCOMPARE(fileOf(rig, panel.number), expectedPointTextFile(panel, site.texts));
+        QTRY_COMPARE_WITH_TIMEOUT(fileOf(rig, panel.number), expectedPointTextFile(panel, site.texts), NamesWritten);
     QVERIFY2(rig.stop(), qPrintable(rig.failure()));
 }
 
@@ -168,9 +173,9 @@ void tst_PanelSimSyncEndToEnd::stopWhileNamesArriveLosesNothing()
     QString failure;
     QVERIFY2(syncDone(controller, from, failure), qPrintable(failure));
     QVERIFY(controller.waitForLine(QStringLiteral("ack page=7 panel=5 part=1 "), from, 0) >= 0);
-    QCOMPARE(fileOf(rig, middle.number), expectedPointTextFile(middle, site.texts));
+    QTRY_COMPARE_WITH_TIMEOUT(fileOf(rig, middle.number), expectedPointTextFile(middle, site.texts), NamesWritten);
     for (const SitePanel &panel : site.configuration.panels)
-        QCOMPARE(fileOf(rig, panel.number), expectedPointTextFile(panel, site.texts));
+        QTRY_COMPARE_WITH_TIMEOUT(fileOf(rig, panel.number), expectedPointTextFile(panel, site.texts), NamesWritten);
     QVERIFY2(rig.stop(), qPrintable(rig.failure()));
 }
 
