@@ -12,6 +12,7 @@
 #include "frontpanel/InputSignaller.h"
 #include "link/SyncClient.h"
 #include "pointmodels/model.h"
+#include "screens/commissioning/AUK_30041.h"
 #include "screens/popups/AUK_40031.h"
 #include "screens/popups/AUK_40034.h"
 #include "screens/popups/AUK_40035.h"
@@ -27,16 +28,6 @@
 
 #include <functional>
 #include <memory>
-
-// Stands for the point settings screen, to which a changed configuration
-// returns.
-class AUK_30041 final : public AUK_90001A
-{
-    Q_OBJECT
-
-public:
-    AUK_30041() = default;
-};
 
 namespace {
 
@@ -194,7 +185,7 @@ private slots:
 
     void serviceMessageConfigurationChangedReturnsToPointSettings()
     {
-        QVERIFY(PageStack::instance()->push(new AUK_30041));
+        QVERIFY(PageStack::instance()->push(new AUK_30041(0, 0)));
         QVERIFY(PageStack::instance()->push(new AUK_90001A));
         QPointer<AUK_40031> popup = pushed(new AUK_40031(11, false, nullptr));
         pressRight(popup);
