@@ -133,6 +133,13 @@ AUK_40003::~AUK_40003()
     delete m_ui;
 }
 
+void AUK_40003::showStarted()
+{
+    auto *popup = new AUK_40003;
+    if (PageStack::instance()->push(popup))
+        popup->startTest();
+}
+
 void AUK_40003::startTest()
 {
     m_step = DisplayStarts;

@@ -18,6 +18,9 @@ public:
     explicit AUK_40003(QWidget *parent = nullptr);
     ~AUK_40003() override;
 
+    // A new test on the page stack, under way at once.
+    static void showStarted();
+
 public slots:
     void startTest();
     void closePopup();

@@ -12,6 +12,7 @@
 #include "pointmodels/OutstandingEventsModel.h"
 #include "pointmodels/WarningsModel.h"
 #include "pointmodels/model.h"
+#include "screens/control/AUK_30003.h"
 #include "screens/control/AUK_30117.h"
 #include "screens/popups/AUK_40001.h"
 #include "screens/popups/AUK_40002.h"
@@ -199,9 +200,8 @@ void AUK_30002::buildForm()
     m_lozengeBar->setMiddleButtonVisible(false);
     connect(m_eventsSummary, &BaseButton::clicked, this, &AUK_30002::on_eventsSummary_clicked);
 
-    // Buttons whose screens are not built yet are shown disabled.
-    for (AUK_90002 *waiting : {m_systemStatus, m_panelTest})
-        waiting->setEnabled(false);
+    // Its menu is not built yet: the button is shown disabled.
+    m_systemStatus->setEnabled(false);
     m_settleTimer->setSingleShot(true);
     m_settleTimer->setInterval(SettleMs);
     connect(m_settleTimer, &SC_Timer::timeout, this, &AUK_30002::recountLog);
@@ -292,12 +292,9 @@ void AUK_30002::setUpForAccessLevel(int accessLevel)
     connectRightKey(&AUK_30002::checkLogin);
 }
 
-// Until the tasks menu is built, the panel test is the button's only
-// working face.
 void AUK_30002::connectPanelTest()
 {
     connect(m_panelTest, &BaseButton::clicked, this, &AUK_30002::showPanelTest);
-    m_panelTest->setEnabled(true);
 }
 
 void AUK_30002::connectRightKey(void (AUK_30002::*slot)())
@@ -819,14 +816,12 @@ void AUK_30002::compatibilityUpdate(bool flag)
 
 void AUK_30002::showPanelTest()
 {
-    auto *popup = new AUK_40003;
-    if (PageStack::instance()->push(popup))
-        popup->startTest();
+    AUK_40003::showStarted();
 }
 
 void AUK_30002::showTasks()
 {
-    notBuilt("AUK_30003");
+    PageStack::instance()->push(new AUK_30003(m_userLevel, nullptr));
 }
 
 void AUK_30002::showSysStatus()

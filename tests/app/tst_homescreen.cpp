@@ -185,16 +185,16 @@ void tst_HomeScreen::buttonsAndKeys_data()
                                 << "hidden";
     QTest::newRow("operator, sounders and alarm ack")
         << 3 << 3 << "sa"
-        << "panelTest_TasksButton=Tasks (off),systemStatusButton=System status (off),logsMenuButton=Event log"
+        << "panelTest_TasksButton=Tasks,systemStatusButton=System status (off),logsMenuButton=Event log"
         << "Ack. alarm|Sounders on / off|Log off";
     QTest::newRow("engineer, evacuate and sounders")
         << 4 << 11 << "es"
-        << "panelTest_TasksButton=Tasks (off),systemStatusButton=System status (off),"
+        << "panelTest_TasksButton=Tasks,systemStatusButton=System status (off),"
            "dayNight_ConfigureButton=Service & settings (off),logsMenuButton=Logs"
         << "Sounders on / off|Evacuate|Log off";
     QTest::newRow("engineer, alarm ack only")
         << 4 << 11 << "a"
-        << "panelTest_TasksButton=Tasks (off),systemStatusButton=System status (off),"
+        << "panelTest_TasksButton=Tasks,systemStatusButton=System status (off),"
            "dayNight_ConfigureButton=Service & settings (off),logsMenuButton=Logs"
         << "-|Ack. alarm|Log off";
 }
@@ -383,9 +383,10 @@ void tst_HomeScreen::buttonsOpenTheirPopups_data()
                             << "AUK_40042";
     QTest::newRow("evacuate key") << 4 << 11 << "evacuate"
                                   << "AUK_40002";
-    // The operator's tasks menu is not built yet: the button waits for it.
     QTest::newRow("operator's tasks") << 3 << 3 << "panelTest_TasksButton"
-                                      << "";
+                                      << "AUK_30003";
+    QTest::newRow("engineer's tasks") << 4 << 11 << "panelTest_TasksButton"
+                                      << "AUK_30003";
 }
 
 // Each popup goes on the page stack over the home screen, as the user sees

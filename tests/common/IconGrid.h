@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -35,4 +36,14 @@ inline QString iconGrid(const QWidget *menu)
         text += button->objectName() + (button->isEnabled() ? QString() : QStringLiteral("(off)"));
     }
     return text;
+}
+
+// A menu's visible icon buttons with their grid places, in reading order:
+// "name@x,y" separated by spaces.
+inline QString iconPlaces(const QWidget *menu)
+{
+    QStringList places;
+    for (const AUK_90002 *button : visibleIconButtons(menu))
+        places << QStringLiteral("%1@%2,%3").arg(button->objectName()).arg(button->x()).arg(button->y());
+    return places.join(QLatin1Char(' '));
 }
