@@ -9,9 +9,6 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 # hash (it only names the compile folder in the debug information).
 export CCACHE_BASEDIR=$root
 export CCACHE_NOHASHDIR=true
-# The precompiled headers' bytes differ between builds; the build writes a
-# checksum of what they are made from beside each, for ccache to hash instead.
-export CCACHE_PCH_EXTERNAL_CHECKSUM=true
 
 # Build and test jobs: TESK_JOBS, or every core.
 jobs=${TESK_JOBS:-$(nproc)}
