@@ -71,9 +71,12 @@ SiteChannel loop(quint8 panel, quint8 number, int points)
     SiteChannel channel;
     channel.kind = LoopKind;
     channel.address = number;
+    // Filled in place: GCC's overflow check misreads an append inlined this
+    // deep (a false alarm that fails the Release build).
+    channel.points.resize(points);
     for (int p = 1; p <= points; ++p) {
         const DeviceKind &device = DeviceKinds[(p + number) % std::size(DeviceKinds)];
-        SitePoint point;
+        SitePoint &point = channel.points[p - 1];
         point.point = quint8(p);
         point.deviceType = device.deviceType;
         point.functionFlags = device.functionFlags;
@@ -87,7 +90,6 @@ SiteChannel loop(quint8 panel, quint8 number, int points)
             point.readings[1] = SitePoint::Reading{CelsiusUnit, 1, quint32(200 + number * 5 + p % 9)};
         }
         addDates(point, p);
-        channel.points.append(point);
     }
     return channel;
 }
