@@ -1,4 +1,5 @@
 #include "../pointmodels/ScriptedSite.h"
+#include "AccessLevelLogOn.h"
 #include "ArtworkDir.h"
 #include "FakeClock.h"
 #include "FakeEthernetLink.h"
@@ -36,16 +37,6 @@ namespace {
 constexpr int EngineBucket = 0;
 constexpr int StatusCountsBucket = 5;
 constexpr int GlobalBucket = 41;
-constexpr quint8 NoUser = 255;
-constexpr quint8 SomeUser = 5;
-
-void logOn(int accessLevel, int userLevel)
-{
-    const bool keyIn = accessLevel == 2;
-    TeskGlobalConfig::instance()->setKeyswitchEnabled(keyIn);
-    Security::instance()->keyswitchUpdateSlot(keyIn);
-    Security::instance()->permissionsUpdate(accessLevel <= 2 ? NoUser : SomeUser, quint8(userLevel));
-}
 
 QString flag(bool on)
 {
@@ -110,7 +101,7 @@ void tst_HomeMenus::initTestCase()
 
 void tst_HomeMenus::cleanup()
 {
-    logOn(1, 1);
+    logOnAtLevels(1, 1);
     PageStack::destroyInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -214,7 +205,7 @@ void tst_HomeMenus::buttonsAndPlaces()
     QFETCH(QString, places);
     ScriptedSite::reset();
     setSite(site);
-    logOn(accessLevel, userLevel);
+    logOnAtLevels(accessLevel, userLevel);
     const std::unique_ptr<QWidget> shown = makeMenu(menu, accessLevel, userLevel);
     QCOMPARE(shown->objectName(), menu);
     QCOMPARE(iconPlaces(shown.get()), places);

@@ -1,4 +1,5 @@
 #include "../pointmodels/ScriptedSite.h"
+#include "AccessLevelLogOn.h"
 #include "ArtworkDir.h"
 #include "FakeClock.h"
 #include "FakeEthernetLink.h"
@@ -35,18 +36,7 @@ constexpr int InformationTextsBucket = 18;
 constexpr int GlobalBucket = 41;
 constexpr int FirePointsMap = 32;
 constexpr quint8 SystemTotals = 254;
-constexpr quint8 NoUser = 255;
-constexpr quint8 SomeUser = 5;
 constexpr quint8 WalkTestActive = 1;
-
-// Access level 1 nobody, 2 the key switch, 3 and above a user of the level.
-void logOn(int accessLevel, int userLevel)
-{
-    const bool keyIn = accessLevel == 2;
-    TeskGlobalConfig::instance()->setKeyswitchEnabled(keyIn);
-    Security::instance()->keyswitchUpdateSlot(keyIn);
-    Security::instance()->permissionsUpdate(accessLevel <= 2 ? NoUser : SomeUser, quint8(userLevel));
-}
 
 void setSystemCount(const char *key, int count)
 {
@@ -159,7 +149,7 @@ void tst_SystemStatusMenu::init()
     PointDataMapsConfiguration::instance()->addMapPage(FirePointsMap);
     emit m_link.updateEnetConnectedToPanel(true);
     settleQueuedEvents();
-    logOn(4, 11);
+    logOnAtLevels(4, 11);
     PageStack *stack = PageStack::instance();
     stack->resize(640, 480);
     stack->show();
@@ -168,7 +158,7 @@ void tst_SystemStatusMenu::init()
 
 void tst_SystemStatusMenu::cleanup()
 {
-    logOn(1, 1);
+    logOnAtLevels(1, 1);
     PageStack::destroyInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -335,7 +325,7 @@ void tst_SystemStatusMenu::entriesOpenTheirScreens()
 {
     QFETCH(QString, button);
     QFETCH(QString, opened);
-    logOn(3, 12);
+    logOnAtLevels(3, 12);
     auto *menu = new AUK_30015(3, 12);
     PageStack *stack = PageStack::instance();
     QVERIFY(stack->push(menu));
@@ -365,11 +355,11 @@ void tst_SystemStatusMenu::entriesOpenTheirScreens()
 // the moment of the touch.
 void tst_SystemStatusMenu::summaryBoxOpensWithTheLevelsOfTheClick()
 {
-    logOn(3, 6);
+    logOnAtLevels(3, 6);
     auto *menu = new AUK_30015(3, 6);
     PageStack *stack = PageStack::instance();
     QVERIFY(stack->push(menu));
-    logOn(4, 13);
+    logOnAtLevels(4, 13);
     QTest::mouseClick(namedChild<AUK_90058>(menu, "summaryBox"), Qt::LeftButton);
     QCOMPARE(topPage(), QStringLiteral("AUK_30025"));
     QCOMPARE(qMakePair(topOf<AUK_30025>()->accessLevel(), topOf<AUK_30025>()->userLevel()), qMakePair(4, 13));
@@ -415,7 +405,7 @@ void tst_SystemStatusMenu::homeScreenOpensTheMenu()
     QFETCH(int, accessLevel);
     QFETCH(int, userLevel);
     QFETCH(QString, places);
-    logOn(accessLevel, userLevel);
+    logOnAtLevels(accessLevel, userLevel);
     auto *home = new AUK_30002(accessLevel, userLevel);
     PageStack *stack = PageStack::instance();
     QVERIFY(stack->push(home));
@@ -440,14 +430,14 @@ void tst_SystemStatusMenu::englishTextsAndScreenshots()
         QCOMPARE(WidgetShot::textProblems(page), QString());
         WidgetShot::saveForReview(WidgetShot::grab(page), name);
     };
-    logOn(1, 0);
+    logOnAtLevels(1, 0);
     auto *nobody = new AUK_30015(1, 0);
     QVERIFY(PageStack::instance()->push(nobody));
     QCOMPARE(nobody->title(), QStringLiteral("System status"));
     QCOMPARE(buttonOf(nobody, QStringLiteral("functionButton"))->text(), QStringLiteral("By function"));
     shoot(nobody, QStringLiteral("AUK_30015_access1"));
 
-    logOn(4, 14);
+    logOnAtLevels(4, 14);
     auto *engineer = new AUK_30015(4, 14);
     QVERIFY(PageStack::instance()->push(engineer));
     QStringList texts;
