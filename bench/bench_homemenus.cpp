@@ -6,6 +6,7 @@
 #include "core/PointDataMapsConfiguration.h"
 #include "link/SyncClient.h"
 #include "paneldata/PanelCounters.h"
+#include "pointmodels/model.h"
 #include "screens/status/AUK_30002.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
@@ -87,6 +88,7 @@ void measureMenu(benchmark::State &state, void (AUK_30002::*key)())
         state.ResumeTiming();
     }
     state.counters["budget_ms"] = 50;
+    state.counters["points_in_alarm"] = model::instance()->pointMap32Count();
     PageStack::destroyInstance();
 }
 
