@@ -2,6 +2,7 @@
 #include "InProcessEngine.h"
 #include "NamedChild.h"
 #include "PanelSimProcess.h"
+#include "ShownPages.h"
 #include "WaitUntil.h"
 #include "link/SyncClient.h"
 #include "screens/status/AUK_30015.h"
@@ -19,15 +20,8 @@
 
 namespace {
 
-bool topIs(const QString &page)
-{
-    return waitUntil([&page] { return PageStack::instance()->isTopPage(page); });
-}
-
-QString pages()
-{
-    return PageStack::instance()->pageNames().join(QLatin1Char(' '));
-}
+using ShownPages::pages;
+using ShownPages::topIs;
 
 AUK_30015 *shownMenu()
 {
