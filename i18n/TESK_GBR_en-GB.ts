@@ -4638,6 +4638,37 @@
     </message>
 </context>
 <context>
+    <name>AUK_30015</name>
+    <message>
+        <source>_SYSTEM_SUMMARY_INFOTITLE</source>
+        <translation>System summary</translation>
+    </message>
+    <message>
+        <source>_ACTIVE_SUMM_INFOTEXT</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>_FIRE_POINTS_COUNT_SUMM_ROW_INFOITEM</source>
+        <translation>Fire points</translation>
+    </message>
+    <message>
+        <source>_FAULTS_SUMM_ROW_INFOITEM</source>
+        <translation>Faults</translation>
+    </message>
+    <message>
+        <source>_ISOLATES_SUMM_ROW_INFOITEM</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>_WALK_TEST_SUMM_ROW_INFOITEM</source>
+        <translation>Walk test</translation>
+    </message>
+    <message>
+        <source>_FIRE_CYCLE_COUNTS_SUMM_ROW_INFOITEM</source>
+        <translation>Fire cycles</translation>
+    </message>
+</context>
+<context>
     <name>AUK_30103</name>
     <message>
         <source>_FORCED_INPUT_COUNTBTN</source>

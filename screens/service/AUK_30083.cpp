@@ -35,7 +35,7 @@ const std::array<Callout, AUK_30083::CalloutCount> &callouts()
         {QT_TRANSLATE_NOOP("AUK_30083", "_SILENCE_RESOUND_100_40_INFOTEXTSTYLE"), {540, 216, 100, 40}, Qt::AlignLeft,
          false},
         {QT_TRANSLATE_NOOP("AUK_30083", "_RESET_100_40_INFOTEXTSTYLE"), {540, 342, 100, 40}, Qt::AlignLeft, false},
-        {QT_TRANSLATE_NOOP("AUK_30083", "_KEYSWITCH_140_40_INFOTEXTSTYLE"), {500, 408, 140, 40}, Qt::AlignHCenter, true},
+        {QT_TRANSLATE_NOOP("AUK_30083", "_KEYSWITCH_140_40_INFOTEXTSTYLE"), {486, 408, 140, 40}, Qt::AlignHCenter, true},
         {QT_TRANSLATE_NOOP("AUK_30083", "_USB_KEY_100_40_INFOTEXTSTYLE"), {540, 274, 100, 40}, Qt::AlignLeft, true},
         {QT_TRANSLATE_NOOP("AUK_30083", "_SHOW_FIRES_170_40_INFOTEXTSTYLE"), {268, 408, 170, 40}, Qt::AlignHCenter,
          false},

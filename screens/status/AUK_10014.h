@@ -30,6 +30,9 @@ public:
     AUK_10014(int accessLevel, int userLevel, QWidget *parent, bool counterTitleBox);
     ~AUK_10014() override;
 
+    int accessLevel() const { return m_accessLevel; }
+    int userLevel() const { return m_userLevel; }
+
     void addViewer(StatusViewer *viewer);
     // An empty gap of the height before the next buttons.
     void addButtonSpacing(int height);

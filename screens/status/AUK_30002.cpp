@@ -20,6 +20,7 @@
 #include "screens/popups/AUK_40025.h"
 #include "screens/popups/AUK_40042.h"
 #include "screens/service/AUK_30052.h"
+#include "screens/status/AUK_30015.h"
 #include "screens/status/AUK_30073.h"
 #include "screens/status/CustomLinks.h"
 #include "screens/status/EventsSummaryScreens.h"
@@ -200,8 +201,6 @@ void AUK_30002::buildForm()
     m_lozengeBar->setMiddleButtonVisible(false);
     connect(m_eventsSummary, &BaseButton::clicked, this, &AUK_30002::on_eventsSummary_clicked);
 
-    // Its menu is not built yet: the button is shown disabled.
-    m_systemStatus->setEnabled(false);
     m_settleTimer->setSingleShot(true);
     m_settleTimer->setInterval(SettleMs);
     connect(m_settleTimer, &SC_Timer::timeout, this, &AUK_30002::recountLog);
@@ -826,7 +825,7 @@ void AUK_30002::showTasks()
 
 void AUK_30002::showSysStatus()
 {
-    notBuilt("AUK_30015");
+    PageStack::instance()->push(new AUK_30015(requiredAccessLevel(), m_userLevel));
 }
 
 void AUK_30002::showServiceSettings()

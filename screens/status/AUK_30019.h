@@ -21,6 +21,9 @@ public:
     AUK_30019(int accessLevel, int userLevel, QWidget *parent = nullptr);
     ~AUK_30019() override;
 
+    int accessLevel() const { return m_accessLevel; }
+    int userLevel() const { return m_userLevel; }
+
     PanelSelector *panelSelector() const { return m_panelSelector; }
     QSharedPointer<SystemStatusFireFaultZonesModel> fireZonesModel() const { return m_fireZonesModel; }
     QSharedPointer<SystemStatusFireFaultZonesModel> faultZonesModel() const { return m_faultZonesModel; }

@@ -28,6 +28,9 @@ public:
     AUK_30026(int accessLevel, int userLevel, QWidget *parent = nullptr);
     ~AUK_30026() override;
 
+    int accessLevel() const { return m_accessLevel; }
+    int userLevel() const { return m_userLevel; }
+
     PanelSelector *panelSelector() const { return m_panelSelector; }
     LoopFilterSelector *loopSelector() const { return m_loopSelector; }
     int scanState() const { return m_scanState; }

@@ -28,6 +28,9 @@ public:
     AUK_30029(int accessLevel, int userLevel, QWidget *parent = nullptr);
     ~AUK_30029() override;
 
+    int accessLevel() const { return m_accessLevel; }
+    int userLevel() const { return m_userLevel; }
+
     int networkType() const { return m_networkType; }
     SystemStatusNetworkConfigModel *configModel() const { return m_configModel.data(); }
     CountModel *notRespondingModel() const { return m_notRespondingModel.data(); }

@@ -371,7 +371,7 @@ private slots:
         QCOMPARE(image->geometry(), QRect(5, 40, 630, 414));
         const QVector<QRect> places{{4, 76, 150, 40},   {4, 162, 100, 40},  {4, 230, 100, 40},  {4, 346, 100, 40},
                                     {114, 412, 100, 40}, {540, 67, 100, 40}, {540, 146, 100, 40}, {540, 216, 100, 40},
-                                    {540, 342, 100, 40}, {500, 408, 140, 40}, {540, 274, 100, 40}, {268, 408, 170, 40}};
+                                    {540, 342, 100, 40}, {486, 408, 140, 40}, {540, 274, 100, 40}, {268, 408, 170, 40}};
         QStringList hidden;
         int shown = 0;
         for (int i = 0; i < places.size(); ++i) {
@@ -723,6 +723,40 @@ private slots:
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CLOSE_POPUPSK"));
         pressRightKey(popup);
         QCOMPARE(topName(), QStringLiteral("AUK_90001A"));
+    }
+
+    void indicatorCalloutsStayOnTheScreen_data()
+    {
+        QTest::addColumn<int>("guiMode");
+        QTest::addColumn<int>("brand");
+        QTest::newRow("panel") << 0 << 0;
+        QTest::newRow("Saltmarsh") << 0 << 1;
+        QTest::newRow("repeater") << 2 << 0;
+    }
+
+    // Every English callout, as its label lays it out, keeps clear of the
+    // screen's edges.
+    void indicatorCalloutsStayOnTheScreen()
+    {
+        QFETCH(int, guiMode);
+        QFETCH(int, brand);
+        constexpr int Margin = 4;
+        EnglishTexts english;
+        QVERIFY(english.isLoaded());
+        setGuiModeAndBrand(guiMode, brand);
+        AUK_30083 page;
+        const QRect screen = page.rect().adjusted(Margin, 0, -Margin, 0);
+        for (const QLabel *label : page.findChildren<QLabel *>(QRegularExpression(QStringLiteral("^label_\\d+$")))) {
+            if (!label->isVisibleTo(&page))
+                continue;
+            const QRect text = QFontMetrics(label->font()).boundingRect(
+                label->geometry(), int(label->alignment()) | Qt::TextWordWrap, label->text());
+            QVERIFY2(text.left() >= screen.left() && text.right() <= screen.right(),
+                     qPrintable(QStringLiteral("%1 \"%2\" spans %3 to %4")
+                                    .arg(label->objectName(), label->text())
+                                    .arg(text.left())
+                                    .arg(text.right())));
+        }
     }
 
     void screenshots()

@@ -174,27 +174,27 @@ void tst_HomeScreen::buttonsAndKeys_data()
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("buttons");
     QTest::addColumn<QString>("keys");
-    const QString nobody = "panelTest_TasksButton=Panel test,systemStatusButton=System status (off),"
+    const QString nobody = "panelTest_TasksButton=Panel test,systemStatusButton=System status,"
                            "logsMenuButton=Event log";
     // Below an operator the bar waits for the panel to be ready for a log-on.
     QTest::newRow("nobody") << 1 << 1 << "" << nobody << "hidden";
     QTest::newRow("nobody, all keys configured") << 1 << 1 << "esa" << nobody << "hidden";
     QTest::newRow("key switch") << 2 << 1 << "e"
-                                << "panelTest_TasksButton=Panel test,systemStatusButton=System status (off),"
+                                << "panelTest_TasksButton=Panel test,systemStatusButton=System status,"
                                    "dayNight_ConfigureButton=Day mode,logsMenuButton=Event log"
                                 << "hidden";
     QTest::newRow("operator, sounders and alarm ack")
         << 3 << 3 << "sa"
-        << "panelTest_TasksButton=Tasks,systemStatusButton=System status (off),logsMenuButton=Event log"
+        << "panelTest_TasksButton=Tasks,systemStatusButton=System status,logsMenuButton=Event log"
         << "Ack. alarm|Sounders on / off|Log off";
     QTest::newRow("engineer, evacuate and sounders")
         << 4 << 11 << "es"
-        << "panelTest_TasksButton=Tasks,systemStatusButton=System status (off),"
+        << "panelTest_TasksButton=Tasks,systemStatusButton=System status,"
            "dayNight_ConfigureButton=Service & settings (off),logsMenuButton=Logs"
         << "Sounders on / off|Evacuate|Log off";
     QTest::newRow("engineer, alarm ack only")
         << 4 << 11 << "a"
-        << "panelTest_TasksButton=Tasks,systemStatusButton=System status (off),"
+        << "panelTest_TasksButton=Tasks,systemStatusButton=System status,"
            "dayNight_ConfigureButton=Service & settings (off),logsMenuButton=Logs"
         << "-|Ack. alarm|Log off";
 }
