@@ -1,5 +1,6 @@
 #include "EngineerLogOn.h"
 #include "InProcessEngine.h"
+#include "KeypadTaps.h"
 #include "PanelSimProcess.h"
 #include "PopupKeys.h"
 #include "ShownPages.h"
@@ -11,7 +12,6 @@
 #include "session/Security.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90002.h"
-#include "widgets/KeypadButton.h"
 
 #include <QtTest>
 
@@ -29,18 +29,6 @@ void pressOnTop(const char *page, const char *button)
     auto *key = shownPage->findChild<QWidget *>(QLatin1String(button));
     QVERIFY2(key && key->isVisible() && key->isEnabled(), button);
     QTest::mouseClick(key, Qt::LeftButton, {}, QPoint(20, 20));
-}
-
-void typeOnKeypad(QWidget *popup, const QString &digits)
-{
-    for (const QChar digit : digits) {
-        const QString name = digit == QLatin1Char('0')   ? QStringLiteral("keypadButton_10")
-                             : digit == QLatin1Char('1') ? QStringLiteral("keypadButton")
-                                                         : QStringLiteral("keypadButton_") + digit;
-        auto *key = popup->findChild<KeypadButton *>(name);
-        QVERIFY2(key && key->isVisible(), qPrintable(name));
-        QTest::mouseClick(key, Qt::LeftButton, {}, QPoint(10, 10));
-    }
 }
 
 } // namespace
@@ -69,12 +57,8 @@ private:
 // An engineer on a site whose controller offers the loop calibration.
 void tst_ServiceSettingsEndToEnd::initTestCase()
 {
+    syncSiteWithEngineer(m_controller);
     const int from = m_controller.lineCount();
-    m_controller.command(QStringLiteral("user 7 7777 11"));
-    m_controller.command(QStringLiteral("sync"));
-    const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
-    QVERIFY2(done >= 0, qPrintable(m_controller.lines().mid(from).join('\n')));
-    QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
     m_controller.command(QStringLiteral("features 2"));
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("devicetools features 2"), from) >= 0);
     logOnEngineerAfresh(m_controller);
@@ -162,7 +146,7 @@ void tst_ServiceSettingsEndToEnd::cardWrittenThroughTheReader()
     QVERIFY2(openMenus({"AUK_30036", "AUK_30049"}), qPrintable(pages()));
     pressOnTop("AUK_30049", "addRfidCardButton");
     QVERIFY2(topIs(QStringLiteral("AUK_40001")), qPrintable(pages()));
-    typeOnKeypad(topPopup(), QStringLiteral("071234"));
+    tapKeypadDigits(topPopup(), QStringLiteral("071234"));
     s_host.clear();
     pressLeftKey(topPopup());
     QVERIFY(s_host.saw(QStringLiteral("call svc.rfid sendCredentialsToWrite 071234 5")));

@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "FakeEthernetLink.h"
 #include "IconGrid.h"
+#include "KeypadTaps.h"
 #include "LinkedScreens.h"
 #include "MessageCapture.h"
 #include "PopupKeys.h"
@@ -31,7 +32,6 @@
 #include "session/SystemState.h"
 #include "widgets/AUK_90002.h"
 #include "widgets/AUK_90004.h"
-#include "widgets/KeypadButton.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -107,20 +107,6 @@ bool helpKeyConnected()
     if (connected)
         QObject::connect(frontPanel, &DB_TESK_FP_Interface::helpPressed, input, &InputSignaller::helpPressed);
     return connected;
-}
-
-// The keypad's keys pressed as a finger would: digits, then the write key.
-void typeOnKeypad(AUK_40001 *popup, const QString &digits)
-{
-    QVERIFY(popup);
-    for (const QChar digit : digits) {
-        const QString name = digit == QLatin1Char('0')   ? QStringLiteral("keypadButton_10")
-                             : digit == QLatin1Char('1') ? QStringLiteral("keypadButton")
-                                                         : QStringLiteral("keypadButton_") + digit;
-        auto *key = popup->findChild<KeypadButton *>(name);
-        QVERIFY2(key && key->isVisible(), qPrintable(name));
-        QTest::mouseClick(key, Qt::LeftButton, {}, QPoint(10, 10));
-    }
 }
 
 void releaseDeleted()
@@ -241,7 +227,7 @@ void tst_ServiceSettingsMenus::writeCard(AUK_30049 *menu)
 {
     AUK_40001 *entry = startCardWrite(menu);
     QVERIFY(entry);
-    typeOnKeypad(entry, QStringLiteral("071234"));
+    tapKeypadDigits(entry, QStringLiteral("071234"));
     pressLeftKey(entry);
 }
 
@@ -777,7 +763,7 @@ void tst_ServiceSettingsMenus::englishTextsAndScreenshots()
     shoot(service, QStringLiteral("AUK_30049"));
 
     AUK_40001 *entry = startCardWrite(service);
-    typeOnKeypad(entry, QStringLiteral("071234"));
+    tapKeypadDigits(entry, QStringLiteral("071234"));
     shoot(entry, QStringLiteral("AUK_30049_card_entry"));
     pressLeftKey(entry);
     BasePopup *popup = topPopup();
