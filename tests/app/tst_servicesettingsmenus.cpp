@@ -153,6 +153,7 @@ private slots:
     void dateAndTimeByTimekeeper();
     void hubCountersFollowTheStore_data();
     void hubCountersFollowTheStore();
+    void hubFireCyclesFollowTheLink();
     void homeScreenOpensTheHub();
 
     void cardWriteReachesTheReader();
@@ -537,6 +538,19 @@ void tst_ServiceSettingsMenus::hubCountersFollowTheStore()
     // A hub opened now shows the same.
     AUK_30036 another(11);
     QCOMPARE(paneRows(&another), rows);
+}
+
+// The panel link coming up (or going) rereads the fire cycles alone.
+void tst_ServiceSettingsMenus::hubFireCyclesFollowTheLink()
+{
+    auto *hub = new AUK_30036(11);
+    QVERIFY(stack()->push(hub));
+    ScriptedSite::setValue(StatusCountsBucket, BucketKeys::panelKey(254, BucketKeys::pnlEntrdAlrm), "42");
+    ScriptedSite::setValue(StatusCountsBucket, BucketKeys::panelKey(254, BucketKeys::btryStat), "0");
+    QCOMPARE(paneRows(hub).first(), QStringLiteral("_FIRE_CYCLE_COUNT_INFOTEXT=0000"));
+    emit SyncClient::instance()->updateEnetConnectedToPanel(true);
+    QCOMPARE(paneRows(hub).first(), QStringLiteral("_FIRE_CYCLE_COUNT_INFOTEXT=0042"));
+    QCOMPARE(paneRows(hub).last(), QStringLiteral("_BATTERY_STATE_INFOTEXT="));
 }
 
 // An engineer's Service & settings button on the home screen opens the hub
