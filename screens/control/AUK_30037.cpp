@@ -89,8 +89,7 @@ void AUK_30037::showPointSettingsScreen()
 // there.
 void AUK_30037::showDateAndTimeScreen()
 {
-    const QString node =
-        BucketMaster::instance()->getValue(GlobalBucket, QLatin1String(BucketKeys::timeKeeprNodeID));
+    const QString node = BucketMaster::instance()->getValue(GlobalBucket, QLatin1String(BucketKeys::timeKeeprNodeID));
     const auto timekeeper = quint8(node.toUInt() & 0xFF);
     if (timekeeper != 0 && timekeeper != model::instance()->localPanel())
         PageStack::instance()->push(new AUK_40038(timekeeper, nullptr));
@@ -104,10 +103,18 @@ void AUK_30037::showPrinterSettingsScreen()
 }
 
 // Entries this panel does not offer: hidden, and they do nothing.
-void AUK_30037::showUserSettingsScreen() {}
+void AUK_30037::showUserSettingsScreen()
+{
+}
 
-void AUK_30037::showDisplaySettingsScreen() {}
+void AUK_30037::showDisplaySettingsScreen()
+{
+}
 
-void AUK_30037::showPointOfContactScreen() {}
+void AUK_30037::showPointOfContactScreen()
+{
+}
 
-void AUK_30037::showInformationTextScreen() {}
+void AUK_30037::showInformationTextScreen()
+{
+}

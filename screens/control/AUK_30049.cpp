@@ -125,13 +125,12 @@ void AUK_30049::rfidWriteInProgress()
     if (m_logOnPopup)
         stack->remove(m_logOnPopup);
 
-    connect(m_reader, &DB_RFIDinterface::writeCredentialsResult, this,
-            qOverload<int>(&AUK_30049::rfidWriteShowResult), Qt::UniqueConnection);
+    connect(m_reader, &DB_RFIDinterface::writeCredentialsResult, this, qOverload<int>(&AUK_30049::rfidWriteShowResult),
+            Qt::UniqueConnection);
     m_writeTimer->stop();
     m_writeTimer->setSingleShot(true);
     m_writeTimer->start(WriteTimeoutMs);
-    connect(m_writeTimer, &SC_Timer::timeout, this, qOverload<>(&AUK_30049::rfidWriteShowResult),
-            Qt::UniqueConnection);
+    connect(m_writeTimer, &SC_Timer::timeout, this, qOverload<>(&AUK_30049::rfidWriteShowResult), Qt::UniqueConnection);
 
     m_resultPopup->setRightButtonVisible(true);
     connect(m_resultPopup, &BasePopup::rightButtonClicked, this, &AUK_30049::endWrite);
@@ -151,8 +150,7 @@ void AUK_30049::rfidWriteShowResult(int result)
     if (!m_resultPopup || !PageStack::instance()->isTop(m_resultPopup))
         return;
     m_resultPopup->setLeftButtonTextById(OkKey);
-    connect(m_resultPopup, &BasePopup::leftButtonClicked, m_resultPopup, &AUK_40040::okClicked,
-            Qt::UniqueConnection);
+    connect(m_resultPopup, &BasePopup::leftButtonClicked, m_resultPopup, &AUK_40040::okClicked, Qt::UniqueConnection);
     m_resultPopup->setLeftButtonVisible(true);
     m_resultPopup->setRightButtonVisible(false);
     m_resultPopup->setMiddleMessage(result == 0 ? WriteSuccessfulMessage : WriteFailedMessage, false);

@@ -129,8 +129,7 @@ void tst_ServiceSettingsEndToEnd::everyEntryReachesItsScreen()
     QFETCH(QString, screen);
     QVERIFY2(openMenus(menus), qPrintable(pages()));
     pressOnTop(qPrintable(menus.last()), qPrintable(button));
-    QVERIFY2(waitUntil([&screen] { return PageStack::instance()->pageNames().contains(screen); }),
-             qPrintable(pages()));
+    QVERIFY2(waitUntil([&screen] { return PageStack::instance()->pageNames().contains(screen); }), qPrintable(pages()));
     PageStack *stack = PageStack::instance();
     while (!stack->isTopPage(menus.last()) && stack->pageNames().size() > 2)
         stack->pop(1);

@@ -236,7 +236,7 @@ bool tst_ServiceSettingsMenus::readerAnswers(int result)
 {
     QSignalSpy answered(DB_RFIDinterface::instance(), &DB_RFIDinterface::writeCredentialsResult);
     return m_reader->sendSignal(QStringLiteral("vemo.rfid"), QStringLiteral("writeCredentialsResult"), {result})
-        && answered.wait(10000);
+           && answered.wait(10000);
 }
 
 void tst_ServiceSettingsMenus::hubEntriesByUser_data()
@@ -249,7 +249,8 @@ void tst_ServiceSettingsMenus::hubEntriesByUser_data()
     QTest::newRow("user 9") << 9 << false << "showSettings@22,154 showWalkTest@160,154 showServiceDevice@298,154";
     QTest::newRow("user 9 in a fire") << 9 << true << "showSettings@22,154 showWalkTest@160,154";
     QTest::newRow("user 10")
-        << 10 << false << "showSettings@22,84 showWalkTest@160,84 showServiceDevice@22,224 showPanelInformation@160,224";
+        << 10 << false
+        << "showSettings@22,84 showWalkTest@160,84 showServiceDevice@22,224 showPanelInformation@160,224";
     QTest::newRow("engineer 11")
         << 11 << false
         << "showService@22,84 showSettings@160,84 showWalkTest@298,84 showServiceDevice@22,224 "
@@ -341,9 +342,8 @@ void tst_ServiceSettingsMenus::serviceEntriesByConfiguration_data()
     QTest::newRow("service reports restricted")
         << ServiceReportsRestriction << 0 << false << true
         << "panelRestartButton@22,154 updatePanelButton@160,154 addRfidCardButton@298,154";
-    QTest::newRow("card writing restricted")
-        << ServiceReportsRestriction << CardWritingRestriction << false << true
-        << "panelRestartButton@22,154 updatePanelButton@160,154";
+    QTest::newRow("card writing restricted") << ServiceReportsRestriction << CardWritingRestriction << false << true
+                                             << "panelRestartButton@22,154 updatePanelButton@160,154";
     QTest::newRow("other restriction bits")
         << 64 << 0x4000 << false << true
         << "panelRestartButton@22,84 updatePanelButton@160,84 serviceReportsButton@22,224 addRfidCardButton@160,224";
@@ -465,14 +465,21 @@ void tst_ServiceSettingsMenus::dateAndTimeByTimekeeper_data()
     QTest::addColumn<QString>("timekeeper");
     QTest::addColumn<QString>("opened");
     QTest::addColumn<int>("popupPanel");
-    QTest::newRow("none set") << "" << "AUK_30046" << -1;
-    QTest::newRow("node 0") << "0" << "AUK_30046" << -1;
-    QTest::newRow("this node") << "3" << "AUK_30046" << -1;
-    QTest::newRow("not a number") << "x7" << "AUK_30046" << -1;
-    QTest::newRow("another node") << "5" << "AUK_40038" << 5;
+    QTest::newRow("none set") << ""
+                              << "AUK_30046" << -1;
+    QTest::newRow("node 0") << "0"
+                            << "AUK_30046" << -1;
+    QTest::newRow("this node") << "3"
+                               << "AUK_30046" << -1;
+    QTest::newRow("not a number") << "x7"
+                                  << "AUK_30046" << -1;
+    QTest::newRow("another node") << "5"
+                                  << "AUK_40038" << 5;
     // Only the low byte names the node.
-    QTest::newRow("another node, high bits") << "261" << "AUK_40038" << 5;
-    QTest::newRow("this node, high bits") << "259" << "AUK_30046" << -1;
+    QTest::newRow("another node, high bits") << "261"
+                                             << "AUK_40038" << 5;
+    QTest::newRow("this node, high bits") << "259"
+                                          << "AUK_30046" << -1;
 }
 
 void tst_ServiceSettingsMenus::dateAndTimeByTimekeeper()
@@ -490,7 +497,8 @@ void tst_ServiceSettingsMenus::dateAndTimeByTimekeeper()
     QTest::mouseClick(buttonOf(menu, "dateAndTimeSettings"), Qt::LeftButton);
     QCOMPARE(topPage(), opened);
     if (popupPanel >= 0)
-        QVERIFY(shownTexts(stack()->findChildren<AUK_40038 *>().first()).join(' ').contains(QString::number(popupPanel)));
+        QVERIFY(
+            shownTexts(stack()->findChildren<AUK_40038 *>().first()).join(' ').contains(QString::number(popupPanel)));
     TeskGlobalConfig::instance()->setPanelNumber(0);
 }
 
@@ -507,13 +515,26 @@ void tst_ServiceSettingsMenus::hubCountersFollowTheStore_data()
                            "_TEST_LOCAL_INFOTEXT=" + local, "_MAINTENANCE_INFOTEXT=0000",
                            "_BATTERY_STATE_INFOTEXT=" + battery};
     };
-    QTest::newRow("battery low") << "3" << "12" << "7" << "0" << rows("0003", "0012", "0007", "_BATTERY_LOW_INFOTEXT");
-    QTest::newRow("battery OK") << "1234" << "0" << "9999" << "1"
-                                << rows("1234", "0000", "9999", "_BATTERY_OK_INFOTEXT");
-    QTest::newRow("battery absent") << "0" << "5" << "0" << "2"
-                                    << rows("0000", "0005", "0000", "_BATTERY_NOT_PRESENT_INFOTEXT");
-    QTest::newRow("battery unknown") << "17" << "1" << "nine" << "255" << rows("0017", "0001", "0000", "");
-    QTest::newRow("battery out of range") << "2" << "0" << "-4" << "3" << rows("0002", "0000", "0000", "");
+    QTest::newRow("battery low") << "3"
+                                 << "12"
+                                 << "7"
+                                 << "0" << rows("0003", "0012", "0007", "_BATTERY_LOW_INFOTEXT");
+    QTest::newRow("battery OK") << "1234"
+                                << "0"
+                                << "9999"
+                                << "1" << rows("1234", "0000", "9999", "_BATTERY_OK_INFOTEXT");
+    QTest::newRow("battery absent") << "0"
+                                    << "5"
+                                    << "0"
+                                    << "2" << rows("0000", "0005", "0000", "_BATTERY_NOT_PRESENT_INFOTEXT");
+    QTest::newRow("battery unknown") << "17"
+                                     << "1"
+                                     << "nine"
+                                     << "255" << rows("0017", "0001", "0000", "");
+    QTest::newRow("battery out of range") << "2"
+                                          << "0"
+                                          << "-4"
+                                          << "3" << rows("0002", "0000", "0000", "");
 }
 
 // Bucket 5 refreshes the fire cycles and the battery, bucket 42 the test
