@@ -6014,4 +6014,50 @@
         <translation>Complete</translation>
     </message>
 </context>
+<context>
+    <name>AUK_30036</name>
+    <message>
+        <source>_SYSTEM_REVIEW_INFOTITLE</source>
+        <translation>System review</translation>
+    </message>
+    <message>
+        <source>_FIRE_CYCLE_COUNT_INFOTEXT</source>
+        <translation>Fire cycles</translation>
+    </message>
+    <message>
+        <source>_TEST_SITE_INFOTEXT</source>
+        <translation>Points on test</translation>
+    </message>
+    <message>
+        <source>_TEST_LOCAL_INFOTEXT</source>
+        <translation>Local tests</translation>
+    </message>
+    <message>
+        <source>_MAINTENANCE_INFOTEXT</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>_BATTERY_STATE_INFOTEXT</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>_BATTERY_LOW_INFOTEXT</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>_BATTERY_OK_INFOTEXT</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>_BATTERY_NOT_PRESENT_INFOTEXT</source>
+        <translation>Absent</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30049</name>
+    <message>
+        <source>_WRITE_RFID_POPUPTITLE</source>
+        <translation>Write RFID card</translation>
+    </message>
+</context>
 </TS>

@@ -223,6 +223,14 @@ void AUK_30052::replyTimedOut()
     PageStack::instance()->push(new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(NoResponseCode), nullptr));
 }
 
+void AUK_30052::startPanelUpdate()
+{
+    auto *update = new AUK_30052(PanelUpdateMode);
+    PageStack::instance()->push(update);
+    update->showUsbReadWaitPopup();
+    SyncClient::instance()->sendSiteListRequest();
+}
+
 void AUK_30052::showUsbReadWaitPopup()
 {
     auto *popup = new AUK_40031(UsbReadWaitKind, false, nullptr);

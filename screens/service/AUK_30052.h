@@ -38,6 +38,9 @@ public:
     ~AUK_30052() override;
 
     void showUsbReadWaitPopup();
+    // The panel update as the home screen and the service menu open it: the
+    // screen waits for the panel's site list, asked for at once.
+    static void startPanelUpdate();
 
     QStandardItemModel *sitesModel() { return &m_sites; }
     QStandardItemModel *panelsModel() { return &m_panels; }

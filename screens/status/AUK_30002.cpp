@@ -13,6 +13,7 @@
 #include "pointmodels/WarningsModel.h"
 #include "pointmodels/model.h"
 #include "screens/control/AUK_30003.h"
+#include "screens/control/AUK_30036.h"
 #include "screens/control/AUK_30117.h"
 #include "screens/popups/AUK_40001.h"
 #include "screens/popups/AUK_40002.h"
@@ -75,13 +76,6 @@ bool s_fireTestAvailable = false;
 QString s_fireTestPointName;
 bool s_user2Available = false;
 QString s_user2PointName;
-
-// The screens these open are built by later work; until then the key says
-// which it would open and does nothing else.
-void notBuilt(const char *className)
-{
-    qDebug() << "AUK_30002:" << className << "is not built yet";
-}
 
 SystemState *state()
 {
@@ -414,8 +408,6 @@ void AUK_30002::setServiceSettingsFace()
 {
     m_dayNight->setTextById(ServiceSettingsButton);
     m_dayNight->setIcon(panelIcon("AUK_80072_serviceset_lrg_white.png"));
-    // The service and settings menus are not built yet.
-    m_dayNight->setEnabled(false);
 }
 
 void AUK_30002::retranslateTexts()
@@ -830,7 +822,7 @@ void AUK_30002::showSysStatus()
 
 void AUK_30002::showServiceSettings()
 {
-    notBuilt("AUK_30036");
+    PageStack::instance()->push(new AUK_30036(m_userLevel, nullptr));
 }
 
 void AUK_30002::showLogsMenu()
@@ -863,10 +855,7 @@ void AUK_30002::ConfirmEvacuation()
 
 void AUK_30002::showPanelUpdateScreen()
 {
-    auto *update = new AUK_30052(AUK_30052::PanelUpdateMode);
-    PageStack::instance()->push(update);
-    update->showUsbReadWaitPopup();
-    SyncClient::instance()->sendSiteListRequest();
+    AUK_30052::startPanelUpdate();
 }
 
 bool AUK_30002::isRepeaterMode()

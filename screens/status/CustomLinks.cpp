@@ -9,6 +9,8 @@
 #include "screens/commissioning/AUK_30104.h"
 #include "screens/control/AUK_30004.h"
 #include "screens/control/AUK_30009.h"
+#include "screens/control/AUK_30037.h"
+#include "screens/control/AUK_30049.h"
 #include "screens/popups/AUK_40003.h"
 #include "screens/service/AUK_30051.h"
 #include "screens/status/AUK_30016.h"
@@ -133,6 +135,16 @@ Page *panelDateTime(int, int)
     return new AUK_30046;
 }
 
+Page *settingsMenu(int accessLevel, int userLevel)
+{
+    return new AUK_30037(accessLevel, userLevel);
+}
+
+Page *serviceMenu(int, int)
+{
+    return new AUK_30049;
+}
+
 Page *walkTestMenu(int, int)
 {
     return new AUK_30061;
@@ -149,8 +161,8 @@ const LinkEntry Links[] = {
     {24, 3, 11, 7, "../resources/icons/AUK_80219_loop_lrg_white.png", "AUK_30026", &statusByLoop},
     {25, 2, 2, 8, "../resources/icons/AUK_80222_net_lrg_white.png", "AUK_30029", &networkSummary},
     {26, 2, 2, 13, "../resources/icons/AUK_80221_commis_lrg_white.png", "AUK_30031", &commissioningTasks},
-    {31, 3, 2, 60, "../resources/icons/AUK_80200_setting_lrg_white.png", "AUK_30037", nullptr},
-    {32, 3, 8, 57, "../resources/icons/AUK_80199_service_lrg_white.png", "AUK_30049", nullptr},
+    {31, 3, 2, 60, "../resources/icons/AUK_80200_setting_lrg_white.png", "AUK_30037", &settingsMenu},
+    {32, 3, 8, 57, "../resources/icons/AUK_80199_service_lrg_white.png", "AUK_30049", &serviceMenu},
     {33, 3, 8, 74, "../resources/icons/AUK_80201_walk_lrg_white.png", "AUK_30061", &walkTestMenu},
     {41, 2, 4, 63, "../resources/icons/AUK_80074_status_lrg_white.png", "AUK_30069", &eventLogByStatus},
     {42, 2, 4, 16, "../resources/icons/AUK_80172_date_time_lrg_white.png", "AUK_30072", &eventLogByDate},

@@ -1,5 +1,6 @@
 #include "../pointmodels/ScriptedSite.h"
 #include "FakeClock.h"
+#include "IconGrid.h"
 #include "app/AUK_30001.h"
 #include "core/TeskGlobalConfig.h"
 #include "screens/status/CustomLinks.h"
@@ -48,6 +49,9 @@ private slots:
     void linksToScreensNotBuiltOpenNothing();
     void menuLinksOpenTheMenus_data();
     void menuLinksOpenTheMenus();
+    void settingsLinkBuildsTheMenuForTheUser_data();
+    void settingsLinkBuildsTheMenuForTheUser();
+    void serviceLinkOpensTheServiceMenu();
 
 private:
     FakeClock m_clock;
@@ -173,8 +177,6 @@ void tst_CustomLinks::eventLogLinksOpenTheFilterScreens()
 void tst_CustomLinks::linksToScreensNotBuiltOpenNothing()
 {
     logOn(4, 12);
-    QTest::ignoreMessage(QtDebugMsg, "CustomLinks: AUK_30037 is not built yet");
-    m_links->buttonClicked(QStringLiteral("31"));
     m_links->buttonClicked(QStringLiteral("52"));
     m_links->buttonClicked(QStringLiteral("ten"));
     QCOMPARE(PageStack::instance()->pageNames(), QStringList({"AUK_30001"}));
@@ -195,6 +197,7 @@ void tst_CustomLinks::menuLinksOpenTheMenus_data()
     QTest::newRow("26 commissioning tasks") << 26 << "AUK_30031";
     QTest::newRow("51 date and time") << 51 << "AUK_30046";
     QTest::newRow("54 point settings") << 54 << "AUK_30041";
+    QTest::newRow("31 settings menu") << 31 << "AUK_30037";
 }
 
 void tst_CustomLinks::menuLinksOpenTheMenus()
@@ -207,6 +210,41 @@ void tst_CustomLinks::menuLinksOpenTheMenus()
     button->show();
     QTest::mouseClick(button.get(), Qt::LeftButton);
     QCOMPARE(PageStack::instance()->pageNames(), (QStringList{"AUK_30001", menu}));
+}
+
+void tst_CustomLinks::settingsLinkBuildsTheMenuForTheUser_data()
+{
+    QTest::addColumn<int>("accessLevel");
+    QTest::addColumn<int>("userLevel");
+    QTest::addColumn<QString>("entries");
+    QTest::newRow("operator") << 3 << 2 << "printerSettingsButton";
+    QTest::newRow("user 6") << 3 << 6 << "dateAndTimeSettings,printerSettingsButton";
+    QTest::newRow("engineer 12") << 4 << 12 << "dateAndTimeSettings,pointSettingsButton,printerSettingsButton";
+}
+
+// The settings menu is built for the levels of the user at the tap.
+void tst_CustomLinks::settingsLinkBuildsTheMenuForTheUser()
+{
+    QFETCH(int, accessLevel);
+    QFETCH(int, userLevel);
+    QFETCH(QString, entries);
+    logOn(accessLevel, userLevel);
+    std::unique_ptr<QWidget> button(m_links->createLinkButton(31));
+    QVERIFY(button && button->isEnabled());
+    button->show();
+    QTest::mouseClick(button.get(), Qt::LeftButton);
+    QCOMPARE(PageStack::instance()->pageNames(), (QStringList{"AUK_30001", "AUK_30037"}));
+    QCOMPARE(iconGrid(PageStack::instance()->findChildren<QWidget *>(QStringLiteral("AUK_30037")).first()), entries);
+}
+
+void tst_CustomLinks::serviceLinkOpensTheServiceMenu()
+{
+    logOn(3, 8);
+    std::unique_ptr<QWidget> button(m_links->createLinkButton(32));
+    QVERIFY(button && button->isEnabled());
+    button->show();
+    QTest::mouseClick(button.get(), Qt::LeftButton);
+    QCOMPARE(PageStack::instance()->pageNames(), (QStringList{"AUK_30001", "AUK_30049"}));
 }
 
 QTEST_MAIN(tst_CustomLinks)

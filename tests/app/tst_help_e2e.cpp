@@ -73,12 +73,7 @@ private:
 
 void tst_HelpEndToEnd::initTestCase()
 {
-    const int from = m_controller.lineCount();
-    m_controller.command(QStringLiteral("user 7 7777 11"));
-    m_controller.command(QStringLiteral("sync"));
-    const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
-    QVERIFY2(done >= 0, qPrintable(m_controller.lines().mid(from).join('\n')));
-    QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
+    syncSiteWithEngineer(m_controller);
 }
 
 void tst_HelpEndToEnd::helpKeyOpensTheMenuOnce()

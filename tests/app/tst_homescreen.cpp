@@ -190,12 +190,12 @@ void tst_HomeScreen::buttonsAndKeys_data()
     QTest::newRow("engineer, evacuate and sounders")
         << 4 << 11 << "es"
         << "panelTest_TasksButton=Tasks,systemStatusButton=System status,"
-           "dayNight_ConfigureButton=Service & settings (off),logsMenuButton=Logs"
+           "dayNight_ConfigureButton=Service & settings,logsMenuButton=Logs"
         << "Sounders on / off|Evacuate|Log off";
     QTest::newRow("engineer, alarm ack only")
         << 4 << 11 << "a"
         << "panelTest_TasksButton=Tasks,systemStatusButton=System status,"
-           "dayNight_ConfigureButton=Service & settings (off),logsMenuButton=Logs"
+           "dayNight_ConfigureButton=Service & settings,logsMenuButton=Logs"
         << "-|Ack. alarm|Log off";
 }
 

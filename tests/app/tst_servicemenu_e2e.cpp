@@ -44,9 +44,12 @@ QWidget *shownPage(const char *name)
     return nullptr;
 }
 
+// A key that the step before has still to enable is waited for: a
+// disabled one takes no tap.
 void press(QWidget *key)
 {
     QVERIFY(key);
+    QTRY_VERIFY(key->isVisible() && key->isEnabled());
     QTest::mouseClick(key, Qt::LeftButton, {}, QPoint(20, 20));
 }
 
@@ -72,7 +75,6 @@ void choose(const AUK_10017 *screen, const char *selectorClass, int position, in
     QSignalSpy clicked(view, &QAbstractItemView::clicked);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     QVERIFY(waitUntil([&clicked] { return !clicked.isEmpty(); }));
-    QTest::qWait(50);
 }
 
 bool writeFile(const QString &path)

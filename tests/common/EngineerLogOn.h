@@ -4,6 +4,7 @@
 #include "WaitUntil.h"
 #include "link/SyncClient.h"
 #include "session/Security.h"
+#include "session/SystemState.h"
 
 #include <QtTest>
 
@@ -22,4 +23,16 @@ inline void logOnEngineerAfresh(PanelSimProcess &controller)
     SyncClient::instance()->login(QStringLiteral("07"), QStringLiteral("7777"));
     QVERIFY(controller.waitForLineWithEvents(QStringLiteral("operator logon user=7 accepted"), from) >= 0);
     QVERIFY(waitUntil([] { return Security::instance()->hasPermission(11); }));
+}
+
+// The emulator's site synchronised afresh, with user 7 known as an
+// engineer, and the panel link up.
+inline void syncSiteWithEngineer(PanelSimProcess &controller)
+{
+    const int from = controller.lineCount();
+    controller.command(QStringLiteral("user 7 7777 11"));
+    controller.command(QStringLiteral("sync"));
+    const int done = controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
+    QVERIFY2(done >= 0, qPrintable(controller.lines().mid(from).join('\n')));
+    QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
 }

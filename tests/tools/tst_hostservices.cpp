@@ -31,6 +31,9 @@ private slots:
     void eepromWriteRefusedOnCommand();
     void signalsOnRequest_data();
     void signalsOnRequest();
+    void cardWritesAnsweredAsTold_data();
+    void cardWritesAnsweredAsTold();
+    void cancelledCardWriteIsNotAnswered();
     void badCommands_data();
     void badCommands();
     void helpListsEveryCommandAndSignal();
@@ -206,6 +209,75 @@ void TestHostServices::signalsOnRequest()
     QCOMPARE(received.at(0).at(0), value);
 }
 
+namespace {
+
+void callReader(const QString &method, const QVariantList &arguments)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("svc.rfid"), QStringLiteral("/"),
+                                                       QStringLiteral("vemo.rfid"), method);
+    call.setArguments(arguments);
+    QCOMPARE(QDBusConnection::sessionBus().call(call).type(), QDBusMessage::ReplyMessage);
+}
+
+void writeCard()
+{
+    callReader(QStringLiteral("sendCredentialsToWrite"), {QStringLiteral("071234"), QStringLiteral("5")});
+}
+
+} // namespace
+
+void TestHostServices::cardWritesAnsweredAsTold_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QVariantList>("answers");
+    // A marker the test sends itself ends each row: an answer the reader
+    // gives comes before it, none after.
+    QTest::newRow("written, at once") << "cardwrite 0"
+                                      << "answering card writes 0 after 0 ms" << QVariantList{0, 99};
+    QTest::newRow("failed, late") << "cardwrite 3 300"
+                                  << "answering card writes 3 after 300 ms" << QVariantList{3, 99};
+    QTest::newRow("never") << "cardwrite never"
+                           << "answering card writes never" << QVariantList{99};
+}
+
+void TestHostServices::cardWritesAnsweredAsTold()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, printed);
+    QFETCH(QVariantList, answers);
+    QDBusInterface reader(QStringLiteral("svc.rfid"), QStringLiteral("/"), QStringLiteral("vemo.rfid"));
+    QSignalSpy received(&reader, SIGNAL(writeCredentialsResult(int)));
+    QCOMPARE(m_hostServices.command(command), printed);
+    writeCard();
+    if (answers.size() > 1) {
+        QVERIFY(received.wait(10000));
+        QVERIFY(m_hostServices.waitForLine(
+                    QStringLiteral("emitted svc.rfid writeCredentialsResult %1").arg(answers.first().toInt()))
+                >= 0);
+    }
+    m_hostServices.command(QStringLiteral("emit svc.rfid writeCredentialsResult 99"));
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), answers.size(), 10000);
+    QVariantList results;
+    for (const QList<QVariant> &signal : received)
+        results << signal.at(0);
+    QCOMPARE(results, answers);
+    QCOMPARE(m_hostServices.command(QStringLiteral("cardwrite never")), QStringLiteral("answering card writes never"));
+}
+
+// A reader told to cancel drops the card it was writing: twice its delay
+// passes without an answer.
+void TestHostServices::cancelledCardWriteIsNotAnswered()
+{
+    QDBusInterface reader(QStringLiteral("svc.rfid"), QStringLiteral("/"), QStringLiteral("vemo.rfid"));
+    QSignalSpy received(&reader, SIGNAL(writeCredentialsResult(int)));
+    m_hostServices.command(QStringLiteral("cardwrite 3 300"));
+    writeCard();
+    callReader(QStringLiteral("cancelWrite"), {});
+    QVERIFY(!received.wait(600));
+    m_hostServices.command(QStringLiteral("cardwrite never"));
+}
+
 void TestHostServices::badCommands_data()
 {
     QTest::addColumn<QString>("command");
@@ -219,6 +291,10 @@ void TestHostServices::badCommands_data()
     QTest::newRow("answer a signal") << "answer svc.power powerStatusUpdate error";
     QTest::newRow("answer neither ok nor error") << "answer svc.frontpanel eepromWrite maybe";
     QTest::newRow("answer without a method") << "answer svc.frontpanel ok";
+    QTest::newRow("card write without a result") << "cardwrite";
+    QTest::newRow("card write, not a number") << "cardwrite ok";
+    QTest::newRow("card write, negative delay") << "cardwrite 0 -5";
+    QTest::newRow("card write, extra word") << "cardwrite 0 10 20";
 }
 
 void TestHostServices::badCommands()
@@ -237,6 +313,7 @@ void TestHostServices::helpListsEveryCommandAndSignal()
     help.removeLast();
 
     const QStringList usages{"answer <service> <method> ok|error",
+                             "cardwrite <integer> [<milliseconds>]|never",
                              "emit <service> <signal> [arguments]",
                              "help",
                              "quit",

@@ -18,6 +18,7 @@ struct Command
 const Command Commands[] = {
     {"answer <service> <method> ok|error",
      "answer the method's calls with success (the start) or with an error; the calls are printed either way"},
+    {CardWriteAnswer::Usage, CardWriteAnswer::Description},
     {"emit <service> <signal> [arguments]", "send a service's signal; the signals follow"},
     {"help", "this list"},
     {"quit", "stop serving"},
@@ -103,6 +104,7 @@ HostServices::HostServices(const QDBusConnection &connection, QTextStream &out)
     : m_connection(connection)
     , m_out(out)
 {
+    connect(&m_cardWrite, &CardWriteAnswer::answerDue, this, &HostServices::sendCardWriteResult);
 }
 
 QString HostServices::introspect(const QString &) const
@@ -163,6 +165,8 @@ bool HostServices::handleMessage(const QDBusMessage &message, const QDBusConnect
         connection.send(message.createErrorReply(QDBusError::Failed, QStringLiteral("Refused on command")));
     else
         connection.send(method->answersTrue ? message.createReply(true) : message.createReply());
+    if (qstrcmp(service->service, "svc.rfid") == 0)
+        m_cardWrite.methodCalled(message.member());
     return true;
 }
 
@@ -204,15 +208,25 @@ QString HostServices::setAnswer(const QStringList &words)
     return QStringLiteral("answering %1").arg(words.mid(1).join(QLatin1Char(' ')));
 }
 
+// Printed as the command that sends it would be answered.
+void HostServices::sendCardWriteResult(int result)
+{
+    m_out << runCommand({QStringLiteral("emit"), QStringLiteral("svc.rfid"), QStringLiteral("writeCredentialsResult"),
+                         QString::number(result)})
+          << Qt::endl;
+}
+
 QString HostServices::runCommand(const QStringList &words)
 {
     if (words.size() == 1 && words.at(0) == QLatin1String("help"))
         return help();
     if (!words.isEmpty() && words.at(0) == QLatin1String("answer"))
         return setAnswer(words);
+    if (!words.isEmpty() && words.at(0) == QLatin1String("cardwrite"))
+        return m_cardWrite.setAnswer(words);
     if (words.size() < 3 || words.at(0) != QLatin1String("emit"))
         return QStringLiteral("error usage: emit <service> <signal> [arguments] (help lists the signals)"
-                              " or answer <service> <method> ok|error");
+                              " or answer <service> <method> ok|error or cardwrite <integer> [<milliseconds>]|never");
     const HostService *service = serviceByName(words.at(1));
     const HostMember *signal = service ? member(service->signals_, words.at(2)) : nullptr;
     if (!signal)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CardWriteAnswer.h"
+
 #include <QDBusConnection>
 #include <QDBusVirtualObject>
 #include <QSet>
@@ -28,6 +30,8 @@ public:
     // Returns what to print: the signal sent, or what was wrong.
     // "answer <service> <method> ok|error": from now on the method's calls
     // are answered as usual, or refused with an error.
+    // "cardwrite <integer> [<milliseconds>]|never": how the RFID reader
+    // answers a card write.
     // "help": every command and every signal, with its arguments.
     QString runCommand(const QStringList &words);
 
@@ -36,9 +40,11 @@ public:
 private:
     static QString refusalKey(const HostService &service, const HostMember &method);
     QString setAnswer(const QStringList &words);
+    void sendCardWriteResult(int result);
 
     QDBusConnection m_connection;
     // "<service> <method>" of the methods answered with an error.
     QSet<QString> m_refused;
     QTextStream &m_out;
+    CardWriteAnswer m_cardWrite;
 };
