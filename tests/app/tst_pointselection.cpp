@@ -159,8 +159,8 @@ private slots:
         Security::instance()->permissionsUpdate(SomeUser, EngineerLevel);
         m_editors.clear();
         AUK_30044::setPointEditorFactory([this](int kind, FilterModel *model, QWidget *) {
-            m_editors.append({kind, model->selectedPanel, model->channelAddress, model->pointAddress,
-                              model->selectedZone});
+            m_editors.append(
+                {kind, model->selectedPanel, model->channelAddress, model->pointAddress, model->selectedZone});
             auto *editor = new AUK_90001A;
             editor->setObjectName(QStringLiteral("pointEditor"));
             return editor;

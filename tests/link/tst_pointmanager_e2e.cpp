@@ -59,6 +59,7 @@ private slots:
     void cleanup();
 
     void uploadCommittedAndPanelRestarted();
+    void committedUpdateChangesTheSite();
     void refusedUploadKeepsTheChanges();
     void silentControllerEndsTheUpload();
     void deviceRequestsAnswered();
@@ -122,6 +123,45 @@ void tst_PointManagerEndToEnd::uploadCommittedAndPanelRestarted()
     QVERIFY(m_link->said(QStringLiteral("rx restart-panel"), from));
     QVERIFY(!CachedModifiedPoints::hasPoints());
     // The restarted controller comes back before the next test asks it.
+    const int restarting = m_link->waitForLine(QStringLiteral("restarting in"), from);
+    QVERIFY(restarting >= 0);
+    QVERIFY(m_link->said(QStringLiteral("connected"), restarting));
+}
+
+// An insert at a free address, a modify and a delete, committed: the
+// emulator's site changes as a controller's would and the point pages go
+// to the engine again.
+void tst_PointManagerEndToEnd::committedUpdateChangesTheSite()
+{
+    PointSettingsRecord inserted;
+    inserted.panel = Panel;
+    inserted.loop = Loop;
+    inserted.point = 220;
+    inserted.zone = 4;
+    inserted.deviceUse = 2;
+    inserted.text = QStringLiteral("Stair 2");
+    CachedModifiedPoints::cacheModification(CachedModifiedPoints::MultiAddressChange, inserted);
+    PointSettingsRecord modified;
+    modified.panel = Panel;
+    modified.loop = Loop;
+    modified.point = 12;
+    modified.zone = 6;
+    modified.deviceUse = 1;
+    modified.text = QStringLiteral("Plant room");
+    CachedModifiedPoints::cacheModification(CachedModifiedPoints::SingleChange, modified);
+    CachedModifiedPoints::cacheDeletion(Panel, Loop, 14);
+    const int from = m_link->lineCount();
+
+    QVERIFY(uploadEnds(true));
+
+    const int committed = m_link->waitForLine(QStringLiteral("pointmanager committed panel=1 records=3"), from);
+    QVERIFY(committed >= 0);
+    const QStringList lines = m_link->lines().mid(committed);
+    QVERIFY(lines.contains(QStringLiteral("pointmanager inserted loop=1 point=220 type=2 use=2 zone=4 text=Stair 2")));
+    QVERIFY(
+        lines.contains(QStringLiteral("pointmanager modified loop=1 point=12 type=1 use=1 zone=6 text=Plant room")));
+    QVERIFY(lines.contains(QStringLiteral("pointmanager deleted loop=1 point=14")));
+    QVERIFY(m_link->said(QStringLiteral("pointmanager pages-sent panel=1"), committed));
     const int restarting = m_link->waitForLine(QStringLiteral("restarting in"), from);
     QVERIFY(restarting >= 0);
     QVERIFY(m_link->said(QStringLiteral("connected"), restarting));
