@@ -63,8 +63,8 @@ AUK_30044::AUK_30044(CachedModifiedPoints *cache, int kind, QWidget *parent)
 
     const KindSettings &settings = Settings[m_kind];
     m_filterModel->extendOverFreeAddresses = m_kind != Modify;
-    m_filterModel->hideEquipmentType6 = TeskGlobalConfig::instance()->packetHeaderLayout() == 1
-                                        && !model::instance()->isManualConfigSupportedLk6();
+    m_filterModel->hideEquipmentType6 =
+        TeskGlobalConfig::instance()->packetHeaderLayout() == 1 && !model::instance()->isManualConfigSupportedLk6();
     m_filterModel->setLoopListMode(FilterModel::AllLoops);
     m_filterModel->pointsKind = settings.listKind;
     setTitleById(settings.title);
@@ -165,8 +165,8 @@ bool AUK_30044::chosenPoint(SimplePointInfo &point) const
         point.channelKind = quint8(m_filterModel->channelKind);
         point.channelNumber = quint8(m_filterModel->channelNumber);
         point.channelAddress = m_filterModel->channelAddress;
-        point.point = quint8(typed && address >= 0 && address <= PointAddressSelector::HighestAddress ? address
-                                                                                                     : NoAddress);
+        point.point =
+            quint8(typed && address >= 0 && address <= PointAddressSelector::HighestAddress ? address : NoAddress);
         return true;
     }
     QVector<SimplePointInfo> points;
