@@ -2,6 +2,7 @@
 #include "EngineerLogOn.h"
 #include "InProcessEngine.h"
 #include "LinkButtons.h"
+#include "ListRowTap.h"
 #include "NamedChild.h"
 #include "PanelSimProcess.h"
 #include "PopupKeys.h"
@@ -52,24 +53,6 @@ template <typename Page> Page *topPage()
             found = page;
     }
     return found;
-}
-
-// The row of a selector's list holding the value in the role, tapped where
-// a finger would; the list's scroller passes the tap on a moment later.
-void tapRowOf(FilterSelector *selector, int role, int value)
-{
-    QListView *view = qobject_cast<AUK_90048 *>(selector->filterEditor())->listView();
-    QVERIFY(waitUntil([view] { return view->isVisible() && view->model()->rowCount() > 0; }));
-    QModelIndex index;
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-        if (view->model()->index(row, 0).data(role).toInt() == value)
-            index = view->model()->index(row, 0);
-    }
-    QVERIFY(index.isValid());
-    view->scrollTo(index);
-    QSignalSpy clicked(view, &QAbstractItemView::clicked);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    QVERIFY(waitUntil([&clicked] { return !clicked.isEmpty(); }));
 }
 
 void pressKey(const QWidget *page, const char *key)

@@ -22,17 +22,23 @@ sc_LkPointManagerServices *services()
     return SyncClient::instance()->getPointManagerServices();
 }
 
-void change(quint8 point, int addresses)
+PointSettingsRecord settings(quint8 point, quint8 zone, quint16 use, const QString &text, int addresses = 1)
 {
     PointSettingsRecord record;
     record.panel = Panel;
     record.loop = Loop;
     record.point = point;
-    record.zone = 3;
-    record.deviceUse = 500;
+    record.zone = zone;
+    record.deviceUse = use;
     record.numberOfAddresses = addresses;
-    record.text = QStringLiteral("Plant room");
-    CachedModifiedPoints::cacheModification(CachedModifiedPoints::MultiAddressChange, record);
+    record.text = text;
+    return record;
+}
+
+void change(quint8 point, int addresses)
+{
+    CachedModifiedPoints::cacheModification(CachedModifiedPoints::MultiAddressChange,
+                                            settings(point, 3, 500, QStringLiteral("Plant room"), addresses));
 }
 
 QList<int> setBits(const QBitArray &bits)
@@ -133,22 +139,10 @@ void tst_PointManagerEndToEnd::uploadCommittedAndPanelRestarted()
 // to the engine again.
 void tst_PointManagerEndToEnd::committedUpdateChangesTheSite()
 {
-    PointSettingsRecord inserted;
-    inserted.panel = Panel;
-    inserted.loop = Loop;
-    inserted.point = 220;
-    inserted.zone = 4;
-    inserted.deviceUse = 2;
-    inserted.text = QStringLiteral("Stair 2");
-    CachedModifiedPoints::cacheModification(CachedModifiedPoints::MultiAddressChange, inserted);
-    PointSettingsRecord modified;
-    modified.panel = Panel;
-    modified.loop = Loop;
-    modified.point = 12;
-    modified.zone = 6;
-    modified.deviceUse = 1;
-    modified.text = QStringLiteral("Plant room");
-    CachedModifiedPoints::cacheModification(CachedModifiedPoints::SingleChange, modified);
+    CachedModifiedPoints::cacheModification(CachedModifiedPoints::MultiAddressChange,
+                                            settings(220, 4, 2, QStringLiteral("Stair 2")));
+    CachedModifiedPoints::cacheModification(CachedModifiedPoints::SingleChange,
+                                            settings(12, 6, 1, QStringLiteral("Plant room")));
     CachedModifiedPoints::cacheDeletion(Panel, Loop, 14);
     const int from = m_link->lineCount();
 
