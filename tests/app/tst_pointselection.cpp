@@ -7,6 +7,7 @@
 #include "MessageCapture.h"
 #include "NamedChild.h"
 #include "PopupKeys.h"
+#include "StagedChange.h"
 #include "StatusScreenRig.h"
 #include "TopPopup.h"
 #include "WidgetShot.h"
@@ -45,6 +46,8 @@ using namespace StatusScreenRig;
 constexpr quint8 Panel = 1;
 constexpr quint8 Loop = 2;
 constexpr quint8 Zone = 3;
+// The zone a staged change gives.
+constexpr quint8 StagedZone = 4;
 constexpr quint8 SomeUser = 5;
 constexpr quint8 EngineerLevel = 3;
 
@@ -313,17 +316,24 @@ private slots:
     }
 
     // Next opens the chosen point's settings: a free address for an
-    // insert, a configured point with its settings loaded for a modify; a
-    // point past the ordinary range is refused.
+    // insert, a configured point with its settings loaded for a modify (a
+    // staged change's over the configuration's); a point past the ordinary
+    // range is refused.
     void nextOpensThePointSettings_data()
     {
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<int>("point");
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("key");
-        QTest::newRow("insert at a free address") << QByteArray("insertPoint") << 8 << 0 << true;
-        QTest::newRow("modify a point") << QByteArray("modifyPoint") << 6 << 1 << true;
-        QTest::newRow("modify past the range") << QByteArray("modifyPoint") << 252 << -1 << false;
+        QTest::addColumn<bool>("staged");
+        QTest::addColumn<int>("zone");
+        QTest::newRow("insert at a free address")
+            << QByteArray("insertPoint") << 8 << 0 << true << false << int(FilterModel::NoZone);
+        QTest::newRow("modify a point") << QByteArray("modifyPoint") << 6 << 1 << true << false << int(Zone);
+        QTest::newRow("modify a point with a staged change")
+            << QByteArray("modifyPoint") << 6 << 1 << true << true << int(StagedZone);
+        QTest::newRow("modify past the range")
+            << QByteArray("modifyPoint") << 252 << -1 << false << false << int(FilterModel::NoZone);
     }
 
     void nextOpensThePointSettings()
@@ -332,6 +342,10 @@ private slots:
         QFETCH(int, point);
         QFETCH(int, kind);
         QFETCH(bool, key);
+        QFETCH(bool, staged);
+        QFETCH(int, zone);
+        if (staged)
+            stageZoneChange(Panel, Loop, quint8(point));
         AUK_30044 *screen = openOnLoop(button.constData());
         pickPoint(screen, quint8(point));
         QCOMPARE(keyShown(screen), key);
@@ -348,7 +362,7 @@ private slots:
         QCOMPARE(int(opened.panel), int(Panel));
         QCOMPARE(int(opened.loop), int(Loop));
         QCOMPARE(int(opened.point), point);
-        QCOMPARE(int(opened.zone), kind == AUK_30044::Modify ? int(Zone) : int(FilterModel::NoZone));
+        QCOMPARE(int(opened.zone), zone);
         QVERIFY(PageStack::instance()->isTop(namedChild(PageStack::instance(), "pointEditor")));
     }
 
