@@ -5983,4 +5983,11 @@
         <translation>Complete</translation>
     </message>
 </context>
+<context>
+    <name>AUK_30044</name>
+    <message>
+        <source>_POINT_FILTERBTN</source>
+        <translation>Point</translation>
+    </message>
+</context>
 </TS>

@@ -14,6 +14,7 @@
 #include "screens/popups/AUK_40044.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/AUK_90008.h"
 #include "widgets/AUK_90020.h"
 #include "widgets/SettingsIcons.h"
 
@@ -81,6 +82,8 @@ AUK_30044::AUK_30044(CachedModifiedPoints *cache, int kind, QWidget *parent)
         m_pointsSelector = new PointsSelector(m_filterModel, buttonGroup(), this);
         m_pointsSelector->setMultiSelection(false);
         m_pointsSelector->setSortingEnabled(true);
+        if (auto *button = qobject_cast<AUK_90008 *>(m_pointsSelector->button()))
+            button->setButtonLabel(tr("_POINT_FILTERBTN"));
         addFilterSelector(m_pointsSelector);
     }
 

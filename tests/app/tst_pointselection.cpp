@@ -215,6 +215,9 @@ private slots:
         QCOMPARE(keyTexts(screen), QStringLiteral("-|-|-"));
         QCOMPARE(bool(screen->findChild<PointAddressSelector *>()), keypad);
         QCOMPARE(bool(screen->findChild<PointsSelector *>()), !keypad);
+        if (!keypad)
+            QCOMPARE(buttonOf(screen->findChild<PointsSelector *>())->buttonLabel(),
+                     QStringLiteral("_POINT_FILTERBTN"));
         QCOMPARE(screen->filterModel()->extendOverFreeAddresses, kind != AUK_30044::Modify);
     }
 
