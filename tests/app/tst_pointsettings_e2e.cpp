@@ -1,11 +1,13 @@
 #include "AddressKeypadTyping.h"
 #include "EngineerLogOn.h"
+#include "FakeClock.h"
 #include "InProcessEngine.h"
 #include "LinkButtons.h"
 #include "ListRowTap.h"
 #include "NamedChild.h"
 #include "PanelSimProcess.h"
 #include "PopupKeys.h"
+#include "ScaledTimer.h"
 #include "TopPopup.h"
 #include "WaitUntil.h"
 #include "core/ChannelAddress.h"
@@ -31,7 +33,8 @@
 // A point deleted through the point settings screens of custom link 54,
 // with the controller emulator playing the panel: the deletion is staged,
 // saved as one manual point update that the emulator commits, and the
-// engine's configuration follows the pages it sends; a configuration
+// engine's configuration follows the pages it sends; a panel that does not
+// answer fails the save after 30 s, timed by a fake clock; a configuration
 // change from the panel drops what is staged.
 
 namespace {
@@ -39,6 +42,11 @@ namespace {
 constexpr quint8 Panel = 1;
 constexpr quint8 Loop = 1;
 constexpr quint8 DeletedPoint = 14;
+constexpr int SaveTimeoutMs = sc_LkPointManagerServices::UploadReplyTimeoutMs;
+
+// The save's wait for the controller runs on this clock; every other timer
+// of the engine is real.
+FakeClock *s_saveClock = nullptr;
 
 bool topIs(const QString &page)
 {
@@ -82,6 +90,7 @@ class tst_PointSettingsEndToEnd final : public QObject
 private slots:
     void initTestCase();
     void configurationChangeDropsStagedChanges();
+    void silentPanelFailsTheSave();
     void deletedPointSavedToThePanel();
 
 private:
@@ -155,6 +164,39 @@ void tst_PointSettingsEndToEnd::configurationChangeDropsStagedChanges()
     m_controller.command(QStringLiteral("codepage 2 850"));
 }
 
+void tst_PointSettingsEndToEnd::silentPanelFailsTheSave()
+{
+    AUK_30041 *settings = openPointSettings();
+    QVERIFY(settings);
+    stageDeletion(settings);
+    if (QTest::currentTestFailed())
+        return;
+    int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("pointmanager answer off"));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("pointmanager answering answer off"), from) >= 0);
+
+    from = m_controller.lineCount();
+    pressKey(settings, "rightButton");
+    QVERIFY(topIs(QStringLiteral("AUK_40044")));
+    pressLeftKey(topPopup());
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("pointmanager manual-update panel=1"), from) >= 0);
+    const auto shown = [] { return topPopup() ? shownTexts(topPopup()) : QStringList(); };
+    const QString saving = QCoreApplication::translate("AUK_40040", "_SAVING_IN_PROGRESS_POPUPTEXT3INFO");
+    const QString failed = QCoreApplication::translate("AUK_40040", "_SAVING_FAILED_POPUPTEXT3INFO");
+    s_saveClock->advance(SaveTimeoutMs - 1);
+    QVERIFY(shown().contains(saving));
+    s_saveClock->advance(1);
+    QVERIFY(waitUntil([&] { return shown().contains(failed); }));
+    QCOMPARE(CachedModifiedPoints::stagedCount(), 1);
+    pressRightKey(topPopup());
+    QVERIFY(topIs(QStringLiteral("AUK_30041")));
+
+    from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("pointmanager answer on"));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("pointmanager answering answer on"), from) >= 0);
+    CachedModifiedPoints::instance()->clearCachedList();
+}
+
 void tst_PointSettingsEndToEnd::deletedPointSavedToThePanel()
 {
     QVERIFY(deletedPointConfigured());
@@ -196,6 +238,13 @@ void tst_PointSettingsEndToEnd::deletedPointSavedToThePanel()
 int main(int argc, char *argv[])
 {
     (void)argc;
+    FakeClock saveClock;
+    s_saveClock = &saveClock;
+    SC_Timer::setFactory([&saveClock](QObject *parent) -> SC_Timer * {
+        if (qobject_cast<sc_LkPointManagerServices *>(parent))
+            return saveClock.create(parent);
+        return new ScaledTimer(parent, 1);
+    });
     return InProcessEngine::run("tst_pointsettings_e2e", argv[0], [] {
         tst_PointSettingsEndToEnd test;
         return QTest::qExec(&test, QCoreApplication::arguments().mid(0, 1));
