@@ -22,7 +22,6 @@
 #include "screens/popups/AUK_40031.h"
 #include "screens/popups/AUK_40044.h"
 #include "session/PageStack.h"
-#include "session/SystemState.h"
 #include "widgets/AUK_90002.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90048.h"
@@ -102,14 +101,7 @@ private:
 
 void tst_PointSettingsEndToEnd::initTestCase()
 {
-    const int from = m_controller.lineCount();
-    m_controller.command(QStringLiteral("links 54 51"));
-    m_controller.command(QStringLiteral("user 7 7777 12"));
-    m_controller.command(QStringLiteral("sync"));
-    const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
-    QVERIFY2(done >= 0, qPrintable(m_controller.lines().mid(from).join('\n')));
-    QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
-    logOnEngineerAfresh(m_controller);
+    syncAsEngineer(m_controller, QStringLiteral("54 51"));
 }
 
 AUK_30041 *tst_PointSettingsEndToEnd::openPointSettings()

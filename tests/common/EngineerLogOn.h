@@ -4,6 +4,7 @@
 #include "WaitUntil.h"
 #include "link/SyncClient.h"
 #include "session/Security.h"
+#include "session/SystemState.h"
 
 #include <QtTest>
 
@@ -22,4 +23,18 @@ inline void logOnEngineerAfresh(PanelSimProcess &controller)
     SyncClient::instance()->login(QStringLiteral("07"), QStringLiteral("7777"));
     QVERIFY(controller.waitForLineWithEvents(QStringLiteral("operator logon user=7 accepted"), from) >= 0);
     QVERIFY(waitUntil([] { return Security::instance()->hasPermission(11); }));
+}
+
+// The emulator's custom links and its user 7 of level 12 set, its site
+// synchronised with the engine, and the engineer logged on afresh.
+inline void syncAsEngineer(PanelSimProcess &controller, const QString &links)
+{
+    const int from = controller.lineCount();
+    controller.command(QStringLiteral("links ") + links);
+    controller.command(QStringLiteral("user 7 7777 12"));
+    controller.command(QStringLiteral("sync"));
+    const int done = controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
+    QVERIFY2(done >= 0, qPrintable(controller.lines().mid(from).join('\n')));
+    QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
+    logOnEngineerAfresh(controller);
 }
