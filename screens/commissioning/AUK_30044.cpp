@@ -89,7 +89,6 @@ AUK_30044::AUK_30044(CachedModifiedPoints *cache, int kind, QWidget *parent)
 
     AUK_90006 *bar = lozengeBar();
     bar->setMiddleButtonTextById(settings.middleKey);
-    bar->show();
     bar->setLeftButtonVisible(false);
     bar->setMiddleButtonVisible(false);
     bar->setRightButtonVisible(false);
@@ -125,7 +124,7 @@ AUK_30044::AUK_30044(CachedModifiedPoints *cache, int kind, QWidget *parent)
 
 AUK_30044::~AUK_30044()
 {
-    // The card list goes with the form; its delegate must not outlive it.
+    // The card list goes with the form, after the delegate it draws with.
     m_cardList->listView()->setItemDelegate(nullptr);
     delete m_pointsSelector;
     delete m_addressSelector;
