@@ -50,6 +50,7 @@ constexpr quint8 Zone = 3;
 constexpr quint8 StagedZone = 4;
 constexpr quint8 SomeUser = 5;
 constexpr quint8 EngineerLevel = 3;
+constexpr int GlobalConfigBucket = 41;
 
 // What the point settings of an insert or modify were opened with.
 struct OpenedEditor
@@ -226,16 +227,20 @@ private slots:
     void equipmentType6Option_data()
     {
         QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("manualConfiguration");
         QTest::addColumn<bool>("hidden");
-        QTest::newRow("layout 0") << 0 << false;
-        QTest::newRow("layout 1, no manual configuration") << 600 << true;
+        QTest::newRow("layout 0") << 0 << "0" << false;
+        QTest::newRow("layout 1, no manual configuration") << 600 << "0" << true;
+        QTest::newRow("layout 1, manual configuration") << 600 << "1" << false;
     }
 
     void equipmentType6Option()
     {
         QFETCH(int, layout);
+        QFETCH(QString, manualConfiguration);
         QFETCH(bool, hidden);
         TeskGlobalConfig::instance()->setPacketHeaderLayout(layout);
+        ScriptedSite::setValue(GlobalConfigBucket, QStringLiteral("mnlCfgSupLk6"), manualConfiguration);
         AUK_30044 screen(CachedModifiedPoints::instance(), AUK_30044::Insert);
         QCOMPARE(screen.filterModel()->hideEquipmentType6, hidden);
     }
