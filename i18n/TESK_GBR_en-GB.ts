@@ -6060,4 +6060,11 @@
         <translation>Write RFID card</translation>
     </message>
 </context>
+<context>
+    <name>AUK_30044</name>
+    <message>
+        <source>_POINT_FILTERBTN</source>
+        <translation>Point</translation>
+    </message>
+</context>
 </TS>

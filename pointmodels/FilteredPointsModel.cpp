@@ -125,6 +125,16 @@ bool FilteredPointsModel::isPointRow(const QModelIndex &index) const
     return !row.item || dynamic_cast<const FilteredModelPointItem *>(row.item);
 }
 
+int FilteredPointsModel::rowAtOrAfterPoint(int point) const
+{
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (data(index(row, 0), FilteredRoles::PointRole).toInt() >= point)
+            return row;
+    }
+    return rows - 1;
+}
+
 void FilteredPointsModel::sortByPoint()
 {
     QVector<int> order(m_rows.size());

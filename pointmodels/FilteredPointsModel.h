@@ -51,6 +51,9 @@ public:
     // Ascending point numbers, rows of equal numbers kept in their order;
     // rows without a point number go last.
     void sortByPoint();
+    // The first row whose point number is at least the point, the last row
+    // when none is; -1 without rows. Rows sorted by point.
+    int rowAtOrAfterPoint(int point) const;
 
     // A value for a role of every row at once (an empty text for a column
     // a screen leaves blank, say); replaces an earlier value of the role.

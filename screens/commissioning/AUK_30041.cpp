@@ -4,6 +4,7 @@
 #include "link/sc_LkPointManagerServices.h"
 #include "link/sc_syncPages.h"
 #include "paneldata/CachedModifiedPoints.h"
+#include "screens/commissioning/AUK_30044.h"
 #include "screens/commissioning/AUK_30045.h"
 #include "screens/control/MenuIconButton.h"
 #include "screens/popups/AUK_40031.h"
@@ -54,11 +55,6 @@ AUK_30041::AUK_30041(int, int, QWidget *parent)
     resize(640, 480);
     setSettingsIcons(this);
     setTitleById(PointSettingsTitle);
-
-    // The point selection screens come with later work.
-    m_modifyPoint->setEnabled(false);
-    m_insertPoint->setEnabled(false);
-    m_deletePoint->setEnabled(false);
 
     m_lozengeBar->setObjectName(QStringLiteral("lozengeBar"));
     m_lozengeBar->setGeometry(0, 379, 640, 71);
@@ -171,17 +167,17 @@ void AUK_30041::on_autoConfigure_clicked()
 
 void AUK_30041::on_insertPoint_clicked()
 {
-    qDebug() << "AUK_30041: AUK_30044 is not built yet";
+    PageStack::instance()->push(new AUK_30044(m_cache, AUK_30044::Insert, this));
 }
 
 void AUK_30041::on_modifyPoint_clicked()
 {
-    on_insertPoint_clicked();
+    PageStack::instance()->push(new AUK_30044(m_cache, AUK_30044::Modify, this));
 }
 
 void AUK_30041::on_deletePoint_clicked()
 {
-    on_insertPoint_clicked();
+    PageStack::instance()->push(new AUK_30044(m_cache, AUK_30044::Delete, this));
 }
 
 void AUK_30041::pointSettingComplete(bool)

@@ -208,15 +208,9 @@ void ActionBySingleAddress::addressSelectorChanged(int count)
     const int target = targetAddress(location);
     int row = 0;
     if (target >= 0) {
-        int last = -1;
-        for (; row < points.rowCount(); ++row) {
-            last = points.index(row, 0).data(PointRole).toInt();
-            if (last >= target)
-                break;
-        }
-        if (last != target)
+        row = points.rowAtOrAfterPoint(target);
+        if (points.index(row, 0).data(PointRole).toInt() != target)
             showMissingAddress();
-        row = qMin(row, points.rowCount() - 1);
     }
     m_cardList.listView()->scrollTo(points.index(row, 0), QAbstractItemView::PositionAtCenter);
     pointListViewSelectionChanged();

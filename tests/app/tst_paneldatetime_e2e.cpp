@@ -10,7 +10,6 @@
 #include "listscreens/DateTimeSelector.h"
 #include "screens/commissioning/AUK_30046.h"
 #include "session/PageStack.h"
-#include "session/SystemState.h"
 #include "widgets/AUK_90015.h"
 #include "widgets/AUK_90048.h"
 #include "widgets/AUK_90054.h"
@@ -85,14 +84,7 @@ private:
 
 void tst_PanelDateTimeEndToEnd::initTestCase()
 {
-    const int from = m_controller.lineCount();
-    m_controller.command(QStringLiteral("links 54 51"));
-    m_controller.command(QStringLiteral("user 7 7777 12"));
-    m_controller.command(QStringLiteral("sync"));
-    const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
-    QVERIFY2(done >= 0, qPrintable(m_controller.lines().mid(from).join('\n')));
-    QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
-    logOnEngineerAfresh(m_controller);
+    syncAsEngineer(m_controller, QStringLiteral("54 51"));
 }
 
 void tst_PanelDateTimeEndToEnd::setTimeReachesThePanelAndTheClockFollows()

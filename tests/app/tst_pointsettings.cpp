@@ -150,14 +150,24 @@ private slots:
         QVERIFY(applyEnabled(screen));
     }
 
-    void pointButtonsOfScreensNotBuiltAreDisabled()
+    void iconButtonsOpenTheirScreens_data()
     {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("auto-configure") << QByteArray("autoConfigure") << "AUK_30045";
+        QTest::newRow("insert") << QByteArray("insertPoint") << "AUK_30044";
+        QTest::newRow("modify") << QByteArray("modifyPoint") << "AUK_30044";
+        QTest::newRow("delete") << QByteArray("deletePoint") << "AUK_30044";
+    }
+
+    void iconButtonsOpenTheirScreens()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, page);
         AUK_30041 *screen = openScreen();
-        for (const char *name : {"insertPoint", "modifyPoint", "deletePoint"})
-            QVERIFY2(!namedChild<AUK_90002>(screen, name)->isEnabled(), name);
-        QTest::mouseClick(namedChild<AUK_90002>(screen, "autoConfigure"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<AUK_90002>(screen, button.constData()), Qt::LeftButton);
         settle(m_clock);
-        QVERIFY(PageStack::instance()->isTopPage(QStringLiteral("AUK_30045")));
+        QVERIFY(PageStack::instance()->isTopPage(page));
     }
 
     void confirmations_data()

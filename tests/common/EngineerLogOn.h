@@ -26,13 +26,24 @@ inline void logOnEngineerAfresh(PanelSimProcess &controller)
 }
 
 // The emulator's site synchronised afresh, with user 7 known as an
-// engineer, and the panel link up.
-inline void syncSiteWithEngineer(PanelSimProcess &controller)
+// engineer of the given level, and the panel link up.
+inline void syncSiteWithEngineer(PanelSimProcess &controller, int level = 11)
 {
     const int from = controller.lineCount();
-    controller.command(QStringLiteral("user 7 7777 11"));
+    controller.command(QStringLiteral("user 7 7777 %1").arg(level));
     controller.command(QStringLiteral("sync"));
     const int done = controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
     QVERIFY2(done >= 0, qPrintable(controller.lines().mid(from).join('\n')));
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
+}
+
+// The emulator's custom links and its user 7 of level 12 set, its site
+// synchronised with the engine, and the engineer logged on afresh.
+inline void syncAsEngineer(PanelSimProcess &controller, const QString &links)
+{
+    controller.command(QStringLiteral("links ") + links);
+    syncSiteWithEngineer(controller, 12);
+    if (QTest::currentTestFailed())
+        return;
+    logOnEngineerAfresh(controller);
 }

@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "FreePort.h"
+#include "ScaledTimer.h"
 #include "WaitUntil.h"
 #include "core/SC_Timer.h"
 #include "link/SC_LinkLayer.h"
@@ -12,33 +13,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-class ScaledTimer final : public SC_Timer
-{
-public:
-    ScaledTimer(QObject *parent, int scale)
-        : SC_Timer(parent)
-        , m_timer(this)
-        , m_scale(scale)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &SC_Timer::timeout);
-    }
-
-    void stop() override { m_timer.stop(); }
-    bool isActive() const override { return m_timer.isActive(); }
-    void setSingleShot(bool singleShot) override { m_timer.setSingleShot(singleShot); }
-
-protected:
-    void arm(int milliseconds) override { m_timer.start(milliseconds / m_scale); }
-
-private:
-    QTimer m_timer;
-    int m_scale;
-};
-
-} // namespace
 
 InProcessLink::InProcessLink(int timeScale, int heartbeatMs, int supervisionScale)
     : m_previousDirectory(QDir::currentPath())
@@ -89,8 +63,7 @@ bool InProcessLink::start()
 void InProcessLink::advanceLinkClock(qint64 milliseconds)
 {
     QMetaObject::invokeMethod(
-        m_link.linkLayer(), [this, milliseconds] { m_linkClock->advance(milliseconds); },
-        Qt::BlockingQueuedConnection);
+        m_link.linkLayer(), [this, milliseconds] { m_linkClock->advance(milliseconds); }, Qt::BlockingQueuedConnection);
 }
 
 void InProcessLink::command(const QString &line)

@@ -7,6 +7,7 @@
 #include "link/SyncClient.h"
 #include "link/sc_LkPointManagerServices.h"
 #include "paneldata/CachedModifiedPoints.h"
+#include "pointmodels/FilterModel.h"
 
 #include <QtTest>
 
@@ -100,6 +101,8 @@ private slots:
     void firstPanelGoesWhateverItsNumber();
     void strayReplyIgnored();
     void changesDuringTheUploadAreNotSent();
+    void stagedChangeGoldenBytes_data();
+    void stagedChangeGoldenBytes();
 
 private:
     QStringList sent() const { return m_sent; }
@@ -395,3 +398,63 @@ void tst_ManualPointUpdate::changesDuringTheUploadAreNotSent()
 
 QTEST_GUILESS_MAIN(tst_ManualPointUpdate)
 #include "tst_manualpointupdate.moc"
+
+// The first record of an insert, a modify and a delete as the point
+// settings screens stage them, in both header layouts: sub-code 21, record
+// kind 0, record 0, the loop channel (numerical in layout 0), loop 2, the
+// point, one setting: flags (0x80 use, 0x40 zone, 0x10 text), the use, the
+// zone and the counted text; a deletion carries use 0xFFFE alone.
+void tst_ManualPointUpdate::stagedChangeGoldenBytes_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("insert, layout 0")
+        << 0 << int(CachedModifiedPoints::MultiAddressChange)
+        << QByteArray(
+               "00 00 00 22 01 00 b7 00 00 01 00 00 b2 00 15 00 00 00 00 02 28 01 d0 01 2c 04 07 53 74 61 69 72 20 32");
+    QTest::newRow("insert, layout 1") << 600 << int(CachedModifiedPoints::MultiAddressChange)
+                                      << QByteArray("00 00 00 24 e4 01 00 b7 00 00 01 00 00 b2 00 00 15 00 00 00 0c 02 "
+                                                    "28 01 d0 01 2c 04 07 53 74 61 69 72 20 32");
+    QTest::newRow("modify, layout 0") << 0 << int(CachedModifiedPoints::SingleChange)
+                                      << QByteArray("00 00 00 23 01 00 b7 00 00 01 00 00 b2 00 15 00 00 00 00 02 1e 01 "
+                                                    "50 07 0a 50 6c 61 6e 74 20 72 6f 6f 6d");
+    QTest::newRow("modify, layout 1") << 600 << int(CachedModifiedPoints::SingleChange)
+                                      << QByteArray("00 00 00 25 e4 01 00 b7 00 00 01 00 00 b2 00 00 15 00 00 00 0c 02 "
+                                                    "1e 01 50 07 0a 50 6c 61 6e 74 20 72 6f 6f 6d");
+    QTest::newRow("delete, layout 0")
+        << 0 << int(CachedModifiedPoints::Deletion)
+        << QByteArray("00 00 00 19 01 00 b7 00 00 01 00 00 b2 00 15 00 00 00 00 02 1e 01 80 ff fe");
+    QTest::newRow("delete, layout 1")
+        << 600 << int(CachedModifiedPoints::Deletion)
+        << QByteArray("00 00 00 1b e4 01 00 b7 00 00 01 00 00 b2 00 00 15 00 00 00 0c 02 1e 01 80 ff fe");
+}
+
+void tst_ManualPointUpdate::stagedChangeGoldenBytes()
+{
+    QFETCH(int, layout);
+    QFETCH(int, kind);
+    QFETCH(QByteArray, bytes);
+    constexpr quint8 Panel = 1;
+    TeskGlobalConfig *config = TeskGlobalConfig::instance();
+    config->setPacketHeaderLayout(layout);
+    config->setCurrentLang(1);
+    ScriptedSite::addPoint(Panel, ScriptedSite::loop(Loop), ScriptedSite::record(30, 6, 5, 0x02));
+    PointSettingsRecord record;
+    record.panel = Panel;
+    record.loop = Loop;
+    record.point = kind == CachedModifiedPoints::MultiAddressChange ? 40 : 30;
+    record.zone = kind == CachedModifiedPoints::MultiAddressChange ? 4 : 7;
+    record.deviceUse = kind == CachedModifiedPoints::MultiAddressChange ? 300 : FilterModel::ConfiguredDeviceUse;
+    record.text =
+        kind == CachedModifiedPoints::MultiAddressChange ? QStringLiteral("Stair 2") : QStringLiteral("Plant room");
+    CachedModifiedPoints::cacheModification(kind, record);
+    QByteArrayList packets;
+    const auto keep = [&packets](quint8, const QByteArray &packet) { packets << packet.toHex(' '); };
+    connect(SyncClient::instance(), &SyncClient::SendPacket, this, keep);
+    connect(services(), &sc_LkPointManagerServices::SendPacket, this, keep);
+
+    QVERIFY(services()->startSendingModifiedPoints());
+    QCOMPARE(packets.size(), 1);
+    QCOMPARE(packets.first(), bytes);
+}

@@ -22,17 +22,23 @@ sc_LkPointManagerServices *services()
     return SyncClient::instance()->getPointManagerServices();
 }
 
-void change(quint8 point, int addresses)
+PointSettingsRecord settings(quint8 point, quint8 zone, quint16 use, const QString &text, int addresses = 1)
 {
     PointSettingsRecord record;
     record.panel = Panel;
     record.loop = Loop;
     record.point = point;
-    record.zone = 3;
-    record.deviceUse = 500;
+    record.zone = zone;
+    record.deviceUse = use;
     record.numberOfAddresses = addresses;
-    record.text = QStringLiteral("Plant room");
-    CachedModifiedPoints::cacheModification(CachedModifiedPoints::MultiAddressChange, record);
+    record.text = text;
+    return record;
+}
+
+void change(quint8 point, int addresses)
+{
+    CachedModifiedPoints::cacheModification(CachedModifiedPoints::MultiAddressChange,
+                                            settings(point, 3, 500, QStringLiteral("Plant room"), addresses));
 }
 
 QList<int> setBits(const QBitArray &bits)
@@ -59,6 +65,7 @@ private slots:
     void cleanup();
 
     void uploadCommittedAndPanelRestarted();
+    void committedUpdateChangesTheSite();
     void refusedUploadKeepsTheChanges();
     void silentControllerEndsTheUpload();
     void deviceRequestsAnswered();
@@ -122,6 +129,33 @@ void tst_PointManagerEndToEnd::uploadCommittedAndPanelRestarted()
     QVERIFY(m_link->said(QStringLiteral("rx restart-panel"), from));
     QVERIFY(!CachedModifiedPoints::hasPoints());
     // The restarted controller comes back before the next test asks it.
+    const int restarting = m_link->waitForLine(QStringLiteral("restarting in"), from);
+    QVERIFY(restarting >= 0);
+    QVERIFY(m_link->said(QStringLiteral("connected"), restarting));
+}
+
+// An insert at a free address, a modify and a delete, committed: the
+// emulator's site changes as a controller's would and the point pages go
+// to the engine again.
+void tst_PointManagerEndToEnd::committedUpdateChangesTheSite()
+{
+    CachedModifiedPoints::cacheModification(CachedModifiedPoints::MultiAddressChange,
+                                            settings(220, 4, 2, QStringLiteral("Stair 2")));
+    CachedModifiedPoints::cacheModification(CachedModifiedPoints::SingleChange,
+                                            settings(12, 6, 1, QStringLiteral("Plant room")));
+    CachedModifiedPoints::cacheDeletion(Panel, Loop, 14);
+    const int from = m_link->lineCount();
+
+    QVERIFY(uploadEnds(true));
+
+    const int committed = m_link->waitForLine(QStringLiteral("pointmanager committed panel=1 records=3"), from);
+    QVERIFY(committed >= 0);
+    const QStringList lines = m_link->lines().mid(committed);
+    QVERIFY(lines.contains(QStringLiteral("pointmanager inserted loop=1 point=220 type=2 use=2 zone=4 text=Stair 2")));
+    QVERIFY(
+        lines.contains(QStringLiteral("pointmanager modified loop=1 point=12 type=1 use=1 zone=6 text=Plant room")));
+    QVERIFY(lines.contains(QStringLiteral("pointmanager deleted loop=1 point=14")));
+    QVERIFY(m_link->said(QStringLiteral("pointmanager pages-sent panel=1"), committed));
     const int restarting = m_link->waitForLine(QStringLiteral("restarting in"), from);
     QVERIFY(restarting >= 0);
     QVERIFY(m_link->said(QStringLiteral("connected"), restarting));

@@ -1,3 +1,4 @@
+#include "AddressKeypadTyping.h"
 #include "FakeClock.h"
 #include "ListScreenPagesInstaller.h"
 #include "ListScreenSite.h"
@@ -31,8 +32,6 @@
 #include "screens/status/AUK_30018.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
-#include "widgets/AUK_90015.h"
-#include "widgets/AUK_90055.h"
 
 #include <QListView>
 #include <QSignalSpy>
@@ -68,18 +67,6 @@ int rowOf(FilterSelector *selector, int role, int value)
             return row;
     }
     return -1;
-}
-
-// Types the digits on the address keypad and presses its OK key.
-void typeAddress(const QWidget *screen, const QString &digits)
-{
-    auto *keypad = screen->findChild<AUK_90015 *>();
-    for (const QChar digit : digits)
-        QTest::mouseClick(namedChild(keypad, qPrintable(QStringLiteral("digitKey_") + digit)), Qt::LeftButton);
-    for (AUK_90055 *key : keypad->findChildren<AUK_90055 *>()) {
-        if (key->text() == QCoreApplication::translate("BaseButton", "_OK_KEYPAD") && key->isVisible())
-            QTest::mouseClick(key, Qt::LeftButton);
-    }
 }
 
 int centredPoint(ActionBySingleAddress *screen)

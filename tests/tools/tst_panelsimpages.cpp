@@ -1,6 +1,6 @@
 #include "ConfigurationPages.h"
-#include "DeviceToolPages.h"
 #include "DemoPointTexts.h"
+#include "DeviceToolPages.h"
 #include "LoopScan.h"
 #include "PacketBytes.h"
 #include "ServicePages.h"
@@ -10,9 +10,10 @@
 #include "TextPages.h"
 #include "core/BucketMaster.h"
 #include "core/ChannelAddress.h"
-#include "core/PointDataMapsConfiguration.h"
 #include "core/PanelConfiguration.h"
 #include "core/PanelPointStringsFile.h"
+#include "core/PointCoreConfiguration.h"
+#include "core/PointDataMapsConfiguration.h"
 #include "core/PointTextCache.h"
 #include "link/SyncClient.h"
 #include "paneldata/DeviceTypeAttributeRecord.h"
@@ -54,6 +55,8 @@ private slots:
     void textsInTheirCodePages();
     void demoSiteReachesTheEngine_data();
     void demoSiteReachesTheEngine();
+    void pointCoreOfALoopWithGaps_data();
+    void pointCoreOfALoopWithGaps();
     void loopCounters_data();
     void loopCounters();
     void ethernetNodes_data();
@@ -167,6 +170,39 @@ void tst_PanelSimPages::demoSiteReachesTheEngine()
     QCOMPARE(value(27, "3|smplMds|fastLgc"), QStringLiteral("false"));
     QCOMPARE(IRserviceHandler::instance()->irMode(2), IRserviceHandler::NotAvailable);
     QCOMPARE(value(148, "lsr|1|4"), QStringLiteral("1|0|4|30"));
+}
+
+void tst_PanelSimPages::pointCoreOfALoopWithGaps_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::newRow("layout 0") << 0;
+    QTest::newRow("layout 1") << 1;
+}
+
+// After a point update a loop's points need not follow one another: the
+// addresses between them reach the engine as no point.
+void tst_PanelSimPages::pointCoreOfALoopWithGaps()
+{
+    QFETCH(int, layout);
+    SiteConfiguration site;
+    SitePanel panel;
+    panel.number = 1;
+    SiteChannel loop;
+    loop.address = 2;
+    for (const quint8 point : {5, 9, 7})
+        loop.points.append(SitePoint{point, 40, quint8(point + 1), 0, 0x02, point});
+    panel.channels.append(loop);
+    site.panels.append(panel);
+    const QList<int> answers = receiveAll(ConfigurationPages::payloads(site, layout), layout);
+    QCOMPARE(answers.count(0), answers.size());
+    const PointCoreConfiguration *core = PointCoreConfiguration::instance();
+    const ChannelAddress channel(12, 2, 0);
+    QStringList points;
+    for (quint8 point = 4; point <= 10; ++point) {
+        const PointAddressKey *found = core->findPoint(1, channel, point);
+        points << (found ? QStringLiteral("%1:z%2").arg(point).arg(found->zone) : QStringLiteral("-"));
+    }
+    QCOMPARE(points, (QStringList{"-", "5:z6", "-", "7:z8", "-", "9:z10", "-"}));
 }
 
 void tst_PanelSimPages::loopCounters_data()
@@ -338,8 +374,7 @@ void tst_PanelSimPages::deviceToolPages()
     panel.loopCalibration.insert(2, 2);
     SiteConfiguration site;
     site.panels = {panel};
-    const QVector<QByteArray> pages =
-        ServicePages::payloads(site, m_texts) + DeviceToolPages::payloads(site, 0, now);
+    const QVector<QByteArray> pages = ServicePages::payloads(site, m_texts) + DeviceToolPages::payloads(site, 0, now);
     QCOMPARE(receiveAll(pages, 0).count(0), pages.size());
 
     const auto wordsOf = [](quint8 type) { return deviceTypeAttributes().value(type).values; };

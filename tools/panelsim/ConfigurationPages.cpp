@@ -5,6 +5,7 @@
 #include "SyncPage.h"
 
 #include <QBitArray>
+#include <QMap>
 
 #include <iterator>
 
@@ -124,6 +125,7 @@ const PacketKind Clock{"date and time", 147, 0, {{"unused", FieldType::U8}, {"ti
 
 enum Page { PanelConfigurationPage = 3, VersionsPage = 4, PointCorePage = 8, LoopDriversPage = 40 };
 constexpr int LogicalNumbersFormat = 1;
+constexpr quint8 NoDevice = 128;
 
 QByteArray text(const QString &value)
 {
@@ -211,18 +213,27 @@ QByteArray pointCore(const SitePanel &panel, int layout)
     QByteArray body = write(PointCoreHead, {{"format", LogicalNumbersFormat}, {"entries", panel.channels.size()}});
     for (const SiteChannel &channel : panel.channels) {
         const auto bytes = channelBytes(channel.kind, channel.address, layout);
-        const quint8 first = channel.points.isEmpty() ? 1 : channel.points.first().point;
+        // The records run from the first point to the last; an address
+        // between them without a point goes as a record of no device.
+        QMap<quint8, const SitePoint *> byAddress;
+        for (const SitePoint &point : channel.points)
+            byAddress.insert(point.point, &point);
+        const quint8 first = byAddress.isEmpty() ? 1 : byAddress.firstKey();
+        const int count = byAddress.isEmpty() ? 0 : byAddress.lastKey() - first + 1;
         body += write(ChannelEntry, {{"kindNumber", (channel.number << 4) | (bytes.first & 0x0F)},
                                      {"address", bytes.second},
                                      {"first", first},
-                                     {"count", channel.points.size()}});
-        for (const SitePoint &point : channel.points)
+                                     {"count", count}});
+        const SitePoint none{0, NoDevice, 0, 0, 0, 0};
+        for (int address = first; address < first + count; ++address) {
+            const SitePoint &point = *byAddress.value(quint8(address), &none);
             body += write(PointRecord, {{"device", point.deviceType},
                                         {"flagsHigh", point.functionFlags >> 8},
                                         {"attributes", point.attributes},
                                         {"flagsLow", point.functionFlags & 0xFF},
                                         {"zone", point.zone},
                                         {"logical", point.logicalNumber}});
+        }
     }
     return page(PointCorePage, panel.number, body);
 }

@@ -2,8 +2,9 @@
 
 #include "ConfigurationPages.h"
 #include "ControllerLink.h"
-#include "PointStatePages.h"
 #include "DeviceToolPages.h"
+#include "PageWriter.h"
+#include "PointStatePages.h"
 #include "ServicePages.h"
 #include "StatusPages.h"
 #include "SyncPage.h"
@@ -346,6 +347,15 @@ void Controller::sendSiteConfiguration()
         sendLkSpeak(ConfigurationPages::SupportFunction, payload);
     sendPanelClock();
     emit reported(QStringLiteral("site-sent %1").arg(pages.size()));
+}
+
+void Controller::sendSitePages(const QSet<int> &pages, quint8 panel)
+{
+    for (const QByteArray &payload : sitePages()) {
+        const std::optional<SyncPage::Identity> page = SyncPage::identify(payload);
+        if (page && pages.contains(page->page) && (page->panel == panel || page->panel == PageWriter::SystemPanel))
+            sendPage(payload);
+    }
 }
 
 void Controller::setNetworkState(quint8 panel, quint8 state)

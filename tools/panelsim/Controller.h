@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 #include <optional>
@@ -91,6 +92,9 @@ public:
     const QVector<QByteArray> &sitePages() const;
     // Those pages, then the panel clock.
     void sendSiteConfiguration();
+    // The site's pages of those numbers, of the panel and of the whole
+    // system, sent again after the site changed.
+    void sendSitePages(const QSet<int> &pages, quint8 panel);
     void sendPanelClock();
     // A panel's state on the network changes; page 17 follows.
     void setNetworkState(quint8 panel, quint8 state);

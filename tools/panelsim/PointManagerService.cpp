@@ -1,10 +1,12 @@
 #include "PointManagerService.h"
 
 #include "CommandInterpreter.h"
+#include "ConfigurationPages.h"
 #include "Controller.h"
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -25,6 +27,19 @@ constexpr quint8 Refused = 2;
 constexpr quint8 RecordTaken = 0;
 constexpr quint8 CommitTaken = 3;
 constexpr quint8 RestartNeeded = 4;
+
+// A record's settings: which fields follow the flags byte.
+constexpr quint8 HasDeviceUse = 0x80;
+constexpr quint8 HasZone = 0x40;
+constexpr quint8 HasLogicalNumber = 0x20;
+constexpr quint8 HasFirstText = 0x10;
+constexpr quint8 HasSecondText = 0x08;
+constexpr quint16 DeletedUse = 0xFFFE;
+// Record number (2), channel, loop, first point, settings count.
+constexpr int RecordHeadSize = 6;
+// The pages a point update changes: point names, point core
+// configuration, device tags and device descriptions.
+const QSet<int> PointPages{7, 8, 11, 12};
 
 // Serialisation request types and reply types.
 enum : int { Initiate = 1, Status = 2, Summary = 3, LoopSet = 5 };
@@ -85,7 +100,9 @@ void PointManagerService::registerCommands(CommandInterpreter &interpreter)
     interpreter.addCommand(QStringLiteral("pointmanager"), QStringLiteral("answer on|off | refuse | loopset <status>"),
                            QStringLiteral("the point-manager service: answer its requests or not; refuse the next "
                                           "manual point update step; answer enrolment loop sets with a file status "
-                                          "(0: the panel's loops)"),
+                                          "(0: the panel's loops). A committed manual point update changes the site "
+                                          "(deletes, inserts at free addresses, new use, type, zone, logical number "
+                                          "and name) and sends the point pages 7, 8, 11 and 12 again"),
                            1, [this](const QStringList &arguments) { command(arguments); });
     interpreter.addCommand(QStringLiteral("pointlog"), QStringLiteral("<count> | change <count>"),
                            QStringLiteral("the point log: its number of records (0 to 255), or the number it "
@@ -262,8 +279,17 @@ void PointManagerService::onManualUpdate(const QVariantMap &fields, const LkMess
     }
     switch (fields.value(QStringLiteral("kind")).toUInt()) {
     case RecordKind: {
+        QVector<PointChange> changes;
+        if (!readRecord(rest, panel, message.header.layout, changes)) {
+            emit reported(QStringLiteral("pointmanager record-bad panel=%1 %2")
+                              .arg(panel)
+                              .arg(QString::fromLatin1(rest.toHex())));
+            replyStatus(message, Refused, RecordTaken, 0);
+            return;
+        }
         const bool first = !m_updates.contains(panel);
         Update &update = m_updates[panel];
+        update.changes += changes;
         if (first)
             update.id = m_nextUpdateId++;
         ++update.records;
@@ -284,6 +310,7 @@ void PointManagerService::onManualUpdate(const QVariantMap &fields, const LkMess
                           .arg(update.records));
         replyStatus(message, 0, CommitTaken, update.id);
         replyStatus(message, 0, RestartNeeded, update.id);
+        commitChanges(panel, update.changes);
         return;
     }
     case AbortKind:
@@ -293,6 +320,136 @@ void PointManagerService::onManualUpdate(const QVariantMap &fields, const LkMess
     default:
         replyStatus(message, Refused, RecordTaken, 0);
     }
+}
+
+bool PointManagerService::readRecord(const QByteArray &record, quint8 panel, int layout,
+                                     QVector<PointChange> &changes) const
+{
+    if (record.size() < RecordHeadSize)
+        return false;
+    const auto byteAt = [&record](int at) { return quint8(record.at(at)); };
+    const SitePanel *site = m_controller.site().configuration.findPanel(panel);
+    const SiteChannel *loop = nullptr;
+    for (const SiteChannel &channel : site ? site->channels : QVector<SiteChannel>()) {
+        const auto bytes = ConfigurationPages::channelBytes(LoopKind, channel.address, layout);
+        const quint8 kindByte = layout == 1 ? byteAt(2) : quint8(byteAt(2) & 0x0F);
+        if (channel.kind == LoopKind && bytes.first == kindByte && bytes.second == byteAt(3))
+            loop = &channel;
+    }
+    if (!loop)
+        return false;
+    int at = RecordHeadSize;
+    const int count = byteAt(5);
+    for (int index = 0; index < count; ++index) {
+        PointChange change;
+        change.loop = loop->address;
+        change.point = quint8(byteAt(4) + index);
+        if (at >= record.size())
+            return false;
+        change.flags = byteAt(at++);
+        if (change.flags & HasDeviceUse) {
+            if (at + 2 > record.size())
+                return false;
+            change.deviceUse = quint16(byteAt(at) << 8 | byteAt(at + 1));
+            at += 2;
+        }
+        for (const auto &[flag, field] :
+             {std::pair{HasZone, &change.zone}, {HasLogicalNumber, &change.logicalNumber}}) {
+            if (!(change.flags & flag))
+                continue;
+            if (at >= record.size())
+                return false;
+            *field = byteAt(at++);
+        }
+        if (change.flags & (HasFirstText | HasSecondText)) {
+            if (at >= record.size() || at + 1 + byteAt(at) > record.size())
+                return false;
+            change.text = QString::fromUtf8(record.mid(at + 1, byteAt(at)));
+            at += 1 + byteAt(at);
+        }
+        changes.append(change);
+    }
+    return at == record.size();
+}
+
+void PointManagerService::commitChanges(quint8 panel, const QVector<PointChange> &changes)
+{
+    SitePanel *site = m_controller.editSite().configuration.findPanel(panel);
+    if (!site)
+        return;
+    for (const PointChange &change : changes) {
+        for (SiteChannel &channel : site->channels) {
+            if (channel.kind == LoopKind && channel.address == change.loop)
+                applyChange(channel, change);
+        }
+    }
+    m_controller.sendSitePages(PointPages, panel);
+    emit reported(QStringLiteral("pointmanager pages-sent panel=%1").arg(panel));
+}
+
+// A point's type follows its new use; a point inserted takes the
+// attributes of a point of its type elsewhere on the site (an input when
+// there is none).
+void PointManagerService::applyChange(SiteChannel &loop, const PointChange &change)
+{
+    const QString where = QStringLiteral("loop=%1 point=%2").arg(change.loop).arg(change.point);
+    const bool hasUse = change.flags & HasDeviceUse;
+    if (hasUse && change.deviceUse == DeletedUse) {
+        const int before = loop.points.size();
+        loop.points.erase(std::remove_if(loop.points.begin(), loop.points.end(),
+                                         [&change](const SitePoint &point) { return point.point == change.point; }),
+                          loop.points.end());
+        emit reported(
+            QStringLiteral("pointmanager %1 %2")
+                .arg(before == loop.points.size() ? QLatin1String("delete-missing") : QLatin1String("deleted"), where));
+        return;
+    }
+    const SiteDeviceUse *use = nullptr;
+    for (const SiteDeviceUse &each : m_controller.site().texts.deviceUses) {
+        if (hasUse && each.id == change.deviceUse)
+            use = &each;
+    }
+    SitePoint *point = loop.findPoint(change.point);
+    const bool inserted = !point;
+    if (inserted) {
+        if (!use) {
+            emit reported(QStringLiteral("pointmanager insert-refused %1 use=%2").arg(where).arg(change.deviceUse));
+            return;
+        }
+        SitePoint added;
+        added.point = change.point;
+        added.attributes = SitePoint::InputAttribute;
+        for (const SitePanel &panel : m_controller.site().configuration.panels) {
+            for (const SiteChannel &channel : panel.channels) {
+                for (const SitePoint &other : channel.points) {
+                    if (other.deviceType == use->deviceType)
+                        added.attributes = other.attributes;
+                }
+            }
+        }
+        const auto at = std::find_if(loop.points.begin(), loop.points.end(),
+                                     [&change](const SitePoint &other) { return other.point > change.point; });
+        point = &*loop.points.insert(at, added);
+    }
+    if (hasUse) {
+        point->deviceUse = change.deviceUse;
+        if (use)
+            point->deviceType = use->deviceType;
+    }
+    if (change.flags & HasZone)
+        point->zone = change.zone;
+    if (change.flags & HasLogicalNumber)
+        point->logicalNumber = change.logicalNumber;
+    if (change.flags & HasFirstText)
+        point->name.first = change.text;
+    if (change.flags & HasSecondText)
+        point->name.second = change.text;
+    emit reported(QStringLiteral("pointmanager %1 %2 type=%3 use=%4 zone=%5 text=%6")
+                      .arg(inserted ? QLatin1String("inserted") : QLatin1String("modified"), where)
+                      .arg(point->deviceType)
+                      .arg(point->deviceUse)
+                      .arg(point->zone)
+                      .arg(change.text));
 }
 
 void PointManagerService::replyStatus(const LkMessage &request, quint8 status, quint8 result, quint16 id)

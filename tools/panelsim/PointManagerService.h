@@ -4,16 +4,22 @@
 
 #include <QHash>
 #include <QObject>
+#include <QVector>
 
 class CommandInterpreter;
 class Controller;
+struct SiteChannel;
 struct SitePoint;
 
 // The controller's point-manager service: it takes the engine's mode
 // switches, answers polls, device checks, address changes, point-log and
 // serialisation requests from the site, and takes manual point updates
 // record by record: each record and the commit answered, then the panel
-// reported done with a restart asked for. "pointmanager answer off" stops
+// reported done with a restart asked for. A committed update changes the
+// site as a controller's would (a deletion removes the point, settings for
+// a point change its use and type, zone, logical number and name, for a
+// free address insert a point) and the point pages (8, 7, 11, 12) go to
+// the engine again. "pointmanager answer off" stops
 // the answers, "refuse" refuses the next step. The point log holds a
 // settable number of records ("pointlog <count>"), whose total can change
 // in the middle of a fetch ("pointlog change <count>"). Everything it sees
@@ -33,12 +39,25 @@ signals:
 private:
     enum class Answer { Normally, Never, RefuseNext };
 
+    // One address's settings in a manual point update record.
+    struct PointChange
+    {
+        quint8 loop = 0;
+        quint8 point = 0;
+        quint8 flags = 0;
+        quint16 deviceUse = 0;
+        quint8 zone = 0;
+        quint8 logicalNumber = 0;
+        QString text;
+    };
+
     // A manual point update under way on one panel.
     struct Update
     {
         quint16 id = 0;
         int records = 0;
         int lastRecordNumber = -1;
+        QVector<PointChange> changes;
     };
 
     void command(const QStringList &arguments);
@@ -49,6 +68,11 @@ private:
     void onSerialisation(const QVariantMap &fields, const LkMessage &message);
     void reply(const LkMessage &request, const char *kind, const QVariantMap &values);
     void replyStatus(const LkMessage &request, quint8 status, quint8 result, quint16 id);
+    // The settings of a record; false for a record cut short or naming no
+    // loop of the panel.
+    bool readRecord(const QByteArray &record, quint8 panel, int layout, QVector<PointChange> &changes) const;
+    void commitChanges(quint8 panel, const QVector<PointChange> &changes);
+    void applyChange(SiteChannel &loop, const PointChange &change);
     const SitePoint *findPoint(quint8 panel, quint8 loop, quint8 point) const;
     // The point to change; the controller's held pages are written again.
     SitePoint *editPoint(quint8 panel, quint8 loop, quint8 point);

@@ -59,6 +59,10 @@ struct SitePoint
     quint32 rsmLastTestDate = 0;
     quint8 rsmTestStatus = 0;
     bool rsmFails = false;
+    // Set by a manual point update: the device use it was given, and its
+    // own name in each language (empty: the name made from zone and type).
+    quint16 deviceUse = 0;
+    QPair<QString, QString> name{};
 };
 
 struct SiteChannel

@@ -11,8 +11,10 @@ SiteTexts::Texts SiteTexts::pointName(const SitePoint &point) const
     }
     const Texts zone = zoneNames.value(
         point.zone, {QStringLiteral("Zone %1").arg(point.zone), QStringLiteral("Bereich %1").arg(point.zone)});
-    return {QStringLiteral("%1 %2 %3").arg(zone.first, word.first).arg(point.point),
-            QStringLiteral("%1 %2 %3").arg(zone.second, word.second).arg(point.point)};
+    const Texts made{QStringLiteral("%1 %2 %3").arg(zone.first, word.first).arg(point.point),
+                     QStringLiteral("%1 %2 %3").arg(zone.second, word.second).arg(point.point)};
+    return {point.name.first.isEmpty() ? made.first : point.name.first,
+            point.name.second.isEmpty() ? made.second : point.name.second};
 }
 
 SiteTexts::Texts SiteTexts::loopName(quint8 loop) const
