@@ -1,6 +1,7 @@
 #include "screens/popups/AUK_40063.h"
 
 #include "session/PageStack.h"
+#include "widgets/CentredText.h"
 #include "widgets/Flicker.h"
 #include "widgets/FontRepository.h"
 #include "widgets/ListItem2ColumnDelegate.h"
@@ -23,18 +24,6 @@ constexpr int NameColumnWidth = 207;
 QString tr40063(const char *key)
 {
     return QCoreApplication::translate("AUK_40063", key);
-}
-
-QLabel *makeDescription(QWidget *popup, const char *name, const QRect &geometry, const QFont &font,
-                        const QString &text)
-{
-    auto *label = new QLabel(text, popup);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(font);
-    return label;
 }
 
 } // namespace
@@ -62,10 +51,10 @@ AUK_40063::AUK_40063(int initiateStatus, quint16 updated, quint16 configured, qu
     m_scrollBar->setGeometry(505, 125, 16, 200);
     NameValueListView::setUp(m_listView, m_scrollBar, m_flicker, m_model, m_delegate);
     const FontRepository *fonts = FontRepository::instance();
-    m_description = makeDescription(this, "description", QRect(125, 65, 370, 20), fonts->bold15(),
-                                    tr40063(QT_TRANSLATE_NOOP("AUK_40063", "_SERIALISATION_COMPLETE_POPUPTEXT1BODY")));
-    m_description2 = makeDescription(
-        this, "description2", QRect(125, 85, 370, 40), fonts->normal15(),
+    m_description = CentredText::make(this, "description", QRect(125, 65, 370, 20), fonts->bold15());
+    m_description->setText(tr40063(QT_TRANSLATE_NOOP("AUK_40063", "_SERIALISATION_COMPLETE_POPUPTEXT1BODY")));
+    m_description2 = CentredText::make(this, "description2", QRect(125, 85, 370, 40), fonts->normal15());
+    m_description2->setText(
         tr40063(QT_TRANSLATE_NOOP("AUK_40063", "_SERIALISATION_COMPLETE_ADVICE_POPUPTEXT2INFO")));
 
     setTitle(tr40063(QT_TRANSLATE_NOOP("AUK_40063", "_SERIALISATION_POPUPTITLE")));

@@ -2,6 +2,7 @@
 
 #include "PacketBytes.h"
 #include "link/SyncClient.h"
+#include "pointmodels/SerialisationModel.h"
 
 #include <QBitArray>
 #include <QByteArray>
@@ -9,7 +10,8 @@
 #include <initializer_list>
 
 // The controller's serialisation replies as it sends them, handed to the
-// protocol client. They come from node 7 unless another panel is named.
+// protocol client (they come from node 7 unless another panel is named),
+// and the values the tree shows for them.
 namespace SerialisationReplies {
 
 constexpr quint8 ReplyingPanel = 7;
@@ -94,6 +96,21 @@ inline void status(std::initializer_list<LoopState> loops, quint8 panel = Replyi
     for (const LoopState &loop : loops)
         payload.append(char(loop.loop)).append(stateByte(loop.status, loop.progress));
     receive(payload, panel);
+}
+
+// What the first row of the kind under the loop's row shows.
+inline QString valueOf(const SerialisationModel &model, int kind, int loopRow = 0)
+{
+    const QModelIndex loopIndex = model.index(loopRow, 0);
+    for (int group = 0; group < model.rowCount(loopIndex); ++group) {
+        const QModelIndex heading = model.index(group, 0, loopIndex);
+        for (int row = 0; row < model.rowCount(heading); ++row) {
+            const QModelIndex index = model.index(row, 0, heading);
+            if (static_cast<const SerialisationModelItem *>(model.itemFromIndex(index))->kind() == kind)
+                return index.data(SerialisationModelItem::ValueRole).toString();
+        }
+    }
+    return QStringLiteral("no row");
 }
 
 } // namespace SerialisationReplies

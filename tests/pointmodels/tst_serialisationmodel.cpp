@@ -67,21 +67,6 @@ QStringList topRows(const QAbstractItemModel &model)
     return rows;
 }
 
-// The value of the first row of the kind in the loop's subtree.
-QString valueOf(const SerialisationModel &model, int kind, int loopRow = 0)
-{
-    const QModelIndex loopIndex = model.index(loopRow, 0);
-    for (int group = 0; group < model.rowCount(loopIndex); ++group) {
-        const QModelIndex heading = model.index(group, 0, loopIndex);
-        for (int row = 0; row < model.rowCount(heading); ++row) {
-            const QModelIndex index = model.index(row, 0, heading);
-            if (static_cast<const Item *>(model.itemFromIndex(index))->kind() == kind)
-                return index.data(Item::ValueRole).toString();
-        }
-    }
-    return QStringLiteral("no row");
-}
-
 Counts counts(quint8 configured, quint8 withoutSerial)
 {
     Counts c;

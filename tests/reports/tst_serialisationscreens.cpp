@@ -60,21 +60,6 @@ QStringList popupRows(const AUK_40063 *popup)
     return rows;
 }
 
-QString progressOf(const SerialisationModel *model, int loopRow)
-{
-    const QModelIndex loop = model->index(loopRow, 0);
-    for (int group = 0; group < model->rowCount(loop); ++group) {
-        const QModelIndex heading = model->index(group, 0, loop);
-        for (int row = 0; row < model->rowCount(heading); ++row) {
-            const QModelIndex index = model->index(row, 0, heading);
-            const auto *item = static_cast<const SerialisationModelItem *>(model->itemFromIndex(index));
-            if (item->kind() == SerialisationModelItem::Progress)
-                return index.data(55).toString();
-        }
-    }
-    return QStringLiteral("no row");
-}
-
 Counts finishedCounts()
 {
     Counts counts;
@@ -311,12 +296,12 @@ private slots:
         shoot(QStringLiteral("AUK_40063_from_configuration"));
         pressRightKey(popup);
         QCOMPARE(topPageName(), QStringLiteral("AUK_30115"));
-        QCOMPARE(progressOf(screen->serialisationModel(), 0), QStringLiteral("100%"));
+        QCOMPARE(valueOf(*screen->serialisationModel(), SerialisationModelItem::Progress), QStringLiteral("100%"));
         shoot(QStringLiteral("AUK_30115_complete"));
 
         SentCommands sent;
         pressKey(screen, "middleButton");
-        QCOMPARE(progressOf(screen->serialisationModel(), 0), QStringLiteral("0%"));
+        QCOMPARE(valueOf(*screen->serialisationModel(), SerialisationModelItem::Progress), QStringLiteral("0%"));
         QCOMPARE(payloads(sent), QStringList{"22 01 00 01 03 02"});
         QVERIFY(screen->isRunning());
         QVERIFY(!barOf(screen)->middleButtonVisible());
