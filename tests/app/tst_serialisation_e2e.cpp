@@ -80,6 +80,7 @@ private slots:
     void cleanup();
     void fromConfigurationRunsToTheTotals();
     void busyControllerEndsTheRunAtOnce();
+    void fromFileThroughTheEnrolment();
 
 private:
     // The tools menu, then serialisation, then the source.
@@ -219,6 +220,35 @@ void tst_SerialisationEndToEnd::busyControllerEndsTheRunAtOnce()
     QVERIFY2(topIs(QStringLiteral("AUK_40063")), qPrintable(pages()));
     QCOMPARE(popupValues().first(), AUK_40063::initiateStatusText(2));
     m_controller.command(QStringLiteral("serial initiate 0"));
+}
+
+// From a file: the enrolment's site, this panel and loop 2, confirmed,
+// start the run from the file the controller named.
+void tst_SerialisationEndToEnd::fromFileThroughTheEnrolment()
+{
+    int from = m_controller.lineCount();
+    openSource("fromFileButton");
+    QVERIFY(heard(QStringLiteral("update site-list sites=2"), from));
+    auto *enrolment = shown<QWidget>("AUK_30052");
+    QVERIFY2(enrolment, qPrintable(pages()));
+    auto *sites = namedChild<AUK_90048>(enrolment, "siteList");
+    QVERIFY(settle([sites] { return sites->listView()->model()->rowCount() == 2; }));
+    QVERIFY2(topIs(QStringLiteral("AUK_30052")), qPrintable(pages()));
+    tap(sites->listView(), 0);
+    auto *loops = namedChild<AUK_90048>(enrolment, "loopList");
+    QVERIFY2(settle([loops] { return loops->listView()->model()->rowCount() > 1; }),
+             qPrintable(pages() + QLatin1Char('\n') + m_controller.lines().mid(from).join(QLatin1Char('\n'))));
+    QVERIFY2(topIs(QStringLiteral("AUK_30052")), qPrintable(pages()));
+    tap(loops->listView(), 1);
+    press(namedChild(barOf(enrolment), "rightButton"));
+    QVERIFY2(topIs(QStringLiteral("AUK_40030")), qPrintable(pages()));
+    from = m_controller.lineCount();
+    pressLeftKey(topPopup());
+    QVERIFY2(topIs(QStringLiteral("AUK_30115")), qPrintable(pages()));
+    m_clock->advance(AUK_30115::StartDelayMs);
+    QVERIFY(heard(
+        QStringLiteral("serialisation initiate panel=1 mode=1 status=0 loops=2 file=/media/usb/HRB-0042/panel1.den"),
+        from));
 }
 
 int main(int argc, char *argv[])

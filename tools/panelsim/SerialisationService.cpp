@@ -178,11 +178,16 @@ QByteArray SerialisationService::initiate(quint8 panel, int mode, const QByteArr
     QStringList names;
     for (quint8 loop : qAsConst(started))
         names << QString::number(loop);
-    emit reported(QStringLiteral("serialisation initiate panel=%1 mode=%2 status=%3 loops=%4")
-                      .arg(panel)
-                      .arg(mode)
-                      .arg(answer)
-                      .arg(names.join(QLatin1Char(','))));
+    QString line = QStringLiteral("serialisation initiate panel=%1 mode=%2 status=%3 loops=%4")
+                       .arg(panel)
+                       .arg(mode)
+                       .arg(answer)
+                       .arg(names.join(QLatin1Char(',')));
+    // A run from a file names it after the loops: a length byte, then the path.
+    const int pathAt = 3 + (count + 7) / 8;
+    if (mode == FromFile && pathAt < request.size())
+        line += QStringLiteral(" file=") + QString::fromLocal8Bit(request.mid(pathAt + 1, quint8(request.at(pathAt))));
+    emit reported(line);
     QByteArray body;
     body.append(char(answer));
     appendU32(body, now);
