@@ -6,10 +6,12 @@
 #include "NamedChild.h"
 #include "PageUnderPopups.h"
 #include "PopupKeys.h"
+#include "ReportSetup.h"
 #include "SentPackets.h"
 #include "TopPopup.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
+#include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
 #include "listscreens/LoopFilterSelector.h"
@@ -24,6 +26,7 @@
 #include "widgets/AUK_90040.h"
 #include "widgets/AUK_90048.h"
 
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QtTest>
@@ -307,6 +310,28 @@ private slots:
         QVERIFY(!barOf(screen)->middleButtonVisible());
         m_clock->advance(AUK_30115::PollIntervalMs);
         QCOMPARE(topPageName(), QStringLiteral("AUK_30115"));
+    }
+
+    // Save writes the tree, loop first: no row of column titles.
+    void saveWritesTheTree()
+    {
+        ReportSetup reports(PanelConfiguration::Csv);
+        AUK_30115 *screen = openedRun(0, Loop);
+        summary(Loop, 2, 7, 0, finishedCounts());
+        pressKey(screen, "leftButton");
+        for (int step = 0; step < 300; ++step) {
+            m_clock->advance(1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const QStringList files = ReportSetup::files();
+        QCOMPARE(files.size(), 1);
+        QVERIFY(files.first().startsWith(QLatin1String("DE")));
+        const QStringList lines = ReportSetup::text(files.first()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QVERIFY2(lines.value(0).contains(QStringLiteral("_SERIALISATION_LOGTITLE - _PANEL_8_CHAR 7 - _LOOP_15_CHAR L02")),
+                 qPrintable(lines.join('\n')));
+        QVERIFY2(lines.value(3).startsWith(QStringLiteral("\"_LOOP_LISTITEM L02\"")), qPrintable(lines.join('\n')));
+        QVERIFY2(!lines.filter(QRegularExpression(QStringLiteral("_CONFIGURED_DEVICES_LISTITEM.*12"))).isEmpty(),
+                 qPrintable(lines.join('\n')));
     }
 
     // A refused run ends at the next poll with the controller's answer; an
