@@ -6,9 +6,20 @@
 #include <QListView>
 #include <QScrollBar>
 
-void NameValueListView::setUp(QListView *list, ScrollBar *scrollBar, Flicker *flicker, QAbstractItemModel *model,
-                              QAbstractItemDelegate *delegate)
+namespace {
+
+constexpr int ScrollBarGap = 5;
+constexpr int ScrollBarWidth = 16;
+
+} // namespace
+
+void NameValueListView::setUp(QListView *list, const QRect &geometry, ScrollBar *scrollBar, Flicker *flicker,
+                              QAbstractItemModel *model, QAbstractItemDelegate *delegate)
 {
+    list->setObjectName(QStringLiteral("listView"));
+    list->setGeometry(geometry);
+    scrollBar->setObjectName(QStringLiteral("scrollBar"));
+    scrollBar->setGeometry(geometry.right() + 1 + ScrollBarGap, geometry.y(), ScrollBarWidth, geometry.height());
     list->setFrameShape(QFrame::NoFrame);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

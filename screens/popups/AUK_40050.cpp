@@ -70,11 +70,7 @@ AUK_40050::AUK_40050(QWidget *parent)
 {
     setObjectName(QStringLiteral("AUK_40050"));
     resize(640, 414);
-    m_listView->setObjectName(QStringLiteral("listView"));
-    m_listView->setGeometry(125, 70, 375, 250);
-    m_scrollBar->setObjectName(QStringLiteral("scrollBar"));
-    m_scrollBar->setGeometry(505, 70, 16, 250);
-    NameValueListView::setUp(m_listView, m_scrollBar, m_flicker, m_model, m_delegate);
+    NameValueListView::setUp(m_listView, QRect(125, 70, 375, 250), m_scrollBar, m_flicker, m_model, m_delegate);
     connect(this, &BasePopup::rightButtonClicked, this, &AUK_40050::Cancel);
 
     setLeftButtonVisible(false);

@@ -45,11 +45,7 @@ AUK_40063::AUK_40063(int initiateStatus, quint16 updated, quint16 configured, qu
 {
     setObjectName(QStringLiteral("AUK_40063"));
     resize(640, 414);
-    m_listView->setObjectName(QStringLiteral("listView"));
-    m_listView->setGeometry(125, 125, 375, 200);
-    m_scrollBar->setObjectName(QStringLiteral("scrollBar"));
-    m_scrollBar->setGeometry(505, 125, 16, 200);
-    NameValueListView::setUp(m_listView, m_scrollBar, m_flicker, m_model, m_delegate);
+    NameValueListView::setUp(m_listView, QRect(125, 125, 375, 200), m_scrollBar, m_flicker, m_model, m_delegate);
     const FontRepository *fonts = FontRepository::instance();
     m_description = CentredText::make(this, "description", QRect(125, 65, 370, 20), fonts->bold15());
     m_description->setText(tr40063(QT_TRANSLATE_NOOP("AUK_40063", "_SERIALISATION_COMPLETE_POPUPTEXT1BODY")));
