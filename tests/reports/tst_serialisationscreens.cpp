@@ -392,6 +392,8 @@ private slots:
         QFETCH(QStringList, rows);
         AUK_40063 popup(status, 1, 300, 3, 4, 5, fromFile);
         QCOMPARE(popupRows(&popup), rows);
+        QCOMPARE(namedChild<QWidget>(&popup, "listView")->geometry(), QRect(125, 125, 375, 200));
+        QCOMPARE(namedChild<QWidget>(&popup, "scrollBar")->geometry(), QRect(505, 125, 16, 200));
         QCOMPARE(popup.title(), QStringLiteral("_SERIALISATION_POPUPTITLE"));
     }
 
