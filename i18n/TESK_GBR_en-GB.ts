@@ -3332,6 +3332,62 @@
         <source>_CALIBRATED_POPUPITEM</source>
         <translation>Calibrated</translation>
     </message>
+    <message>
+        <source>_LOOP_15_CHAR</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>_VER_UNKNOWN_LISTITEM</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>_NEVER_REQUESTED_LISTITEM</source>
+        <translation>Never requested</translation>
+    </message>
+    <message>
+        <source>_RUNNING_LISTITEM</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>_COMPLETED_ALL_MATCH_LISTITEM</source>
+        <translation>Completed, all match</translation>
+    </message>
+    <message>
+        <source>_COMPLETED_WITH_MISMATCH_LISTITEM</source>
+        <translation>Completed with mismatches</translation>
+    </message>
+    <message>
+        <source>_COMPLETED_WITH_ISSUES_LISTITEM</source>
+        <translation>Completed with issues</translation>
+    </message>
+    <message>
+        <source>_LOOP_NOT_CONFIGURED_LISTITEM</source>
+        <translation>Loop not configured</translation>
+    </message>
+    <message>
+        <source>_LOOP_IS_SHUTDOWN_LISTITEM</source>
+        <translation>Loop shut down</translation>
+    </message>
+    <message>
+        <source>_LOOP_IS_BUSY_LISTITEM</source>
+        <translation>Loop busy</translation>
+    </message>
+    <message>
+        <source>_NO_SN_AVAILABLE_LISTITEM</source>
+        <translation>No serial numbers</translation>
+    </message>
+    <message>
+        <source>_ABORTED_LISTITEM</source>
+        <translation>Aborted</translation>
+    </message>
+    <message>
+        <source>_NOT_SUPPORTED_ON_LOOP_LISTITEM</source>
+        <translation>Not supported on loop</translation>
+    </message>
+    <message>
+        <source>_LOOP_IN_FAULT_LISTITEM</source>
+        <translation>Loop in fault</translation>
+    </message>
 </context>
 <context>
     <name>AUK_30069</name>
@@ -3417,6 +3473,54 @@
     <message>
         <source>_SERIALISATION_POPUPTITLE</source>
         <translation>Serialisation</translation>
+    </message>
+    <message>
+        <source>_SERIALISATION_COMPLETE_POPUPTEXT1BODY</source>
+        <translation>Serialisation complete</translation>
+    </message>
+    <message>
+        <source>_SERIALISATION_COMPLETE_ADVICE_POPUPTEXT2INFO</source>
+        <translation>Each loop's results are on the status screen.</translation>
+    </message>
+    <message>
+        <source>_INITIATE_STATUS_200_40_INFOTEXTSTYLE</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>_INITIATE_STATUS_ALL_165_40_BODYTEXTSTYLE</source>
+        <translation>All loops started</translation>
+    </message>
+    <message>
+        <source>_INITIATE_STATUS_SOME_165_40_BODYTEXTSTYLE</source>
+        <translation>Some loops started</translation>
+    </message>
+    <message>
+        <source>_INITIATE_STATUS_BUSY_165_40_BODYTEXTSTYLE</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <source>_INITIATE_STATUS_NOT_SUPPORTED_165_40_BODYTEXTSTYLE</source>
+        <translation>Not supported</translation>
+    </message>
+    <message>
+        <source>_TOTAL_UPDATED_200_40_INFOTEXTSTYLE</source>
+        <translation>Total updated</translation>
+    </message>
+    <message>
+        <source>_TOTAL_NOT_RESPONDING_200_40_INFOTEXTSTYLE</source>
+        <translation>Not responding</translation>
+    </message>
+    <message>
+        <source>_TOTAL_SN_MISMATCHING_200_40_INFOTEXTSTYLE</source>
+        <translation>Serial number mismatches</translation>
+    </message>
+    <message>
+        <source>_TOTAL_SN_MATCHING_200_40_INFOTEXTSTYLE</source>
+        <translation>Serial number matches</translation>
+    </message>
+    <message>
+        <source>_TOTAL_CONFIGURED_200_40_INFOTEXTSTYLE</source>
+        <translation>Configured devices</translation>
     </message>
 </context>
 <context>
@@ -6065,6 +6169,76 @@
     <message>
         <source>_POINT_FILTERBTN</source>
         <translation>Point</translation>
+    </message>
+</context>
+<context>
+    <name>SerialisationModel</name>
+    <message>
+        <source>_LOOP_LISTITEM</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>_CONFIGURED_LISTITEM</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>_CONFIGURED_DEVICES_LISTITEM</source>
+        <translation>Configured devices</translation>
+    </message>
+    <message>
+        <source>_DEVICES_WITH_SN_LISTITEM</source>
+        <translation>Devices with serial number</translation>
+    </message>
+    <message>
+        <source>_STATUS_LISTITEM</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>_LAST_INITIATED_LISTITEM</source>
+        <translation>Last started</translation>
+    </message>
+    <message>
+        <source>_PROGRESS_LISTITEM</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>_LAST_RESULTS_LISTITEM</source>
+        <translation>Last results</translation>
+    </message>
+    <message>
+        <source>_SCHEMA_ERRORS_LISTITEM</source>
+        <translation>File schema errors</translation>
+    </message>
+    <message>
+        <source>_CONTENT_ERRORS_LISTITEM</source>
+        <translation>File content errors</translation>
+    </message>
+    <message>
+        <source>_WITH_CORRECT_SN_LISTITEM</source>
+        <translation>Correct serial number</translation>
+    </message>
+    <message>
+        <source>_WITH_INCORRECT_SN_LISTITEM</source>
+        <translation>Incorrect serial number</translation>
+    </message>
+    <message>
+        <source>_INITIALISING_DEVICES_LISTITEM</source>
+        <translation>Initialising devices</translation>
+    </message>
+    <message>
+        <source>_REQUESTED_DEVICES_LISTITEM</source>
+        <translation>Requested devices</translation>
+    </message>
+    <message>
+        <source>_NOT_RESPONDING_DEVICES_LISTITEM</source>
+        <translation>Devices not responding</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_30113</name>
+    <message>
+        <source>_SERIALISATION_LOGTITLE</source>
+        <translation>Serialisation</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,6 @@
 #include "reports/AUK_30096.h"
 
-#include "core/TeskGlobalConfig.h"
-#include "reports/PrintableModel.h"
-#include "reports/SaveReport.h"
+#include "reports/ListReport.h"
 #include "reports/SystemReviewModel.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90040.h"
@@ -62,11 +60,5 @@ AUK_30096::~AUK_30096() = default;
 
 void AUK_30096::print()
 {
-    // The report shares the tree: it may still be writing once the page is gone.
-    auto printable = QSharedPointer<PrintableModel>::create(m_model, false);
-    const QString header = QStringLiteral("%1\r\n%2 %3")
-                               .arg(m_tree->title(), QCoreApplication::translate("QObject", "_SAVING_PANEL_25_CHAR"),
-                                    QString::number(TeskGlobalConfig::instance()->getPanelNumber()));
-    auto *report = new SaveReport(QStringLiteral("SR"), header, printable, {}, nullptr, true);
-    report->start();
+    ListReport::saveTree(QStringLiteral("SR"), m_tree->title(), m_model, true);
 }

@@ -13,5 +13,9 @@ namespace ListReport {
 // the model's role names in the writer's own order.
 void save(const QString &filePrefix, const QString &title, const QSharedPointer<QAbstractItemModel> &rows,
           const QList<int> &roles = {});
+// Saves a tree's rows without a title row; a tree saved in columns of one
+// blank asks for the plain separator.
+void saveTree(const QString &filePrefix, const QString &title, const QSharedPointer<QAbstractItemModel> &tree,
+              bool plainSeparator = false);
 
 } // namespace ListReport

@@ -2,10 +2,12 @@
 
 #include "core/TeskGlobalConfig.h"
 #include "pointmodels/model.h"
+#include "reports/AUK_30114.h"
 #include "screens/commissioning/AUK_30050.h"
 #include "screens/commissioning/AUK_30058.h"
 #include "screens/commissioning/AUK_30104.h"
 #include "screens/control/MenuIconButton.h"
+#include "screens/service/AUK_30116.h"
 #include "screens/service/ServiceScreenParts.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
@@ -55,12 +57,13 @@ AUK_30054::AUK_30054(QWidget *parent)
     m_serialisationButton->setVisible(engineer && config->getConnectionNodeNumber() >= SerialisationLevel);
     m_replaceDeviceButton->setVisible(false);
 
-    // The address change and serialisation come with later work.
-    for (AUK_90002 *button : {m_modifyDevAddrButton, m_serialisationButton, m_replaceDeviceButton})
-        button->setEnabled(false);
+    // The address change comes with later work.
+    m_modifyDevAddrButton->setEnabled(false);
     connect(m_calibrateDDMButton, &BaseButton::clicked, this, &AUK_30054::showCalibrateDDM);
     connect(m_deviceDatesButton, &BaseButton::clicked, this, &AUK_30054::showDeviceDates);
     connect(m_autoTestSoundersButton, &BaseButton::clicked, this, &AUK_30054::showAutoTestSounders);
+    connect(m_replaceDeviceButton, &BaseButton::clicked, this, &AUK_30054::showReplaceDevice);
+    connect(m_serialisationButton, &BaseButton::clicked, this, &AUK_30054::showSerialisation);
     arrangeIconButtons();
 }
 
@@ -79,4 +82,14 @@ void AUK_30054::showDeviceDates()
 void AUK_30054::showAutoTestSounders()
 {
     PageStack::instance()->push(new AUK_30104(AUK_30104::SounderAutoTestMode, nullptr));
+}
+
+void AUK_30054::showReplaceDevice()
+{
+    PageStack::instance()->push(new AUK_30114(AUK_30114::ReplaceDeviceMode, model::instance()->localPanel(), nullptr));
+}
+
+void AUK_30054::showSerialisation()
+{
+    PageStack::instance()->push(new AUK_30116(nullptr));
 }

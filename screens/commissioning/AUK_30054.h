@@ -28,6 +28,8 @@ public slots:
     void showCalibrateDDM();
     void showDeviceDates();
     void showAutoTestSounders();
+    void showReplaceDevice();
+    void showSerialisation();
 
 private:
     AUK_90002 *m_calibrateDDMButton;

@@ -2,6 +2,7 @@
 
 #include "link/SyncClient.h"
 #include "session/PageStack.h"
+#include "widgets/CentredText.h"
 #include "widgets/FontRepository.h"
 
 #include <QLabel>
@@ -12,26 +13,15 @@ constexpr int EvacuateWideTitle = 5;
 constexpr int ConfirmPopupKeyId = 5;
 constexpr int CancelPopupKeyId = 3;
 
-QLabel *makeText(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 struct AUK_40002::Form
 {
     explicit Form(QWidget *popup)
         : lblIcon(new QLabel(popup))
-        , label_2(makeText(popup, "label_2", QRect(294, 113, 270, 25), FontRepository::instance()->normal22b()))
-        , label_3(makeText(popup, "label_3", QRect(294, 140, 270, 38), FontRepository::instance()->bold22()))
-        , label_4(makeText(popup, "label_4", QRect(294, 202, 270, 75), FontRepository::instance()->normal22b()))
+        , label_2(CentredText::make(popup, "label_2", QRect(294, 113, 270, 25), FontRepository::instance()->normal22b()))
+        , label_3(CentredText::make(popup, "label_3", QRect(294, 140, 270, 38), FontRepository::instance()->bold22()))
+        , label_4(CentredText::make(popup, "label_4", QRect(294, 202, 270, 75), FontRepository::instance()->normal22b()))
     {
         lblIcon->setObjectName(QStringLiteral("lblIcon"));
         lblIcon->setGeometry(76, 90, 160, 203);

@@ -7,13 +7,13 @@
 #include "session/SystemState.h"
 #include "widgets/Flicker.h"
 #include "widgets/ListItem2ColumnDelegate.h"
+#include "widgets/NameValueListView.h"
 #include "widgets/NameValuePairItem.h"
 #include "widgets/ScrollBar.h"
 
 #include <QCoreApplication>
 #include <QListView>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QStandardItemModel>
 
 #include <iterator>
@@ -70,27 +70,8 @@ AUK_40050::AUK_40050(QWidget *parent)
 {
     setObjectName(QStringLiteral("AUK_40050"));
     resize(640, 414);
-    m_listView->setObjectName(QStringLiteral("listView"));
-    m_listView->setGeometry(125, 70, 375, 250);
-    m_listView->setFrameShape(QFrame::NoFrame);
-    m_listView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_listView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_listView->setSelectionMode(QAbstractItemView::NoSelection);
-    m_listView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_listView->setFocusPolicy(Qt::NoFocus);
-    m_scrollBar->setObjectName(QStringLiteral("scrollBar"));
-    m_scrollBar->setGeometry(505, 70, 16, 250);
-
+    NameValueListView::setUp(m_listView, QRect(125, 70, 375, 250), m_scrollBar, m_flicker, m_model, m_delegate);
     connect(this, &BasePopup::rightButtonClicked, this, &AUK_40050::Cancel);
-    m_flicker->attachTo(m_listView);
-    m_flicker->setOrientation(0);
-    m_listView->setModel(m_model);
-    m_listView->setItemDelegate(m_delegate);
-    m_listView->viewport()->setAutoFillBackground(false);
-    QScrollBar *bar = m_listView->verticalScrollBar();
-    connect(bar, &QScrollBar::rangeChanged, m_scrollBar, &ScrollBar::rangeChanged);
-    connect(bar, &QScrollBar::valueChanged, m_scrollBar, &ScrollBar::valueChanged);
 
     setLeftButtonVisible(false);
     setRightButtonTextById(CloseKey);

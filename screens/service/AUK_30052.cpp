@@ -5,7 +5,9 @@
 #include "link/sc_LkPointManagerServices.h"
 #include "paneldata/BasicPointAddress.h"
 #include "pointmodels/FilterModel.h"
+#include "pointmodels/SerialisationModel.h"
 #include "pointmodels/model.h"
+#include "reports/AUK_30115.h"
 #include "screens/popups/AUK_40030.h"
 #include "screens/popups/AUK_40031.h"
 #include "screens/popups/AUK_40034.h"
@@ -553,9 +555,9 @@ void AUK_30052::confirmPopup()
         const QModelIndex loop = selectedRow(m_loopList);
         if (!loop.isValid())
             return;
-        // The serialisation status screen lies a floor above the screens.
-        qDebug() << "AUK_30052: AUK_30115 is not built yet: mode 1, file" << m_enrolmentFilePath << "panel"
-                 << m_enrolmentPanel << "loop" << quint8(loop.data(LoopNumberRole).toUInt());
+        // The run is on the panel whose file and loops were read.
+        PageStack::instance()->push(new AUK_30115(SerialisationModel::FromFile, m_enrolmentFilePath, m_enrolmentPanel,
+                                                  quint8(loop.data(LoopNumberRole).toUInt()), nullptr));
         return;
     }
     const QModelIndex panel = selectedRow(m_panelList);

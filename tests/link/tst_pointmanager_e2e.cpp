@@ -222,19 +222,30 @@ void tst_PointManagerEndToEnd::serialisationAnswered()
     QSignalSpy status(services(), &sc_LkPointManagerServices::SerialisationStatusResponse);
     QSignalSpy summary(services(), &sc_LkPointManagerServices::SerialisationSummaryResponse);
     QSignalSpy loopSet(services(), &sc_LkPointManagerServices::digitalEnrolmentLoopSetReply);
+    QSignalSpy initiate(services(), &sc_LkPointManagerServices::SerialisationInitiateResponse);
+    // Bit i stands for loop i + 1: loops 2 and 4; loop 4 alone is started.
     QBitArray loops(5);
     loops.setBit(1);
     loops.setBit(3);
+    QBitArray started(5);
+    started.setBit(3);
 
+    services()->sendSerialisationInitiate(0, QString(), Panel, started);
     services()->sendSerialisationStatusRequest(0, Panel, loops);
     services()->sendSerialisationSummaryRequest(0, Panel, 2);
     services()->sendSerialisationLoopSet(1, Panel, QStringLiteral("/usb/enrolment.xml"));
 
+    QTRY_COMPARE_WITH_TIMEOUT(initiate.count(), 1, InProcessLink::WaitMs);
+    QCOMPARE(initiate.first().at(1).value<eSerialisationInitiateStatus>(), eInitiatedAllLoops);
+    QCOMPARE(setBits(initiate.first().at(4).toBitArray()), (QList<int>{3}));
     QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, InProcessLink::WaitMs);
     const auto statuses = status.first().at(1).value<QVector<SerialisationServiceStatus>>();
     QCOMPARE(statuses.size(), 2);
-    QCOMPARE(int(statuses.at(1).loop), 3);
-    QCOMPARE(statuses.at(1).status, eCompletedAllMatch);
+    QCOMPARE(int(statuses.at(0).loop), 2);
+    QCOMPARE(statuses.at(0).status, eNeverRequested);
+    QCOMPARE(int(statuses.at(1).loop), 4);
+    QCOMPARE(statuses.at(1).status, eRunning);
+    QCOMPARE(int(statuses.at(1).progress), 0);
     QTRY_COMPARE_WITH_TIMEOUT(summary.count(), 1, InProcessLink::WaitMs);
     QCOMPARE(summary.first().at(0).value<TC::panel_t>(), Panel);
     QCOMPARE(summary.first().at(5).value<quint8>(), quint8(96));

@@ -7,6 +7,7 @@
 #include "WidgetTest.h"
 #include "core/BucketKeys.h"
 #include "core/TeskGlobalConfig.h"
+#include "reports/AUK_30114.h"
 #include "screens/commissioning/AUK_30054.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
@@ -89,7 +90,7 @@ private slots:
         QTest::addColumn<int>("top");
 
         const QString five = QStringLiteral("calibrateDDMButton,deviceDatesButton,modifyDevAddrButton(off)|"
-                                            "autoTestSoundersButton,serialisationButton(off)");
+                                            "autoTestSoundersButton,serialisationButton");
         QTest::newRow("level 8") << 8 << 6 << true << false << QString() << 0;
         QTest::newRow("level 9") << 9 << 6 << true << false << "autoTestSoundersButton" << 154;
         QTest::newRow("level 10") << 10 << 6 << true << false << "autoTestSoundersButton" << 154;
@@ -102,7 +103,7 @@ private slots:
             << "calibrateDDMButton,deviceDatesButton|modifyDevAddrButton(off),autoTestSoundersButton" << 84;
         QTest::newRow("level 11, restricted")
             << 11 << 6 << true << true
-            << "calibrateDDMButton,deviceDatesButton|modifyDevAddrButton(off),serialisationButton(off)" << 84;
+            << "calibrateDDMButton,deviceDatesButton|modifyDevAddrButton(off),serialisationButton" << 84;
         QTest::newRow("level 11, feature level 5, no self-test")
             << 11 << 5 << false << false << "calibrateDDMButton,deviceDatesButton,modifyDevAddrButton(off)"
             << 154;
@@ -182,11 +183,24 @@ private slots:
                  (QStringList{"AUK_90001A", "AUK_30054", "AUK_30104", "AUK_30106"}));
     }
 
+    // Serialisation asks for its source; the hidden device replacement
+    // would open the panel and loop choice in its own mode.
+    void serialisationOpensItsSource()
+    {
+        AUK_30054 *menu = openedMenu();
+        press(menu, "serialisationButton");
+        QCOMPARE(PageStack::instance()->pageNames(), (QStringList{"AUK_90001A", "AUK_30054", "AUK_30116"}));
+        PageStack::instance()->pop(1);
+        menu->showReplaceDevice();
+        m_clock.advance(1);
+        QCOMPARE(topPageName(), QStringLiteral("AUK_30114"));
+        QCOMPARE(PageStack::instance()->findChild<AUK_30114 *>()->title(), QStringLiteral("_REPLACE_DEVICE_HDR"));
+    }
+
     void toolsNotYetAvailableTakeNoPress_data()
     {
         QTest::addColumn<QString>("button");
         QTest::newRow("address change") << "modifyDevAddrButton";
-        QTest::newRow("serialisation") << "serialisationButton";
     }
 
     void toolsNotYetAvailableTakeNoPress()

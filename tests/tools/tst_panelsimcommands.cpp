@@ -147,7 +147,7 @@ void tst_PanelSimCommands::helpListsEveryCommand()
         QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     }
     // The commissioning side's.
-    for (const char *name : {"loopreply", "pollstatus", "modehold"})
+    for (const char *name : {"loopreply", "pollstatus", "modehold", "serial"})
         QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     QCOMPARE(names.count(QStringLiteral("clock")), 1);
     QVERIFY(help.contains(QStringLiteral("count <panel> <count name> <value>  change a status count, send its page "
@@ -252,6 +252,16 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
                                   << "servicetool link=3 tool=0";
     QTest::newRow("key depot door") << "keydepot door on"
                                     << "indication key-safe-open on word=0x0800";
+    QTest::newRow("serial initiate status") << "serial initiate 4"
+                                            << "error usage: serial initiate 4";
+    QTest::newRow("serial mismatch point") << "serial mismatch x"
+                                           << "error usage: serial mismatch x";
+    QTest::newRow("serial errors both counts") << "serial errors 3"
+                                               << "error usage: serial errors 3";
+    QTest::newRow("serial silent") << "serial silent 9"
+                                   << "serialisation silent 9";
+    QTest::newRow("serial file errors") << "serial errors 255 2"
+                                        << "serialisation errors 255 2";
     QTest::newRow("reset panel") << "reset x"
                                  << "error usage: reset [panel 0-255]";
     QTest::newRow("reset of no panel") << "reset 9"

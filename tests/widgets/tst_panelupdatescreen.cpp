@@ -1,6 +1,5 @@
 #include "../pointmodels/ScriptedSite.h"
 #include "FakeClock.h"
-#include "MessageCapture.h"
 #include "PacketBytes.h"
 #include "PageUnderPopups.h"
 #include "SentPackets.h"
@@ -13,6 +12,8 @@
 #include "link/sc_LkPointManagerServices.h"
 #include "paneldata/LoopDriverConfiguration.h"
 #include "screens/popups/AUK_40035.h"
+#include "pointmodels/SerialisationModel.h"
+#include "reports/AUK_30115.h"
 #include "screens/service/AUK_30052.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
@@ -426,11 +427,14 @@ private slots:
                  screen->loopsModel()->index(1, 0).data(39).toString());
         pressRight(child<AUK_90006>(screen, "lozengeBar"));
         QCOMPARE(topPopup()->title(), QStringLiteral("_SERIALISATION_POPUPTITLE"));
-        MessageCapture log;
+        serviceSent.clear();
         pressLeft(topPopup());
-        QVERIFY(PageStack::instance()->isTop(screen));
-        QVERIFY2(log.messages().join('\n').contains(QStringLiteral("AUK_30115")),
-                 qPrintable(log.messages().join('\n')));
+        // The run from the file on the chosen loop, its first summary asked for.
+        QCOMPARE(topName(), QStringLiteral("AUK_30115"));
+        const auto *run = PageStack::instance()->findChild<AUK_30115 *>();
+        QCOMPARE(int(run->serialisationModel()->panel()), 2);
+        QCOMPARE(run->serialisationModel()->mode(), int(SerialisationModel::FromFile));
+        QCOMPARE(payloads(serviceSent), QStringList{"22 23 03"});
     }
 
     void enrolmentEnds_data()

@@ -9,6 +9,9 @@ constexpr int SystemManager = 233;
 constexpr quint8 RequestService = 2;
 constexpr quint8 ReplyService = 3;
 enum Request : quint8 { SiteList = 0, ProjectDetails = 1, Update = 2, Overview = 3, Control = 4, EnrolmentFile = 5 };
+// The enrolment file's path comes back under the reply code after the
+// overview's, not under its request's code.
+constexpr quint8 EnrolmentFilePathReply = 4;
 enum State : quint8 {
     Idle = 0,
     Checking = 1,
@@ -256,7 +259,7 @@ void PanelUpdateService::enrolmentFile(const LkMessage &message, const QByteArra
     QByteArray body;
     body.append(char(code));
     body.append(text(path));
-    answer(message, EnrolmentFile, body);
+    answer(message, EnrolmentFilePathReply, body);
     emit reported(QStringLiteral("update enrolment-file panel=%1 site=%2 reply=%3 path=%4")
                       .arg(panel)
                       .arg(reference)

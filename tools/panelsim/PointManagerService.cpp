@@ -41,12 +41,9 @@ constexpr int RecordHeadSize = 6;
 // configuration, device tags and device descriptions.
 const QSet<int> PointPages{7, 8, 11, 12};
 
-// Serialisation request types and reply types.
-enum : int { Initiate = 1, Status = 2, Summary = 3, LoopSet = 5 };
-enum : quint8 { InitiateReply = 1, StatusReply = 2, SummaryReply = 3, LoopSetReply = 6 };
-// Completed, every serial number matching, progress 100 %.
-constexpr quint8 CompletedAll = 0x02 | 7 << 5;
-constexpr quint8 ShortSummary = 22;
+// The enrolment loop set request and its reply.
+enum : int { LoopSet = 5 };
+enum : quint8 { LoopSetReply = 6 };
 
 quint32 panelNow()
 {
@@ -73,17 +70,6 @@ QByteArray packBits(const std::set<int> &bits, int count)
             packed[bit / 8] = char(quint8(packed.at(bit / 8)) | 1 << (bit % 8));
     }
     return packed;
-}
-
-// The loop bits of a request: a count byte, then the bits.
-std::set<int> unpackBits(const QByteArray &bytes, int at, int count)
-{
-    std::set<int> bits;
-    for (int i = 0; i < count && at + i / 8 < bytes.size(); ++i) {
-        if (quint8(bytes.at(at + i / 8)) & (1 << (i % 8)))
-            bits.insert(i);
-    }
-    return bits;
 }
 
 } // namespace
@@ -457,55 +443,15 @@ void PointManagerService::replyStatus(const LkMessage &request, quint8 status, q
     reply(request, "pm-manual-status", {{"status", status}, {"result", result}, {"id", id}});
 }
 
-// Every loop asked for is serialised at once, every serial number matching.
+// The enrolment loops of a panel; starts, status and summaries are the
+// serialisation service's.
 void PointManagerService::onSerialisation(const QVariantMap &fields, const LkMessage &message)
 {
     const quint8 panel = quint8(message.header.destination);
-    const QByteArray rest = fields.value(QStringLiteral("trailing")).toByteArray();
     const int request = fields.value(QStringLiteral("request")).toInt() & 0x1F;
     QByteArray body;
     quint8 type = 0;
     switch (request) {
-    case Initiate: {
-        type = InitiateReply;
-        const int count = rest.size() > 2 ? quint8(rest.at(2)) : 0;
-        body.append(char(0));
-        appendU32(body, panelNow());
-        body.append(char(0));
-        body.append(char(count));
-        body.append(rest.mid(3, (count + 7) / 8));
-        break;
-    }
-    case Status: {
-        type = StatusReply;
-        const int count = rest.size() > 1 ? quint8(rest.at(1)) : 0;
-        const std::set<int> loops = unpackBits(rest, 2, count);
-        body.append(char(loops.size()));
-        for (int loop : loops) {
-            body.append(char(loop));
-            body.append(char(CompletedAll));
-        }
-        break;
-    }
-    case Summary: {
-        type = SummaryReply;
-        const quint8 loop = rest.isEmpty() ? 0 : quint8(rest.at(0));
-        int points = 0;
-        for (const SitePanel &site : m_controller.site().configuration.panels) {
-            for (const SiteChannel &channel : site.channels) {
-                if (site.number == panel && channel.kind == LoopKind && channel.address == loop)
-                    points = channel.points.size();
-            }
-        }
-        body.append(char(0));
-        body.append(char(ShortSummary));
-        body.append(char(loop));
-        body.append(char(CompletedAll));
-        appendU32(body, panelNow());
-        for (int count : {points, points, points, 0, 0, 0, 0, 0})
-            body.append(char(count));
-        break;
-    }
     case LoopSet: {
         type = LoopSetReply;
         std::set<int> loops;

@@ -12,8 +12,8 @@ struct SiteChannel;
 struct SitePoint;
 
 // The controller's point-manager service: it takes the engine's mode
-// switches, answers polls, device checks, address changes, point-log and
-// serialisation requests from the site, and takes manual point updates
+// switches, answers polls, device checks, address changes, point-log
+// requests and enrolment loop sets from the site, and takes manual point updates
 // record by record: each record and the commit answered, then the panel
 // reported done with a restart asked for. A committed update changes the
 // site as a controller's would (a deletion removes the point, settings for

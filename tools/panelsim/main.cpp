@@ -10,6 +10,7 @@
 #include "PanelUpdateService.h"
 #include "DeviceToolsService.h"
 #include "PointManagerService.h"
+#include "SerialisationService.h"
 #include "Site.h"
 #include "SyncSession.h"
 #include "SystemStatusService.h"
@@ -112,6 +113,8 @@ int main(int argc, char *argv[])
     responder.registerCommands(interpreter);
     PointManagerService pointManager(controller);
     pointManager.registerCommands(interpreter);
+    SerialisationService serialisation(controller);
+    serialisation.registerCommands(interpreter);
     CommissioningService commissioning(controller);
     commissioning.registerCommands(interpreter);
     DeviceToolsService deviceTools(controller);
@@ -145,6 +148,7 @@ int main(int argc, char *argv[])
     relay(&eventLog, &EventLogService::reported);
     relay(&responder, &CommandResponder::reported);
     relay(&pointManager, &PointManagerService::reported);
+    relay(&serialisation, &SerialisationService::reported);
     relay(&commissioning, &CommissioningService::reported);
     relay(&deviceTools, &DeviceToolsService::reported);
     relay(&autoConfig, &AutoConfigService::reported);
