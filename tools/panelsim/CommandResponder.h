@@ -86,6 +86,8 @@ private:
     // The reply to a point information request: the point at the cursor,
     // or "no point" (status bit 0) past the channel's last.
     void sendPointInformation(const LkMessage &request, quint8 panel, int channelIndex, int pointIndex);
+    static void insertSerialNumbers(QVariantMap &values, QByteArray &numbered, const SitePoint &point,
+                                    quint32 channelSerials);
 
     Controller &m_controller;
     // Points the next disables and enables hold back, and the points held

@@ -9,6 +9,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int StandardReply = 184;
@@ -69,6 +71,12 @@ void DeviceToolsService::registerCommands(CommandInterpreter &interpreter)
                            QStringLiteral("the global configuration page (41) with the network's feature bits "
                                           "(4: sounders report auto-test faults), this panel the master"),
                            1, [this](const QStringList &arguments) { featuresCommand(arguments); });
+    interpreter.addCommand(QStringLiteral("serial"),
+                           QStringLiteral("mismatch|silent|initialising|match <panel> <loop> <point>"),
+                           QStringLiteral("what a device reports in its point information: another serial number "
+                                          "than configured, no answer, real type 126 while it starts up, or its "
+                                          "configured number"),
+                           4, [this](const QStringList &arguments) { serialCommand(arguments); });
     interpreter.addCommand(QStringLiteral("rsm"), QStringLiteral("fail|pass <panel> <loop> <point>"),
                            QStringLiteral("whether a sounder fails or passes its next auto-test"), 4,
                            [this](const QStringList &arguments) { rsmCommand(arguments); });
@@ -189,6 +197,33 @@ void DeviceToolsService::rsmCommand(const QStringList &arguments)
     point->rsmFails = fail;
     emit reported(
         QStringLiteral("devicetools rsm %1 %2").arg(arguments.first(), arguments.mid(1, 3).join(QLatin1Char('/'))));
+}
+
+void DeviceToolsService::serialCommand(const QStringList &arguments)
+{
+    struct StateName
+    {
+        const char *name;
+        SitePoint::SerialState state;
+    };
+    static const StateName states[] = {{"match", SitePoint::SerialState::Matching},
+                                       {"mismatch", SitePoint::SerialState::Mismatched},
+                                       {"silent", SitePoint::SerialState::Silent},
+                                       {"initialising", SitePoint::SerialState::Initialising}};
+    const QString usage = QStringLiteral("serial mismatch|silent|initialising|match <panel> <loop> <point>");
+    const auto named = std::find_if(std::begin(states), std::end(states), [&arguments](const StateName &entry) {
+        return arguments.first() == QLatin1String(entry.name);
+    });
+    if (named == std::end(states)) {
+        emit reported(QStringLiteral("error usage: %1").arg(usage));
+        return;
+    }
+    SitePoint *point = namedPoint(arguments, 1, usage);
+    if (!point)
+        return;
+    point->serialState = named->state;
+    emit reported(
+        QStringLiteral("devicetools serial %1 %2").arg(arguments.first(), arguments.mid(1, 3).join(QLatin1Char('/'))));
 }
 
 void DeviceToolsService::featuresCommand(const QStringList &arguments)
