@@ -60,7 +60,11 @@ AUK_30113::AUK_30113(TC::panel_t panel, quint8 loop, QWidget *parent)
     m_table->setModel(m_allDevices.data());
 }
 
-AUK_30113::~AUK_30113() = default;
+AUK_30113::~AUK_30113()
+{
+    // A report being saved may keep the list a while; it asks nothing more.
+    m_allDevices->stopWalk();
+}
 
 QString AUK_30113::listTitle() const
 {

@@ -23,6 +23,7 @@ public:
     AUK_90006 *lozengeBar() const override { return m_lozengeBar; }
     AUK_90062 *table() const { return m_table; }
     DeviceSerialModel *allDevicesModel() const { return m_allDevices.data(); }
+    QSharedPointer<DeviceSerialModel> allDevicesSharedModel() const { return m_allDevices; }
     DeviceSerialModel *mismatchedModel() const { return m_mismatched.data(); }
     bool showsMismatchedOnly() const { return m_showsMismatched; }
 

@@ -57,6 +57,8 @@ public:
 
     // The all-devices list only: from the loop's first point again.
     void startWalk(TC::panel_t panel, quint8 loop);
+    // Later replies are left alone; the rows stay.
+    void stopWalk() { m_awaitingReply = false; }
     // The mismatched-only list takes the replies the walker takes.
     void followWalk(const DeviceSerialModel *walker);
     // Whether the reply answers the request this list's walk has out.

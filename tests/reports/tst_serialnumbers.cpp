@@ -309,6 +309,21 @@ private slots:
         QCOMPARE(mismatched.rowCount(), 0);
     }
 
+    // A list still kept by a report being saved asks nothing once its
+    // screen has gone.
+    void leavingTheScreenEndsTheWalk()
+    {
+        AUK_30113 *screen = openedScreen();
+        QSharedPointer<M> kept = screen->allDevicesSharedModel();
+        reply(loopPoint(1), valuesOf(Device{}, 1));
+        PageStack::instance()->pop(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
+        reply(loopPoint(2), valuesOf(Device{}, 2));
+        QVERIFY(lkSpeakSent(sent).isEmpty());
+        QCOMPARE(kept->rowCount(), 1);
+    }
+
     void screenTitle_data()
     {
         QTest::addColumn<int>("panel");
