@@ -72,8 +72,8 @@ QString AUK_30113::listTitle() const
     if (m_panel != 0)
         title += QStringLiteral(" - %1 %2").arg(tr("_PANEL_8_CHAR")).arg(m_panel);
     if (m_loop != NoLoop)
-        title += QStringLiteral(" - %1 %2").arg(
-            tr("_LOOP_15_CHAR"), BasicPointAddress::loopLabel(m_loop, LoopNamingFromConfiguration));
+        title += QStringLiteral(" - %1 %2")
+                     .arg(tr("_LOOP_15_CHAR"), BasicPointAddress::loopLabel(m_loop, LoopNamingFromConfiguration));
     return title;
 }
 
@@ -91,6 +91,5 @@ void AUK_30113::print()
                                                              m_showsMismatched ? 1 : 0);
         return;
     }
-    ListReport::save(QStringLiteral("SN"), m_table->title(),
-                     m_showsMismatched ? m_mismatched : m_allDevices);
+    ListReport::save(QStringLiteral("SN"), m_table->title(), m_showsMismatched ? m_mismatched : m_allDevices);
 }

@@ -14,8 +14,8 @@ namespace {
 using M = DeviceSerialModel;
 
 // The role each column shows.
-constexpr int ColumnRoles[M::Columns] = {M::AddressRole,  M::ConfiguredTypeRole, M::ConfiguredSerialRole,
-                                          M::RealStatusRole, M::RealSerialRole,    M::MismatchMarkRole};
+constexpr int ColumnRoles[M::Columns] = {M::AddressRole,    M::ConfiguredTypeRole, M::ConfiguredSerialRole,
+                                         M::RealStatusRole, M::RealSerialRole,     M::MismatchMarkRole};
 constexpr int MarkColumn = 5;
 // Bit 0 of a reply's flags: the walk has passed the loop's last point.
 constexpr quint8 EndOfWalk = 0x01;
@@ -128,8 +128,7 @@ DeviceSerialModel::Record DeviceSerialModel::recordOf(const SimplePointInfo &poi
     Record record;
     record.point = point;
     record.notResponding = values.byte(FaultFlagsByte) & NotResponding;
-    record.initialising =
-        values.configuredDeviceType != NoDeviceType && values.detectedDeviceType == InitialisingType;
+    record.initialising = values.configuredDeviceType != NoDeviceType && values.detectedDeviceType == InitialisingType;
     record.configuredSerial = values.serialNumbers[0];
     record.realSerial = values.serialNumbers[1];
     record.address = PointRowTexts::addressText(point, PrintableAddress::LookUpZone).toString();

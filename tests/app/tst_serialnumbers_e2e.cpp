@@ -55,13 +55,13 @@ void tst_SerialNumbersEndToEnd::initTestCase()
 {
     const int from = m_controller.lineCount();
     m_controller.command(QStringLiteral("user 7 7777 11"));
-    m_controller.command(QStringLiteral("serial mismatch 1 2 3"));
-    m_controller.command(QStringLiteral("serial silent 1 2 4"));
-    m_controller.command(QStringLiteral("serial initialising 1 2 5"));
+    m_controller.command(QStringLiteral("serial mismatch 3"));
+    m_controller.command(QStringLiteral("serial silent 4"));
+    m_controller.command(QStringLiteral("initialising 1 2 5"));
     m_controller.command(QStringLiteral("sync"));
     const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
     QVERIFY2(done >= 0, qPrintable(m_controller.lines().mid(from).join('\n')));
-    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("devicetools serial initialising 1/2/5"), from) >= 0);
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("devicetools initialising 1/2/5 on"), from) >= 0);
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
     logOnEngineerAfresh(m_controller);
 }

@@ -168,15 +168,14 @@ private slots:
         // Configured type, configured serial, real status, real serial, mark.
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<bool>("mismatched");
-        QTest::newRow("10 and 10") << Device{} << false
-                                   << QStringList{"OPT", "0000000A", "OPT", "0000000A", ""} << false;
+        QTest::newRow("10 and 10") << Device{} << false << QStringList{"OPT", "0000000A", "OPT", "0000000A", ""}
+                                   << false;
         QTest::newRow("18 and none reported")
             << Device{5, 5, 18, 0} << false << QStringList{"OPT", "00000012", "OPT", "_UNKNOWN_12_CHAR", ""} << true;
         QTest::newRow("differing numbers") << Device{5, 7, 0xABCDEF01, 0x10} << false
                                            << QStringList{"OPT", "ABCDEF01", "ION", "00000010", Frown} << true;
-        QTest::newRow("real unsupported")
-            << Device{5, 5, 10, Unsupported} << false << QStringList{"OPT", "0000000A", "OPT", "_UNSUPPORTED_12_CHAR", ""}
-            << true;
+        QTest::newRow("real unsupported") << Device{5, 5, 10, Unsupported} << false
+                                          << QStringList{"OPT", "0000000A", "OPT", "_UNSUPPORTED_12_CHAR", ""} << true;
         QTest::newRow("configured unsupported")
             << Device{5, 5, Unsupported, 10} << false << QStringList{"OPT", "-", "OPT", "0000000A", ""} << true;
         QTest::newRow("shut-down loop") << Device{5, 7, 1, 2} << true

@@ -523,27 +523,20 @@ void CommandResponder::nextPointInformation(const QVariantMap &fields, const LkM
 }
 
 // The configured serial number is the point's address in the channel's
-// number range; what the device reports follows its serial state.
+// number range; what the device reports follows the script and whether it
+// is still starting up.
 void CommandResponder::insertSerialNumbers(QVariantMap &values, QByteArray &numbered, const SitePoint &point,
-                                           quint32 channelSerials)
+                                           quint32 channelSerials, const SerialNumberScript &script)
 {
     const quint32 configured = channelSerials + point.point;
-    quint32 real = configured;
+    quint32 real = script.isMismatched(point.point) ? configured ^ MismatchedSerialBits : configured;
     quint8 detected = point.deviceType;
-    switch (point.serialState) {
-    case SitePoint::SerialState::Matching:
-        break;
-    case SitePoint::SerialState::Mismatched:
-        real = configured ^ MismatchedSerialBits;
-        break;
-    case SitePoint::SerialState::Silent:
+    if (script.isSilent(point.point)) {
         real = 0;
         numbered[FaultFlagsByte - 1] = char(NotResponding);
-        break;
-    case SitePoint::SerialState::Initialising:
+    } else if (point.initialising) {
         real = 0;
         detected = InitialisingType;
-        break;
     }
     values.insert("detected", detected);
     values.insert("serial1", configured);
@@ -555,8 +548,7 @@ void CommandResponder::sendPointInformation(const LkMessage &request, quint8 pan
 {
     const SitePanel *panel = m_controller.site().configuration.findPanel(panelNumber);
     const bool knownChannel = panel && channelIndex >= 0 && channelIndex < panel->channels.size();
-    const bool known =
-        knownChannel && pointIndex >= 0 && pointIndex < panel->channels.at(channelIndex).points.size();
+    const bool known = knownChannel && pointIndex >= 0 && pointIndex < panel->channels.at(channelIndex).points.size();
     QVariantMap values{{"status", known ? 0 : 1},
                        {"panel", panelNumber},
                        {"values4to8", QByteArray::fromHex("0000000200")},
@@ -594,7 +586,8 @@ void CommandResponder::sendPointInformation(const LkMessage &request, quint8 pan
         values.insert("capability", parts);
         values.insert("extension", readingsExtension(point));
         values.insert("cursor", channelIndex << 8 | (pointIndex + 1));
-        insertSerialNumbers(values, numbered, point, 0x10000000u + panelNumber * 0x10000u + channel.address * 0x100u);
+        insertSerialNumbers(values, numbered, point, 0x10000000u + panelNumber * 0x10000u + channel.address * 0x100u,
+                            m_controller.status().serialNumbers);
         values.insert("bytes", numbered);
         QByteArray laterBytes(6, '\0');
         laterBytes[RsmStatusByte - FirstLaterByte] = char(point.rsmTestStatus);

@@ -9,8 +9,6 @@
 
 #include <QTimer>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int StandardReply = 184;
@@ -71,12 +69,14 @@ void DeviceToolsService::registerCommands(CommandInterpreter &interpreter)
                            QStringLiteral("the global configuration page (41) with the network's feature bits "
                                           "(4: sounders report auto-test faults), this panel the master"),
                            1, [this](const QStringList &arguments) { featuresCommand(arguments); });
-    interpreter.addCommand(QStringLiteral("serial"),
-                           QStringLiteral("mismatch|silent|initialising|match <panel> <loop> <point>"),
-                           QStringLiteral("what a device reports in its point information: another serial number "
-                                          "than configured, no answer, real type 126 while it starts up, or its "
-                                          "configured number"),
-                           4, [this](const QStringList &arguments) { serialCommand(arguments); });
+    interpreter.addCommand(QStringLiteral("serial"), QStringLiteral("mismatch <point> | silent <point>"),
+                           QStringLiteral("the device at an address (on any loop) reports another serial number "
+                                          "than configured, or does not answer"),
+                           2, [this](const QStringList &arguments) { serialCommand(arguments); });
+    interpreter.addCommand(QStringLiteral("initialising"), QStringLiteral("<panel> <loop> <point> [off]"),
+                           QStringLiteral("a device still starting up: it reports the real type 126 (off: "
+                                          "started)"),
+                           3, [this](const QStringList &arguments) { initialisingCommand(arguments); });
     interpreter.addCommand(QStringLiteral("rsm"), QStringLiteral("fail|pass <panel> <loop> <point>"),
                            QStringLiteral("whether a sounder fails or passes its next auto-test"), 4,
                            [this](const QStringList &arguments) { rsmCommand(arguments); });
@@ -201,29 +201,36 @@ void DeviceToolsService::rsmCommand(const QStringList &arguments)
 
 void DeviceToolsService::serialCommand(const QStringList &arguments)
 {
-    struct StateName
-    {
-        const char *name;
-        SitePoint::SerialState state;
-    };
-    static const StateName states[] = {{"match", SitePoint::SerialState::Matching},
-                                       {"mismatch", SitePoint::SerialState::Mismatched},
-                                       {"silent", SitePoint::SerialState::Silent},
-                                       {"initialising", SitePoint::SerialState::Initialising}};
-    const QString usage = QStringLiteral("serial mismatch|silent|initialising|match <panel> <loop> <point>");
-    const auto named = std::find_if(std::begin(states), std::end(states), [&arguments](const StateName &entry) {
-        return arguments.first() == QLatin1String(entry.name);
-    });
-    if (named == std::end(states)) {
+    SerialNumberScript &script = m_controller.status().serialNumbers;
+    const QString &what = arguments.first();
+    quint8 point = 0;
+    const bool valid = arguments.size() == 2 && parseByte(arguments.at(1), &point);
+    if (valid && what == QLatin1String("mismatch")) {
+        script.mismatched.insert(point);
+    } else if (valid && what == QLatin1String("silent")) {
+        script.silent.insert(point);
+    } else {
+        emit reported(QStringLiteral("error usage: serial mismatch <point> | silent <point>"));
+        return;
+    }
+    emit reported(QStringLiteral("devicetools serial %1 %2").arg(what).arg(point));
+}
+
+void DeviceToolsService::initialisingCommand(const QStringList &arguments)
+{
+    const QString usage = QStringLiteral("initialising <panel> <loop> <point> [off]");
+    const bool off = arguments.value(3) == QLatin1String("off");
+    if (arguments.size() > 4 || (arguments.size() == 4 && !off)) {
         emit reported(QStringLiteral("error usage: %1").arg(usage));
         return;
     }
-    SitePoint *point = namedPoint(arguments, 1, usage);
+    SitePoint *point = namedPoint(arguments, 0, usage);
     if (!point)
         return;
-    point->serialState = named->state;
+    point->initialising = !off;
     emit reported(
-        QStringLiteral("devicetools serial %1 %2").arg(arguments.first(), arguments.mid(1, 3).join(QLatin1Char('/'))));
+        QStringLiteral("devicetools initialising %1 %2")
+            .arg(arguments.mid(0, 3).join(QLatin1Char('/')), off ? QStringLiteral("off") : QStringLiteral("on")));
 }
 
 void DeviceToolsService::featuresCommand(const QStringList &arguments)

@@ -59,11 +59,8 @@ struct SitePoint
     quint32 rsmLastTestDate = 0;
     quint8 rsmTestStatus = 0;
     bool rsmFails = false;
-    // What the device says of itself in a point information reply: a
-    // serial number other than the configured one, no answer at all, or
-    // that it is still starting up.
-    enum class SerialState : quint8 { Matching, Mismatched, Silent, Initialising };
-    SerialState serialState = SerialState::Matching;
+    // A device still starting up reports the real type 126.
+    bool initialising = false;
 };
 
 struct SiteChannel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SerialNumberScript.h"
+
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -37,6 +39,7 @@ struct SiteStatus
     quint8 statusFlags = 0;
     // Panels of the network that do not answer this panel.
     QSet<quint8> silentPanels;
+    SerialNumberScript serialNumbers;
 
     SitePanelStatus *panel(quint8 number);
     const SitePanelStatus *panel(quint8 number) const;
