@@ -6240,5 +6240,36 @@
         <source>_SERIALISATION_LOGTITLE</source>
         <translation>Serialisation</translation>
     </message>
+    <message>
+        <source>_PANEL_8_CHAR</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>_LOOP_15_CHAR</source>
+        <translation>Loop</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSerialModel</name>
+    <message>
+        <source>_SHUTDOWN_12_CHAR</source>
+        <translation>Shut down</translation>
+    </message>
+    <message>
+        <source>_NO_RESPONSE_12_CHAR</source>
+        <translation>No response</translation>
+    </message>
+    <message>
+        <source>_INITIALISING_12_CHAR</source>
+        <translation>Initialising</translation>
+    </message>
+    <message>
+        <source>_UNKNOWN_12_CHAR</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>_UNSUPPORTED_12_CHAR</source>
+        <translation>Unsupported</translation>
+    </message>
 </context>
 </TS>

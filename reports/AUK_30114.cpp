@@ -3,6 +3,7 @@
 #include "listscreens/LoopFilterSelector.h"
 #include "listscreens/PanelSelector.h"
 #include "pointmodels/SerialisationModel.h"
+#include "reports/AUK_30113.h"
 #include "reports/AUK_30115.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
@@ -32,8 +33,6 @@ AUK_30114::AUK_30114(int mode, TC::panel_t panel, QWidget *parent)
     AUK_90006 *bar = lozengeBar();
     bar->setMiddleButtonTextById(StartKey);
     bar->setLeftButtonTextById(SummaryViewKey);
-    // Its screen comes with the serial numbers report.
-    bar->setLeftButtonEnabled(false);
     bar->setLeftButtonVisible(false);
     bar->setMiddleButtonVisible(false);
     bar->setRightButtonVisible(false);
@@ -53,6 +52,7 @@ AUK_30114::AUK_30114(int mode, TC::panel_t panel, QWidget *parent)
             connect(button, &QAbstractButton::clicked, this, &AUK_30114::anySelectorButtonClicked);
     }
     connect(this, &AUK_30114::anySelectorButtonClicked, this, &AUK_30114::setLozengeButtonState);
+    connect(bar, &AUK_90006::leftButtonClicked, this, &AUK_30114::leftLozengeButtonAction);
     connect(bar, &AUK_90006::middleButtonClicked, this, &AUK_30114::middleLozengeButtonAction);
 
     m_panelSelector->selectPanel(panel);
@@ -73,6 +73,14 @@ void AUK_30114::setLozengeButtonState()
                             && loop != LoopFilterSelector::AllLoops;
     bar->setMiddleButtonVisible(loopChosen);
     bar->setLeftButtonVisible(loopChosen && m_mode == SerialisationMode);
+}
+
+void AUK_30114::leftLozengeButtonAction()
+{
+    quint8 panel = 0;
+    if (!m_panelSelector->selectedPanel(&panel))
+        return;
+    PageStack::instance()->push(new AUK_30113(panel, quint8(m_loopSelector->selectedLoop()), nullptr));
 }
 
 void AUK_30114::middleLozengeButtonAction()

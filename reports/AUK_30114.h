@@ -27,6 +27,7 @@ signals:
     void anySelectorButtonClicked();
 
 public slots:
+    void leftLozengeButtonAction();
     void middleLozengeButtonAction();
     void setLozengeButtonState();
 

@@ -48,8 +48,3 @@ void AUK_90040::redrawTreeItem(const QModelIndex &index)
 {
     m_treeView->update(index);
 }
-
-void AUK_90040::setHeaderRightToLeft(bool rightToLeft)
-{
-    titleLabel()->setAlignment((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-}

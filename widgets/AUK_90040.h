@@ -19,7 +19,6 @@ public:
 
     QTreeView *treeView() const { return m_treeView; }
     void setModel(QAbstractItemModel *model);
-    void setHeaderRightToLeft(bool rightToLeft);
 
 public slots:
     void redrawTreeItem(const QModelIndex &index);

@@ -60,6 +60,11 @@ void ReviewFrame::setTitle(const QString &title)
     m_title->setText(title);
 }
 
+void ReviewFrame::setHeaderRightToLeft(bool rightToLeft)
+{
+    m_title->setAlignment((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
 void ReviewFrame::attachView(QAbstractItemView *view, bool aboveShadows)
 {
     m_view = view;

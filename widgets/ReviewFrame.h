@@ -21,6 +21,7 @@ class ReviewFrame : public QWidget
 public:
     QString title() const;
     void setTitle(const QString &title);
+    void setHeaderRightToLeft(bool rightToLeft);
 
 signals:
     void scrollUpButtonClicked();

@@ -17,6 +17,7 @@
 #include "listscreens/LoopFilterSelector.h"
 #include "paneldata/LoopDriverConfiguration.h"
 #include "pointmodels/SerialisationModel.h"
+#include "reports/AUK_30113.h"
 #include "reports/AUK_30114.h"
 #include "reports/AUK_30115.h"
 #include "screens/popups/AUK_40063.h"
@@ -146,8 +147,8 @@ private slots:
         m_clock.reset();
     }
 
-    // The summary key comes with a loop in serialisation mode, and stays
-    // disabled until its report is here; start needs a loop.
+    // The summary key comes with a loop in serialisation mode; start needs
+    // a loop.
     void panelAndLoopKeys_data()
     {
         QTest::addColumn<int>("mode");
@@ -184,6 +185,20 @@ private slots:
         QCOMPARE(barOf(screen)->leftButtonVisible(), summary);
         QCOMPARE(barOf(screen)->middleButtonText(), QStringLiteral("_START_SK"));
         QCOMPARE(screen->title(), QLatin1String(mode == 1 ? "_REPLACE_DEVICE_HDR" : "_SERIALISATION_HDR"));
+    }
+
+    // The summary key opens the serial numbers of the chosen panel and
+    // loop, which walks that loop's devices from the first.
+    void summaryKeyOpensTheSerialNumbers()
+    {
+        auto *screen = openScreen<AUK_30114>(*m_clock, 0, Panel);
+        chooseLoopRow(screen, 2);
+        SentCommands sent;
+        pressKey(screen, "leftButton");
+        QCOMPARE(topPageName(), QStringLiteral("AUK_30113"));
+        auto *report = PageStack::instance()->findChild<AUK_30113 *>();
+        QCOMPARE(report->table()->title(), QStringLiteral("_SERIALISATION_LOGTITLE - _PANEL_8_CHAR 7 - _LOOP_15_CHAR L02"));
+        QCOMPARE(payloads(sent).size(), 1);
     }
 
     // Start opens the run on the chosen loop; in replace-device mode it

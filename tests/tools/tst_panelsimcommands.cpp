@@ -192,6 +192,10 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
                                             << "error not connected to the engine at 127.0.0.1:%1: fire sent nothing";
     QTest::newRow("sync before the engine") << "sync"
                                             << "error not connected to the engine at 127.0.0.1:%1: sync sent nothing";
+    QTest::newRow("initialising of no loop point")
+        << "initialising 1 9 3" << "error usage: initialising <panel> <loop> <point> [off] (no such loop point)";
+    QTest::newRow("initialising state") << "initialising 1 2 3 soon"
+                                        << "error usage: initialising <panel> <loop> <point> [off]";
     QTest::newRow("unknown command") << "frob"
                                      << "error unknown command: frob (help lists the commands)";
     QTest::newRow("usage") << "loopscan 1"

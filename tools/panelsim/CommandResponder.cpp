@@ -100,6 +100,12 @@ constexpr int OutputForcedByte = 20;
 constexpr int ForcedOutputStateByte = 22;
 // The later numbered bytes (23 to 28) and, among them, the last sounder
 // test's result.
+// Bit 1 of the fault flags: the device does not answer.
+constexpr int FaultFlagsByte = 17;
+constexpr quint8 NotResponding = 0x02;
+// The type a device reports while it starts up.
+constexpr quint8 InitialisingType = 126;
+constexpr quint32 MismatchedSerialBits = 0x00800000;
 constexpr int FirstLaterByte = 23;
 constexpr int RsmStatusByte = 27;
 // The basic point commands that calibrate DDMs and ask sounders to test
@@ -516,22 +522,50 @@ void CommandResponder::nextPointInformation(const QVariantMap &fields, const LkM
     sendPointInformation(message, quint8(message.header.destination), cursor >> 8, cursor & 0xFF);
 }
 
+// The configured serial number is the point's address in the channel's
+// number range; what the device reports follows the script and whether it
+// is still starting up.
+void CommandResponder::insertSerialNumbers(QVariantMap &values, QByteArray &numbered, const SitePoint &point,
+                                           quint32 channelSerials, const SerialNumberScript &script)
+{
+    const quint32 configured = channelSerials + point.point;
+    quint32 real = script.isMismatched(point.point) ? configured ^ MismatchedSerialBits : configured;
+    quint8 detected = point.deviceType;
+    if (script.isSilent(point.point)) {
+        real = 0;
+        numbered[FaultFlagsByte - 1] = char(NotResponding);
+    } else if (point.initialising) {
+        real = 0;
+        detected = InitialisingType;
+    }
+    values.insert("detected", detected);
+    values.insert("serial1", configured);
+    values.insert("serial2", real);
+}
+
 void CommandResponder::sendPointInformation(const LkMessage &request, quint8 panelNumber, int channelIndex,
                                             int pointIndex)
 {
     const SitePanel *panel = m_controller.site().configuration.findPanel(panelNumber);
-    const bool known = panel && channelIndex >= 0 && channelIndex < panel->channels.size() && pointIndex >= 0
-                       && pointIndex < panel->channels.at(channelIndex).points.size();
+    const bool knownChannel = panel && channelIndex >= 0 && channelIndex < panel->channels.size();
+    const bool known = knownChannel && pointIndex >= 0 && pointIndex < panel->channels.at(channelIndex).points.size();
     QVariantMap values{{"status", known ? 0 : 1},
                        {"panel", panelNumber},
                        {"values4to8", QByteArray::fromHex("0000000200")},
                        {"bytes", QByteArray(22, '\0')},
                        {"bytes2", QByteArray(6, '\0')},
                        {"extension", QByteArray(15, '\0')}};
+    // A walk past a channel's last point is told so for that channel.
+    if (knownChannel) {
+        const SiteChannel &channel = panel->channels.at(channelIndex);
+        const auto bytes = channel.bytes(request.header.layout);
+        values.insert("byte0", bytes.first & 0x0F);
+        values.insert("byte1", bytes.second);
+        values.insert("number", channel.number);
+    }
     if (known) {
         const SiteChannel &channel = panel->channels.at(channelIndex);
         const SitePoint &point = channel.points.at(pointIndex);
-        const auto bytes = channel.bytes(request.header.layout);
         QByteArray numbered(22, '\0');
         numbered[InputStateByte - 1] = char(InputNormal);
         numbered[OutputForcedByte - 1] = char(point.outputForce ? 1 : 0);
@@ -547,17 +581,14 @@ void CommandResponder::sendPointInformation(const LkMessage &request, quint8 pan
         if (point.disabled)
             status |= InputDisabled | OutputDisabled;
         values.insert("statusBits", status);
-        values.insert("byte0", bytes.first & 0x0F);
-        values.insert("byte1", bytes.second);
-        values.insert("number", channel.number);
         values.insert("point", point.point);
         values.insert("configured", point.deviceType);
         values.insert("capability", parts);
-        values.insert("detected", point.deviceType);
-        values.insert("bytes", numbered);
         values.insert("extension", readingsExtension(point));
         values.insert("cursor", channelIndex << 8 | (pointIndex + 1));
-        values.insert("serial1", 0x10000000u + panelNumber * 0x10000u + channel.address * 0x100u + point.point);
+        insertSerialNumbers(values, numbered, point, 0x10000000u + panelNumber * 0x10000u + channel.address * 0x100u,
+                            m_controller.status().serialNumbers);
+        values.insert("bytes", numbered);
         QByteArray laterBytes(6, '\0');
         laterBytes[RsmStatusByte - FirstLaterByte] = char(point.rsmTestStatus);
         values.insert("bytes2", laterBytes);

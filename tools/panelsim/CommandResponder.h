@@ -4,6 +4,7 @@
 #include "NetworkCounters.h"
 #include "PointListBlock.h"
 #include "PointSelection.h"
+#include "SerialNumberScript.h"
 #include "SiteConfiguration.h"
 
 #include <QHash>
@@ -86,6 +87,8 @@ private:
     // The reply to a point information request: the point at the cursor,
     // or "no point" (status bit 0) past the channel's last.
     void sendPointInformation(const LkMessage &request, quint8 panel, int channelIndex, int pointIndex);
+    static void insertSerialNumbers(QVariantMap &values, QByteArray &numbered, const SitePoint &point,
+                                    quint32 channelSerials, const SerialNumberScript &script);
 
     Controller &m_controller;
     // Points the next disables and enables hold back, and the points held

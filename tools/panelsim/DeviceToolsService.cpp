@@ -69,6 +69,10 @@ void DeviceToolsService::registerCommands(CommandInterpreter &interpreter)
                            QStringLiteral("the global configuration page (41) with the network's feature bits "
                                           "(4: sounders report auto-test faults), this panel the master"),
                            1, [this](const QStringList &arguments) { featuresCommand(arguments); });
+    interpreter.addCommand(QStringLiteral("initialising"), QStringLiteral("<panel> <loop> <point> [off]"),
+                           QStringLiteral("a device still starting up: it reports the real type 126 (off: "
+                                          "started)"),
+                           3, [this](const QStringList &arguments) { initialisingCommand(arguments); });
     interpreter.addCommand(QStringLiteral("rsm"), QStringLiteral("fail|pass <panel> <loop> <point>"),
                            QStringLiteral("whether a sounder fails or passes its next auto-test"), 4,
                            [this](const QStringList &arguments) { rsmCommand(arguments); });
@@ -189,6 +193,23 @@ void DeviceToolsService::rsmCommand(const QStringList &arguments)
     point->rsmFails = fail;
     emit reported(
         QStringLiteral("devicetools rsm %1 %2").arg(arguments.first(), arguments.mid(1, 3).join(QLatin1Char('/'))));
+}
+
+void DeviceToolsService::initialisingCommand(const QStringList &arguments)
+{
+    const QString usage = QStringLiteral("initialising <panel> <loop> <point> [off]");
+    const bool off = arguments.value(3) == QLatin1String("off");
+    if (arguments.size() > 4 || (arguments.size() == 4 && !off)) {
+        emit reported(QStringLiteral("error usage: %1").arg(usage));
+        return;
+    }
+    SitePoint *point = namedPoint(arguments, 0, usage);
+    if (!point)
+        return;
+    point->initialising = !off;
+    emit reported(
+        QStringLiteral("devicetools initialising %1 %2")
+            .arg(arguments.mid(0, 3).join(QLatin1Char('/')), off ? QStringLiteral("off") : QStringLiteral("on")));
 }
 
 void DeviceToolsService::featuresCommand(const QStringList &arguments)

@@ -14,7 +14,8 @@ struct SitePoint;
 // answer" sets another count) and, a moment later, reports them calibrated
 // on the loop status page; "expiry" sets a device's expiry date and sends the
 // ageing and expired maps; "rsm" marks a sounder to fail or pass its next
-// auto-test; "features" sends the global configuration page with the
+// auto-test; "serial" and "initialising" set what a device reports of its
+// serial number and type; "features" sends the global configuration page with the
 // network's feature bits (4: sounders report their auto-test faults).
 // Everything it does is reported as "devicetools ..." lines.
 class DeviceToolsService final : public QObject
@@ -38,6 +39,7 @@ private:
     void calibrateCommand(const QStringList &arguments);
     void expiryCommand(const QStringList &arguments);
     void rsmCommand(const QStringList &arguments);
+    void initialisingCommand(const QStringList &arguments);
     void featuresCommand(const QStringList &arguments);
     // The loop point the arguments from `first` name (panel, loop, point),
     // changed in the site; null with an error line when there is none.

@@ -63,6 +63,8 @@ struct SitePoint
     // own name in each language (empty: the name made from zone and type).
     quint16 deviceUse = 0;
     QPair<QString, QString> name{};
+    // A device still starting up reports the real type 126.
+    bool initialising = false;
 };
 
 struct SiteChannel
