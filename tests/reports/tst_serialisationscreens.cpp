@@ -26,6 +26,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90040.h"
 #include "widgets/AUK_90048.h"
+#include "widgets/AUK_90062.h"
 
 #include <QRegularExpression>
 #include <QStandardItemModel>
