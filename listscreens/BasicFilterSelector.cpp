@@ -61,18 +61,3 @@ AUK_90048 *BasicFilterSelector::buildListEditor(const char *objectName, QAbstrac
     connect(list->listView(), &QAbstractItemView::clicked, this, &BasicFilterSelector::itemClicked);
     return list;
 }
-
-QModelIndex BasicFilterSelector::firstSelectedRow() const
-{
-    if (!m_filterEditor || !m_filterEditor->listView()->selectionModel())
-        return {};
-    const QModelIndexList selected = m_filterEditor->listView()->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? QModelIndex() : selected.first();
-}
-
-int BasicFilterSelector::selectedRowCount() const
-{
-    if (!m_filterEditor || !m_filterEditor->listView()->selectionModel())
-        return 0;
-    return m_filterEditor->listView()->selectionModel()->selectedIndexes().size();
-}

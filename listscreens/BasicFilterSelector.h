@@ -33,10 +33,6 @@ protected:
     // The single-choice list over one of the filter model's lists, built on
     // the first call, its taps going to itemClicked().
     AUK_90048 *buildListEditor(const char *objectName, QAbstractItemModel *model);
-    // The first chosen row; invalid without an editor or a choice.
-    QModelIndex firstSelectedRow() const;
-    int selectedRowCount() const;
-
     QPointer<AUK_90008> m_button;
     FilterModel *m_filterModel;
 };

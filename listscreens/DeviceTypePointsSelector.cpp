@@ -20,9 +20,8 @@ QWidget *DeviceTypePointsSelector::filterEditor()
         return m_filterEditor.data();
     m_filterModel->fillDevices();
     m_filterModel->fillDeviceUses();
-    FilteredModel *types = m_filterModel->firstFilteredModel();
-    types->setSortRole(Qt::DisplayRole);
-    return buildListEditor("DevicePointsSelector::m_filterEditor", types);
+    // The rows come in the order of their descriptions.
+    return buildListEditor("DevicePointsSelector::m_filterEditor", m_filterModel->firstFilteredModel());
 }
 
 void DeviceTypePointsSelector::selectDeviceType(quint8 deviceType)
