@@ -6272,4 +6272,55 @@
         <translation>Unsupported</translation>
     </message>
 </context>
+<context>
+    <name>AUK_30094</name>
+    <message>
+        <source>_NONE_SELTEXT</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>_CLICK_TO_UPDATE_SELTEXT</source>
+        <translation>Click to update</translation>
+    </message>
+    <message>
+        <source>_ZONE_4_CHAR</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>_PANEL_8_CHAR</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>_AS_CONFIGURED_SELTEXT</source>
+        <translation>As configured</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTypePointsSelector</name>
+    <message>
+        <source>_DEVICE_TYPE_FILTERBTN</source>
+        <translation>Device type</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceUseSelector</name>
+    <message>
+        <source>_DEVICE_USE_FILTERBTN</source>
+        <translation>Device use</translation>
+    </message>
+</context>
+<context>
+    <name>AvailableLogicalPointsSelector</name>
+    <message>
+        <source>_LOGICAL_ADDRESS_FILTERBTN</source>
+        <translation>Logical address</translation>
+    </message>
+</context>
+<context>
+    <name>PointsSettingsLocationSelector</name>
+    <message>
+        <source>_LOCATION_NAME_FILTERBTN</source>
+        <translation>Location name</translation>
+    </message>
+</context>
 </TS>

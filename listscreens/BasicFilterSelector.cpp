@@ -51,3 +51,13 @@ void BasicFilterSelector::deactivate()
 {
     deactivateButton(m_button.data());
 }
+
+AUK_90048 *BasicFilterSelector::buildListEditor(const char *objectName, QAbstractItemModel *model)
+{
+    AUK_90048 *list = ensureFilterEditor().data();
+    list->setObjectName(QString::fromLatin1(objectName));
+    styleList(list, false);
+    list->installSelectorDelegate(model);
+    connect(list->listView(), &QAbstractItemView::clicked, this, &BasicFilterSelector::itemClicked);
+    return list;
+}

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class FilterModel;
+class QAbstractItemModel;
 
 // The single-choice base of the point-settings selectors: a filter button
 // and the screen's filter model; the subclass builds the list and reads the
@@ -29,6 +30,9 @@ public slots:
     virtual void itemClicked(const QModelIndex &index) = 0;
 
 protected:
+    // The single-choice list over one of the filter model's lists, built on
+    // the first call, its taps going to itemClicked().
+    AUK_90048 *buildListEditor(const char *objectName, QAbstractItemModel *model);
     QPointer<AUK_90008> m_button;
     FilterModel *m_filterModel;
 };

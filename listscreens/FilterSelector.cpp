@@ -123,6 +123,21 @@ bool FilterSelector::clearEditorSelection()
     return true;
 }
 
+QModelIndex FilterSelector::firstSelectedRow() const
+{
+    if (!m_filterEditor || !m_filterEditor->listView()->selectionModel())
+        return {};
+    const QModelIndexList selected = m_filterEditor->listView()->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QModelIndex() : selected.first();
+}
+
+int FilterSelector::selectedRowCount() const
+{
+    if (!m_filterEditor || !m_filterEditor->listView()->selectionModel())
+        return 0;
+    return m_filterEditor->listView()->selectionModel()->selectedIndexes().size();
+}
+
 QStandardItem *FilterSelector::makeAllRow(int role, int value)
 {
     auto *item = new QStandardItem(tr("_ALL_LISTITEM"));

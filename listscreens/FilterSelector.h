@@ -92,6 +92,10 @@ protected:
     void selectAlone(const QModelIndex &index);
     // Clears the list's selection when the editor exists; false without one.
     bool clearEditorSelection();
+    // The first chosen row of the list editor; invalid without an editor or
+    // a choice.
+    QModelIndex firstSelectedRow() const;
+    int selectedRowCount() const;
 
     QButtonGroup *m_group;
     QPointer<AUK_90048> m_filterEditor;

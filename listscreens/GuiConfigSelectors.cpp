@@ -81,21 +81,6 @@ void GuiConfigSelector::selectValueRow()
     m_filterEditor->listView()->selectionModel()->select(m_rows.index(m_value, 0), QItemSelectionModel::Select);
 }
 
-QModelIndex GuiConfigSelector::firstSelected() const
-{
-    if (!m_filterEditor || !m_filterEditor->listView()->selectionModel())
-        return {};
-    const QModelIndexList selected = m_filterEditor->listView()->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? QModelIndex() : selected.first();
-}
-
-int GuiConfigSelector::selectedCount() const
-{
-    if (!m_filterEditor || !m_filterEditor->listView()->selectionModel())
-        return 0;
-    return m_filterEditor->listView()->selectionModel()->selectedIndexes().size();
-}
-
 int GuiConfigSelector::currentRow() const
 {
     if (!m_filterEditor || !m_filterEditor->listView()->selectionModel())
@@ -152,30 +137,30 @@ void GuiModeSelecter::showStoredValue()
 
 void GuiModeSelecter::itemClicked(const QModelIndex &)
 {
-    const QModelIndex first = firstSelected();
+    const QModelIndex first = firstSelectedRow();
     if (first.isValid())
         m_button->setButtonValue(first.data().toString());
     emit itemSelected(currentRow());
-    emit valueChanged(selectedCount());
+    emit valueChanged(selectedRowCount());
 }
 
 void StoredRowSelector::restoreSelection()
 {
     filterEditor();
     selectValueRow();
-    const QModelIndex first = firstSelected();
+    const QModelIndex first = firstSelectedRow();
     if (first.isValid())
         m_button->setButtonValue(first.data().toString());
 }
 
 void StoredRowSelector::itemClicked(const QModelIndex &)
 {
-    const QModelIndex first = firstSelected();
+    const QModelIndex first = firstSelectedRow();
     if (first.isValid()) {
         m_button->setButtonValue(first.data().toString());
         setValue(first.row());
     }
-    emit valueChanged(selectedCount());
+    emit valueChanged(selectedRowCount());
     emit itemSelected(currentRow());
 }
 

@@ -46,9 +46,6 @@ protected:
 
     // Selects the value's row; a value no row holds selects nothing.
     void selectValueRow();
-    // The first chosen row, invalid without one.
-    QModelIndex firstSelected() const;
-    int selectedCount() const;
     int currentRow() const;
 
     QPointer<AUK_90008> m_button;

@@ -38,21 +38,6 @@ QStandardItem *makeRow(const QString &text)
     return item;
 }
 
-// The first chosen row of a list editor; invalid without an editor or a
-// choice.
-QModelIndex firstSelected(const AUK_90048 *editor)
-{
-    if (!editor || !editor->listView()->selectionModel())
-        return {};
-    const QModelIndexList selected = editor->listView()->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? QModelIndex() : selected.first();
-}
-
-int selectedCount(const AUK_90048 *editor)
-{
-    return editor->listView()->selectionModel()->selectedIndexes().size();
-}
-
 // The rows in a styled list, its clicks going to the selector.
 template <typename Selector> void showRadioList(AUK_90048 *list, QStandardItemModel *items, Selector *selector)
 {
@@ -101,13 +86,13 @@ void TypeSelector::fillRows()
 
 int TypeSelector::selectedDirection() const
 {
-    const QModelIndex first = firstSelected(m_filterEditor.data());
+    const QModelIndex first = firstSelectedRow();
     return first.isValid() ? first.data(DeviceClassRole).toInt() : NoDirection;
 }
 
 int TypeSelector::selectedTypeBit() const
 {
-    const QModelIndex first = firstSelected(m_filterEditor.data());
+    const QModelIndex first = firstSelectedRow();
     return first.isValid() ? first.data(TypeBitRole).toInt() : NoTypeBit;
 }
 
@@ -115,13 +100,13 @@ void TypeSelector::itemClicked(const QModelIndex &)
 {
     if (!m_filterEditor)
         return;
-    const QModelIndex first = firstSelected(m_filterEditor.data());
+    const QModelIndex first = firstSelectedRow();
     if (first.isValid()) {
         m_button->setButtonValue(first.data().toString());
         m_filterModel->walkTestTypeBit = first.data(TypeBitRole).toInt();
         m_filterModel->walkTestDeviceClass = first.data(DeviceClassRole).toInt();
     }
-    emit valueChanged(selectedCount(m_filterEditor.data()));
+    emit valueChanged(selectedRowCount());
     emit itemSelected(m_filterEditor->listView()->selectionModel()->currentIndex().row());
 }
 
@@ -159,7 +144,7 @@ void MultiSensorSelector::selectFirstItem()
 
 int MultiSensorSelector::selectedMode() const
 {
-    const QModelIndex first = firstSelected(m_filterEditor.data());
+    const QModelIndex first = firstSelectedRow();
     return first.isValid() ? first.data(ModeRole).toInt() : NoMode;
 }
 
@@ -167,10 +152,10 @@ void MultiSensorSelector::itemClicked(const QModelIndex &)
 {
     if (!m_filterEditor)
         return;
-    const QModelIndex first = firstSelected(m_filterEditor.data());
+    const QModelIndex first = firstSelectedRow();
     if (first.isValid())
         m_button->setButtonValue(first.data().toString());
-    emit valueChanged(selectedCount(m_filterEditor.data()));
+    emit valueChanged(selectedRowCount());
 }
 
 void MultiSensorSelector::reset(bool disableFilterButton)

@@ -727,3 +727,23 @@ void FilterModel::loadSelectedPointSettings()
     pointText = panels->pointName(selectedPanel, kind, number, channelAddress, pointAddress,
                                   TeskGlobalConfig::instance()->getCurrentLang());
 }
+
+PointSettingsRecord FilterModel::stagedSettings() const
+{
+    PointSettingsRecord settings;
+    settings.panel = selectedPanel;
+    settings.loop = channelAddress;
+    settings.point = pointAddress;
+    settings.zone = selectedZone;
+    settings.deviceUse = deviceUse;
+    settings.numberOfAddresses = qMax(1, int(addressCount));
+    settings.logicalPointNumber = logicalPointNumber;
+    settings.text = pointText;
+    settings.logicalPointMap = logicalNumberMap();
+    return settings;
+}
+
+bool FilterModel::cachedChangeOfPoint(ModifiedPointRecord &record) const
+{
+    return CachedModifiedPoints::findPoint(packedLoopPoint(selectedPanel, channelAddress, pointAddress), record);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ModifiedPointRecord.h"
+#include "paneldata/PointSettingsRecord.h"
 #include "pointmodels/FilteredDevicesModel.h"
 #include "pointmodels/FilteredModel.h"
 #include "pointmodels/FilteredPointsModel.h"
@@ -104,6 +106,10 @@ public:
     QMap<quint8, quint8> logicalNumberMap() const;
     QSet<quint8> logicalNumberSet() const;
     void loadSelectedPointSettings();
+    // The point being set as the cache stages it.
+    PointSettingsRecord stagedSettings() const;
+    // The cached change of the point being set; false when none is cached.
+    bool cachedChangeOfPoint(ModifiedPointRecord &record) const;
 
     const QSet<quint8> &configuredAddresses() const { return m_configuredAddresses; }
     const QSet<quint8> &extraAddresses() const { return m_extraAddresses; }
@@ -159,9 +165,13 @@ public:
     // The point being set.
     quint16 deviceUse = ConfiguredDeviceUse;
     quint16 addressCount = 0;
+    // The count before the last change of use.
+    quint16 previousAddressCount = 0;
     quint8 logicalPointNumber = 251;
     quint8 deviceType = 128;
     QString pointText;
+    // True while the point is being inserted, false while modified.
+    bool insertingPoint = true;
 
 signals:
     void resultsProcessed();

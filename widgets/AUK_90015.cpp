@@ -73,6 +73,7 @@ AUK_90015::AUK_90015(QWidget *parent)
     placeKey(m_spaceKey, 106, 275, BaseButton::KEYPAD_3);
     m_spaceKey.setIcon(QPixmap(QLatin1String(kSpaceIcon)));
     reportValue(m_spaceKey, QStringLiteral(" "));
+    m_alphaDelKey.setObjectName(QStringLiteral("alphaDelKey"));
     placeKey(m_alphaDelKey, 259, 275, BaseButton::KEYPAD_1);
     m_alphaDelKey.setText(keyText(QT_TRANSLATE_NOOP("BaseButton", "_DEL_NUMPAD")));
     m_alphaDelKey.setLight(true);
@@ -105,6 +106,7 @@ AUK_90015::AUK_90015(QWidget *parent)
     placeKey(m_numericOkKey, 4, 275, BaseButton::KEYPAD_2);
     m_numericOkKey.setText(keyText(QT_TRANSLATE_NOOP("BaseButton", "_OK_KEYPAD")));
     connect(&m_numericOkKey, &QAbstractButton::clicked, this, &AUK_90015::ok);
+    m_numericDelKey.setObjectName(QStringLiteral("numericDelKey"));
     placeKey(m_numericDelKey, 208, 275, BaseButton::KEYPAD_2);
     m_numericDelKey.setText(keyText(QT_TRANSLATE_NOOP("BaseButton", "_DEL_KEYPAD")));
     m_numericDelKey.setLight(true);

@@ -6,8 +6,8 @@
 #include "paneldata/CachedModifiedPoints.h"
 #include "screens/commissioning/AUK_30044.h"
 #include "screens/commissioning/AUK_30045.h"
+#include "screens/commissioning/PointConfigurationChange.h"
 #include "screens/control/MenuIconButton.h"
-#include "screens/popups/AUK_40031.h"
 #include "screens/popups/AUK_40044.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
@@ -31,13 +31,6 @@ constexpr int ApplyChangesKey = 5;
 constexpr int SummaryBoxType = 6;
 constexpr int StagedRow = 0;
 constexpr int CounterKind = 1000;
-constexpr int ConfigurationChangedKind = 11;
-
-bool isPointConfigurationPage(SC_SyncPageIDS::eSyncPageInformationIDs pageId)
-{
-    return pageId == SC_SyncPageIDS::ePointCoreConfiguration || pageId == SC_SyncPageIDS::ePointDeviceTags
-           || pageId == SC_SyncPageIDS::ePointDeviceDescriptions;
-}
 
 } // namespace
 
@@ -197,9 +190,6 @@ void AUK_30041::endSave()
 
 void AUK_30041::pointsChanged(SC_SyncPageIDS::eSyncPageInformationIDs pageId)
 {
-    if (CachedModifiedPoints::stagedCount() == 0 || !isPointConfigurationPage(pageId))
-        return;
-    PageStack::instance()->push(new AUK_40031(ConfigurationChangedKind, false, this));
-    m_cache->clearCachedList();
-    updateSummaryBoxAndLozengeBar(CachedModifiedPoints::stagedCount());
+    if (dropStagedPointChanges(pageId, this))
+        updateSummaryBoxAndLozengeBar(CachedModifiedPoints::stagedCount());
 }

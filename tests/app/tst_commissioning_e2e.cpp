@@ -1,6 +1,7 @@
 #include "../listscreens/SelectorScreen.h"
 #include "CommissioningTaskRows.h"
 #include "EngineerLogOn.h"
+#include "FakeClock.h"
 #include "InProcessEngine.h"
 #include "LinkButtons.h"
 #include "NamedChild.h"
@@ -25,6 +26,8 @@
 #include <QListView>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <memory>
 
 // The commissioning tasks of the emulator's panel 1 (loops 1 to 4) as an
 // engineer uses them from the home screen's commissioning link, the
@@ -59,9 +62,11 @@ QVariant statusOf(const AUK_30031 *screen, int task)
 }
 
 // A finger on the task's row; the list's scroller passes the tap on a
-// moment later.
+// moment later, on the fake clock.
 void tapTask(const AUK_30031 *screen, int task)
 {
+    FakeClock *clock = FakeClock::active();
+    QVERIFY2(clock, "a tap needs the fake clock that drives the list's scroller");
     QListView *list = taskList(screen);
     const QModelIndex index = rowOfTask(screen, task);
     QVERIFY2(index.isValid(), "task not listed");
@@ -70,7 +75,8 @@ void tapTask(const AUK_30031 *screen, int task)
     const QRect row = list->visualRect(index);
     QSignalSpy clicked(list, &QAbstractItemView::clicked);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.right() - 20, row.center().y()));
-    QVERIFY(waitUntil([&clicked] { return !clicked.isEmpty(); }));
+    clock->advance(ListTap::ClickDelayMs);
+    QVERIFY(!clicked.isEmpty());
 }
 
 void pressKey(const QWidget *screen, const char *key)
@@ -123,6 +129,9 @@ private:
 
     PanelSimProcess &m_controller = InProcessEngine::controller();
     AUK_30031 *m_tasks = nullptr;
+    // The screens opened by a test take their taps on this clock; the
+    // engine started before it runs on real time.
+    std::unique_ptr<FakeClock> m_clock;
 };
 
 void tst_CommissioningEndToEnd::run(const QString &command, const QString &line)
@@ -146,6 +155,8 @@ void tst_CommissioningEndToEnd::initTestCase()
 // Every test starts from the commissioning link of the home screen.
 void tst_CommissioningEndToEnd::init()
 {
+    m_clock.reset();
+    m_clock = std::make_unique<FakeClock>();
     PageStack::instance()->showMainScreen(false);
     QVERIFY2(topIs(QStringLiteral("AUK_30002")), qPrintable(pages()));
     QVERIFY(waitUntil([] { return shownLinkButton(26) != nullptr; }));

@@ -1,5 +1,6 @@
 #include "../listscreens/SelectorScreen.h"
 #include "EngineerLogOn.h"
+#include "FakeClock.h"
 #include "InProcessEngine.h"
 #include "LinkButtons.h"
 #include "NamedChild.h"
@@ -30,6 +31,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QtTest>
+
+#include <memory>
 
 // The network status, the advanced statistics and the system review as an
 // engineer meets them, with the controller emulator's network of panels 1
@@ -229,10 +232,14 @@ void tst_NetworkStatusEndToEnd::advancedBusStatistics()
     QWidget *menu = PageStack::instance()->findChild<QWidget *>(QStringLiteral("AUK_30117"));
     auto *statistics = menu->findChild<AUK_90002 *>(QStringLiteral("advancedStatsButton"));
     QVERIFY(statistics && statistics->isVisibleTo(menu) && statistics->isEnabled());
+    auto clock = std::make_unique<FakeClock>();
     QTest::mouseClick(statistics, Qt::LeftButton);
     QVERIFY2(topIs(QStringLiteral("AUK_30120")), qPrintable(pages()));
     auto *choice = topPage<AUK_30120>();
     tapRow(choice->typeSelector(), 0);
+    // Only the choice's lists ran on the fake clock; the statistics run on
+    // real time, as the controller answers.
+    clock.reset();
     QVERIFY(choice->panelSelector()->selectPanel(1));
     const int from = m_controller.lineCount();
     pressKey(choice, "leftButton");

@@ -2,6 +2,7 @@
 #include "ArtworkDir.h"
 #include "FakeClock.h"
 #include "HostZone.h"
+#include "ListTap.h"
 #include "NamedChild.h"
 #include "PopupKeys.h"
 #include "SentPackets.h"
@@ -103,8 +104,7 @@ private:
         return screen;
     }
 
-    // The field's list opened and the row tapped. A touch list takes a tap
-    // as a selection and a click, as the selector tests give it.
+    // The field's list opened and the row tapped as a finger taps it.
     void chooseRow(AUK_30046 *screen, Field field, int row)
     {
         QTest::mouseClick(fieldButton(screen, field), Qt::LeftButton);
@@ -112,9 +112,7 @@ private:
         QListView *list = shownList(screen);
         QVERIFY2(list, "no list shown");
         QVERIFY(row < list->model()->rowCount());
-        const QModelIndex index = list->model()->index(row, 0);
-        list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-        emit list->clicked(index);
+        ListTap::tapRow(m_clock, list, row);
         settleAll();
     }
 

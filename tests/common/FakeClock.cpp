@@ -5,9 +5,9 @@
 class FakeClock::Timer final : public SC_Timer
 {
 public:
-    Timer(QObject *parent, const qint64 &now)
+    Timer(QObject *parent, std::shared_ptr<const qint64> now)
         : SC_Timer(parent)
-        , m_now(now)
+        , m_now(std::move(now))
     {
     }
 
@@ -17,7 +17,7 @@ public:
 
     void arm(int milliseconds) override
     {
-        m_due = m_now + milliseconds;
+        m_due = *m_now + milliseconds;
         m_active = true;
     }
 
@@ -32,14 +32,27 @@ public:
     }
 
 private:
-    const qint64 &m_now;
+    // Shared, so that a timer outliving its clock stays safe: it never fires.
+    std::shared_ptr<const qint64> m_now;
     qint64 m_due = 0;
     bool m_active = false;
     bool m_singleShot = false;
 };
 
+namespace {
+
+FakeClock *s_active = nullptr;
+
+} // namespace
+
+FakeClock *FakeClock::active()
+{
+    return s_active;
+}
+
 FakeClock::FakeClock()
 {
+    s_active = this;
     SC_Timer::setFactory([this](QObject *parent) { return create(parent); });
 }
 
@@ -52,12 +65,14 @@ SC_Timer *FakeClock::create(QObject *parent)
 
 FakeClock::~FakeClock()
 {
+    if (s_active == this)
+        s_active = nullptr;
     SC_Timer::setFactory({});
 }
 
 void FakeClock::advance(qint64 milliseconds)
 {
-    const qint64 target = m_now + milliseconds;
+    const qint64 target = *m_now + milliseconds;
     QCoreApplication::sendPostedEvents();
     for (;;) {
         Timer *next = nullptr;
@@ -67,10 +82,10 @@ void FakeClock::advance(qint64 milliseconds)
         }
         if (!next)
             break;
-        m_now = next->due();
+        *m_now = next->due();
         next->fire();
         QCoreApplication::sendPostedEvents();
     }
-    m_now = target;
+    *m_now = target;
     m_timers.removeAll(nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeClock.h"
+#include "ListTap.h"
 #include "NamedChild.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
@@ -13,19 +14,8 @@
 // on a list row or a soft key, and the page on top.
 namespace ScreenTaps {
 
-// The list's scroller passes a tap on as a click a moment later.
-constexpr int ClickDelayMs = 100;
-
-inline void tapRow(FakeClock &clock, QListView *list, int row)
-{
-    QCoreApplication::sendPostedEvents();
-    list->doItemsLayout();
-    const QModelIndex index = list->model()->index(row, 0);
-    QVERIFY2(index.isValid(), qPrintable(QStringLiteral("no row %1").arg(row)));
-    list->scrollTo(index);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-    clock.advance(ClickDelayMs);
-}
+using ListTap::ClickDelayMs;
+using ListTap::tapRow;
 
 // The screen, pushed on a 640 x 480 page stack, once its first selector's
 // 1 ms start has passed.

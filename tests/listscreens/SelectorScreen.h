@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeClock.h"
+#include "ListTap.h"
 #include "listscreens/AUK_10010.h"
 #include "listscreens/AUK_10017.h"
 #include "listscreens/FilterSelector.h"
@@ -50,17 +51,13 @@ inline QListView *listOf(FilterSelector *selector)
     return qobject_cast<AUK_90048 *>(selector->filterEditor())->listView();
 }
 
-// What a tap on a row does in a single-choice list: the row alone is
-// selected, then the view reports the click.
+// A finger on a row of the selector's list; the click reaches the list on
+// the fake clock that drives the test's timers.
 inline void tapRow(FilterSelector *selector, int row)
 {
-    QListView *list = listOf(selector);
-    const QModelIndex index = list->model()->index(row, 0);
-    const auto command = list->selectionMode() == QAbstractItemView::MultiSelection
-                             ? QItemSelectionModel::Toggle
-                             : QItemSelectionModel::ClearAndSelect;
-    list->selectionModel()->select(index, command);
-    emit list->clicked(index);
+    FakeClock *clock = FakeClock::active();
+    QVERIFY2(clock, "a tap needs the fake clock that drives the list's scroller");
+    ListTap::tapRow(*clock, listOf(selector), row);
 }
 
 inline QList<uint> rowValues(FilterSelector *selector, int role)

@@ -1,3 +1,4 @@
+#include "FakeClock.h"
 #include "SelectorScreen.h"
 #include "WidgetTest.h"
 #include "listscreens/DisableSelector.h"
@@ -52,7 +53,17 @@ class tst_ActionSelectors : public WidgetTest
 {
     Q_OBJECT
 
+private:
+    // Drives the lists' scrollers, which pass a tap on as a click.
+    std::unique_ptr<FakeClock> m_clock;
+
 private slots:
+    void init()
+    {
+        m_clock.reset();
+        m_clock = std::make_unique<FakeClock>();
+    }
+
     void editorOpens_data()
     {
         QTest::addColumn<int>("kind");

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 constexpr quint8 Panel = 2;
@@ -70,6 +72,9 @@ class tst_DevicesSelector : public WidgetTest
     Q_OBJECT
 
 private:
+    // Drives the lists' scrollers, which pass a tap on as a click.
+    std::unique_ptr<FakeClock> m_clock;
+
     QButtonGroup m_group;
     std::unique_ptr<FilterModel> m_filters;
     std::unique_ptr<DevicesSelector> m_selector;
@@ -83,6 +88,8 @@ private:
 private slots:
     void init()
     {
+        m_clock.reset();
+        m_clock = std::make_unique<FakeClock>();
         buildSite();
         m_filters = std::make_unique<FilterModel>(nullptr, false);
         m_selector = std::make_unique<DevicesSelector>(m_filters.get(), &m_group, nullptr);
@@ -184,7 +191,7 @@ private slots:
     {
         EnglishTexts english;
         QVERIFY(english.isLoaded());
-        FakeClock clock;
+        FakeClock &clock = *m_clock;
         PageUnderPopups stack(window());
         QPointer<SelectorScreen> page = new SelectorScreen;
         page->filters.selectedPanel = Panel;

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 void store(int guiMode, int rbusAddress, int rbusMode, int zonalLedMode, int brand)
@@ -42,9 +44,18 @@ class tst_GuiConfigSelectors : public WidgetTest
     Q_OBJECT
 
 private:
+    // Drives the lists' scrollers, which pass a tap on as a click.
+    std::unique_ptr<FakeClock> m_clock;
+
     QButtonGroup m_group;
 
 private slots:
+    void init()
+    {
+        m_clock.reset();
+        m_clock = std::make_unique<FakeClock>();
+    }
+
     void cleanup() { StoredGuiConfiguration::install({}); }
 
     void guiModeRowsByBrand_data()
@@ -195,7 +206,7 @@ private slots:
         EnglishTexts english;
         QVERIFY(english.isLoaded());
         store(2, 4, 1, 0, 0);
-        FakeClock clock;
+        FakeClock &clock = *m_clock;
         PageUnderPopups stack(window());
         QPointer<SelectorScreen> page = new SelectorScreen;
         auto *mode = new GuiModeSelecter(&page->filters, page->buttonGroup(), page);

@@ -1,3 +1,4 @@
+#include "FakeClock.h"
 #include "PageUnderPopups.h"
 #include "ScriptedSite.h"
 #include "SelectorScreen.h"
@@ -20,6 +21,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 constexpr int LocationRole = 52;
@@ -35,10 +38,19 @@ class tst_LocationSelectors : public WidgetTest
     Q_OBJECT
 
 private:
+    // Drives the lists' scrollers, which pass a tap on as a click.
+    std::unique_ptr<FakeClock> m_clock;
+
     FilterModel m_filters{nullptr, false};
     QButtonGroup m_group;
 
 private slots:
+    void init()
+    {
+        m_clock.reset();
+        m_clock = std::make_unique<FakeClock>();
+    }
+
     void cleanup()
     {
         DisableActionRule::installPermissionCheck({});
@@ -201,7 +213,7 @@ private slots:
                 SC_SyncPageIDS::ePointRegionNames,
                 QStringLiteral("%1|12|%2|%3").arg(Panel).arg(loop).arg(TeskGlobalConfig::instance()->getCurrentLang()),
                 QStringLiteral("Block %1").arg(loop));
-        FakeClock clock;
+        FakeClock &clock = *m_clock;
         PageUnderPopups stack(window());
         QPointer<SelectorScreen> page = new SelectorScreen;
         page->filters.selectedPanel = Panel;

@@ -20,6 +20,8 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using FilteredRoles::LoopRole;
@@ -65,9 +67,15 @@ class tst_LoopFilterSelector : public WidgetTest
 {
     Q_OBJECT
 
+private:
+    // Drives the lists' scrollers, which pass a tap on as a click.
+    std::unique_ptr<FakeClock> m_clock;
+
 private slots:
     void init()
     {
+        m_clock.reset();
+        m_clock = std::make_unique<FakeClock>();
         ScriptedSite::reset();
         buildLoops();
     }
@@ -222,7 +230,7 @@ private slots:
                 SC_SyncPageIDS::ePointRegionNames,
                 QStringLiteral("%1|12|%2|%3").arg(Panel).arg(loop).arg(TeskGlobalConfig::instance()->getCurrentLang()),
                 QString::fromLatin1(names[loop - 1]));
-        FakeClock clock;
+        FakeClock &clock = *m_clock;
         PageUnderPopups stack(window());
         QPointer<SelectorScreen> page = new SelectorScreen;
         page->filters.selectedPanel = Panel;

@@ -47,7 +47,17 @@ class tst_MaskSelectors : public WidgetTest
 {
     Q_OBJECT
 
+private:
+    // Drives the lists' scrollers, which pass a tap on as a click.
+    std::unique_ptr<FakeClock> m_clock;
+
 private slots:
+    void init()
+    {
+        m_clock.reset();
+        m_clock = std::make_unique<FakeClock>();
+    }
+
     void rowsOfEachList_data()
     {
         QTest::addColumn<bool>("states");
@@ -169,7 +179,7 @@ private slots:
         QFETCH(QString, name);
         EnglishTexts english;
         QVERIFY(english.isLoaded());
-        FakeClock clock;
+        FakeClock &clock = *m_clock;
         PageUnderPopups stack(window());
         QPointer<SelectorScreen> page = new SelectorScreen;
         auto *functions = new FunctionsSelector(&page->filters, page->buttonGroup(), page);

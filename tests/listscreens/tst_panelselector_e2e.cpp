@@ -69,6 +69,8 @@ void tst_PanelSelectorEndToEnd::cleanup()
 
 void tst_PanelSelectorEndToEnd::panelListFollowsTheNotRespondingMap()
 {
+    // The link's timers run on real time; the screen's on this clock.
+    FakeClock clock;
     m_stack = std::make_unique<PageUnderPopups>(window());
     QPointer<SelectorScreen> page = new SelectorScreen;
     auto *panels = new PanelSelector(&page->filters, page->buttonGroup(), page);

@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using namespace FilteredRoles;
@@ -72,9 +74,15 @@ class tst_PointsSelector : public WidgetTest
 {
     Q_OBJECT
 
+private:
+    // Drives the lists' scrollers, which pass a tap on as a click.
+    std::unique_ptr<FakeClock> m_clock;
+
 private slots:
     void init()
     {
+        m_clock.reset();
+        m_clock = std::make_unique<FakeClock>();
         buildPoints();
         // The points of a site are walked only on a panel of a network.
         TeskGlobalConfig::instance()->setPanelNumber(1);
@@ -349,7 +357,7 @@ private slots:
         QFETCH(QString, name);
         EnglishTexts english;
         QVERIFY(english.isLoaded());
-        FakeClock clock;
+        FakeClock &clock = *m_clock;
         PageUnderPopups stack(window());
         QPointer<SelectorScreen> page = new SelectorScreen;
         page->filters.selectedPanel = Panel;

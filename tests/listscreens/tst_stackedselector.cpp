@@ -1,3 +1,4 @@
+#include "FakeClock.h"
 #include "SelectorScreen.h"
 #include "WidgetTest.h"
 #include "listscreens/FunctionsSelector.h"
@@ -8,6 +9,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -37,7 +40,17 @@ class tst_StackedSelector : public WidgetTest
 {
     Q_OBJECT
 
+private:
+    // Drives the lists' scrollers, which pass a tap on as a click.
+    std::unique_ptr<FakeClock> m_clock;
+
 private slots:
+    void init()
+    {
+        m_clock.reset();
+        m_clock = std::make_unique<FakeClock>();
+    }
+
     void showsTheFirstAddedUntilAnotherIsChosen()
     {
         Stack stack;

@@ -46,7 +46,17 @@ class tst_StatusSelector : public WidgetTest
 {
     Q_OBJECT
 
+private:
+    // Drives the lists' scrollers, which pass a tap on as a click.
+    std::unique_ptr<FakeClock> m_clock;
+
 private slots:
+    void init()
+    {
+        m_clock.reset();
+        m_clock = std::make_unique<FakeClock>();
+    }
+
     void maskOfEveryRow_data()
     {
         QTest::addColumn<bool>("allRows");
@@ -155,7 +165,7 @@ private slots:
     {
         EnglishTexts english;
         QVERIFY(english.isLoaded());
-        FakeClock clock;
+        FakeClock &clock = *m_clock;
         PageUnderPopups stack(window());
         QPointer<SelectorScreen> page = new SelectorScreen;
         auto *selector = new StatusSelector(&page->filters, page->buttonGroup(), page);

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 // The walk-test type and multi-sensor selectors: their rows, the choice
 // written to the filter model and read back, and their resets.
 class tst_WalkTestSelectors : public WidgetTest
@@ -17,12 +19,17 @@ class tst_WalkTestSelectors : public WidgetTest
     Q_OBJECT
 
 private:
+    // Drives the lists' scrollers, which pass a tap on as a click.
+    std::unique_ptr<FakeClock> m_clock;
+
     QButtonGroup m_group;
     FilterModel m_filters{nullptr, false};
 
 private slots:
     void init()
     {
+        m_clock.reset();
+        m_clock = std::make_unique<FakeClock>();
         m_filters.walkTestTypeBit = -1;
         m_filters.walkTestDeviceClass = 17;
     }
@@ -150,7 +157,7 @@ private slots:
         QFETCH(bool, modes);
         EnglishTexts english;
         QVERIFY(english.isLoaded());
-        FakeClock clock;
+        FakeClock &clock = *m_clock;
         PageUnderPopups stack(window());
         QPointer<SelectorScreen> page = new SelectorScreen;
         auto *types = new TypeSelector(&page->filters, page->buttonGroup(), page);

@@ -308,8 +308,9 @@ private slots:
         QListView *list = listOf(screen.zones);
         const int clicked = rowValues(screen.zones, LogicalZoneRole).indexOf(120);
         QVERIFY(clicked > 20);
-        list->verticalScrollBar()->setValue(0);
         tapRow(screen.zones, clicked);
+        // The narrowed list shown from its top, the row clicked out of view.
+        list->verticalScrollBar()->setValue(0);
         const int narrowed = rowValues(screen.zones, LogicalZoneRole).indexOf(120);
         QVERIFY(narrowed > 0);
         const QModelIndex row = list->model()->index(narrowed, 0);
