@@ -3,6 +3,7 @@
 #include "core/TeskGlobalConfig.h"
 #include "pointmodels/model.h"
 #include "screens/commissioning/AUK_30050.h"
+#include "screens/commissioning/AUK_30055.h"
 #include "screens/commissioning/AUK_30058.h"
 #include "screens/commissioning/AUK_30104.h"
 #include "screens/control/MenuIconButton.h"
@@ -55,11 +56,12 @@ AUK_30054::AUK_30054(QWidget *parent)
     m_serialisationButton->setVisible(engineer && config->getConnectionNodeNumber() >= SerialisationLevel);
     m_replaceDeviceButton->setVisible(false);
 
-    // The address change and serialisation come with later work.
-    for (AUK_90002 *button : {m_modifyDevAddrButton, m_serialisationButton, m_replaceDeviceButton})
+    // Serialisation comes with later work.
+    for (AUK_90002 *button : {m_serialisationButton, m_replaceDeviceButton})
         button->setEnabled(false);
     connect(m_calibrateDDMButton, &BaseButton::clicked, this, &AUK_30054::showCalibrateDDM);
     connect(m_deviceDatesButton, &BaseButton::clicked, this, &AUK_30054::showDeviceDates);
+    connect(m_modifyDevAddrButton, &BaseButton::clicked, this, &AUK_30054::showModifyDevAddr);
     connect(m_autoTestSoundersButton, &BaseButton::clicked, this, &AUK_30054::showAutoTestSounders);
     arrangeIconButtons();
 }
@@ -74,6 +76,11 @@ void AUK_30054::showCalibrateDDM()
 void AUK_30054::showDeviceDates()
 {
     PageStack::instance()->push(new AUK_30058(nullptr));
+}
+
+void AUK_30054::showModifyDevAddr()
+{
+    PageStack::instance()->push(new AUK_30055(nullptr));
 }
 
 void AUK_30054::showAutoTestSounders()
