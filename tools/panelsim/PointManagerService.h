@@ -1,13 +1,13 @@
 #pragma once
 
 #include "LkSpeakCodec.h"
+#include "LoopDevices.h"
 
 #include <QHash>
 #include <QObject>
 
 class CommandInterpreter;
 class Controller;
-struct SitePoint;
 
 // The controller's point-manager service: it takes the engine's mode
 // switches, answers polls, device checks, address changes, point-log and
@@ -49,12 +49,10 @@ private:
     void onSerialisation(const QVariantMap &fields, const LkMessage &message);
     void reply(const LkMessage &request, const char *kind, const QVariantMap &values);
     void replyStatus(const LkMessage &request, quint8 status, quint8 result, quint16 id);
-    const SitePoint *findPoint(quint8 panel, quint8 loop, quint8 point) const;
-    // The point to change; the controller's held pages are written again.
-    SitePoint *editPoint(quint8 panel, quint8 loop, quint8 point);
     QVector<quint8> loopsOf(quint8 panel) const;
 
     Controller &m_controller;
+    LoopDevices m_loopDevices;
     Answer m_answer = Answer::Normally;
     // The enrolment file status the loop sets are answered with.
     quint8 m_loopSetStatus = 0;
