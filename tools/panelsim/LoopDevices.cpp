@@ -36,34 +36,45 @@ void LoopDevices::registerCommands(CommandInterpreter &interpreter)
 void LoopDevices::command(const QStringList &arguments)
 {
     bool ok[4] = {};
-    const int panel = arguments.at(0).toInt(&ok[0]);
-    const int loop = arguments.at(1).toInt(&ok[1]);
-    const int address = arguments.at(2).toInt(&ok[2]);
+    const uint panel = arguments.at(0).toUInt(&ok[0]);
+    const uint loop = arguments.at(1).toUInt(&ok[1]);
+    const uint address = arguments.at(2).toUInt(&ok[2]);
     const QString &state = arguments.at(3);
-    const int type = arguments.size() > 4 ? arguments.at(4).toInt(&ok[3]) : -1;
-    const bool known = ok[0] && ok[1] && ok[2] && panel >= 0 && panel < 256 && loop > 0 && loop < 256 && address >= 0
-                       && address <= HighestAddress;
-    const bool configuredHere = known && configured(quint8(panel), quint8(loop), quint8(address));
-    const bool silentOrAnswers = state == QLatin1String("silent") || state == QLatin1String("answers");
-    const bool newDevice = state == QLatin1String("new") && ok[3] && type >= 0 && type < 256;
-    if (!known || (silentOrAnswers && !configuredHere) || (newDevice && configuredHere)
-        || (!silentOrAnswers && !newDevice)) {
+    const uint type = arguments.size() > 4 ? arguments.at(4).toUInt(&ok[3]) : 0;
+    bool done = ok[0] && ok[1] && ok[2] && panel < 256 && loop < 256 && address < 256;
+    if (done && (state == QLatin1String("silent") || state == QLatin1String("answers")))
+        done = setSilent(quint8(panel), quint8(loop), quint8(address), state == QLatin1String("silent"));
+    else if (done && state == QLatin1String("new") && ok[3] && type < 256)
+        done = placeNew(quint8(panel), quint8(loop), quint8(address), quint8(type));
+    else
+        done = false;
+    if (!done) {
         emit reported(QStringLiteral("error usage: loopdevice <panel> <loop> <address 0-250> silent|answers (a "
                                      "configured device) | new <type 0-255> (an unconfigured address)"));
         return;
     }
-    const quint32 key = keyOf(quint8(panel), quint8(loop), quint8(address));
-    if (newDevice) {
-        m_newDevices.insert(key, quint8(type));
-    } else {
-        QSet<quint32> &silent = m_controller.status().silentDevices;
-        if (state == QLatin1String("silent"))
-            silent.insert(key);
-        else
-            silent.remove(key);
-        sendNotResponding(quint8(panel));
-    }
     emit reported(QStringLiteral("loopdevice %1").arg(arguments.join(QLatin1Char(' '))));
+}
+
+bool LoopDevices::setSilent(quint8 panel, quint8 loop, quint8 address, bool silent)
+{
+    if (address > HighestAddress || !configured(panel, loop, address))
+        return false;
+    QSet<quint32> &devices = m_controller.status().silentDevices;
+    if (silent)
+        devices.insert(keyOf(panel, loop, address));
+    else
+        devices.remove(keyOf(panel, loop, address));
+    sendNotResponding(panel);
+    return true;
+}
+
+bool LoopDevices::placeNew(quint8 panel, quint8 loop, quint8 address, quint8 deviceType)
+{
+    if (address > HighestAddress || !loopOf(panel, loop) || configured(panel, loop, address))
+        return false;
+    m_newDevices.insert(keyOf(panel, loop, address), deviceType);
+    return true;
 }
 
 const SiteChannel *LoopDevices::loopOf(quint8 panel, quint8 loop) const

@@ -35,6 +35,10 @@ public:
     explicit LoopDevices(Controller &controller, QObject *parent = nullptr);
 
     void registerCommands(CommandInterpreter &interpreter);
+    // False, with nothing changed, for an address past 250 or one that is
+    // not configured (silent) or is (new).
+    bool setSilent(quint8 panel, quint8 loop, quint8 address, bool silent);
+    bool placeNew(quint8 panel, quint8 loop, quint8 address, quint8 deviceType);
     Answer check(quint8 panel, quint8 loop, quint8 address) const;
     // False, with nothing changed, unless a device answers at the old
     // address and none at the new one.
