@@ -16,7 +16,6 @@
 #include "listscreens/LoopFilterSelector.h"
 #include "listscreens/PanelSelector.h"
 #include "listscreens/PointsSelector.h"
-#include "paneldata/LoopDriverConfiguration.h"
 #include "paneldata/PrintableAddress.h"
 #include "pointmodels/FilteredRoles.h"
 #include "pointmodels/TaskMapPages.h"
@@ -43,16 +42,7 @@ constexpr quint8 DeviceType = 5;
 // device at 4.
 void buildSite()
 {
-    LoopDriverConfiguration *drivers = LoopDriverConfiguration::instance();
-    QBitArray bits(255);
-    for (const quint8 loop : {1, 2}) {
-        bits.setBit(loop);
-        LoopDriverRecord record;
-        record.loopNumber = loop;
-        record.driverType = 3;
-        drivers->addLoopDriver(Panel, record);
-    }
-    drivers->setPanelLoopBits(Panel, bits);
+    ListScreenSite::addLoops(Panel, {1, 2});
     for (const quint8 point : {3, 5, 9, 251, 252})
         ScriptedSite::addPoint(Panel, ScriptedSite::loop(1), ScriptedSite::record(point, 1, DeviceType));
     ScriptedSite::addPoint(Panel, ScriptedSite::loop(2), ScriptedSite::record(4, 1, DeviceType));
