@@ -20,6 +20,8 @@
 #include <QDebug>
 #include <QListView>
 
+#include <utility>
+
 namespace {
 
 constexpr int ModifyDeviceAddressTitle = 36;
@@ -110,11 +112,7 @@ AUK_30055::AUK_30055(QWidget *parent)
     bar->show();
 }
 
-AUK_30055::~AUK_30055()
-{
-    // The card list is a member: out of the stacked area before it goes.
-    stackedWidget()->removeWidget(&m_cardList);
-}
+AUK_30055::~AUK_30055() = default;
 
 void AUK_30055::panelChanged(int count)
 {
@@ -238,7 +236,8 @@ void AUK_30055::showPopup(AUK_40045 *popup)
     PageStack::instance()->push(popup);
 }
 
-// The device the loop check found, as the configuration would list it.
+// The device the loop check found, as the configuration would list it;
+// one listed already stays listed once.
 void AUK_30055::addReportedDevice(TC::device_t deviceType, TC::point_t address)
 {
     if (address > HighestAddress) {
@@ -246,10 +245,15 @@ void AUK_30055::addReportedDevice(TC::device_t deviceType, TC::point_t address)
                    << "outside the device addresses of a loop";
         return;
     }
+    FilteredPointsModel &listed = m_fromModel.pointsModel;
+    for (int row = 0; row < listed.rowCount(); ++row) {
+        if (listed.index(row, 0).data(FilteredRoles::PointRole).toUInt() == address)
+            return;
+    }
     const ChannelAddress channel(LoopChannelKind, m_fromModel.channelAddress, LoopChannelNumber);
     const PointAddressKey record(address, PointAddressKey::NoZone, deviceType, 0, AllFunctions,
                                  PointAddressKey::NoLogicalPointNumber);
-    m_fromModel.pointsModel.addPoint(m_fromModel.selectedPanel, &channel, &record);
+    listed.addPoint(m_fromModel.selectedPanel, &channel, &record);
 }
 
 void AUK_30055::fillCard()

@@ -38,9 +38,10 @@ QListView *listOf(FilterSelector *selector)
 
 QList<int> listed(FilterSelector *selector, int role)
 {
+    // A selector's list has no rows before it is first shown.
     const QAbstractItemModel *rows = listOf(selector)->model();
     QList<int> values;
-    for (int row = 0; row < rows->rowCount(); ++row)
+    for (int row = 0; rows && row < rows->rowCount(); ++row)
         values << rows->index(row, 0).data(role).toInt();
     return values;
 }

@@ -163,6 +163,7 @@ private slots:
         QTest::newRow("device reported") << true << 20 << QList<uint>{3, 5, 20, 252};
         QTest::newRow("nothing reported") << false << 20 << QList<uint>{3, 5, 252};
         QTest::newRow("reported past 250") << true << 253 << QList<uint>{3, 5, 252};
+        QTest::newRow("reported, listed already") << true << 5 << QList<uint>{3, 5, 252};
     }
 
     void loopCheckFillsTheFromList()
