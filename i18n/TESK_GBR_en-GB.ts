@@ -6323,4 +6323,22 @@
         <translation>Location name</translation>
     </message>
 </context>
+<context>
+    <name>AUK_30055</name>
+    <message>
+        <source>_FROM_ADDRESS_FILTERBTN</source>
+        <translation>From address</translation>
+    </message>
+    <message>
+        <source>_TO_ADDRESS_FILTERBTN</source>
+        <translation>To address</translation>
+    </message>
+</context>
+<context>
+    <name>AUK_40045</name>
+    <message>
+        <source>_MODIFY_DEVICE_ADDRESS_REQUEST_POPUPTITLE</source>
+        <translation>Change device address</translation>
+    </message>
+</context>
 </TS>

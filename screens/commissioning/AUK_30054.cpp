@@ -4,6 +4,7 @@
 #include "pointmodels/model.h"
 #include "reports/AUK_30114.h"
 #include "screens/commissioning/AUK_30050.h"
+#include "screens/commissioning/AUK_30055.h"
 #include "screens/commissioning/AUK_30058.h"
 #include "screens/commissioning/AUK_30104.h"
 #include "screens/control/MenuIconButton.h"
@@ -57,10 +58,9 @@ AUK_30054::AUK_30054(QWidget *parent)
     m_serialisationButton->setVisible(engineer && config->getConnectionNodeNumber() >= SerialisationLevel);
     m_replaceDeviceButton->setVisible(false);
 
-    // The address change comes with later work.
-    m_modifyDevAddrButton->setEnabled(false);
     connect(m_calibrateDDMButton, &BaseButton::clicked, this, &AUK_30054::showCalibrateDDM);
     connect(m_deviceDatesButton, &BaseButton::clicked, this, &AUK_30054::showDeviceDates);
+    connect(m_modifyDevAddrButton, &BaseButton::clicked, this, &AUK_30054::showModifyDevAddr);
     connect(m_autoTestSoundersButton, &BaseButton::clicked, this, &AUK_30054::showAutoTestSounders);
     connect(m_replaceDeviceButton, &BaseButton::clicked, this, &AUK_30054::showReplaceDevice);
     connect(m_serialisationButton, &BaseButton::clicked, this, &AUK_30054::showSerialisation);
@@ -77,6 +77,11 @@ void AUK_30054::showCalibrateDDM()
 void AUK_30054::showDeviceDates()
 {
     PageStack::instance()->push(new AUK_30058(nullptr));
+}
+
+void AUK_30054::showModifyDevAddr()
+{
+    PageStack::instance()->push(new AUK_30055(nullptr));
 }
 
 void AUK_30054::showAutoTestSounders()

@@ -27,6 +27,7 @@ public:
 public slots:
     void showCalibrateDDM();
     void showDeviceDates();
+    void showModifyDevAddr();
     void showAutoTestSounders();
     void showReplaceDevice();
     void showSerialisation();

@@ -7,6 +7,7 @@
 #include "core/PointDataMapsConfiguration.h"
 #include "core/SC_SyncPageIDS.h"
 #include "core/TeskGlobalConfig.h"
+#include "paneldata/LoopDriverConfiguration.h"
 #include "paneldata/PanelsFromLkNetConfiguration.h"
 
 #include <QBitArray>
@@ -76,6 +77,20 @@ void setNetworkPanels(const QList<quint8> &panels)
     for (const quint8 panel : panels)
         states[panel] = 1;
     PanelsFromLkNetConfiguration::instance()->setNodeStates(states);
+}
+
+void addLoops(quint8 panel, const QList<quint8> &loops)
+{
+    LoopDriverConfiguration *drivers = LoopDriverConfiguration::instance();
+    QBitArray bits(255);
+    for (const quint8 loop : loops) {
+        bits.setBit(loop);
+        LoopDriverRecord record;
+        record.loopNumber = loop;
+        record.driverType = 3;
+        drivers->addLoopDriver(panel, record);
+    }
+    drivers->setPanelLoopBits(panel, bits);
 }
 
 } // namespace ListScreenSite

@@ -17,5 +17,7 @@ void addLogicalZone(quint8 panel, quint8 zone, quint16 logicalZone);
 void setSilent(const QList<quint8> &panels);
 void tellSilentChanged();
 void setNetworkPanels(const QList<quint8> &panels);
+// The panel's configured loops, each driven alone.
+void addLoops(quint8 panel, const QList<quint8> &loops);
 
 } // namespace ListScreenSite

@@ -14,7 +14,6 @@
 #include "listscreens/LoopFilterSelector.h"
 #include "listscreens/PanelSelector.h"
 #include "listscreens/PointsSelector.h"
-#include "paneldata/LoopDriverConfiguration.h"
 #include "pointmodels/FilteredRoles.h"
 #include "screens/commissioning/AUK_30050.h"
 #include "screens/popups/AUK_40012.h"
@@ -36,16 +35,7 @@ constexpr quint8 Plain = 0x02;
 // loop 2: plain devices only.
 void buildSite()
 {
-    LoopDriverConfiguration *drivers = LoopDriverConfiguration::instance();
-    QBitArray bits(255);
-    for (const quint8 loop : {1, 2}) {
-        bits.setBit(loop);
-        LoopDriverRecord record;
-        record.loopNumber = loop;
-        record.driverType = 3;
-        drivers->addLoopDriver(Panel, record);
-    }
-    drivers->setPanelLoopBits(Panel, bits);
+    ListScreenSite::addLoops(Panel, {1, 2});
     for (quint8 point = 1; point <= 5; ++point)
         ScriptedSite::addPoint(Panel, ScriptedSite::loop(1), ScriptedSite::record(point, 1, 5, Calibratable));
     ScriptedSite::addPoint(Panel, ScriptedSite::loop(1), ScriptedSite::record(9, 1, 5, Plain));

@@ -89,7 +89,7 @@ private slots:
         QTest::addColumn<QString>("grid");
         QTest::addColumn<int>("top");
 
-        const QString five = QStringLiteral("calibrateDDMButton,deviceDatesButton,modifyDevAddrButton(off)|"
+        const QString five = QStringLiteral("calibrateDDMButton,deviceDatesButton,modifyDevAddrButton|"
                                             "autoTestSoundersButton,serialisationButton");
         QTest::newRow("level 8") << 8 << 6 << true << false << QString() << 0;
         QTest::newRow("level 9") << 9 << 6 << true << false << "autoTestSoundersButton" << 154;
@@ -100,12 +100,12 @@ private slots:
         QTest::newRow("level 12") << 12 << 6 << true << false << five << 84;
         QTest::newRow("level 11, feature level 5")
             << 11 << 5 << true << false
-            << "calibrateDDMButton,deviceDatesButton|modifyDevAddrButton(off),autoTestSoundersButton" << 84;
+            << "calibrateDDMButton,deviceDatesButton|modifyDevAddrButton,autoTestSoundersButton" << 84;
         QTest::newRow("level 11, restricted")
             << 11 << 6 << true << true
-            << "calibrateDDMButton,deviceDatesButton|modifyDevAddrButton(off),serialisationButton" << 84;
+            << "calibrateDDMButton,deviceDatesButton|modifyDevAddrButton,serialisationButton" << 84;
         QTest::newRow("level 11, feature level 5, no self-test")
-            << 11 << 5 << false << false << "calibrateDDMButton,deviceDatesButton,modifyDevAddrButton(off)"
+            << 11 << 5 << false << false << "calibrateDDMButton,deviceDatesButton,modifyDevAddrButton"
             << 154;
     }
 
@@ -163,9 +163,9 @@ private slots:
         }
     }
 
-    // DDM calibration and device dates open directly; the sounder auto-test opens the panel
-    // choice in its own mode, whose View leads to the sounder test, not to
-    // loop calibration.
+    // DDM calibration, device dates and the address change open directly;
+    // the sounder auto-test opens the panel choice in its own mode, whose
+    // View leads to the sounder test, not to loop calibration.
     void entriesOpenTheirScreens()
     {
         AUK_30054 *menu = openedMenu();
@@ -174,6 +174,9 @@ private slots:
         PageStack::instance()->pop(1);
         press(menu, "deviceDatesButton");
         QCOMPARE(PageStack::instance()->pageNames(), (QStringList{"AUK_90001A", "AUK_30054", "AUK_30058"}));
+        PageStack::instance()->pop(1);
+        press(menu, "modifyDevAddrButton");
+        QCOMPARE(PageStack::instance()->pageNames(), (QStringList{"AUK_90001A", "AUK_30054", "AUK_30055"}));
         PageStack::instance()->pop(1);
         press(menu, "autoTestSoundersButton");
         QCOMPARE(topPageName(), QStringLiteral("AUK_30104"));
@@ -195,21 +198,6 @@ private slots:
         m_clock.advance(1);
         QCOMPARE(topPageName(), QStringLiteral("AUK_30114"));
         QCOMPARE(PageStack::instance()->findChild<AUK_30114 *>()->title(), QStringLiteral("_REPLACE_DEVICE_HDR"));
-    }
-
-    void toolsNotYetAvailableTakeNoPress_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::newRow("address change") << "modifyDevAddrButton";
-    }
-
-    void toolsNotYetAvailableTakeNoPress()
-    {
-        QFETCH(QString, button);
-        AUK_30054 *menu = openedMenu();
-        QVERIFY(namedChild<AUK_90002>(menu, qPrintable(button))->isVisibleTo(menu));
-        press(menu, qPrintable(button));
-        QCOMPARE(topPageName(), QStringLiteral("AUK_30054"));
     }
 
     void screenshots_data()

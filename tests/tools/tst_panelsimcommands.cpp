@@ -147,7 +147,7 @@ void tst_PanelSimCommands::helpListsEveryCommand()
         QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     }
     // The commissioning side's.
-    for (const char *name : {"loopreply", "pollstatus", "modehold", "serial"})
+    for (const char *name : {"loopreply", "pollstatus", "modehold", "serial", "loopdevice"})
         QVERIFY2(names.count(QLatin1String(name)) == 1, name);
     QCOMPARE(names.count(QStringLiteral("clock")), 1);
     QVERIFY(help.contains(QStringLiteral("count <panel> <count name> <value>  change a status count, send its page "
@@ -232,6 +232,12 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
         << "error usage: pointevent fire|fault|warning|disablement <panel> <loop> <point>";
     QTest::newRow("point not configured") << "pointevent fault 1 9 1"
                                           << "error no point 1 on loop 9 of panel 1";
+    const QString loopDeviceUsage = QStringLiteral("error usage: loopdevice <panel> <loop> <address 0-250> silent|answers (a configured device) | new "
+              "<type 0-255> (an unconfigured address)");
+    QTest::newRow("loop device silent, unconfigured") << "loopdevice 1 1 200 silent" << loopDeviceUsage;
+    QTest::newRow("loop device new, configured") << "loopdevice 1 1 5 new 7" << loopDeviceUsage;
+    QTest::newRow("loop device past 250") << "loopdevice 1 1 251 new 7" << loopDeviceUsage;
+    QTest::newRow("loop device state") << "loopdevice 1 1 5 gone" << loopDeviceUsage;
     QTest::newRow("walk test of no panel") << "walktest 9 2 5"
                                            << "error usage: walktest <panel of the site> <status 0-6> <zone 0-240|255>";
     QTest::newRow("walk test status") << "walktest 1 7 5"

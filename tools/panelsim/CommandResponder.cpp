@@ -909,7 +909,8 @@ void CommandResponder::markSilent(const QStringList &arguments)
     else
         status.silentPanels.remove(quint8(panel));
     const Site &site = m_controller.site();
-    m_controller.sendPage(PointStatePages::notRespondingMap(site.panelNode, status.silentPanels, site.headerLayout));
+    m_controller.sendPage(
+        PointStatePages::notRespondingMap(site.panelNode, site.panelNode, status, site.headerLayout));
     emit reported(QStringLiteral("silent panel=%1 state=%2").arg(panel).arg(state));
 }
 

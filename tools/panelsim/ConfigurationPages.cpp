@@ -257,6 +257,11 @@ QVector<QByteArray> payloads(const SiteConfiguration &site, int layout)
     return all;
 }
 
+QByteArray pointConfiguration(const SitePanel &panel, int layout)
+{
+    return pointCore(panel, layout);
+}
+
 QByteArray clockPayload(quint32 panelSeconds)
 {
     return write(Clock, {{"time", panelSeconds}});

@@ -16,6 +16,9 @@ constexpr int SupportFunction = 245;
 constexpr int DateTimeFunction = 147;
 
 QVector<QByteArray> payloads(const SiteConfiguration &site, int layout);
+// The point core configuration of one panel (page 8), as sent after a
+// device of the panel moved.
+QByteArray pointConfiguration(const SitePanel &panel, int layout);
 
 // The controller's clock report.
 QByteArray clockPayload(quint32 panelSeconds);

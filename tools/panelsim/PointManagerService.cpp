@@ -13,7 +13,6 @@ namespace {
 
 constexpr quint8 LoopKind = 12;
 constexpr qint64 PanelEpoch = 694224000;
-constexpr quint8 NoDevice = 128;
 constexpr quint8 Done = 0;
 constexpr quint8 NotThere = 3;
 
@@ -77,8 +76,10 @@ QByteArray packBits(const std::set<int> &bits, int count)
 PointManagerService::PointManagerService(Controller &controller, QObject *parent)
     : QObject(parent)
     , m_controller(controller)
+    , m_loopDevices(controller)
 {
     connect(&m_controller, &Controller::received, this, &PointManagerService::onReceived);
+    connect(&m_loopDevices, &LoopDevices::reported, this, &PointManagerService::reported);
 }
 
 void PointManagerService::registerCommands(CommandInterpreter &interpreter)
@@ -94,6 +95,7 @@ void PointManagerService::registerCommands(CommandInterpreter &interpreter)
                            QStringLiteral("the point log: its number of records (0 to 255), or the number it "
                                           "changes to after the next record served"),
                            1, [this](const QStringList &arguments) { pointLogCommand(arguments); });
+    m_loopDevices.registerCommands(interpreter);
 }
 
 void PointManagerService::pointLogCommand(const QStringList &arguments)
@@ -169,33 +171,6 @@ void PointManagerService::command(const QStringList &arguments)
     emit reported(QStringLiteral("pointmanager answering %1").arg(arguments.join(QLatin1Char(' '))));
 }
 
-const SitePoint *PointManagerService::findPoint(quint8 panel, quint8 loop, quint8 point) const
-{
-    for (const SitePanel &site : m_controller.site().configuration.panels) {
-        if (site.number != panel)
-            continue;
-        for (const SiteChannel &channel : site.channels) {
-            if (channel.kind != LoopKind || channel.address != loop)
-                continue;
-            for (const SitePoint &candidate : channel.points) {
-                if (candidate.point == point)
-                    return &candidate;
-            }
-        }
-    }
-    return nullptr;
-}
-
-// The site stays where it is when its held pages are dropped, and it is the
-// controller's own, not a constant: the point found may be changed.
-SitePoint *PointManagerService::editPoint(quint8 panel, quint8 loop, quint8 point)
-{
-    const SitePoint *found = findPoint(panel, loop, point);
-    if (found)
-        m_controller.editSite();
-    return const_cast<SitePoint *>(found);
-}
-
 QVector<quint8> PointManagerService::loopsOf(quint8 panel) const
 {
     for (const SitePanel &site : m_controller.site().configuration.panels) {
@@ -231,19 +206,16 @@ void PointManagerService::onReceived(const QString &kind, const QVariantMap &fie
         reply(message, kind == QLatin1String("pm-poll-start") ? "pm-poll-start-reply" : "pm-poll-stop-reply",
               {{"status", known ? 0 : 4}, {"loop", loop}});
     } else if (kind == QLatin1String("pm-device-present")) {
-        const SitePoint *found = findPoint(panel, loop, point);
+        const LoopDevices::Answer device = m_loopDevices.check(panel, loop, point);
         reply(message, "pm-device-present-reply",
-              {{"result", found ? Done : NotThere},
-               {"point", point},
-               {"deviceType", found ? found->deviceType : NoDevice}});
+              {{"result", device.present ? Done : NotThere},
+               {"point", device.address},
+               {"deviceType", device.deviceType}});
     } else if (kind == QLatin1String("pm-change-address")) {
         const quint8 newPoint = quint8(fields.value(QStringLiteral("newPoint")).toUInt());
-        const bool free = !findPoint(panel, loop, newPoint);
-        SitePoint *found = free ? editPoint(panel, loop, point) : nullptr;
-        if (found)
-            found->point = newPoint;
+        const bool moved = m_loopDevices.move(panel, loop, point, newPoint);
         reply(message, "pm-change-address-reply",
-              {{"result", found ? Done : NotThere}, {"spare", QByteArray(3, '\0')}});
+              {{"result", moved ? Done : NotThere}, {"spare", QByteArray(3, '\0')}});
     } else if (kind == QLatin1String("pm-point-log")) {
         onPointLog(fields, message);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LkSpeakCodec.h"
+#include "LoopDevices.h"
 
 #include <QHash>
 #include <QObject>
@@ -73,12 +74,10 @@ private:
     bool readRecord(const QByteArray &record, quint8 panel, int layout, QVector<PointChange> &changes) const;
     void commitChanges(quint8 panel, const QVector<PointChange> &changes);
     void applyChange(SiteChannel &loop, const PointChange &change);
-    const SitePoint *findPoint(quint8 panel, quint8 loop, quint8 point) const;
-    // The point to change; the controller's held pages are written again.
-    SitePoint *editPoint(quint8 panel, quint8 loop, quint8 point);
     QVector<quint8> loopsOf(quint8 panel) const;
 
     Controller &m_controller;
+    LoopDevices m_loopDevices;
     Answer m_answer = Answer::Normally;
     // The enrolment file status the loop sets are answered with.
     quint8 m_loopSetStatus = 0;

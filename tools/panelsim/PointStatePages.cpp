@@ -4,6 +4,7 @@
 #include "SyncPage.h"
 
 #include <QBitArray>
+#include <QMap>
 
 namespace {
 
@@ -70,20 +71,36 @@ QByteArray forcedCounts(const SitePanel &panel)
                              PageWriter::write(Counts, {{"inputs", inputs}, {"outputs", outputs}}));
 }
 
-QByteArray notRespondingMap(quint8 localPanel, const QSet<quint8> &silentPanels, int layout)
+QByteArray notRespondingMap(quint8 panel, quint8 localPanel, const SiteStatus &status, int layout)
 {
-    SiteChannel network;
-    network.kind = 15;
-    network.number = 1;
-    for (const quint8 panel : silentPanels) {
+    constexpr quint8 LoopKind = 12;
+    SitePanel silent;
+    silent.number = panel;
+    QMap<quint8, SiteChannel> loops;
+    for (const quint32 key : status.silentDevices) {
+        if (key >> 16 != panel)
+            continue;
+        SiteChannel &loop = loops[quint8(key >> 8)];
+        loop.kind = LoopKind;
+        loop.address = quint8(key >> 8);
         SitePoint point;
-        point.point = panel;
-        network.points.append(point);
+        point.point = quint8(key);
+        loop.points.append(point);
     }
-    SitePanel local;
-    local.number = localPanel;
-    local.channels.append(network);
-    return pointMap(NotRespondingMap, local, layout, [](const SitePoint &) { return true; });
+    for (const SiteChannel &loop : loops)
+        silent.channels.append(loop);
+    if (panel == localPanel) {
+        SiteChannel network;
+        network.kind = 15;
+        network.number = 1;
+        for (const quint8 number : status.silentPanels) {
+            SitePoint point;
+            point.point = number;
+            network.points.append(point);
+        }
+        silent.channels.append(network);
+    }
+    return pointMap(NotRespondingMap, silent, layout, [](const SitePoint &) { return true; });
 }
 
 QByteArray tasksMap(const SitePanel &panel, int layout)

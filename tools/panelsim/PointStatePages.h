@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SiteConfiguration.h"
+#include "SiteStatus.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -35,9 +36,10 @@ inline constexpr ForceMap ForceMaps[] = {{140, false, 1}, {141, false, 2}, {137,
 
 QByteArray pointMap(int page, const SitePanel &panel, int layout, const PointTest &marked);
 QByteArray forcedCounts(const SitePanel &panel);
-// The panels that do not answer, as the map of the local panel's network
-// channel (kind 15, number 1): a bit per panel number.
-QByteArray notRespondingMap(quint8 localPanel, const QSet<quint8> &silentPanels, int layout);
+// What does not answer a panel: its silent loop devices, a bit per address
+// of each loop, and on the local panel the panels that do not answer, as the
+// map of its network channel (kind 15, number 1): a bit per panel number.
+QByteArray notRespondingMap(quint8 panel, quint8 localPanel, const SiteStatus &status, int layout);
 // Every point of the panel's task channel; empty for a panel without one.
 QByteArray tasksMap(const SitePanel &panel, int layout);
 

@@ -40,6 +40,13 @@ struct SiteStatus
     // Panels of the network that do not answer this panel.
     QSet<quint8> silentPanels;
     SerialNumberScript serialNumbers;
+    // Configured loop devices that do not answer, by deviceKey().
+    QSet<quint32> silentDevices;
+
+    static quint32 deviceKey(quint8 panel, quint8 loop, quint8 address)
+    {
+        return quint32(panel) << 16 | quint32(loop) << 8 | address;
+    }
 
     SitePanelStatus *panel(quint8 number);
     const SitePanelStatus *panel(quint8 number) const;
