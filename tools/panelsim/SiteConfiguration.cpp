@@ -71,9 +71,12 @@ SiteChannel loop(quint8 panel, quint8 number, int points)
     SiteChannel channel;
     channel.kind = LoopKind;
     channel.address = number;
+    // Filled in place: GCC 12 at -O3 takes an append here for a write past
+    // the vector's end.
+    channel.points.resize(qMax(points, 0));
     for (int p = 1; p <= points; ++p) {
         const DeviceKind &device = DeviceKinds[(p + number) % std::size(DeviceKinds)];
-        SitePoint point;
+        SitePoint &point = channel.points[p - 1];
         point.point = quint8(p);
         point.deviceType = device.deviceType;
         point.functionFlags = device.functionFlags;
@@ -87,7 +90,6 @@ SiteChannel loop(quint8 panel, quint8 number, int points)
             point.readings[1] = SitePoint::Reading{CelsiusUnit, 1, quint32(200 + number * 5 + p % 9)};
         }
         addDates(point, p);
-        channel.points.append(point);
     }
     return channel;
 }
