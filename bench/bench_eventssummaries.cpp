@@ -1,7 +1,8 @@
 // The events summaries on a generated 200,000-point site with a full event
-// log: a summary by function rebuilds its three point lists within 50 ms, a
-// move of the faults window reads the next window within 50 ms, and a point
-// value's reply redraws the card in the middle within 5 ms.
+// log: the sounders summary opens and draws within 30 ms, a summary by
+// function rebuilds its three point lists within 50 ms, a move of the faults
+// window reads the next window within 50 ms, and a point value's reply
+// redraws the card in the middle within 5 ms.
 #include "EngineLinkUp.h"
 #include "FullEventLog.h"
 #include "GeneratedSite.h"
@@ -10,18 +11,22 @@
 #include "link/SyncClient.h"
 #include "pointmodels/DisablementsAndStatusModel.h"
 #include "pointmodels/DisablementsModel.h"
+#include "pointmodels/FunctionStatusQueryModel.h"
 #include "pointmodels/TaskMapPages.h"
 #include "screens/status/AUK_30074.h"
 #include "screens/status/AUK_30076.h"
+#include "screens/status/EventsSummaryScreens.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"
+#include "widgets/Page.h"
 
 #include <QBitArray>
 #include <QCoreApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -81,6 +86,44 @@ void prepare()
     prepareSite();
     prepareLog();
 }
+
+// The sounders summary as its key opens it: built for the user, with its
+// point lists and the faults of its points, and drawn once. Opened fresh,
+// the faults' point table holds another summary's points; opened again, it
+// holds the sounders already.
+void openSoundersSummary(benchmark::State &state, bool afterOtherSummary)
+{
+    prepare();
+    QImage canvas(640, 480, QImage::Format_ARGB32_Premultiplied);
+    FunctionStatusQueryModel other(EventsSummaryCommon::Controls, FunctionStatusQueryModel::FillingMode);
+    int sounders = 0;
+    for (auto _ : state) {
+        if (afterOtherSummary) {
+            state.PauseTiming();
+            other.fillPointTable();
+            state.ResumeTiming();
+        }
+        const std::unique_ptr<Page> screen(
+            EventsSummaryScreens::create(KeyDispatchEnvironment::SoundersSummary, 3, 11));
+        screen->show();
+        screen->render(&canvas);
+        sounders = static_cast<AUK_30076 *>(screen.get())->allModel()->rowCount();
+    }
+    state.counters["sounders"] = sounders;
+    state.counters["budget_ms"] = 30;
+}
+
+void BM_SoundersSummaryOpen(benchmark::State &state)
+{
+    openSoundersSummary(state, true);
+}
+BENCHMARK(BM_SoundersSummaryOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SoundersSummaryReopen(benchmark::State &state)
+{
+    openSoundersSummary(state, false);
+}
+BENCHMARK(BM_SoundersSummaryReopen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The sounders summary's three point lists rebuilt in one walk of the site,
 // as a point-data map update asks.

@@ -47,8 +47,13 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_trim = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo IN (SELECT seqNo FROM (SELECT seqNo FROM %1 WHERE "
                                          "seqNo > ? ORDER BY seqNo LIMIT ?) UNION ALL SELECT seqNo FROM (SELECT seqNo "
                                          "FROM %1 WHERE seqNo <= ? ORDER BY seqNo LIMIT ?) LIMIT ?)"));
+    // The same row for one, by two lookups of the key: the list above is
+    // built in a temporary table, which costs more than the delete.
+    m_trimOne = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo = COALESCE((SELECT MIN(seqNo) FROM %1 WHERE "
+                                            "seqNo > ?), (SELECT MIN(seqNo) FROM %1 WHERE seqNo <= ?))"));
     m_insertPrepared = m_insertNew.isPrepared() && m_replace.isPrepared() && m_restore.isPrepared()
-                       && m_restoreAll.isPrepared() && m_trim.isPrepared() && m_transactions.prepare(m_db);
+                       && m_restoreAll.isPrepared() && m_trim.isPrepared() && m_trimOne.isPrepared()
+                       && m_transactions.prepare(m_db);
     m_rows = countRows();
     selfTest();
 }
@@ -138,7 +143,7 @@ void EL_EventLogDBbase::close()
 // event is acknowledged as stored.
 void EL_EventLogDBbase::finalizeStatements()
 {
-    for (SqliteStatement *statement : {&m_insertNew, &m_replace, &m_restore, &m_restoreAll, &m_trim})
+    for (SqliteStatement *statement : {&m_insertNew, &m_replace, &m_restore, &m_restoreAll, &m_trim, &m_trimOne})
         *statement = SqliteStatement();
     m_transactions = SqlTransaction::Statements();
 }
@@ -520,14 +525,20 @@ int EL_EventLogDBbase::trim(const SeqNoWindow &window, int rows)
     if (excess <= 0)
         return 0;
     const int newest = window.oldest() != 0 || window.latest() != 0 ? window.latest() : -1;
-    const qint64 values[] = {newest, excess, newest, excess, excess};
-    for (int i = 0; i < int(std::size(values)); ++i)
-        m_trim.bind(i, values[i]);
-    if (!m_trim.run()) {
-        qWarning() << "EL_EventLogDBbase::trim" << m_trim.errorText();
+    SqliteStatement &statement = excess == 1 ? m_trimOne : m_trim;
+    if (excess == 1) {
+        m_trimOne.bind(0, newest);
+        m_trimOne.bind(1, newest);
+    } else {
+        const qint64 values[] = {newest, excess, newest, excess, excess};
+        for (int i = 0; i < int(std::size(values)); ++i)
+            m_trim.bind(i, values[i]);
+    }
+    if (!statement.run()) {
+        qWarning() << "EL_EventLogDBbase::trim" << statement.errorText();
         return -1;
     }
-    return m_trim.changes();
+    return statement.changes();
 }
 
 bool EL_EventLogDBbase::run(QSqlQuery &query, const QString &statement, const QVariantList &values)

@@ -184,6 +184,8 @@ private:
     SqliteStatement m_restore;
     SqliteStatement m_restoreAll;
     SqliteStatement m_trim;
+    // The trim of one row, as a live event into a full log makes it.
+    SqliteStatement m_trimOne;
     SqlTransaction::Statements m_transactions;
     bool m_insertPrepared = false;
     // The table's rows, kept as they change, so an insert does not count

@@ -56,11 +56,7 @@ void DisablementsModel::fillDisabledZones(TC::panel_t panel)
 void DisablementsModel::addPoint(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record)
 {
     const SimplePointInfo point{panel, channel->kind(), channel->number(), channel->address(), record->pointNumber};
-    auto *row = new DisablementsModelItem(rowFetcher(), point, record->zone);
-    if (m_walkRows)
-        m_walkRows->append(row);
-    else
-        appendRow(row);
+    placeRow(new DisablementsModelItem(rowFetcher(), point, record->zone));
 }
 
 void DisablementsModel::fillDisabledPoints(TC::panel_t panel, quint8 zone)
@@ -77,19 +73,9 @@ void DisablementsModel::fillDisabledPoints(TC::panel_t panel, quint8 zone)
 
 void DisablementsModel::fillPoints(TC::panel_t panel, const QSharedPointer<SimplePointFilter> &chain)
 {
-    // The facade empties the list before it walks.
+    // The facade empties the list before it walks, and its rows go in as
+    // one insertion.
     ModelFacade facade(this, chain, panel);
-    // A network's points go in as one insertion: views, and the status
-    // list's point index, follow one change instead of one per point.
-    QList<QStandardItem *> rows;
-    m_walkRows = &rows;
     facade.run();
-    m_walkRows = nullptr;
-    if (!rows.isEmpty()) {
-        // The column first, so the insertion is the only change views see.
-        if (columnCount() == 0)
-            setColumnCount(1);
-        invisibleRootItem()->appendRows(rows);
-    }
     emitCount(rowCount());
 }

@@ -37,8 +37,4 @@ protected:
 
 private:
     void appendDisabledZones(TC::panel_t panel);
-
-    // Where a walk's rows gather while fillPoints() runs; null
-    // otherwise, and rows go straight in.
-    QList<QStandardItem *> *m_walkRows = nullptr;
 };

@@ -3,6 +3,9 @@
 #include "core/SimpleFacade.h"
 
 #include <QVariantList>
+#include <QVector>
+
+#include <functional>
 
 // Collects the event log's packed key (panel, the two channel bytes and the
 // point from the low byte up) of every point its chain accepts, for a
@@ -11,16 +14,13 @@ class EventLogFacade final : public SimpleFacade
 {
 public:
     // The list is the caller's and must outlive the run.
-    EventLogFacade(QVariantList *keys, TC::panel_t panel)
-        : SimpleFacade(panel)
-        , m_keys(keys)
-    {
-    }
+    EventLogFacade(QVariantList *keys, TC::panel_t panel);
+    EventLogFacade(QVector<quint32> *keys, TC::panel_t panel);
 
     void visit(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record) override;
 
     static quint32 packedKey(TC::panel_t panel, const ChannelAddress &channel, quint8 point);
 
 private:
-    QVariantList *m_keys;
+    std::function<void(quint32)> m_collect;
 };

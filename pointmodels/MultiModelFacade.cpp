@@ -17,6 +17,26 @@ void MultiModelFacade::clearPairModels()
     }
 }
 
+QList<CountModel *> MultiModelFacade::walkedModels() const
+{
+    QList<CountModel *> models;
+    for (const ModelFilterPair &pair : m_pairs) {
+        if (pair.model)
+            models.append(pair.model);
+    }
+    return models;
+}
+
+void MultiModelFacade::run()
+{
+    const QList<CountModel *> models = walkedModels();
+    for (CountModel *model : models)
+        model->beginPointWalk();
+    SimpleFacade::run();
+    for (CountModel *model : models)
+        model->endPointWalk();
+}
+
 void MultiModelFacade::setFilter(const QSharedPointer<SimplePointFilter> &)
 {
 }

@@ -14,6 +14,8 @@ public:
     // Each pair's model is cleared, in list order.
     MultiModelFacade(const QList<ModelFilterPair> &pairs, TC::panel_t panel);
 
+    // The rows of the walk reach each model's views as one insertion.
+    void run() override;
     // The pairs carry the chains: a chain given here is dropped.
     void setFilter(const QSharedPointer<SimplePointFilter> &head) override;
     void visit(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record) override;
@@ -30,6 +32,8 @@ public:
 
 protected:
     void clearPairModels();
+    // The models a walk fills.
+    virtual QList<CountModel *> walkedModels() const;
 
     QList<ModelFilterPair> m_pairs;
 };

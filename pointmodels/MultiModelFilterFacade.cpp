@@ -28,3 +28,11 @@ bool MultiModelFilterFacade::hasNoFilter() const
 {
     return m_filter.isNull() || MultiModelFacade::hasNoFilter();
 }
+
+QList<CountModel *> MultiModelFilterFacade::walkedModels() const
+{
+    QList<CountModel *> models = MultiModelFacade::walkedModels();
+    if (m_mainModel)
+        models.prepend(m_mainModel);
+    return models;
+}

@@ -16,6 +16,9 @@ public:
     void visit(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record) override;
     bool hasNoFilter() const override;
 
+protected:
+    QList<CountModel *> walkedModels() const override;
+
 private:
     CountModel *m_mainModel;
 };

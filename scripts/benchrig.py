@@ -91,13 +91,21 @@ class Rig:
     and with the emulator asking for event acknowledgements."""
 
     def __init__(self, build, site, logs, name):
+        # The programs start in the rig's own folder.
+        build = os.path.abspath(build)
         self.directory = tempfile.mkdtemp(prefix="tesk-bench-")
-        # The build's translations where an installation has them, so that
-        # the screens show words as they do for a user.
-        installed = os.path.join(self.directory, "c:", "DESKSIM", "DESKSIM 3_6", "i18n")
+        # The build's translations and artwork where an installation has
+        # them, so that the screens show words and pictures as they do for a
+        # user, and painting them costs what it costs there.
+        base = os.path.join(self.directory, "c:", "DESKSIM", "DESKSIM 3_6")
+        installed = os.path.join(base, "i18n")
         os.makedirs(installed)
         for translation in glob.glob(os.path.join(build, "i18n", "*.qm")):
             shutil.copy(translation, installed)
+        artwork = os.path.join(build, "resources")
+        if not os.path.isdir(os.path.join(artwork, "Frames")):
+            raise RuntimeError("no built artwork in " + artwork)
+        os.symlink(os.path.abspath(artwork), os.path.join(base, "resources"))
         port = free_port()
         self.hosts = LineProcess([os.path.join(build, "tools/hostservices/hostservices")], self.directory,
                                  os.path.join(logs, name + "-hostservices.log"))
@@ -126,6 +134,12 @@ class Rig:
         if done != "sync done status=0":
             raise RuntimeError("synchronisation failed: " + done)
         return float(total["seconds"]), int(total["pages"]), int(total["bytes"])
+
+    def fill_log(self, events, panel, timeout):
+        """Live events on the panel until the engine has acknowledged them
+        all, so that its log holds them."""
+        self.sim.send("eventlog raise fault %d %d" % (events, panel))
+        self.sim.wait_for("eventlog timing live events=%d " % events, timeout)
 
     def stop(self):
         self.sim.stop()

@@ -173,8 +173,12 @@ void PageStack::pushFireScreenDuringFire()
     const SystemState *state = SystemState::existingInstance();
     if (!state || !state->isFireActive() || !m_fireScreenFactory)
         return;
-    if (Page *fire = m_fireScreenFactory(Security::instance()->accessLevel(), state->isE30Connected()))
-        push(fire);
+    Page *fire = m_fireScreenFactory(Security::instance()->accessLevel(), state->isE30Connected());
+    if (!push(fire))
+        return;
+    // Painted now: a paint requested the usual way waits behind whatever
+    // the event loop holds already, such as a synchronisation's pages.
+    fire->repaint();
 }
 
 void PageStack::showMainScreen(bool isPanelRestart)

@@ -278,7 +278,10 @@ void EventsSummaryByFunction::prepareFaultsQuery()
 
 void EventsSummaryByFunction::updateFaults()
 {
-    m_faultsModel->refresh();
+    // Only the window is read into the list: the point table is what the
+    // count and the window need of a refresh.
+    m_faultsModel->clear();
+    m_faultsModel->fillPointTable();
     const bool faultsShown = currentViewer() == &m_faultsViewer;
     AUK_90006 *bar = lozengeBar();
     if (faultsShown)

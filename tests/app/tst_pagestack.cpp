@@ -34,6 +34,12 @@ public:
 class AUK_30086 final : public Page
 {
     Q_OBJECT
+
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
 };
 
 class Screen final : public Page
@@ -97,6 +103,7 @@ private slots:
     void showMainScreenSignals();
     void mainScreenOnTop();
     void noHomeScreenYet();
+    void fireScreenIsPaintedAtOnce();
 
 private:
     PageStack *stack() const { return PageStack::instance(); }
@@ -403,6 +410,22 @@ void tst_PageStack::noHomeScreenYet()
     stack()->permissionChanged(TESKEnumHolder::EN54_LOGGED_IN);
     QCOMPARE(stack()->pageNames(), names({"AUK_30001"}));
     QCOMPARE(stack()->createMainScreen(3, 3), nullptr);
+}
+
+// The fire screen is drawn as it goes on top, not once the event loop comes
+// round to its paint behind what it holds already, such as a
+// synchronisation's pages.
+void tst_PageStack::fireScreenIsPaintedAtOnce()
+{
+    AUK_30086 *fire = nullptr;
+    stack()->setFireScreenFactory([&fire](int, bool) { return fire = new AUK_30086; });
+    stack()->resize(640, 480);
+    stack()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(stack()));
+    SystemState::instance()->setFireActive(true);
+    stack()->showMainScreen(false);
+    QVERIFY(fire);
+    QCOMPARE(fire->paints, 1);
 }
 
 QTEST_MAIN(tst_PageStack)

@@ -8,6 +8,7 @@
 #include "pointmodels/DisablementsAndStatusModel.h"
 #include "pointmodels/DisablementsModelItem.h"
 #include "pointmodels/ModelFacade.h"
+#include "pointmodels/MultiModelFilterFacade.h"
 #include "pointmodels/PointRowIndex.h"
 #include "pointmodels/SyncDisableLoader.h"
 #include "pointmodels/ZoneCfgFilter.h"
@@ -145,6 +146,7 @@ private slots:
     void pointRowRoles();
     void rowsWithoutFetcherShowNoValues();
     void facadeFillsPointRowsInItsOrder();
+    void summaryListsTakeTheirRowsAsOneInsertion();
     void disabledPoints_data();
     void disabledPoints();
     void disabledPointRowsHaveTheFetcher();
@@ -309,6 +311,32 @@ void tst_DisablementModels::facadeFillsPointRowsInItsOrder()
     QCOMPARE(list.rowCount(), 2);
     QCOMPARE(role(list, 0, 35).toInt(), 4);
     QCOMPARE(role(list, 1, 35).toInt(), 2);
+}
+
+// A summary fills its lists in one walk of a network's points: each list
+// takes its rows, in the walk's order, as one insertion, or its views would
+// follow every point on its own.
+void tst_DisablementModels::summaryListsTakeTheirRowsAsOneInsertion()
+{
+    TeskGlobalConfig::instance()->setPanelNumber(3);
+    for (quint8 point : {4, 2, 9, 5})
+        ScriptedSite::addPoint(1, ScriptedSite::loop(2), ScriptedSite::record(point, point == 9 ? 7 : 3));
+    DisablementsModel all;
+    DisablementsModel zone3;
+    QAbstractItemModelTester allTester(&all, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester zoneTester(&zone3, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy allInserted(&all, &QAbstractItemModel::rowsInserted);
+    QSignalSpy zoneInserted(&zone3, &QAbstractItemModel::rowsInserted);
+    {
+        MultiModelFilterFacade facade(&all, {{&zone3, QSharedPointer<SimplePointFilter>(new ZoneCfgFilter({3}))}}, 1);
+        facade.setFilter(QSharedPointer<SimplePointFilter>(new ZoneCfgFilter({3, 7})));
+        facade.run();
+    }
+    QCOMPARE(pointsOf(all), (QStringList{"1/4", "1/2", "1/9", "1/5"}));
+    QCOMPARE(pointsOf(zone3), (QStringList{"1/4", "1/2", "1/5"}));
+    QCOMPARE(allInserted.count(), 1);
+    QCOMPARE(zoneInserted.count(), 1);
+    QCOMPARE(allInserted.at(0).at(2).toInt(), 3);
 }
 
 void tst_DisablementModels::disabledPoints_data()

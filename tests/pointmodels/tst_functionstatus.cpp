@@ -104,6 +104,8 @@ private slots:
     void functionStatus_failingDeleteListsNothing();
     void functionStatus_faultCountsReadTheSameTable();
     void functionStatus_underTheModelTester();
+    void functionStatus_tableFollowsThePointsAndTheLog_data();
+    void functionStatus_tableFollowsThePointsAndTheLog();
 
 private:
     QTemporaryDir m_dataDirectory;
@@ -339,6 +341,57 @@ void TestFunctionStatus::functionStatus_underTheModelTester()
     QCOMPARE(model.rowCount(), 3);
     model.refresh();
     QCOMPARE(model.rowCount(), 3);
+}
+
+enum class Between { Nothing, PointAdded, NewLog, OtherFunction };
+Q_DECLARE_METATYPE(Between)
+
+void TestFunctionStatus::functionStatus_tableFollowsThePointsAndTheLog_data()
+{
+    QTest::addColumn<Between>("between");
+    QTest::addColumn<int>("keys");
+    QTest::newRow("the same points") << Between::Nothing << 3;
+    QTest::newRow("a sounder added") << Between::PointAdded << 4;
+    QTest::newRow("a new event log") << Between::NewLog << 3;
+    QTest::newRow("another function's summary") << Between::OtherFunction << 3;
+}
+
+// A second refresh lists the faults of the sounders configured then, in
+// whatever log is current then, whatever filled the table before it.
+void TestFunctionStatus::functionStatus_tableFollowsThePointsAndTheLog()
+{
+    QFETCH(Between, between);
+    QFETCH(int, keys);
+    store({pointEvent(1, Panel, Loop2, 8)});
+    {
+        FunctionStatusQueryModel first(Sounders, FunctionStatusQueryModel::FillingMode);
+        first.refresh();
+        QCOMPARE(first.rowCount(), 1);
+    }
+    const ChannelAddress added(12, 3, 0);
+    switch (between) {
+    case Between::Nothing:
+        break;
+    case Between::PointAdded:
+        ScriptedSite::addPoint(Panel, added, ScriptedSite::record(11, 1, 5, 0x05, Sounders));
+        store({pointEvent(2, Panel, added, 11)});
+        break;
+    case Between::NewLog:
+        EL_EventLogDBbase::destroyInstance();
+        QVERIFY(EL_EventLogDBbase::instance()->isUsable());
+        store({pointEvent(1, Panel, Loop2, 8)});
+        break;
+    case Between::OtherFunction: {
+        FunctionStatusQueryModel other(0x80, FunctionStatusQueryModel::FillingMode);
+        other.refresh();
+        QVERIFY(pointTable().isEmpty());
+        break;
+    }
+    }
+    FunctionStatusQueryModel second(Sounders, FunctionStatusQueryModel::FillingMode);
+    second.refresh();
+    QCOMPARE(pointTable().size(), keys);
+    QCOMPARE(second.rowCount(), keys - 2);
 }
 
 QTEST_MAIN(TestFunctionStatus)
