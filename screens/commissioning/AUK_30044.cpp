@@ -11,6 +11,7 @@
 #include "pointmodels/FilterModel.h"
 #include "pointmodels/FilteredRoles.h"
 #include "pointmodels/model.h"
+#include "screens/commissioning/AUK_30094.h"
 #include "screens/popups/AUK_40044.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
@@ -42,12 +43,6 @@ constexpr KindSettings Settings[] = {
 constexpr int DisplayLocationRole = 45;
 // The address an empty keypad entry stands for: no point.
 constexpr int NoAddress = 254;
-
-AUK_30044::PointEditorFactory &pointEditorFactory()
-{
-    static AUK_30044::PointEditorFactory factory;
-    return factory;
-}
 
 } // namespace
 
@@ -130,11 +125,6 @@ AUK_30044::~AUK_30044()
     delete m_addressSelector;
     delete m_loopSelector;
     delete m_panelSelector;
-}
-
-void AUK_30044::setPointEditorFactory(PointEditorFactory factory)
-{
-    pointEditorFactory() = std::move(factory);
 }
 
 void AUK_30044::loopChanged(int count)
@@ -238,17 +228,7 @@ void AUK_30044::nextSlot()
     }
     if (m_kind == Modify)
         m_filterModel->loadSelectedPointSettings();
-    openPointEditor();
-}
-
-void AUK_30044::openPointEditor()
-{
-    const PointEditorFactory &factory = pointEditorFactory();
-    if (!factory) {
-        qWarning() << "AUK_30044::nextSlot no point settings screen to open";
-        return;
-    }
-    PageStack::instance()->push(factory(m_kind, m_filterModel, this));
+    PageStack::instance()->push(new AUK_30094(m_kind, m_filterModel, this));
 }
 
 void AUK_30044::confirmDeletion()

@@ -5,8 +5,6 @@
 
 #include <QPointer>
 
-#include <functional>
-
 class AUK_40044;
 class AUK_90020;
 class CachedModifiedPoints;
@@ -31,13 +29,10 @@ public:
     enum Kind : int { Insert = 0, Modify = 1, Delete = 2 };
     // The highest address of an ordinary loop point.
     static constexpr int HighestPointAddress = 250;
-    // Opens the settings of the chosen point for an insert or modify.
-    using PointEditorFactory = std::function<Page *(int kind, FilterModel *model, QWidget *parent)>;
 
     AUK_30044(CachedModifiedPoints *cache, int kind, QWidget *parent = nullptr);
     ~AUK_30044() override;
 
-    static void setPointEditorFactory(PointEditorFactory factory);
     FilterModel *filterModel() const { return m_filterModel; }
     int kind() const { return m_kind; }
 
@@ -58,7 +53,6 @@ private:
     // Typed or picked, the point may be staged; an address past the
     // ordinary range is refused.
     bool isAcceptablePoint(const SimplePointInfo &point) const;
-    void openPointEditor();
     void confirmDeletion();
 
     CachedModifiedPoints *m_cache;

@@ -35,6 +35,8 @@ public:
     AUK_30094(int mode, FilterModel *model, QWidget *parent = nullptr);
     ~AUK_30094() override;
 
+    int mode() const { return m_mode; }
+    FilterModel *filterModel() const { return m_model; }
     int lockState() const { return m_lockState; }
     DeviceTypePointsSelector *typeSelector() const { return m_typeSelector; }
     DeviceUseSelector *useSelector() const { return m_useSelector; }

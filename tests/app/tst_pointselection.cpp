@@ -23,6 +23,7 @@
 #include "pointmodels/FilteredRoles.h"
 #include "screens/commissioning/AUK_30041.h"
 #include "screens/commissioning/AUK_30044.h"
+#include "screens/commissioning/AUK_30094.h"
 #include "screens/popups/AUK_40044.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
@@ -51,16 +52,6 @@ constexpr quint8 StagedZone = 4;
 constexpr quint8 SomeUser = 5;
 constexpr quint8 EngineerLevel = 3;
 constexpr int GlobalConfigBucket = 41;
-
-// What the point settings of an insert or modify were opened with.
-struct OpenedEditor
-{
-    int kind = -1;
-    quint8 panel = 0;
-    quint8 loop = 0;
-    quint8 point = 0;
-    quint8 zone = 0;
-};
 
 void tapRowOf(FilterSelector *selector, int role, int value, FakeClock &clock)
 {
@@ -98,7 +89,6 @@ class tst_PointSelection final : public QObject
 private:
     FakeClock m_clock;
     std::unique_ptr<ArtworkDir> m_artwork;
-    QList<OpenedEditor> m_editors;
 
     AUK_30041 *openSettings()
     {
@@ -161,21 +151,12 @@ private slots:
         LoopDriverConfiguration::instance()->setPanelLoopBits(Panel, loops);
         CachedModifiedPoints::instance()->clearCachedList();
         Security::instance()->permissionsUpdate(SomeUser, EngineerLevel);
-        m_editors.clear();
-        AUK_30044::setPointEditorFactory([this](int kind, FilterModel *model, QWidget *) {
-            m_editors.append(
-                {kind, model->selectedPanel, model->channelAddress, model->pointAddress, model->selectedZone});
-            auto *editor = new AUK_90001A;
-            editor->setObjectName(QStringLiteral("pointEditor"));
-            return editor;
-        });
         showStack();
     }
 
     void cleanup()
     {
         dropStack();
-        AUK_30044::setPointEditorFactory(nullptr);
         CachedModifiedPoints::destroyInstance();
         SyncClient::destroyInstance();
         Security::destroyInstance();
@@ -359,19 +340,21 @@ private slots:
         QCOMPARE(keyShown(screen), key);
         if (!key) {
             screen->nextSlot();
-            QVERIFY(m_editors.isEmpty());
+            QVERIFY(PageStack::instance()->isTop(screen));
             return;
         }
         clickKey(screen, "middleButton");
         settle(m_clock);
-        QCOMPARE(m_editors.size(), 1);
-        const OpenedEditor opened = m_editors.first();
-        QCOMPARE(opened.kind, kind);
-        QCOMPARE(int(opened.panel), int(Panel));
-        QCOMPARE(int(opened.loop), int(Loop));
-        QCOMPARE(int(opened.point), point);
-        QCOMPARE(int(opened.zone), zone);
-        QVERIFY(PageStack::instance()->isTop(namedChild(PageStack::instance(), "pointEditor")));
+        auto *editor = PageStack::instance()->findChild<AUK_30094 *>();
+        QVERIFY(editor);
+        QVERIFY(PageStack::instance()->isTop(editor));
+        QCOMPARE(editor->mode(), kind);
+        const FilterModel *opened = editor->filterModel();
+        QCOMPARE(opened, screen->filterModel());
+        QCOMPARE(int(opened->selectedPanel), int(Panel));
+        QCOMPARE(int(opened->channelAddress), int(Loop));
+        QCOMPARE(int(opened->pointAddress), point);
+        QCOMPARE(int(opened->selectedZone), zone);
     }
 
     // The insert list leaves out the configured points.
