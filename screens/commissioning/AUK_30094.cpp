@@ -153,7 +153,7 @@ AUK_30094::~AUK_30094()
     delete m_logicalPointSelector;
     delete m_locationSelector;
     // The type and use stay for the next insert; where and what it is do not.
-    if (m_mode == Insert) {
+    if (m_mode == Insert && m_model) {
         m_model->pointText.clear();
         m_model->logicalPointNumber = NoLogicalPoint;
         m_model->setZone(FilterModel::NoZone);

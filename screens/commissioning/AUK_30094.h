@@ -72,7 +72,9 @@ private:
     QList<FilterSelector *> listSelectors() const;
 
     int m_mode;
-    FilterModel *m_model;
+    // The selection screen below owns the model and may go first (the
+    // whole stack torn down at once).
+    QPointer<FilterModel> m_model;
     DeviceTypePointsSelector *m_typeSelector;
     DeviceUseSelector *m_useSelector;
     ZoneSelector *m_zoneSelector;
