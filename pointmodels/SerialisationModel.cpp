@@ -96,7 +96,7 @@ void SerialisationModel::addLoopRows(QStandardItem *loopItem, quint8 loop)
     QStandardItem *status = group(QT_TRANSLATE_NOOP("SerialisationModel", "_STATUS_LISTITEM"));
     addValueRow(status, label(QT_TRANSLATE_NOOP("SerialisationModel", "_LAST_INITIATED_LISTITEM")), loop,
                 Item::LastInitiated);
-    addValueRow(status, label("_STATUS_LISTITEM"), loop, Item::Status);
+    addValueRow(status, label(QT_TRANSLATE_NOOP("SerialisationModel", "_STATUS_LISTITEM")), loop, Item::Status);
     addValueRow(status, label(QT_TRANSLATE_NOOP("SerialisationModel", "_PROGRESS_LISTITEM")), loop, Item::Progress);
     QStandardItem *results = group(QT_TRANSLATE_NOOP("SerialisationModel", "_LAST_RESULTS_LISTITEM"));
     if (m_mode == FromFile) {
