@@ -177,6 +177,8 @@ void tst_DisablementModels::init()
 {
     ScriptedSite::reset();
     TeskGlobalConfig::instance()->setPacketHeaderLayout(600);
+    // Zones are shown by their three-digit number.
+    TeskGlobalConfig::instance()->setLogicalZones(false);
     m_clock = std::make_unique<FakeClock>();
     m_sent = std::make_unique<QSignalSpy>(SyncClient::instance(), &SyncClient::SendPacket);
 }

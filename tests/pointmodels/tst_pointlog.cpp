@@ -102,6 +102,10 @@ void tst_PointLog::init()
 
 void tst_PointLog::cleanup()
 {
+    // The settings file lies in the working folder the other tests of this
+    // folder share: none of them may start with this test's logical zones.
+    TeskGlobalConfig::instance()->setLogicalZones(false);
+    TeskGlobalConfig::instance()->removeConfigFile();
     m_sent.reset();
     LkPointLogRecords::destroyInstance();
     SyncClient::destroyInstance();
