@@ -2683,11 +2683,11 @@
     </message>
     <message>
         <source>_CONFIGURED_SERIAL_NUMBER_12_CHAR</source>
-        <translation>Configured</translation>
+        <translation>Config. S/N</translation>
     </message>
     <message>
         <source>_REAL_SERIAL_NUMBER_12_CHAR</source>
-        <translation>Real</translation>
+        <translation>Real S/N</translation>
     </message>
     <message>
         <source>_CONFIGURED_SYSSTATUSTITLE</source>

@@ -547,7 +547,8 @@ void tst_HomeScreen::screenshots()
         const char *name;
     };
     for (const Shot &shot :
-         {Shot{1, 1, 0, "AUK_30002_level1"}, Shot{3, 3, 0, "AUK_30002_level3"}, Shot{1, 0, 2, "AUK_30002_reduced"}}) {
+         {Shot{1, 1, 0, "AUK_30002_level1"}, Shot{3, 3, 0, "AUK_30002_level3"}, Shot{3, 11, 0, "AUK_30002_engineer"},
+          Shot{1, 0, 2, "AUK_30002_reduced"}}) {
         setGuiMode(shot.guiMode);
         logOn(shot.access);
         std::unique_ptr<AUK_30002> home(shot.guiMode > 1 ? new AUK_30002 : new AUK_30002(shot.access, shot.userLevel));
