@@ -145,6 +145,11 @@ AUK_30094::AUK_30094(int mode, FilterModel *filterModel, QWidget *parent)
     updateSoftKeys();
 }
 
+FilterModel *AUK_30094::filterModel() const
+{
+    return m_model;
+}
+
 AUK_30094::~AUK_30094()
 {
     delete m_typeSelector;
@@ -153,7 +158,7 @@ AUK_30094::~AUK_30094()
     delete m_logicalPointSelector;
     delete m_locationSelector;
     // The type and use stay for the next insert; where and what it is do not.
-    if (m_mode == Insert) {
+    if (m_mode == Insert && m_model) {
         m_model->pointText.clear();
         m_model->logicalPointNumber = NoLogicalPoint;
         m_model->setZone(FilterModel::NoZone);

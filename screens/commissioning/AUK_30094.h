@@ -36,7 +36,7 @@ public:
     ~AUK_30094() override;
 
     int mode() const { return m_mode; }
-    FilterModel *filterModel() const { return m_model; }
+    FilterModel *filterModel() const;
     int lockState() const { return m_lockState; }
     DeviceTypePointsSelector *typeSelector() const { return m_typeSelector; }
     DeviceUseSelector *useSelector() const { return m_useSelector; }
@@ -72,7 +72,8 @@ private:
     QList<FilterSelector *> listSelectors() const;
 
     int m_mode;
-    FilterModel *m_model;
+    // The point selection's: it may go first when the stack is torn down.
+    QPointer<FilterModel> m_model;
     DeviceTypePointsSelector *m_typeSelector;
     DeviceUseSelector *m_useSelector;
     ZoneSelector *m_zoneSelector;
