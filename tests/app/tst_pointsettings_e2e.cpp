@@ -8,6 +8,7 @@
 #include "PanelSimProcess.h"
 #include "PopupKeys.h"
 #include "ScaledTimer.h"
+#include "StatusScreenRig.h"
 #include "TopPopup.h"
 #include "WaitUntil.h"
 #include "core/ChannelAddress.h"
@@ -87,10 +88,13 @@ void pressKey(const QWidget *page, const char *key)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The count of the staged changes pane, while the keys that act on them
+// are shown.
 int stagedShown(const AUK_30041 *screen)
 {
-    const auto *bar = namedChild<AUK_90006>(screen, "lozengeBar");
-    return bar->isVisibleTo(screen) ? CachedModifiedPoints::stagedCount() : 0;
+    if (!StatusScreenRig::barOf(screen)->isVisibleTo(screen))
+        return 0;
+    return StatusScreenRig::paneCounter(namedChild(screen, "eventsSummary"), 0).toInt();
 }
 
 const PointAddressKey *configuredPoint(quint8 point)
