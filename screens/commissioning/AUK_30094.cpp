@@ -145,6 +145,11 @@ AUK_30094::AUK_30094(int mode, FilterModel *filterModel, QWidget *parent)
     updateSoftKeys();
 }
 
+FilterModel *AUK_30094::filterModel() const
+{
+    return m_model;
+}
+
 AUK_30094::~AUK_30094()
 {
     delete m_typeSelector;

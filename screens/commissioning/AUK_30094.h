@@ -36,7 +36,7 @@ public:
     ~AUK_30094() override;
 
     int mode() const { return m_mode; }
-    FilterModel *filterModel() const { return m_model; }
+    FilterModel *filterModel() const;
     int lockState() const { return m_lockState; }
     DeviceTypePointsSelector *typeSelector() const { return m_typeSelector; }
     DeviceUseSelector *useSelector() const { return m_useSelector; }

@@ -8,39 +8,58 @@
 #include "PanelSimProcess.h"
 #include "PopupKeys.h"
 #include "ScaledTimer.h"
+#include "StatusScreenRig.h"
 #include "TopPopup.h"
 #include "WaitUntil.h"
 #include "core/ChannelAddress.h"
 #include "core/PointCoreConfiguration.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkPointManagerServices.h"
+#include "pointmodels/FilteredRoles.h"
 #include "listscreens/LoopFilterSelector.h"
+#include "listscreens/AvailableLogicalPointsSelector.h"
+#include "listscreens/DeviceTypePointsSelector.h"
+#include "listscreens/DeviceUseSelector.h"
 #include "listscreens/PanelSelector.h"
+#include "listscreens/PointsSelector.h"
+#include "listscreens/PointsSettingsLocationSelector.h"
+#include "listscreens/ZoneSelector.h"
 #include "paneldata/CachedModifiedPoints.h"
 #include "screens/commissioning/AUK_30041.h"
 #include "screens/commissioning/AUK_30044.h"
+#include "screens/commissioning/AUK_30094.h"
 #include "screens/popups/AUK_40031.h"
 #include "screens/popups/AUK_40044.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90002.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90048.h"
+#include "widgets/BaseButton.h"
 
 #include <QListView>
 #include <QtTest>
 
-// A point deleted through the point settings screens of custom link 54,
-// with the controller emulator playing the panel: the deletion is staged,
-// saved as one manual point update that the emulator commits, and the
-// engine's configuration follows the pages it sends; a panel that does not
-// answer fails the save after 30 s, timed by a fake clock; a configuration
-// change from the panel drops what is staged.
+// Points inserted, modified and deleted through the point settings screens
+// of custom link 54, with the controller emulator playing the panel: the
+// changes are staged, saved as one manual point update that the emulator
+// commits, and the engine's configuration follows the pages it sends; a
+// panel that does not answer fails the save after 30 s, timed by a fake
+// clock; a configuration change from the panel drops what is staged.
 
 namespace {
 
 constexpr quint8 Panel = 1;
 constexpr quint8 Loop = 1;
 constexpr quint8 DeletedPoint = 14;
+// Loop 1 of the emulator's first panel is filled up to address 120; point
+// 25 is in zone 15.
+constexpr quint8 InsertedPoint = 130;
+// An optical smoke detector, one address and one use.
+constexpr quint8 InsertedType = 1;
+constexpr quint8 InsertedUse = 1;
+constexpr quint8 InsertedZone = 3;
+constexpr quint8 ModifiedPoint = 25;
+constexpr quint8 ModifiedZone = 16;
 constexpr int SaveTimeoutMs = sc_LkPointManagerServices::UploadReplyTimeoutMs;
 
 // The save's wait for the controller runs on this clock; every other timer
@@ -69,15 +88,46 @@ void pressKey(const QWidget *page, const char *key)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The count of the staged changes pane, while the keys that act on them
+// are shown.
 int stagedShown(const AUK_30041 *screen)
 {
-    const auto *bar = namedChild<AUK_90006>(screen, "lozengeBar");
-    return bar->isVisibleTo(screen) ? CachedModifiedPoints::stagedCount() : 0;
+    if (!StatusScreenRig::barOf(screen)->isVisibleTo(screen))
+        return 0;
+    return StatusScreenRig::paneCounter(namedChild(screen, "eventsSummary"), 0).toInt();
+}
+
+const PointAddressKey *configuredPoint(quint8 point)
+{
+    return PointCoreConfiguration::instance()->findPoint(Panel, ChannelAddress(12, Loop, 0), point);
 }
 
 bool deletedPointConfigured()
 {
-    return PointCoreConfiguration::instance()->findPoint(Panel, ChannelAddress(12, Loop, 0), DeletedPoint);
+    return configuredPoint(DeletedPoint);
+}
+
+// The row holding the value, its selector's list opened first when the
+// screen has not opened it.
+void choose(FilterSelector *selector, int role, int value)
+{
+    if (!qobject_cast<AUK_90048 *>(selector->filterEditor())->listView()->isVisible())
+        QTest::mouseClick(selector->button(), Qt::LeftButton);
+    tapRowOf(selector, role, value);
+}
+
+// The default location wiped with DEL, as far as DEL goes, and the
+// letters typed in its place.
+void retypeLocation(PointsSettingsLocationSelector *selector, const QString &letters)
+{
+    auto *keypad = qobject_cast<AUK_90015 *>(selector->filterEditor());
+    QVERIFY(waitUntil([keypad] { return keypad->isVisible(); }));
+    auto *del = namedChild<BaseButton>(keypad, "alphaDelKey");
+    for (int left = PointsSettingsLocationSelector::MaximumLength; left > 0 && !del->light(); --left)
+        QTest::mouseClick(del, Qt::LeftButton);
+    QVERIFY(del->light());
+    for (const QChar letter : letters)
+        QTest::mouseClick(namedChild(keypad, qPrintable(QStringLiteral("letterKey_") + letter)), Qt::LeftButton);
 }
 
 } // namespace
@@ -90,11 +140,16 @@ private slots:
     void initTestCase();
     void configurationChangeDropsStagedChanges();
     void silentPanelFailsTheSave();
-    void deletedPointSavedToThePanel();
+    void changesSavedToThePanel();
 
 private:
     AUK_30041 *openPointSettings();
-    void stageDeletion(AUK_30041 *settings);
+    AUK_30044 *openSelection(AUK_30041 *settings, const char *button);
+    AUK_30094 *openPointSettingsOf(AUK_30041 *settings, const char *button, quint8 point);
+    void confirmPointSettings(AUK_30041 *settings, AUK_30094 *editor, int staged);
+    void stageInsertion(AUK_30041 *settings);
+    void stageZoneChange(AUK_30041 *settings);
+    void stageDeletion(AUK_30041 *settings, int staged = 1);
 
     PanelSimProcess &m_controller = InProcessEngine::controller();
 };
@@ -113,15 +168,72 @@ AUK_30041 *tst_PointSettingsEndToEnd::openPointSettings()
     return topIs(QStringLiteral("AUK_30041")) ? topPage<AUK_30041>() : nullptr;
 }
 
+// The point selection of the icon button, on panel 1, loop 1.
+AUK_30044 *tst_PointSettingsEndToEnd::openSelection(AUK_30041 *settings, const char *button)
+{
+    QTest::mouseClick(namedChild<AUK_90002>(settings, button), Qt::LeftButton);
+    if (!topIs(QStringLiteral("AUK_30044")))
+        return nullptr;
+    auto *selection = topPage<AUK_30044>();
+    tapRowOf(selection->findChild<PanelSelector *>(), FilteredRoles::PanelRole, Panel);
+    tapRowOf(selection->findChild<LoopFilterSelector *>(), FilteredRoles::LoopRole, Loop);
+    return selection;
+}
+
+// The point chosen from the selection's list, then Next.
+AUK_30094 *tst_PointSettingsEndToEnd::openPointSettingsOf(AUK_30041 *settings, const char *button, quint8 point)
+{
+    AUK_30044 *selection = openSelection(settings, button);
+    if (!selection)
+        return nullptr;
+    tapRowOf(selection->findChild<PointsSelector *>(), FilteredRoles::PointRole, point);
+    pressKey(selection, "middleButton");
+    return topIs(QStringLiteral("AUK_30094")) ? topPage<AUK_30094>() : nullptr;
+}
+
+// The send key and its confirmation: back on the point settings screen,
+// which counts one more change.
+void tst_PointSettingsEndToEnd::confirmPointSettings(AUK_30041 *settings, AUK_30094 *editor, int staged)
+{
+    pressKey(editor, "middleButton");
+    QVERIFY(topIs(QStringLiteral("AUK_40044")));
+    pressLeftKey(topPopup());
+    QVERIFY(topIs(QStringLiteral("AUK_30041")));
+    QCOMPARE(stagedShown(settings), staged);
+}
+
+// A detector at a free address: its type (which takes its only use), zone
+// (and logical point when the site has them) and location chosen as an
+// engineer does.
+void tst_PointSettingsEndToEnd::stageInsertion(AUK_30041 *settings)
+{
+    AUK_30094 *editor = openPointSettingsOf(settings, "insertPoint", InsertedPoint);
+    QVERIFY(editor);
+    QCOMPARE(editor->mode(), int(AUK_30094::Insert));
+    choose(editor->typeSelector(), FilteredRoles::DeviceTypeRole, InsertedType);
+    QCOMPARE(editor->useSelector()->selectedCount(), 1);
+    choose(editor->zoneSelector(), FilteredRoles::ZoneRole, InsertedZone);
+    if (editor->logicalPointSelector())
+        choose(editor->logicalPointSelector(), -1, 0);
+    retypeLocation(editor->locationSelector(), QStringLiteral("LOBBY"));
+    confirmPointSettings(settings, editor, 1);
+}
+
+void tst_PointSettingsEndToEnd::stageZoneChange(AUK_30041 *settings)
+{
+    AUK_30094 *editor = openPointSettingsOf(settings, "modifyPoint", ModifiedPoint);
+    QVERIFY(editor);
+    QCOMPARE(editor->mode(), int(AUK_30094::Modify));
+    choose(editor->zoneSelector(), FilteredRoles::ZoneRole, ModifiedZone);
+    confirmPointSettings(settings, editor, 2);
+}
+
 // Delete, panel 1, loop 1, the point's address typed and the deletion
 // confirmed: the point settings screen counts it.
-void tst_PointSettingsEndToEnd::stageDeletion(AUK_30041 *settings)
+void tst_PointSettingsEndToEnd::stageDeletion(AUK_30041 *settings, int staged)
 {
-    QTest::mouseClick(namedChild<AUK_90002>(settings, "deletePoint"), Qt::LeftButton);
-    QVERIFY(topIs(QStringLiteral("AUK_30044")));
-    auto *selection = topPage<AUK_30044>();
-    tapRowOf(selection->findChild<PanelSelector *>(), 33, Panel);
-    tapRowOf(selection->findChild<LoopFilterSelector *>(), 38, Loop);
+    AUK_30044 *selection = openSelection(settings, "deletePoint");
+    QVERIFY(selection);
     QVERIFY(waitUntil([selection] {
         return selection->findChild<AUK_90015 *>() && selection->findChild<AUK_90015 *>()->isVisible();
     }));
@@ -130,7 +242,7 @@ void tst_PointSettingsEndToEnd::stageDeletion(AUK_30041 *settings)
     QVERIFY(topIs(QStringLiteral("AUK_40044")));
     pressLeftKey(topPopup());
     QVERIFY(topIs(QStringLiteral("AUK_30041")));
-    QCOMPARE(stagedShown(settings), 1);
+    QCOMPARE(stagedShown(settings), staged);
 }
 
 void tst_PointSettingsEndToEnd::configurationChangeDropsStagedChanges()
@@ -189,12 +301,21 @@ void tst_PointSettingsEndToEnd::silentPanelFailsTheSave()
     CachedModifiedPoints::instance()->clearCachedList();
 }
 
-void tst_PointSettingsEndToEnd::deletedPointSavedToThePanel()
+void tst_PointSettingsEndToEnd::changesSavedToThePanel()
 {
     QVERIFY(deletedPointConfigured());
+    QVERIFY(!configuredPoint(InsertedPoint));
+    QVERIFY(configuredPoint(ModifiedPoint));
+    QVERIFY(configuredPoint(ModifiedPoint)->zone != ModifiedZone);
     AUK_30041 *settings = openPointSettings();
     QVERIFY(settings);
-    stageDeletion(settings);
+    stageInsertion(settings);
+    if (QTest::currentTestFailed())
+        return;
+    stageZoneChange(settings);
+    if (QTest::currentTestFailed())
+        return;
+    stageDeletion(settings, 3);
     if (QTest::currentTestFailed())
         return;
 
@@ -215,15 +336,28 @@ void tst_PointSettingsEndToEnd::deletedPointSavedToThePanel()
     pressKey(settings, "rightButton");
     QVERIFY(topIs(QStringLiteral("AUK_40044")));
     pressLeftKey(topPopup());
-    QVERIFY2(m_controller.waitForLineWithEvents(QStringLiteral("pointmanager committed panel=1 records=1 sent=1"), from)
+    QVERIFY2(m_controller.waitForLineWithEvents(QStringLiteral("pointmanager committed panel=1 records=3 sent=3"), from)
                  >= 0,
              qPrintable(m_controller.lines().mid(from).join('\n')));
+    const QString inserted = QStringLiteral("pointmanager inserted loop=1 point=%1 type=%2 use=%3 zone=%4 text=LOBBY")
+                                 .arg(InsertedPoint)
+                                 .arg(InsertedType)
+                                 .arg(InsertedUse)
+                                 .arg(InsertedZone);
+    QVERIFY(m_controller.waitForLineWithEvents(inserted, from) >= 0);
+    QVERIFY(m_controller.waitForLineWithEvents(
+                QStringLiteral("pointmanager modified loop=1 point=%1").arg(ModifiedPoint), from)
+            >= 0);
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("pointmanager deleted loop=1 point=14"), from) >= 0);
     QVERIFY(waitUntil([&completion] { return !completion.isEmpty(); }));
     // The controller restarts at once after a committed update, which takes
     // the screens home: what the popup said is read as the save ended.
     QCOMPARE(completion, QStringList{QCoreApplication::translate("AUK_40040", "_SAVING_SUCCESS_POPUPTEXT3INFO")});
     QVERIFY(waitUntil([] { return !deletedPointConfigured(); }));
+    QVERIFY(waitUntil([] { return configuredPoint(InsertedPoint); }));
+    QCOMPARE(int(configuredPoint(InsertedPoint)->deviceType), int(InsertedType));
+    QCOMPARE(int(configuredPoint(InsertedPoint)->zone), int(InsertedZone));
+    QVERIFY(waitUntil([] { return configuredPoint(ModifiedPoint)->zone == ModifiedZone; }));
     QCOMPARE(CachedModifiedPoints::stagedCount(), 0);
 }
 

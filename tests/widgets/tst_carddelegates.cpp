@@ -1,6 +1,7 @@
 #include "PaintRecorder.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
+#include "widgets/AUK_90020.h"
 #include "widgets/AUK_90028.h"
 #include "widgets/AUK_90056.h"
 #include "widgets/AUK_90057.h"
@@ -12,6 +13,7 @@
 #include "widgets/LoopScanListDelegate.h"
 #include "widgets/PaletteRepository.h"
 #include "widgets/PointsSettingsModInsDelegate.h"
+#include "widgets/SelectedPointCard.h"
 #include "widgets/SystemStatusListDelegate.h"
 #include "widgets/SystemStatusNetworkListDelegate.h"
 
@@ -515,7 +517,7 @@ private slots:
         const PointsSettingsModInsDelegate delegate;
         QStyleOptionViewItem option;
         option.rect = QRect(0, 0, 460, 264);
-        QCOMPARE(delegate.sizeHint(option, model.index(0, 0)), QSize(447, 264));
+        QCOMPARE(delegate.sizeHint(option, model.index(0, 0)), QSize(271, 264));
         PaintRecorder recorder(kCanvas);
         record(delegate, model.index(0, 0), recorder);
         QCOMPARE(frameCorner(recorder), QPointF(27, 0));
@@ -553,6 +555,60 @@ private slots:
         QCOMPARE(textsIn(recorder, QRectF(0, 0, 131 + x, 300)),
                  (QStringList{"Zone", "Address", "Name", "Device", "Errors"}));
         QVERIFY(recorder.textStrings().contains(QStringLiteral("No reply")));
+    }
+
+    // The point cards are shown in the selected point list: the card and
+    // every line on it stay inside the list, with a long location name.
+    void pointCardsFitTheirList_data()
+    {
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<int>("row");
+        QTest::newRow("point settings preview") << true << 1 << 0;
+        QTest::newRow("selected point alone") << false << 1 << 0;
+        QTest::newRow("first selected point") << false << 3 << 0;
+        QTest::newRow("last selected point") << false << 3 << 2;
+    }
+    void pointCardsFitTheirList()
+    {
+        QFETCH(bool, preview);
+        QFETCH(int, cards);
+        QFETCH(int, row);
+        const QString location = QStringLiteral("MAIN ENTRANCE HALL 2");
+        QStandardItemModel model;
+        fill(model, cards);
+        for (int card = 0; card < cards; ++card) {
+            model.item(card)->setData(location, Qt::DisplayRole);
+            model.item(card)->setData(location, 116);
+        }
+        std::unique_ptr<QAbstractItemDelegate> delegate;
+        if (preview)
+            delegate = std::make_unique<PointsSettingsModInsDelegate>();
+        else
+            delegate = std::make_unique<SelectedPointCard>();
+        AUK_90020 list(window());
+        list.listView()->setItemDelegate(delegate.get());
+        list.setModel(&model);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QRect viewport = list.listView()->viewport()->rect();
+        QStyleOptionViewItem option;
+        option.rect = viewport;
+        const QSize card = delegate->sizeHint(option, model.index(row, 0));
+        QVERIFY2(card.width() <= viewport.width(), qPrintable(QString::number(card.width())));
+
+        PaintRecorder recorder(viewport.size());
+        QPainter painter(&recorder);
+        option.rect = QRect(QPoint(0, 0), QSize(card.width(), viewport.height()));
+        delegate->paint(&painter, option, model.index(row, 0));
+        painter.end();
+        QCOMPARE(recorder.pixmaps.size(), 1);
+        const QRectF inside(QPointF(0, 0), QSizeF(card.width(), viewport.height()));
+        QVERIFY(inside.contains(recorder.pixmaps.first().target));
+        const QRectF frame = recorder.pixmaps.first().target;
+        QVERIFY(recorder.textStrings().contains(location));
+        for (const PaintRecorder::Text &text : recorder.texts)
+            QVERIFY2(frame.left() <= text.box.left() && text.box.right() <= frame.right(), qPrintable(text.text));
     }
 
     void screenshots_data()

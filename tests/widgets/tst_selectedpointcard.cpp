@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int CardWidth = 420;
+constexpr int CardWidth = 244;
 constexpr int CardHeight = 264;
 constexpr int RowHeight = 280;
 const QSize Canvas(500, RowHeight);

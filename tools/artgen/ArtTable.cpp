@@ -124,7 +124,7 @@ const std::vector<ArtEntry> &artTable()
         {"Frames/AUK_80050_popup_lrg_inner_frm.png", 326, 256, Pane, kPaper, ""},
         {"Frames/AUK_80051_popup_med_frm.png", 418, 408, Pane, 0xe1e1e1, "header:52"},
         {"Frames/AUK_80052_popup_smll_frm.png", 394, 244, Pane, 0xe1e1e1, "header:52"},
-        {"Frames/AUK_80053_singlepoint_info_card.png", 420, 264, Pane, kWhite, ""},
+        {"Frames/AUK_80053_singlepoint_info_card.png", 244, 264, Pane, kWhite, ""},
         {"Frames/AUK_80096_custom_tasks_list.png", 614, 412, Pane, kWhite, "header:50"},
         {"Frames/AUK_80109_custom_tasks_shadow_left.png", 6, 350, Shadow, kGrey, "left"},
         {"Frames/AUK_80110_custom_tasks_shadow_right.png", 6, 350, Shadow, kGrey, "right"},
