@@ -35,8 +35,13 @@ QSet<QString> &savesUnderWay()
 
 void removeLeftovers(const QDir &dir)
 {
-    static const QRegularExpression leftover(QStringLiteral("^\\..+_\\d\\.(txt|csv|pdf)(\\..+)?$"),
-                                             QRegularExpression::CaseInsensitiveOption);
+    // Only the names a save makes: the hidden report name (a prefix, the
+    // time stamp, the number) and the temporary names beside it. Anyone's
+    // own hidden files on the stick, such as the "._" files another
+    // computer keeps beside a document, are not ours to remove.
+    static const QRegularExpression leftover(
+        QStringLiteral("^\\.[^._][^/]*\\d{14}_\\d\\.(txt|csv|pdf)(\\.[^.]+)?$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QStringList hidden = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : hidden) {
         if (!leftover.match(name).hasMatch())

@@ -73,7 +73,8 @@ void tst_ReportFile::leftoversOfAKilledSaveAreRemoved()
     QTemporaryDir stick;
     const QStringList leftovers{".EL20261212060000_0.pdf", ".EL20261212060000_0.pdf.aB3xY9", ".SS20261212060000_3.txt",
                                 ".SS20261212060000_3.txt.Qw12Er"};
-    const QStringList kept{".Trash-0", "EL20261212050000_0.pdf", "notes.txt"};
+    const QStringList kept{".Trash-0",        "EL20261212050000_0.pdf", "notes.txt",
+                           "._Minutes_1.txt", ".budget_2.csv",          "._EL20261212050000_0.pdf"};
     for (const QString &name : leftovers + kept)
         QVERIFY(touch(QDir(stick.path()).filePath(name)));
     ReportFile report;
