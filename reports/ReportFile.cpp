@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int Candidates = 10;
@@ -27,6 +29,14 @@ QString hiddenName(const QString &path)
 
 // The hidden files of the saves of this process that are under way: every
 // other one in the directory is left over from a save that never ended.
+// The name must not reach the stick before the bytes do: a power cut or
+// a stick pulled between the two would leave a report-named file cut short.
+bool writtenToDisk(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && ::fsync(file.handle()) == 0;
+}
+
 QSet<QString> &savesUnderWay()
 {
     static QSet<QString> paths;
@@ -141,6 +151,10 @@ bool ReportFile::commitWork()
     // for its owner alone.
     m_work->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                            | QFileDevice::ReadOther);
+    if (!writtenToDisk(m_work->fileName())) {
+        qWarning().noquote() << "ReportFile::commitWork" << m_work->fileName() << "could not be written to the stick";
+        return false;
+    }
     if (!moveIntoPlace(m_work->fileName()))
         return false;
     m_work->setAutoRemove(false);
