@@ -4,23 +4,28 @@
 
 #include <QtTest>
 
-// A popup's key tapped where a finger would, well inside it: the popup
-// frames name their keys "leftButton" and "rightButton". A hidden or
-// disabled key takes no tap.
-inline void pressPopupKey(BasePopup *popup, const char *key)
+// A key of a popup or of a screen's key bar tapped where a finger would,
+// well inside it: both name their keys "leftButton", "middleButton" and
+// "rightButton". A hidden or disabled key takes no tap.
+inline void pressPopupKey(const QWidget *keys, const char *key)
 {
-    QVERIFY2(popup, "no popup on top");
-    auto *button = popup->findChild<QWidget *>(QLatin1String(key));
-    QVERIFY2(button && button->isVisibleTo(popup), key);
+    QVERIFY2(keys, "no popup on top");
+    auto *button = keys->findChild<QWidget *>(QLatin1String(key));
+    QVERIFY2(button && button->isVisibleTo(keys), key);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
 }
 
-inline void pressLeftKey(BasePopup *popup)
+inline void pressLeftKey(const QWidget *keys)
 {
-    pressPopupKey(popup, "leftButton");
+    pressPopupKey(keys, "leftButton");
 }
 
-inline void pressRightKey(BasePopup *popup)
+inline void pressMiddleKey(const QWidget *keys)
 {
-    pressPopupKey(popup, "rightButton");
+    pressPopupKey(keys, "middleButton");
+}
+
+inline void pressRightKey(const QWidget *keys)
+{
+    pressPopupKey(keys, "rightButton");
 }
