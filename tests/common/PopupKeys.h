@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FakeClock.h"
+#include "widgets/BaseButton.h"
 #include "widgets/BasePopup.h"
 
 #include <QtTest>
@@ -28,4 +30,17 @@ inline void pressMiddleKey(const QWidget *keys)
 inline void pressRightKey(const QWidget *keys)
 {
     pressPopupKey(keys, "rightButton");
+}
+
+// A key held down until its long press is due on the fake clock, then let
+// go; a hidden or disabled key takes no press.
+inline void holdPopupKey(FakeClock &clock, const QWidget *keys, const char *key)
+{
+    QVERIFY2(keys, "no popup on top");
+    auto *button = keys->findChild<BaseButton *>(QLatin1String(key));
+    QVERIFY2(button && button->isVisibleTo(keys), key);
+    QVERIFY2(button->longPressDelay() > 0, key);
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+    clock.advance(button->longPressDelay());
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 10));
 }

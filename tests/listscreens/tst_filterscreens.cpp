@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(firstDown.count(), 1);
         QCOMPARE(secondDown.count(), 0);
         QVERIFY(bar->upScrollButtonEnabled());
-        emit bar->scrollUpButtonHeld();
+        holdPopupKey(*m_clock, bar, "scrollUpButton");
         QCOMPARE(firstUp.count(), 1);
         emit first->scrollBarAtEnd(true);
         QVERIFY(!bar->downScrollButtonEnabled());
