@@ -28,6 +28,15 @@ void logOn(int accessLevel, int userLevel)
     Security::instance()->permissionsUpdate(accessLevel <= 2 ? NoUser : SomeUser, quint8(userLevel));
 }
 
+// A finger on a link button, shown as the home screen shows it; a disabled
+// button takes no tap.
+void tapLinkButton(QWidget *button)
+{
+    QVERIFY(button);
+    button->show();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 } // namespace
 
 // The home screen's shortcut buttons: who gets which, and what a tap opens.
@@ -138,8 +147,7 @@ void tst_CustomLinks::selfTestLinkStartsTheTest()
 {
     logOn(3, 2);
     std::unique_ptr<QWidget> button(m_links->createLinkButton(10));
-    QVERIFY(button);
-    emit qobject_cast<BaseButton *>(button.get())->clicked(QStringLiteral("10"));
+    tapLinkButton(button.get());
     QCOMPARE(PageStack::instance()->pageNames(), QStringList({"AUK_30001", "AUK_40003"}));
     const auto *status = PageStack::instance()->findChild<QLabel *>(QStringLiteral("testDisplayStatus"));
     QVERIFY(status);
@@ -150,8 +158,7 @@ void tst_CustomLinks::customTasksLinkOpensTheTasks()
 {
     logOn(3, 7);
     std::unique_ptr<QWidget> button(m_links->createLinkButton(12));
-    QVERIFY(button);
-    emit qobject_cast<BaseButton *>(button.get())->clicked(QStringLiteral("12"));
+    tapLinkButton(button.get());
     QCOMPARE(PageStack::instance()->pageNames(), QStringList({"AUK_30001", "AUK_30008"}));
 }
 
@@ -161,23 +168,27 @@ void tst_CustomLinks::tapAfterLogOffOpensNothing()
     std::unique_ptr<QWidget> button(m_links->createLinkButton(10));
     QVERIFY(button);
     logOn(1, 1);
-    emit qobject_cast<BaseButton *>(button.get())->clicked(QStringLiteral("10"));
+    tapLinkButton(button.get());
     QCOMPARE(PageStack::instance()->pageNames(), QStringList({"AUK_30001"}));
 }
 
 void tst_CustomLinks::eventLogLinksOpenTheFilterScreens()
 {
     logOn(3, 4);
-    m_links->buttonClicked(QStringLiteral("41"));
+    std::unique_ptr<QWidget> byDate(m_links->createLinkButton(41));
+    std::unique_ptr<QWidget> byStatus(m_links->createLinkButton(42));
+    tapLinkButton(byDate.get());
     QCOMPARE(PageStack::instance()->pageNames(), QStringList({"AUK_30001", "AUK_30069"}));
-    m_links->buttonClicked(QStringLiteral("42"));
+    tapLinkButton(byStatus.get());
     QCOMPARE(PageStack::instance()->pageNames(), QStringList({"AUK_30001", "AUK_30069", "AUK_30072"}));
 }
 
 void tst_CustomLinks::linksToScreensNotBuiltOpenNothing()
 {
     logOn(4, 12);
-    m_links->buttonClicked(QStringLiteral("52"));
+    std::unique_ptr<QWidget> notBuilt(m_links->createLinkButton(52));
+    tapLinkButton(notBuilt.get());
+    // A value no link button carries.
     m_links->buttonClicked(QStringLiteral("ten"));
     QCOMPARE(PageStack::instance()->pageNames(), QStringList({"AUK_30001"}));
     QVERIFY(!m_links->createLinkScreen(52));
@@ -206,9 +217,7 @@ void tst_CustomLinks::menuLinksOpenTheMenus()
     QFETCH(QString, menu);
     logOn(3, 11);
     std::unique_ptr<QWidget> button(m_links->createLinkButton(linkId));
-    QVERIFY(button);
-    button->show();
-    QTest::mouseClick(button.get(), Qt::LeftButton);
+    tapLinkButton(button.get());
     QCOMPARE(PageStack::instance()->pageNames(), (QStringList{"AUK_30001", menu}));
 }
 
@@ -231,8 +240,7 @@ void tst_CustomLinks::settingsLinkBuildsTheMenuForTheUser()
     logOn(accessLevel, userLevel);
     std::unique_ptr<QWidget> button(m_links->createLinkButton(31));
     QVERIFY(button && button->isEnabled());
-    button->show();
-    QTest::mouseClick(button.get(), Qt::LeftButton);
+    tapLinkButton(button.get());
     QCOMPARE(PageStack::instance()->pageNames(), (QStringList{"AUK_30001", "AUK_30037"}));
     QCOMPARE(iconGrid(PageStack::instance()->findChildren<QWidget *>(QStringLiteral("AUK_30037")).first()), entries);
 }
@@ -242,8 +250,7 @@ void tst_CustomLinks::serviceLinkOpensTheServiceMenu()
     logOn(3, 8);
     std::unique_ptr<QWidget> button(m_links->createLinkButton(32));
     QVERIFY(button && button->isEnabled());
-    button->show();
-    QTest::mouseClick(button.get(), Qt::LeftButton);
+    tapLinkButton(button.get());
     QCOMPARE(PageStack::instance()->pageNames(), (QStringList{"AUK_30001", "AUK_30049"}));
 }
 

@@ -5,6 +5,7 @@
 #include "FakeClock.h"
 #include "FakeEthernetLink.h"
 #include "LinkedScreens.h"
+#include "PopupKeys.h"
 #include "ReportSetup.h"
 #include "WidgetShot.h"
 #include "app/AUK_30001.h"
@@ -289,7 +290,7 @@ void tst_EventLogList::theArrowMovesOneCard()
     settle();
     auto *next = cards(screen)->findChild<AUK_90049 *>(QStringLiteral("nextButton"));
     QVERIFY(next->isVisibleTo(cards(screen)));
-    emit next->clicked(QString());
+    QTest::mouseClick(next, Qt::LeftButton);
     settle();
     QCOMPARE(::counter(screen), QStringLiteral("006/012"));
     QCOMPARE(centreSeqNo(screen), 7);
@@ -470,7 +471,7 @@ void tst_EventLogList::reportColumns()
     writeLog(faults(3));
     ReportSetup reports(PanelConfiguration::Csv);
     AUK_30073 *screen = openByStatus(Faults);
-    emit keys(screen)->rightButtonClicked();
+    pressRightKey(keys(screen));
     QVERIFY(ReportSetup::files().isEmpty());
     QVERIFY(!screen->findChild<SaveReport *>());
     // The report starts a moment later, once the screen is drawn, and runs

@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "InProcessEngine.h"
 #include "PanelSimProcess.h"
+#include "PopupKeys.h"
 #include "TopPopup.h"
 #include "WaitUntil.h"
 #include "core/PanelConfiguration.h"
@@ -180,7 +181,7 @@ void tst_EventLogEndToEnd::logOnAndOpenTheListByStatus()
     for (int row = 0; row < kinds; ++row)
         tapRow(byStatus->statusSelector(), row);
     QVERIFY(byStatus->lozengeBar()->leftButtonVisible());
-    emit byStatus->lozengeBar()->leftButtonClicked();
+    pressLeftKey(byStatus->lozengeBar());
 
     QVERIFY(topIs(QStringLiteral("AUK_30073")));
     m_list = topPage<AUK_30073>();
@@ -205,7 +206,7 @@ void tst_EventLogEndToEnd::counterTapMovesToTheCard()
 QString tst_EventLogEndToEnd::save(const QString &pattern)
 {
     const QStringList before = usbFiles(pattern);
-    emit m_list->findChild<AUK_90006 *>(QStringLiteral("lozengeBar"))->rightButtonClicked();
+    pressRightKey(m_list->findChild<AUK_90006 *>(QStringLiteral("lozengeBar")));
     QStringList written;
     for (int step = 0; step < 400; ++step) {
         m_clock->advance(1);
@@ -249,12 +250,12 @@ void tst_EventLogEndToEnd::saveWritesTheCsv()
     m_clock->advance(1);
     settings->reportOutputSelector()->selectFormat(PanelConfiguration::Csv);
     QVERIFY(settings->lozengeBar()->leftButtonVisible());
-    emit settings->lozengeBar()->leftButtonClicked();
+    pressLeftKey(settings->lozengeBar());
     QCOMPARE(PanelConfiguration::instance()->reportFormat(), PanelConfiguration::Csv);
     QVERIFY(topIs(QStringLiteral("AUK_40057")));
     auto *popup = stack->findChild<AUK_40057 *>();
     QVERIFY(popup);
-    emit popup->rightButtonClicked();
+    pressRightKey(popup);
     QVERIFY(topIs(QStringLiteral("AUK_30073")));
     const QString file = save(QStringLiteral("EL*_0.csv"));
     QVERIFY2(!file.isEmpty(), qPrintable(usbFiles(QStringLiteral("*")).join(' ')));

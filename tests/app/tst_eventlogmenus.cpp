@@ -8,6 +8,7 @@
 #include "FakeEthernetLink.h"
 #include "IconGrid.h"
 #include "LinkedScreens.h"
+#include "PopupKeys.h"
 #include "WidgetShot.h"
 #include "app/AUK_30001.h"
 #include "app/ListScreenPagesWiring.h"
@@ -331,7 +332,7 @@ void tst_EventLogMenus::panelStaysThroughANewStatusChoice()
     quint8 panel = 0;
     QVERIFY(panels->selectedPanel(&panel));
     QCOMPARE(int(panel), 5);
-    emit screen->lozengeBar()->leftButtonClicked();
+    pressLeftKey(screen->lozengeBar());
     auto *list = top<AUK_30073>();
     QVERIFY(list);
     QCOMPARE(int(list->panel()), 5);
@@ -348,7 +349,7 @@ void tst_EventLogMenus::allPanelsRowGives255()
     tapRow(screen->statusSelector(), 1);
     QVERIFY(screen->panelSelector()->selectPanel(2));
     QVERIFY(screen->panelSelector()->selectPanel(PanelSelector::AllPanels));
-    emit screen->lozengeBar()->leftButtonClicked();
+    pressLeftKey(screen->lozengeBar());
     QCOMPARE(int(top<AUK_30073>()->panel()), 255);
 }
 
@@ -360,13 +361,13 @@ void tst_EventLogMenus::unrestoredBoxIsReadAtViewTime()
     tapRow(screen->statusSelector(), 1);
     auto *box = screen->statusSelector()->filterEditor()->findChild<AUK_90003 *>();
     QVERIFY(box);
-    box->click();
-    box->click();
-    emit screen->lozengeBar()->leftButtonClicked();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton);
+    pressLeftKey(screen->lozengeBar());
     QVERIFY(!top<AUK_30073>()->unrestoredOnly());
     PageStack::instance()->pop(1);
-    box->click();
-    emit screen->lozengeBar()->leftButtonClicked();
+    QTest::mouseClick(box, Qt::LeftButton);
+    pressLeftKey(screen->lozengeBar());
     QVERIFY(top<AUK_30073>()->unrestoredOnly());
 }
 
@@ -407,7 +408,7 @@ void tst_EventLogMenus::dateScreenStartsTodayAndIncludesTheEndMinute()
     settle();
     QCOMPARE(screen->startSelector()->selectedDateTime(), utc(0, 0, 0));
     screen->endSelector()->setDateTime(utc(10, 15, 0));
-    emit screen->lozengeBar()->leftButtonClicked();
+    pressLeftKey(screen->lozengeBar());
     auto *list = top<AUK_30073>();
     QVERIFY(list);
     QCOMPARE(list->mode(), AUK_30073::ByDate);
@@ -454,7 +455,7 @@ void tst_EventLogMenus::screenshots()
     settle();
     shoot(byDate, QStringLiteral("AUK_30072_start"));
     byDate->endSelector()->activate();
-    byDate->endSelector()->button()->findChildren<AUK_90054 *>().at(2)->click();
+    QTest::mouseClick(byDate->endSelector()->button()->findChildren<AUK_90054 *>().at(2), Qt::LeftButton);
     settle();
     shoot(byDate, QStringLiteral("AUK_30072_end_days"));
 }

@@ -6,6 +6,8 @@
 #include "FakeEthernetLink.h"
 #include "LinkedScreens.h"
 #include "MessageCapture.h"
+#include "NamedChild.h"
+#include "PopupKeys.h"
 #include "ReportSetup.h"
 #include "SentPackets.h"
 #include "SummarySite.h"
@@ -133,13 +135,13 @@ QStringList counterButtons(const AUK_10014 *screen)
 
 void click(StatusViewer &viewer)
 {
-    viewer.button()->click();
+    QTest::mouseClick(viewer.button(), Qt::LeftButton);
 }
 
 // Chooses the radio of a viewer's row as a touch would.
 void chooseRadio(StatusViewer &viewer, const char *name)
 {
-    viewer.eventViewer()->findChild<QAbstractButton *>(QLatin1String(name))->click();
+    QTest::mouseClick(viewer.eventViewer()->findChild<QAbstractButton *>(QLatin1String(name)), Qt::LeftButton);
 }
 
 // The popup on top of the stack when it is the one named.
@@ -604,7 +606,7 @@ void tst_EventsSummaries::faultsWindowMoves()
 {
     SummarySite::writeFaults(SummarySite::manyFaults(50));
     AUK_30074 *screen = openGeneral();
-    screen->faultsViewer().button()->click();
+    QTest::mouseClick(screen->faultsViewer().button(), Qt::LeftButton);
     screen->updateFaultsWithOffset(11);
     QCOMPARE(screen->faultsOffset(), 10);
     AUK_90022 *view = cardViewOf(screen->faultsViewer());
@@ -643,7 +645,7 @@ void tst_EventsSummaries::acceptKeyNeedsAcceptance()
     // A press accepts the fault in the middle.
     QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
     if (acceptance) {
-        emit ::keys(screen)->middleButtonClicked();
+        pressMiddleKey(::keys(screen));
         QCOMPARE(lkSpeakSent(sent).size(), 1);
         QVERIFY(PageStack::instance()->isTopPage(QStringLiteral("AUK_40007")));
         QCOMPARE(topPopup()->title(), QStringLiteral("_LOG_EVENT_ACCEPT_POPUPTITLE"));
@@ -956,7 +958,7 @@ void tst_EventsSummaries::selectionKeys()
                                                   : summary->activeListViewer());
     }
     QCOMPARE(keyTexts(screen).section(QLatin1Char('|'), 0, 0), key);
-    emit keys(screen)->leftButtonClicked();
+    pressLeftKey(keys(screen));
     BasePopup *popup = selectionPopup();
     QVERIFY(popup);
     QCOMPARE(popup->title(), title);
@@ -964,7 +966,7 @@ void tst_EventsSummaries::selectionKeys()
     QCOMPARE(choice(popup, "allItem")->text(), allText);
     QCOMPARE(popup->leftButtonText(), popupKey);
     QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
-    emit popup->rightButtonClicked();
+    pressRightKey(popup);
     QVERIFY(PageStack::instance()->isTop(screen));
     QVERIFY(lkSpeakSent(sent).isEmpty());
 }
@@ -1011,13 +1013,13 @@ void tst_EventsSummaries::disableKeySendsFaultsByPanel()
     if (lists.isEmpty())
         lists << loopPoints(quint8(card.data(EventLogQueryModel::PanelNumberRole).toUInt()),
                             {quint8(card.data(EventLogQueryModel::PointNumberRole).toUInt())});
-    emit keys(screen)->leftButtonClicked();
+    pressLeftKey(keys(screen));
     BasePopup *popup = selectionPopup();
     QVERIFY(popup);
     if (all)
-        choice(popup, "allItem")->click();
+        QTest::mouseClick(choice(popup, "allItem"), Qt::LeftButton);
     QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
-    emit popup->leftButtonClicked();
+    pressLeftKey(popup);
     QVERIFY(PageStack::instance()->isTopPage(QStringLiteral("AUK_40062")));
     QVERIFY(!PageStack::instance()->pageNames().contains(QStringLiteral("AUK_40009")));
 
@@ -1039,7 +1041,7 @@ void tst_EventsSummaries::enableKeyWaitsForTheRefreshedList()
     QCOMPARE(keyTexts(screen).section(QLatin1Char('|'), 0, 0), QStringLiteral("_ENABLE_SK"));
     const QModelIndex card = EventsSummaryCommon::centreCard(&screen->disablementsViewer());
     QVERIFY(card.isValid());
-    emit keys(screen)->leftButtonClicked();
+    pressLeftKey(keys(screen));
     BasePopup *disables = topPopup("AUK_40049");
     QVERIFY(disables);
     QVERIFY(!screen->enableNeedsWork());
@@ -1050,7 +1052,7 @@ void tst_EventsSummaries::enableKeyWaitsForTheRefreshedList()
 
     QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
     QSignalSpy requests(SyncClient::instance(), &SyncClient::disablementSent);
-    emit disables->leftButtonClicked();
+    pressLeftKey(disables);
     BasePopup *progress = topPopup("AUK_40062");
     QVERIFY(progress);
     SC_PointsIndividual point;
@@ -1066,7 +1068,7 @@ void tst_EventsSummaries::enableKeyWaitsForTheRefreshedList()
     // The controller's answer turns the right key into Close, which waits
     // for the list to show the enabled point.
     emit SyncClient::instance()->PointCommandReply(quint8(requests.first().first().toUInt()), 1, 1, 0);
-    emit progress->rightButtonClicked();
+    pressRightKey(progress);
     QVERIFY(PageStack::instance()->isTop(progress));
     PointDataMapsConfiguration::instance()->notifyMapUpdated(TaskMapPages::DisabledOutputs);
     m_clock.advance(2999);
@@ -1100,21 +1102,21 @@ void tst_EventsSummaries::enableOfAForcedPointWarnsFirst()
         maps->addMapPage(page);
         maps->setChannelPoints(page, panel, ScriptedSite::loop(1), forced);
     }
-    emit keys(screen)->leftButtonClicked();
+    pressLeftKey(keys(screen));
     BasePopup *disables = topPopup("AUK_40049");
     QVERIFY(disables);
     QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
-    emit disables->leftButtonClicked();
+    pressLeftKey(disables);
     BasePopup *warning = topPopup("AUK_40064");
     QVERIFY(warning);
     QVERIFY(lkSpeakSent(sent).isEmpty());
     if (!confirm) {
-        emit warning->rightButtonClicked();
+        pressRightKey(warning);
         QVERIFY(PageStack::instance()->isTop(screen));
         QVERIFY(lkSpeakSent(sent).isEmpty());
         return;
     }
-    emit warning->leftButtonClicked();
+    pressLeftKey(warning);
     QVERIFY(PageStack::instance()->isTopPage(QStringLiteral("AUK_40062")));
     QCOMPARE(screen->enableLists().value(panel).count(), 1);
     const QStringList actual = lkSent(sent);
@@ -1163,16 +1165,16 @@ void tst_EventsSummaries::functionLists()
     click(screen->allViewer());
     if (screen->allModel()->rowCount() == 0)
         return;
-    emit keys(screen)->leftButtonClicked();
+    pressLeftKey(keys(screen));
     BasePopup *popup = selectionPopup();
     QVERIFY(popup);
     QCOMPARE(popup->title(), title);
     // It acts by itself over the whole list.
     QCOMPARE(choice(popup, "allItem")->text(),
              QStringLiteral("_ALL_303_32_BODYTEXTSTYLE (%1)").arg(screen->allModel()->rowCount()));
-    choice(popup, "allItem")->click();
+    QTest::mouseClick(choice(popup, "allItem"), Qt::LeftButton);
     QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
-    emit popup->leftButtonClicked();
+    pressLeftKey(popup);
     QVERIFY(!lkSpeakSent(sent).isEmpty());
     if (mask != 128 && mask != 256)
         return;
@@ -1201,7 +1203,7 @@ void tst_EventsSummaries::forceOnTemplate1()
         QCOMPARE(keyTexts(screen).section(QLatin1Char('|'), 1, 1),
                  forced ? QStringLiteral("_UNFORCE_SK") : QStringLiteral("_FORCE_SK"));
         QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
-        emit keys(screen)->middleButtonClicked();
+        pressMiddleKey(keys(screen));
         QVERIFY(!keys(screen)->middleButtonEnabled());
         SC_PointsIndividual point;
         point.setPanel(quint8(card.data(EventLogQueryModel::PanelNumberRole).toUInt()));
@@ -1282,7 +1284,7 @@ void tst_EventsSummaries::homeScreenOpensTheGeneralSummary()
     setGuiMode(guiMode);
     auto *home = new AUK_30002(3, 11, nullptr);
     PageStack::instance()->push(home);
-    QMetaObject::invokeMethod(home, "on_eventsSummary_clicked");
+    QTest::mouseClick(namedChild(home, "eventsSummary"), Qt::LeftButton);
     QVERIFY2(PageStack::instance()->isTopPage(page), qPrintable(PageStack::instance()->pageNames().join(' ')));
     const QWidget *top = PageStack::instance()->findChild<QWidget *>(page);
     QVERIFY(top);
@@ -1355,13 +1357,13 @@ void tst_EventsSummaries::screenshots()
         QVERIFY(popup);
         QCOMPARE(WidgetShot::textProblems(popup), QString());
         WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QLatin1String(name));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
     };
-    emit keys(general)->leftButtonClicked();
+    pressLeftKey(keys(general));
     shootPopup("AUK_40009", "AUK_30074_faults_disable");
     click(general->disablementsViewer());
     shoot(general, "AUK_30074_disablements_points");
-    emit keys(general)->leftButtonClicked();
+    pressLeftKey(keys(general));
     shootPopup("AUK_40049", "AUK_30074_disablements_enable");
     // Zones 2 and 5 of panel 1 disabled.
     ScriptedSite::setValue(20, QStringLiteral("1"), QStringLiteral("001001"));

@@ -1,6 +1,7 @@
 #include "ArtworkDir.h"
 #include "FakeClock.h"
 #include "HomeScreenStack.h"
+#include "PopupKeys.h"
 #include "SameThreadLink.h"
 #include "TopPopup.h"
 #include "WaitUntil.h"
@@ -159,18 +160,18 @@ void tst_EventsSummariesEndToEnd::generalSummaryShowsTheSite()
 
     // The fault disabled from the faults list: the controller marks the
     // point, and its counts and maps come back.
-    screen->faultsViewer().button()->click();
+    QTest::mouseClick(screen->faultsViewer().button(), Qt::LeftButton);
     QVERIFY(waitUntil([screen] { return screen->faultsModel().rowCount() > 0; }, Timeout));
     const QModelIndex fault = EventsSummaryCommon::centreCard(&screen->faultsViewer());
     QVERIFY(fault.isValid());
     QVERIFY(keys(screen)->leftButtonVisible());
     QCOMPARE(keys(screen)->leftButtonText(), QStringLiteral("_DISABLE_SK"));
     QCOMPARE(m_link->disabledPoints(1), QStringLiteral("disabled panel=1 points=0"));
-    emit keys(screen)->leftButtonClicked();
+    pressLeftKey(keys(screen));
     QCOMPARE(topPage(), QStringLiteral("AUK_40009"));
     QCOMPARE(topPopup()->title(), QStringLiteral("_GENERAL_FAULTS_POPUPTITLE"));
     from = m_link->controller().lineCount();
-    emit topPopup()->leftButtonClicked();
+    pressLeftKey(topPopup());
     QCOMPARE(topPage(), QStringLiteral("AUK_40062"));
     QPointer<BasePopup> progress = topPopup();
     QVERIFY(m_link->waitForLine(QStringLiteral("site-disable panel=1 function=1"), from) >= 0);
@@ -184,11 +185,11 @@ void tst_EventsSummariesEndToEnd::generalSummaryShowsTheSite()
     const int disabledNow = m_link->controller().siteTotal(QStringLiteral("disablements"));
     QCOMPARE(disabledNow, disablements + 1);
     QVERIFY(waitUntil([disabledNow] { return PanelCounters::instance()->disablements(254) == disabledNow; }, Timeout));
-    emit progress->rightButtonClicked();
+    pressRightKey(progress);
     QCOMPARE(topPage(), QStringLiteral("AUK_30074"));
     QCOMPARE(screen->disablementsViewer().button()->buttonValue(), QString::number(disabledNow));
     m_beforeDisablementsShown = m_link->controller().lineCount();
-    screen->disablementsViewer().button()->click();
+    QTest::mouseClick(screen->disablementsViewer().button(), Qt::LeftButton);
     QVERIFY(waitUntil(
         [screen] {
             screen->updateDisablementsPoints();
@@ -236,10 +237,10 @@ void tst_EventsSummariesEndToEnd::enableFromTheDisablementsList()
     PointDataMapsConfiguration::instance()->connectMapUpdated(15, &counter, [&mapsUpdated] { ++mapsUpdated; });
     QSignalSpy refreshed(screen, &EventsSummaryGeneralPanel::disablementsRefreshed);
 
-    emit keys(screen)->leftButtonClicked();
+    pressLeftKey(keys(screen));
     QCOMPARE(topPage(), QStringLiteral("AUK_40049"));
     const int from = m_link->controller().lineCount();
-    emit topPopup()->leftButtonClicked();
+    pressLeftKey(topPopup());
     QCOMPARE(topPage(), QStringLiteral("AUK_40062"));
     QPointer<BasePopup> progress = topPopup();
     QVERIFY(m_link->waitForLine(QStringLiteral("site-disable panel=1 function=0"), from) >= 0);
@@ -251,7 +252,7 @@ void tst_EventsSummariesEndToEnd::enableFromTheDisablementsList()
     // Close: only the waiting text stays until the list has been reloaded,
     // which the map update asks for once its burst has settled, well before
     // the popup would give up waiting. A reload since the request counts.
-    emit progress->rightButtonClicked();
+    pressRightKey(progress);
     if (progress && PageStack::instance()->isTop(progress)) {
         QCOMPARE(labelText(progress, "waitingLabel"), QStringLiteral("_WAIT_FOR_ENABLING_POPUPTEXT2INFO"));
         const int before = refreshed.count();
@@ -271,7 +272,7 @@ void tst_EventsSummariesEndToEnd::walkTestFillsTheTestsList()
 {
     AUK_30074 *screen = general();
     QVERIFY(screen);
-    screen->testsViewer().button()->click();
+    QTest::mouseClick(screen->testsViewer().button(), Qt::LeftButton);
     const int from = m_link->controller().lineCount();
     m_link->controller().command(QStringLiteral("walktest 1 2 255"));
     Q_UNUSED(from)

@@ -6,7 +6,9 @@
 #include "FakeEthernetLink.h"
 #include "LinkedScreens.h"
 #include "MessageCapture.h"
+#include "NamedChild.h"
 #include "PacketBytes.h"
+#include "PopupKeys.h"
 #include "SentPackets.h"
 #include "WidgetShot.h"
 #include "app/AUK_30001.h"
@@ -302,18 +304,19 @@ void tst_FireScreen::keysOpenTheirPopups()
     if (key == QLatin1String("evacuate")) {
         auto *bar = screen->findChild<AUK_90006 *>(QStringLiteral("lozengeBar"));
         QVERIFY(bar->middleButtonVisible() && bar->middleButtonEnabled());
-        emit bar->middleButtonClicked();
+        QTest::mouseClick(namedChild(bar, "middleButton"), Qt::LeftButton);
     } else {
         emit InvestigateDelayTimer::instance()->investigateDelayTimeTick(2, 5, eDlyContext(1));
-        emit screen->findChild<AUK_90050 *>(QStringLiteral("aUK_90050"))->on_delayBtn_clicked();
+        auto *delay = namedChild<AUK_90050>(screen, "aUK_90050");
+        QTest::mouseClick(namedChild(delay, "delayBtn"), Qt::LeftButton, {}, QPoint(10, 10));
     }
     QCOMPARE(stack->pageNames(), (QStringList{QStringLiteral("AUK_90001A"), QStringLiteral("AUK_30086"), opened}));
     auto *popup = stack->findChild<BasePopup *>(opened);
     QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
     if (confirm)
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
     else
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
     QCOMPARE(stack->pageNames().last(), QStringLiteral("AUK_30086"));
     const QByteArrayList lkSpeak = lkSpeakSent(packets);
     QCOMPARE(lkSpeak.size(), sent.isEmpty() ? 0 : 1);

@@ -7,6 +7,7 @@
 #include "LinkedScreens.h"
 #include "MessageCapture.h"
 #include "NamedChild.h"
+#include "PopupKeys.h"
 #include "TopPopup.h"
 #include "WidgetShot.h"
 #include "ZoneMapSite.h"
@@ -281,17 +282,17 @@ void tst_FiresScreen::middleKeyKeepsTheCard()
     cards(screen)->goToPosition(2);
     settle();
     QCOMPARE(centre(screen), QStringLiteral("zone 2"));
-    emit keys(screen)->middleButtonClicked();
+    pressMiddleKey(keys(screen));
     settle();
     QCOMPARE(keys(screen)->middleButtonText(), QStringLiteral("_ZONES_IN_FIRE_SK"));
     QCOMPARE(cards(screen)->itemCount(), 2);
     QCOMPARE(centre(screen), QStringLiteral("fire 102"));
     cards(screen)->goToPosition(2);
     settle();
-    emit keys(screen)->middleButtonClicked();
+    pressMiddleKey(keys(screen));
     settle();
     QCOMPARE(centre(screen), QStringLiteral("zone 2"));
-    emit keys(screen)->middleButtonClicked();
+    pressMiddleKey(keys(screen));
     settle();
     QCOMPARE(centre(screen), QStringLiteral("fire 105"));
 }
@@ -399,7 +400,7 @@ void tst_FiresScreen::softKeys()
     QVERIFY(::keys(screen)->rightButtonEnabled());
     if (!keys.endsWith(QLatin1String("_LOGIN_SK")))
         return;
-    emit ::keys(screen)->rightButtonClicked();
+    pressRightKey(::keys(screen));
     QCOMPARE(PageStack::instance()->pageNames().constLast(), QStringLiteral("AUK_40001"));
 }
 
@@ -450,7 +451,7 @@ void tst_FiresScreen::disableKeyOpensTheSelection()
     }
     AUK_30085 *screen = open(1, zonesView ? AUK_30085::AllZones : AUK_30085::AllFires);
     QCOMPARE(isZonesView(screen), zonesView);
-    emit keys(screen)->leftButtonClicked();
+    pressLeftKey(keys(screen));
     auto *popup = PageStack::instance()->findChild<BasePopup *>(QStringLiteral("AUK_40009"));
     QVERIFY(popup);
     QVERIFY(PageStack::instance()->isTop(popup));

@@ -1,5 +1,6 @@
 #include "../widgets/KeypadPresses.h"
 #include "InProcessEngine.h"
+#include "ListTap.h"
 #include "NamedChild.h"
 #include "PanelSimProcess.h"
 #include "PopupKeys.h"
@@ -150,7 +151,7 @@ void tst_FrontPanelPopupsEndToEnd::customTaskTapForcesItsPoint()
     const QModelIndex third = list->model()->index(2, 0);
     QCOMPARE(third.data(FilteredRoles::CheckRole).toInt(), int(Qt::Unchecked));
     const int from = m_controller.lineCount();
-    emit list->clicked(third);
+    ListTap::tapRowOfRunningEngine(list, 2);
     QVERIFY(m_controller.waitForLineWithEvents(
                 QStringLiteral("site-force-point panel=1 channel-kind=0 channel-number=4 point=3 action=1"), from)
             >= 0);

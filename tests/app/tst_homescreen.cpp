@@ -5,6 +5,7 @@
 #include "FakeEthernetLink.h"
 #include "LinkedScreens.h"
 #include "MessageCapture.h"
+#include "PopupKeys.h"
 #include "SentPackets.h"
 #include "WidgetShot.h"
 #include "app/PageHeaderSource.h"
@@ -420,7 +421,7 @@ void tst_HomeScreen::buttonsOpenTheirPopups()
     if (button == QLatin1String("evacuate")) {
         auto *bar = home->findChild<AUK_90006 *>(QStringLiteral("lozengeBar"));
         QVERIFY(bar->middleButtonVisible() && bar->middleButtonEnabled());
-        emit bar->middleButtonClicked();
+        pressMiddleKey(bar);
     } else {
         auto *pressed = home->findChild<AUK_90002 *>(button);
         QVERIFY(pressed->isVisible());

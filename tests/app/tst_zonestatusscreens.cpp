@@ -356,7 +356,7 @@ private slots:
         AUK_30021 *empty = openZone(Fires, 9);
         settle(m_clock);
         QVERIFY(!barOf(empty)->leftButtonVisible());
-        empty->enableDisableClicked();
+        QTest::mouseClick(namedChild(barOf(empty), "leftButton"), Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(!topPopup());
     }
 

@@ -542,7 +542,7 @@ void TestSimulatorWindow::keySwitch()
     DB_TESK_FP_Interface *proxy = DB_TESK_FP_Interface::instance();
     QSignalSpy keyswitch(proxy, &DB_TESK_FP_Interface::keyswitchUpdate);
     QTest::ignoreMessage(QtDebugMsg, "PhysicalKey");
-    button("physicalKeyButton")->click();
+    QTest::mouseClick(button("physicalKeyButton"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(keyswitch.count(), 1, BusTimeout);
     QCOMPARE(keyswitch.at(0).at(0).toBool(), true);
     QVERIFY(!label("keyIn")->isHidden());
@@ -554,7 +554,7 @@ void TestSimulatorWindow::keySwitch()
     QCOMPARE(keyswitch.at(1).at(0).toBool(), true);
 
     QTest::ignoreMessage(QtDebugMsg, "PhysicalKey");
-    button("physicalKeyButton")->click();
+    QTest::mouseClick(button("physicalKeyButton"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(keyswitch.count(), 3, BusTimeout);
     QCOMPARE(keyswitch.at(2).at(0).toBool(), false);
     QVERIFY(label("keyIn")->isHidden());
@@ -569,12 +569,12 @@ void TestSimulatorWindow::usbSocket()
     QVERIFY(bus.connect(serviceName, QStringLiteral("/"), QStringLiteral("vemo.frontpanel"),
                         QStringLiteral("usbStickUpdate"), &stick, SLOT(record(bool))));
     QTest::ignoreMessage(QtDebugMsg, "USBButton");
-    button("physicalUSBButton")->click();
+    QTest::mouseClick(button("physicalUSBButton"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(stick.values, QList<bool>{true}, BusTimeout);
     QVERIFY(!label("USBIn")->isHidden());
     QVERIFY(label("USBOut")->isHidden());
     QTest::ignoreMessage(QtDebugMsg, "USBButton");
-    button("physicalUSBButton")->click();
+    QTest::mouseClick(button("physicalUSBButton"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(stick.values, (QList<bool>{true, false}), BusTimeout);
     QVERIFY(label("USBIn")->isHidden());
     QVERIFY(!label("USBOut")->isHidden());

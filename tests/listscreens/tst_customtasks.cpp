@@ -1,9 +1,11 @@
 #include "FakeClock.h"
+#include "ListTap.h"
 #include "ListScreenSite.h"
 #include "MessageCapture.h"
 #include "NamedChild.h"
 #include "PacketBytes.h"
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "SentPackets.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
@@ -53,6 +55,15 @@ QString shownPage(const AUK_30008 *screen)
 QListView *panelList(const AUK_30008 *screen)
 {
     return namedChild<AUK_90048>(screen, "PanelSelector::m_filterEditor")->listView();
+}
+
+// The panel key of the screen, as a finger presses it; a hidden or
+// disabled key takes no press.
+void pressPanelKey(const AUK_30008 *screen)
+{
+    QWidget *key = screen->findChild<PanelSelector *>()->button();
+    QVERIFY2(key->isVisible(), "panel key hidden");
+    QTest::mouseClick(key, Qt::LeftButton);
 }
 
 QString topPage()
@@ -143,8 +154,7 @@ private slots:
         TeskGlobalConfig::instance()->setPacketHeaderLayout(layout);
         AUK_30008 *screen = opened();
         QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
-        QListView *list = taskList(screen)->listView();
-        emit list->clicked(list->model()->index(row, 0));
+        ListTap::tapRow(*m_clock, taskList(screen)->listView(), row);
         const QByteArrayList sent = lkSpeakSent(packets);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(lkSpeakPayload(sent.first()).toHex(' '), payload);
@@ -155,7 +165,7 @@ private slots:
         auto *progress = PageStack::instance()->findChild<BasePopup *>(QStringLiteral("AUK_40008"));
         QCOMPARE(progress->rightButtonText(), QStringLiteral("_CLOSE_POPUPSK"));
         // Closing leaves the screen too.
-        emit progress->rightButtonClicked();
+        pressRightKey(progress);
         QCOMPARE(PageStack::instance()->count(), 1);
     }
 
@@ -179,18 +189,17 @@ private slots:
     void panelAndTaskListsSwitch()
     {
         AUK_30008 *screen = opened();
-        emit screen->findChild<PanelSelector *>()->activated();
+        pressPanelKey(screen);
         QCOMPARE(shownPage(screen), QStringLiteral("panelListPage"));
         QListView *panels = panelList(screen);
         QCOMPARE(panels->model()->rowCount(), 2);
         const QModelIndex first = panels->model()->index(0, 0);
         QCOMPARE(first.data(FilteredRoles::PanelRole).toInt(), 1);
-        panels->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect);
-        emit panels->clicked(first);
+        ListTap::tapRow(*m_clock, panels, 0);
         QCOMPARE(shownPage(screen), QStringLiteral("taskListPage"));
         QCOMPARE(taskList(screen)->listView()->model()->rowCount(), 1);
 
-        emit screen->findChild<PanelSelector *>()->activated();
+        pressPanelKey(screen);
         panels->selectionModel()->clearSelection();
         screen->panelChanged(1);
         QCOMPARE(shownPage(screen), QStringLiteral("panelListPage"));
@@ -212,7 +221,7 @@ private slots:
         m_stack = std::make_unique<PageUnderPopups>(window());
         AUK_30008 *screen = opened();
         if (panels)
-            emit screen->findChild<PanelSelector *>()->activated();
+            pressPanelKey(screen);
         // The frame puts up its header icon once the event loop has run, as
         // it has on a panel long before anyone looks.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);

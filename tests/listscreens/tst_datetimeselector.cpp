@@ -1,4 +1,6 @@
+#include "AddressKeypadTyping.h"
 #include "FakeClock.h"
+#include "ListTap.h"
 #include "PageUnderPopups.h"
 #include "SelectorScreen.h"
 #include "WidgetShot.h"
@@ -55,9 +57,11 @@ private:
 
 enum Field { Year, Month, Day, Hour, Minute };
 
-// A selector on a fixed panel clock, its buttons, lists and keypad.
+// A selector on a fixed panel clock, its buttons, lists and keypad, tapped
+// as a finger does; the clock drives the lists' scrollers.
 struct DateRig
 {
+    FakeClock clock;
     QButtonGroup group;
     std::unique_ptr<DateTimeSelector> selector;
     QList<AUK_90054 *> buttons;
@@ -73,19 +77,9 @@ struct DateRig
     AUK_90048 *list(Field field) const { return qobject_cast<AUK_90048 *>(stack->widget(field)); }
     AUK_90015 *keypad() const { return qobject_cast<AUK_90015 *>(stack->widget(3)); }
     QString shown(Field field) const { return buttons.at(field)->buttonValue(); }
-    void click(Field field) { buttons.at(field)->click(); }
-    void choose(Field field, int row)
-    {
-        QListView *view = list(field)->listView();
-        const QModelIndex index = view->model()->index(row, 0);
-        view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-        emit view->clicked(index);
-    }
-    void type(const QString &digits)
-    {
-        for (const QChar digit : digits)
-            emit keypad()->clicked(QString(digit));
-    }
+    void click(Field field) { QTest::mouseClick(buttons.at(field), Qt::LeftButton); }
+    void choose(Field field, int row) { ListTap::tapRow(clock, list(field)->listView(), row); }
+    void type(const QString &digits) { tapAddressDigits(keypad(), digits); }
 };
 
 QDateTime utc(int year, int month, int day, int hour = 10, int minute = 20, int second = 0)
@@ -236,8 +230,11 @@ private slots:
         rig.click(Hour);
         QCOMPARE(rig.stack->currentIndex(), 3);
         if (cleared)
-            emit rig.keypad()->del();
-        rig.type(typed);
+            tapAddressDelete(rig.keypad());
+        if (typed.front().isDigit())
+            rig.type(typed);
+        else // no key of the digits gives it: what the hour makes of a stray value
+            emit rig.keypad()->clicked(typed);
         QCOMPARE(rig.shown(Hour), shown);
     }
 
@@ -264,7 +261,7 @@ private slots:
         DateRig rig(utc(2024, 5, 5, 10, 20));
         rig.click(Minute);
         if (cleared)
-            emit rig.keypad()->del();
+            tapAddressDelete(rig.keypad());
         rig.type(typed);
         QCOMPARE(rig.shown(Minute), shown);
     }
@@ -300,7 +297,7 @@ private slots:
         DateRig rig(utc(2024, 5, 5, 10, 20));
         rig.click(Field(field));
         if (cleared)
-            emit rig.keypad()->del();
+            tapAddressDelete(rig.keypad());
         rig.type(typed);
         QCOMPARE(rig.shown(Field(field)), pending);
         // A value not yet left reads as its own number.
@@ -377,7 +374,7 @@ private slots:
         screen->addFilterSelector(selector);
         PageStack::instance()->push(screen);
         clock.advance(1);
-        selector->button()->findChildren<AUK_90054 *>().at(page)->click();
+        QTest::mouseClick(selector->button()->findChildren<AUK_90054 *>().at(page), Qt::LeftButton);
         clock.advance(1);
         auto *editor = qobject_cast<QStackedWidget *>(selector->filterEditor());
         if (auto *list = qobject_cast<AUK_90048 *>(editor->currentWidget())) {

@@ -1,6 +1,7 @@
 #include "FakeClock.h"
 #include "ListScreenPagesInstaller.h"
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "listscreens/AUK_10010.h"
@@ -302,15 +303,15 @@ private slots:
         emit first->scrollBarAtEnd(false);
         QVERIFY(!bar->upScrollButtonEnabled());
         QVERIFY(bar->downScrollButtonEnabled());
-        emit bar->scrollDownButtonClicked();
+        pressPopupKey(bar, "scrollDownButton");
         QCOMPARE(firstDown.count(), 1);
         QCOMPARE(secondDown.count(), 0);
         QVERIFY(bar->upScrollButtonEnabled());
-        emit bar->scrollUpButtonHeld();
+        holdPopupKey(*m_clock, bar, "scrollUpButton");
         QCOMPARE(firstUp.count(), 1);
         emit first->scrollBarAtEnd(true);
         QVERIFY(!bar->downScrollButtonEnabled());
-        emit bar->scrollDownButtonClicked();
+        pressPopupKey(bar, "scrollDownButton");
         QCOMPARE(firstDown.count(), 1);
         // The other list's reports do not reach the keys.
         emit second->scrollBarAtEnd(false);
@@ -324,7 +325,7 @@ private slots:
         QVERIFY(!bar->downScrollButtonEnabled());
         emit second->scrollBarAtEnd(false);
         QVERIFY(bar->downScrollButtonEnabled());
-        emit bar->scrollDownButtonClicked();
+        pressPopupKey(bar, "scrollDownButton");
         QCOMPARE(secondDown.count(), 1);
         QCOMPARE(firstDown.count(), 1);
         emit first->scrollBarAtEnd(true);

@@ -1,3 +1,5 @@
+#include "FakeClock.h"
+#include "ListTap.h"
 #include "WidgetTest.h"
 #include "listscreens/BasicFilterSelector.h"
 #include "listscreens/MenuFilterSelector.h"
@@ -151,6 +153,8 @@ private slots:
         QTemporaryDir root;
         QDir(root.path()).mkdir(QStringLiteral("$Site A"));
         QDir(root.path()).mkdir(QStringLiteral("$Site B"));
+        // Drives the list's scroller, which passes a tap on as a click.
+        FakeClock clock;
         QButtonGroup group;
         MenuFilterSelector selector(&group, 0, nullptr);
         selector.setPath(root.path());
@@ -170,8 +174,7 @@ private slots:
         QCOMPARE(selector.selectedText(), QStringLiteral("Kept"));
         QCOMPARE(values.takeFirst().first().toInt(), 0);
 
-        list->setCurrentIndex(selector.model().index(1, 0));
-        emit list->clicked(selector.model().index(1, 0));
+        ListTap::tapRow(clock, list, 1);
         QCOMPARE(selector.selectedText(), QStringLiteral("Site B"));
         QCOMPARE(selector.selectedValue(), QDir(root.path()).absoluteFilePath(QStringLiteral("$Site B")));
         QCOMPARE(values.takeFirst().first().toInt(), 1);

@@ -103,9 +103,7 @@ private slots:
         store(0, 1, 0, 0, 0);
         GuiModeSelecter selector(nullptr, &m_group, nullptr);
         QSignalSpy rows(&selector, &GuiConfigSelector::itemSelected);
-        QListView *list = listOf(&selector);
-        list->selectionModel()->setCurrentIndex(list->model()->index(2, 0), QItemSelectionModel::ClearAndSelect);
-        emit list->clicked(list->model()->index(2, 0));
+        tapRow(&selector, 2);
         QCOMPARE(rows.last().at(0).toInt(), 2);
         QCOMPARE(selector.value(), 0);
     }

@@ -1,12 +1,15 @@
+#include "FakeClock.h"
+#include "KeypadTaps.h"
 #include "ListScreenPagesInstaller.h"
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "WidgetTest.h"
 #include "listscreens/JumpToCard.h"
 #include "screens/popups/AUK_40032.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90011.h"
-#include "widgets/KeypadButton.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -44,16 +47,10 @@ AUK_40032 *keypadOnTop()
     return PageStack::instance()->findChild<AUK_40032 *>();
 }
 
-void typeDigits(AUK_40032 *keypad, const QString &digits)
+// A finger on the card counter, which asks for a card by number.
+void tapCounter(AUK_90011 *view)
 {
-    for (const QChar digit : digits) {
-        const QString name = digit == QLatin1Char('1')   ? QStringLiteral("keypadButton")
-                             : digit == QLatin1Char('0') ? QStringLiteral("keypadButton_10")
-                                                         : QStringLiteral("keypadButton_") + digit;
-        auto *key = keypad->findChild<KeypadButton *>(name);
-        QVERIFY2(key, qPrintable(name));
-        emit key->clicked(key->value());
-    }
+    QTest::mouseClick(view->findChild<QLabel *>(QStringLiteral("counter")), Qt::LeftButton);
 }
 
 } // namespace
@@ -65,12 +62,15 @@ class tst_JumpToCard : public WidgetTest
     Q_OBJECT
 
 private:
+    // Drives the keys' long-press timers, which a tap never lets fire.
+    std::unique_ptr<FakeClock> m_clock;
     std::unique_ptr<PageUnderPopups> m_stack;
     std::unique_ptr<ListScreenPagesInstaller> m_pages;
 
 private slots:
     void init()
     {
+        m_clock = std::make_unique<FakeClock>();
         m_stack = std::make_unique<PageUnderPopups>(window());
         m_pages = std::make_unique<ListScreenPagesInstaller>();
     }
@@ -79,6 +79,7 @@ private slots:
     {
         m_pages.reset();
         m_stack.reset();
+        m_clock.reset();
     }
 
     void typedNumberReachesTheView()
@@ -87,11 +88,11 @@ private slots:
         AUK_90011 *view = cards.view.get();
         JumpToCard jump(view);
         QSignalSpy moved(view, &AUK_90011::refreshModel);
-        emit view->counterClicked();
+        tapCounter(view);
         AUK_40032 *keypad = keypadOnTop();
         QVERIFY(keypad);
-        typeDigits(keypad, QStringLiteral("27"));
-        emit keypad->leftButtonClicked();
+        tapKeypadDigits(keypad, QStringLiteral("27"));
+        pressLeftKey(keypad);
         QCOMPARE(moved.count(), 1);
         QCOMPARE(moved.first().first().toInt(), 27);
         QVERIFY(!keypadOnTop());
@@ -106,8 +107,8 @@ private slots:
         jump.showMoveToCardPopup();
         AUK_40032 *keypad = keypadOnTop();
         QVERIFY(keypad);
-        typeDigits(keypad, QStringLiteral("3"));
-        emit keypad->rightButtonClicked();
+        tapKeypadDigits(keypad, QStringLiteral("3"));
+        pressRightKey(keypad);
         QVERIFY(!keypadOnTop());
         QCOMPARE(moved.count(), 0);
     }
@@ -148,9 +149,9 @@ private slots:
         AUK_40032 *keypad = keypadOnTop();
         QVERIFY(keypad);
         cards.view.reset();
-        typeDigits(keypad, QStringLiteral("2"));
+        tapKeypadDigits(keypad, QStringLiteral("2"));
         // The view is gone: the number goes nowhere, and nothing breaks.
-        emit keypad->leftButtonClicked();
+        pressLeftKey(keypad);
         QVERIFY(!keypadOnTop());
     }
 };

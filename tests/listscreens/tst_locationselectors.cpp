@@ -1,3 +1,4 @@
+#include "AddressKeypadTyping.h"
 #include "FakeClock.h"
 #include "PageUnderPopups.h"
 #include "ScriptedSite.h"
@@ -179,7 +180,7 @@ private slots:
         QCOMPARE(m_filters.pointType, 3);
         QCOMPARE(buttonOf(&selector)->buttonValue(), QStringLiteral("_TIMER_LISTITEM"));
         QCOMPARE(values.count(), 1);
-        buttonOf(&selector)->click();
+        QTest::mouseClick(buttonOf(&selector), Qt::LeftButton);
         QCOMPARE(activated.count(), 1);
         QVERIFY(buttonOf(&selector)->isChecked());
     }
@@ -256,8 +257,7 @@ private slots:
         addresses->reset(false);
         addresses->activate();
         auto *keypad = qobject_cast<AUK_90015 *>(address->filterEditor());
-        emit keypad->clicked(QStringLiteral("0"));
-        emit keypad->clicked(QStringLiteral("7"));
+        tapAddressDigits(keypad, QStringLiteral("07"));
         clock.advance(1);
         page->dressForReview(QStringLiteral("Point address"));
         QVERIFY2(WidgetShot::textProblems(page).isEmpty(), qPrintable(WidgetShot::textProblems(page)));

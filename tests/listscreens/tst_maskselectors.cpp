@@ -155,7 +155,7 @@ private slots:
         MaskPick pick(true);
         QCOMPARE(buttonOf(pick.selector.get())->group(), &pick.group);
         QSignalSpy activated(pick.selector.get(), &FilterSelector::activated);
-        buttonOf(pick.selector.get())->click();
+        QTest::mouseClick(buttonOf(pick.selector.get()), Qt::LeftButton);
         QCOMPARE(activated.count(), 1);
         QVERIFY(buttonOf(pick.selector.get())->isChecked());
         pick.selector->deactivate();

@@ -1,3 +1,4 @@
+#include "AddressKeypadTyping.h"
 #include "WidgetTest.h"
 #include "listscreens/PointAddressSelector.h"
 #include "pointmodels/FilterModel.h"
@@ -28,11 +29,7 @@ struct AddressPick
         keypad->show();
     }
 
-    void type(const QString &digits)
-    {
-        for (const QChar digit : digits)
-            emit keypad->clicked(QString(digit));
-    }
+    void type(const QString &digits) { tapAddressDigits(keypad, digits); }
     QList<int> reported() const
     {
         QList<int> counts;
@@ -86,7 +83,7 @@ private slots:
     {
         AddressPick pick;
         pick.type(QStringLiteral("42"));
-        emit pick.keypad->del();
+        tapAddressDelete(pick.keypad);
         QCOMPARE(pick.reported().last(), 0);
         QVERIFY(pick.deleteGreyed());
         for (int box = 0; box < AUK_90053::FieldCount; ++box)
@@ -135,7 +132,7 @@ private slots:
     {
         AddressPick pick;
         QSignalSpy activated(&pick.selector, &FilterSelector::activated);
-        pick.button->click();
+        QTest::mouseClick(pick.button, Qt::LeftButton);
         QCOMPARE(activated.count(), 1);
         pick.selector.deactivate();
         QVERIFY(!pick.button->isChecked());

@@ -1,3 +1,4 @@
+#include "AddressKeypadTyping.h"
 #include "WidgetTest.h"
 #include "core/TeskGlobalConfig.h"
 #include "listscreens/RegionSelector.h"
@@ -29,11 +30,7 @@ struct RegionPick
         selector.reset(false);
         selector.activate();
     }
-    void type(const QString &digits)
-    {
-        for (const QChar digit : digits)
-            emit keypad->clicked(QString(digit));
-    }
+    void type(const QString &digits) { tapAddressDigits(keypad, digits); }
 };
 
 QString letter(int pointType)
@@ -122,7 +119,7 @@ private slots:
     {
         RegionPick pick(2, 0);
         pick.type(QStringLiteral("12"));
-        emit pick.keypad->del();
+        tapAddressDelete(pick.keypad);
         QCOMPARE(pick.values.last().at(0).toInt(), 0);
         QCOMPARE(pick.button->fieldValue(0), QString());
         QCOMPARE(pick.button->fieldValue(1), QString());

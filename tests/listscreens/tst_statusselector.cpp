@@ -138,11 +138,11 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("_UNRESTORED_FILTER"));
         QSignalSpy counts(&rig.selector, &FilterSelector::valueChanged);
         QSignalSpy unrestored(&rig.selector, &StatusSelector::unRestoredCheckBoxActivated);
-        box->click();
+        QTest::mouseClick(box, Qt::LeftButton);
         QCOMPARE(unrestored.size(), 1);
         QCOMPARE(unrestored.last().at(0).toBool(), true);
         QVERIFY(rig.selector.isUnrestoredChecked());
-        box->click();
+        QTest::mouseClick(box, Qt::LeftButton);
         QCOMPARE(unrestored.last().at(0).toBool(), false);
         QVERIFY(!rig.selector.isUnrestoredChecked());
         QCOMPARE(counts.size(), 0);

@@ -368,8 +368,8 @@ private slots:
         FakeClock clock;
         FaultsViewer viewer(QStringLiteral("Faults"), nullptr, nullptr);
         QSignalSpy changed(&viewer, &FaultsViewer::filterChanged);
-        radio(viewer, "allRadio")->click();
-        radio(viewer, qPrintable(clicked))->click();
+        QTest::mouseClick(radio(viewer, "allRadio"), Qt::LeftButton);
+        QTest::mouseClick(radio(viewer, qPrintable(clicked)), Qt::LeftButton);
         QCOMPARE(viewer.faultsLevel(), level);
         QCOMPARE(changed.size(), 2);
     }
@@ -381,10 +381,10 @@ private slots:
         QSignalSpy changed(&viewer, &DisablementsViewer::filterChanged);
         QVERIFY(radio(viewer, "pointsRadio")->isChecked());
         QCOMPARE(viewer.value(), 1);
-        radio(viewer, "zonesRadio")->click();
+        QTest::mouseClick(radio(viewer, "zonesRadio"), Qt::LeftButton);
         QCOMPARE(viewer.value(), 2);
         QVERIFY(!radio(viewer, "pointsRadio")->isChecked());
-        radio(viewer, "pointsRadio")->click();
+        QTest::mouseClick(radio(viewer, "pointsRadio"), Qt::LeftButton);
         QCOMPARE(viewer.value(), 1);
         QCOMPARE(changed.size(), 2);
         viewer.setZonesSelected(false);
@@ -413,7 +413,7 @@ private slots:
         FakeClock clock;
         DisablementsViewer viewer(QStringLiteral("Disablements"), nullptr, nullptr);
         // Start from the other list, so that the mode has something to change.
-        radio(viewer, checked == QLatin1String("zonesRadio") ? "pointsRadio" : "zonesRadio")->click();
+        QTest::mouseClick(radio(viewer, checked == QLatin1String("zonesRadio") ? "pointsRadio" : "zonesRadio"), Qt::LeftButton);
         QSignalSpy changed(&viewer, &DisablementsViewer::filterChanged);
         viewer.setFilterMode(mode);
         QCOMPARE(shownRadios(viewer), radios);
@@ -463,8 +463,8 @@ private slots:
         ForcedOutputsViewer viewer(QStringLiteral("Forced"), nullptr, nullptr);
         QCOMPARE(viewer.forcedFilter(), 0);
         QSignalSpy changed(&viewer, &ForcedOutputsViewer::filterChanged);
-        radio(viewer, "p2Radio")->click();
-        radio(viewer, qPrintable(clicked))->click();
+        QTest::mouseClick(radio(viewer, "p2Radio"), Qt::LeftButton);
+        QTest::mouseClick(radio(viewer, qPrintable(clicked)), Qt::LeftButton);
         QCOMPARE(viewer.forcedFilter(), filter);
         QCOMPARE(changed.size(), 2);
     }
@@ -516,7 +516,7 @@ private slots:
         QVERIFY(qobject_cast<AUK_90057 *>(cardView->listView()->itemDelegate()));
         QCOMPARE(shownRadios(viewer), (QStringList{"activeRadio", "allRadio"}));
         QVERIFY(radio(viewer, "activeRadio")->isChecked());
-        radio(viewer, "allRadio")->click();
+        QTest::mouseClick(radio(viewer, "allRadio"), Qt::LeftButton);
         QCOMPARE(changed.size(), 1);
 
         viewer.showSummary(false);
@@ -566,7 +566,7 @@ private slots:
             QVERIFY(someRadio);
             QVERIFY(!someRadio->parent());
             QVERIFY(!someRadio->isVisible());
-            someRadio->click();
+            QTest::mouseClick(someRadio, Qt::LeftButton);
             QCOMPARE(changed.size(), 1);
             viewer.reset();
             QVERIFY(!someRadio);

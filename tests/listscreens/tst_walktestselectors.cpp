@@ -75,9 +75,7 @@ private slots:
         QCOMPARE(selector.selectedTypeBit(), -1);
         QSignalSpy counts(&selector, &FilterSelector::valueChanged);
         QSignalSpy rows(&selector, &TypeSelector::itemSelected);
-        QListView *list = listOf(&selector);
-        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
-        emit list->clicked(list->model()->index(row, 0));
+        tapRow(&selector, row);
         QCOMPARE(m_filters.walkTestTypeBit, typeBit);
         QCOMPARE(m_filters.walkTestDeviceClass, deviceClass);
         QCOMPARE(selector.selectedTypeBit(), typeBit);

@@ -3,6 +3,7 @@
 #include "ListScreenPagesInstaller.h"
 #include "ListScreenSite.h"
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "SelectorScreen.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
@@ -370,7 +371,7 @@ private slots:
         QVERIFY(PageStack::instance()->isTopPage(QStringLiteral("AUK_40032")));
         QCOMPARE(shownDigitBoxes(), boxes);
         auto *keypad = PageStack::instance()->findChild<AUK_40032 *>();
-        emit keypad->rightButtonClicked();
+        pressRightKey(keypad);
         QVERIFY(!PageStack::instance()->isTopPage(QStringLiteral("AUK_40032")));
     }
 

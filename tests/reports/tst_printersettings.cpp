@@ -3,6 +3,8 @@
 #include "../listscreens/SelectorScreen.h"
 #include "../widgets/PageUnderPopups.h"
 #include "FakeClock.h"
+#include "NamedChild.h"
+#include "PopupKeys.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "app/EngineReportEnvironment.h"
@@ -260,7 +262,7 @@ private slots:
         QCOMPARE(printerNumbers(screen), QList<int>());
 
         // Back to a file: the printer steps go and Accept shows at once.
-        buttonOf(output)->click();
+        QTest::mouseClick(buttonOf(output), Qt::LeftButton);
         QCOMPARE(currentEditor(screen), output->filterEditor());
         tapRow(output, 2);
         QVERIFY(!shown(screen, screen->panelSelector()));
@@ -283,7 +285,7 @@ private slots:
         QVERIFY(printers->button()->isEnabled());
         QCOMPARE(int(printers->listedPanel()), int(PrinterSelector::NoPanelListed));
 
-        buttonOf(printers)->click();
+        QTest::mouseClick(buttonOf(printers), Qt::LeftButton);
 
         QCOMPARE(currentEditor(screen), printers->filterEditor());
         QCOMPARE(int(printers->listedPanel()), 1);
@@ -337,7 +339,7 @@ private slots:
             tapRow(screen->printerSelector(), printerRow);
         QVERIFY(acceptShown(screen));
 
-        emit screen->lozengeBar()->leftButtonClicked();
+        pressLeftKey(screen->lozengeBar());
 
         QCOMPARE(configuration->reportDestinationKind(), destination);
         QCOMPARE(configuration->reportFormat(), format);
@@ -352,7 +354,7 @@ private slots:
         QCOMPARE(labelText(popup, "bottomLabel"), bottom);
 
         // Close leaves the screen too.
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!popup);
@@ -366,7 +368,10 @@ private slots:
         tapRow(screen->panelSelector(), 1);
         const int pages = PageStack::instance()->count();
 
-        emit screen->lozengeBar()->leftButtonClicked();
+        // No printer: the accept key is not offered, and a tap that still
+        // reaches it stores nothing.
+        QVERIFY(!screen->lozengeBar()->leftButtonVisible());
+        QTest::mouseClick(namedChild(screen->lozengeBar(), "leftButton"), Qt::LeftButton, {}, QPoint(10, 10));
 
         QCOMPARE(PanelConfiguration::instance()->reportDestinationKind(), int(PanelConfiguration::UsbReportFile));
         QCOMPARE(PageStack::instance()->count(), pages);
@@ -442,7 +447,7 @@ private slots:
         if (printer)
             screen->printerSelector()->activate();
         if (saved)
-            emit screen->lozengeBar()->leftButtonClicked();
+            pressLeftKey(screen->lozengeBar());
         QVERIFY(PageStack::instance()->isTopPage(QString::fromLatin1(saved ? "AUK_40057" : "AUK_30107")));
 
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());

@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "NamedChild.h"
+#include "PopupKeys.h"
 #include "ReportRig.h"
 #include "WidgetTest.h"
 #include "core/PanelConfiguration.h"
@@ -400,7 +401,7 @@ private slots:
             if (percent > 0 && !cancelled && popup
                 && namedChild<QLabel>(popup, "middleLabel")->text() == "Saving report") {
                 cancelled = true;
-                emit popup->rightButtonClicked();
+                pressRightKey(popup);
             }
         });
         m_rig->run(save);

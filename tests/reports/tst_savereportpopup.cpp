@@ -1,5 +1,6 @@
 #include "../widgets/PageUnderPopups.h"
 #include "NamedChild.h"
+#include "PopupKeys.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "reports/AUK_40048.h"
@@ -183,7 +184,7 @@ private slots:
         QVERIFY(!popup->rightButtonVisible());
         if (failure == 0)
             QCOMPARE(labelText(popup, "middleLabel"), QStringLiteral("_WRITE_SUCCESSFUL_DESCRIPTION_POPUPTEXT1BODY"));
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         QCOMPARE(PageStack::instance()->pageNames(), QStringList{QStringLiteral("AUK_90001A")});
     }
 
@@ -191,7 +192,7 @@ private slots:
     {
         QPointer<AUK_40048> popup = pushed(new AUK_40048);
         QSignalSpy cancelled(popup.data(), &AUK_40048::cancelPressed);
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(cancelled.count(), 1);
         QCOMPARE(PageStack::instance()->pageNames(), QStringList{QStringLiteral("AUK_90001A")});
     }

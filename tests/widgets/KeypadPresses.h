@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PopupKeys.h"
 #include "widgets/BasePopup.h"
 #include "widgets/KeypadButton.h"
 
@@ -7,12 +8,13 @@
 #include <QtTest>
 
 // Presses a keypad popup's keys by name, as the operator would: "1".."9",
-// "0", "DEL", and "OK" for the popup's left key.
+// "0", "DEL", and "OK" for the popup's left key. A disabled key takes no
+// press.
 inline void pressKeys(BasePopup *popup, const QStringList &keys)
 {
     for (const QString &key : keys) {
         if (key == QLatin1String("OK")) {
-            emit popup->leftButtonClicked();
+            pressLeftKey(popup);
             continue;
         }
         QString name = QStringLiteral("keypadButton_del");
@@ -24,6 +26,6 @@ inline void pressKeys(BasePopup *popup, const QStringList &keys)
             name = QStringLiteral("keypadButton_") + key;
         auto *button = popup->findChild<KeypadButton *>(name);
         QVERIFY2(button, qPrintable(name));
-        emit button->clicked(button->value());
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
     }
 }

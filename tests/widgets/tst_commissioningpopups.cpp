@@ -1,4 +1,5 @@
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "core/BucketMaster.h"
@@ -173,10 +174,10 @@ private slots:
             }
         } else if (!chosen.isEmpty()) {
             // Another item first, so that the one chosen is a change.
-            popup->findChild<AUK_90003 *>(QStringLiteral("extendItem"))->click();
+            QTest::mouseClick(popup->findChild<AUK_90003 *>(QStringLiteral("extendItem")), Qt::LeftButton);
             QTest::mouseClick(popup->findChild<AUK_90003 *>(chosen), Qt::LeftButton);
         }
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         QCOMPARE(selected.count(), 1);
         QCOMPARE(int(selected.first().first().value<LkSpeak::ePointManagerServicesControlID>()), code);
         QVERIFY(PageStack::instance()->isTop(popup));
@@ -186,7 +187,7 @@ private slots:
     {
         QPointer<AUK_40053> popup = pushed<AUK_40053>(Panel);
         QSignalSpy selected(popup.data(), &AUK_40053::commandSelected);
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
         QVERIFY(!PageStack::instance()->containsPage(QStringLiteral("AUK_40053")));
         QCOMPARE(selected.count(), 0);

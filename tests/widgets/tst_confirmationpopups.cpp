@@ -1,6 +1,7 @@
 #include "../pointmodels/ScriptedSite.h"
 #include "MessageCapture.h"
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "PopupTestParts.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
@@ -225,9 +226,9 @@ private slots:
         QFETCH(int, pagesLeft);
         QPointer<AUK_40030> popup = pushed(new AUK_40030(8, connectOwnKeys, 0, 0, nullptr));
         if (left)
-            emit popup->leftButtonClicked();
+            pressLeftKey(popup);
         else
-            emit popup->rightButtonClicked();
+            pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), pagesLeft);
     }
 
@@ -273,7 +274,7 @@ private slots:
         QCOMPARE(labelText(popup, "bottomLabel"), bottom);
         QCOMPARE(::keys(popup), keys);
         MessageCapture log;
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         const QStringList sent = log.warnings().filter(QStringLiteral("rbusBasePacket::sendReply"));
         if (frameBytes == 0) {
             QVERIFY2(sent.isEmpty(), qPrintable(sent.join('\n')));
@@ -291,7 +292,7 @@ private slots:
         Rbus::instance()->setEnvironment(&link);
         QPointer<AUK_40061> popup = pushed(new AUK_40061(1, nullptr));
         MessageCapture log;
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QVERIFY(log.warnings().filter(QStringLiteral("rbusBasePacket")).isEmpty());
         QCOMPARE(PageStack::instance()->count(), 1);
     }
@@ -304,7 +305,7 @@ private slots:
         QCOMPARE(labelText(popup, "middleLabel"), QStringLiteral("_WARNING_POPUPTEXT1BODY"));
         QCOMPARE(labelText(popup, "bottomLabel"), QStringLiteral("_RESOUND_CONSEQUENCE_POPUPTEXT3INFO"));
         QCOMPARE(::keys(popup), QStringLiteral("_OK_POPUPSK _CANCEL_POPUPSK"));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
     }
 
@@ -316,8 +317,8 @@ private slots:
         QCOMPARE(labelText(popup, "middleLabel"), QStringLiteral("_WARNING_POPUPTEXT1BODY"));
         QCOMPARE(labelText(popup, "bottomLabel"), QStringLiteral("_ENABLING_ACTIVE_DEVICES_WARNING_POPUPTEXT3INFO"));
         QCOMPARE(::keys(popup), QStringLiteral("_OK_POPUPSK _CANCEL_POPUPSK"));
-        emit popup->leftButtonClicked();
-        emit popup->rightButtonClicked();
+        pressLeftKey(popup);
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 2);
     }
 
@@ -357,7 +358,7 @@ private slots:
         ScriptedSite::setValue(EngineBucket, QStringLiteral("mstrstat"), master);
         PageStack::instance()->push(new AUK_90001A);
         QPointer<AUK_40028> popup = pushed(new AUK_40028(true, 0, nullptr));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), pagesLeft);
     }
 
@@ -385,7 +386,7 @@ private slots:
         QCOMPARE(helpConnections(engine), connectedBefore ? 1 : 0);
         for (int i = 0; i < popups; ++i) {
             QPointer<AUK_40028> popup = pushed(new AUK_40028(true, 0, nullptr));
-            emit popup->rightButtonClicked();
+            pressRightKey(popup);
             QTRY_VERIFY(popup.isNull());
         }
         QCOMPARE(helpConnections(engine), 1);
@@ -412,7 +413,7 @@ private slots:
         QCOMPARE(popup->title(), QStringLiteral("_PRINT_POPUPTITLE"));
         QCOMPARE(labelText(popup, "bottomLabel"), bottom);
         QCOMPARE(::keys(popup), QStringLiteral("_CLOSE_POPUPSK"));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
     }
 
@@ -427,7 +428,7 @@ private slots:
         QCOMPARE(background->palette().color(QPalette::Inactive, QPalette::Window), PaletteRepository::shadowGrey());
         QVERIFY(!popup->findChild<QLabel *>(QStringLiteral("lblHelp"))->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(!popup->findChild<QLabel *>(QStringLiteral("lblIcon"))->pixmap(Qt::ReturnByValue).isNull());
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
     }
 
@@ -456,8 +457,8 @@ private slots:
         QCOMPARE(labelText(popup, "lblPanelRestartDescription"), texts.at(3));
         QCOMPARE(::keys(popup), QStringLiteral("_CONFIRM_POPUPSK _CANCEL_POPUPSK"));
         // The creator answers the keys.
-        emit popup->leftButtonClicked();
-        emit popup->rightButtonClicked();
+        pressLeftKey(popup);
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 2);
     }
 

@@ -1,6 +1,7 @@
 #include "../pointmodels/ScriptedSite.h"
 #include "NamedChild.h"
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "core/TeskGlobalConfig.h"
@@ -148,7 +149,7 @@ private slots:
         QSignalSpy loggedIn(stack, &PageStack::alreadyLoggedInAtStartupMode);
         QVERIFY(stack->push(new AUK_90001A));
         QPointer<AUK_40026> popup = pushed(3);
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QVERIFY(!stack->containsPage(QStringLiteral("AUK_40026")));
         QCOMPARE(stack->count(), pagesLeft);
         QCOMPARE(loggedOut.count() + loggedIn.count(), homeReturns);

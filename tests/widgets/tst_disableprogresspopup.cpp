@@ -1,6 +1,7 @@
 #include "FakeClock.h"
 #include "NamedChild.h"
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "SentPackets.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
@@ -115,7 +116,7 @@ private slots:
         QCOMPARE(counts(popup), QStringLiteral("0000 0012 0000 0000"));
         QVERIFY(!adviceShown(popup));
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CLOSE_POPUPSK"));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), popScreen ? 1 : 2);
     }
 
@@ -127,7 +128,7 @@ private slots:
         QVERIFY(lkSpeakSent(packets).isEmpty());
         QCOMPARE(counts(popup), QStringLiteral("0000 0000 0000 0000"));
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CANCEL_POPUPSK"));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
     }
 
@@ -145,7 +146,7 @@ private slots:
         QVERIFY(popup->leftButtonVisible());
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CANCEL_POPUPSK"));
 
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         QCOMPARE(sent.count(), 2);
         QCOMPARE(sent.last().at(2).value<DisablementFunctionID>(), DISABLEMENT_DEFERRED_2);
         QVERIFY(!popup->leftButtonVisible());
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(labelText(popup, "deferredAdviceText"), QStringLiteral("_DEFERRED_COMPLETE_365_110_INFOTEXT"));
         QVERIFY(adviceShown(popup));
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CLOSE_POPUPSK"));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
     }
 
@@ -172,7 +173,7 @@ private slots:
         emit SyncClient::instance()->PointCommandReply(first, 99, 3, 1);
         emit SyncClient::instance()->PointCommandReply(lastSequence(sent), 99, 4, 2);
         QCOMPARE(counts(popup), QStringLiteral("0000 0007 0003 0000"));
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         QCOMPARE(sent.count(), 4);
         for (int resent : {2, 3})
             QCOMPARE(sent.at(resent).at(2).value<DisablementFunctionID>(), DISABLEMENT_DEFERRED_2);
@@ -244,7 +245,7 @@ private slots:
         emit SyncClient::instance()->PointCommandReply(lastSequence(sent), 0, 3, 0);
         QCOMPARE(counts(popup), QStringLiteral("0000 0005 0000 0000"));
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CLOSE_POPUPSK"));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
     }
 
@@ -295,7 +296,7 @@ private slots:
         AUK_40062 *popup = pushed(DISABLEMENT_DISABLE);
         popup->sendPoints(3, points(4));
         emit SyncClient::instance()->PointCommandReply(lastSequence(sent), 0, 3, 1);
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         emit SyncClient::instance()->PointCommandReply(lastSequence(sent), 0, 5, 0);
         QCOMPARE(counts(popup), QStringLiteral("0000 0003 0000 0005"));
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CLOSE_POPUPSK"));
@@ -311,7 +312,7 @@ private slots:
         emit SyncClient::instance()->PointCommandReply(sent.first().at(0).value<quint8>(), 0, 1, 0);
         emit SyncClient::instance()->PointCommandReply(lastSequence(sent), 0, 1, 0);
         QCOMPARE(PageStack::instance()->count(), 3);
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         // One press pops the popup alone, not the page beneath too.
         QCOMPARE(PageStack::instance()->count(), 2);
     }
@@ -347,7 +348,7 @@ private slots:
         if (ending == OwnerGoneBeforeClose)
             owner.reset();
 
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         if (!waitsFirst) {
             QCOMPARE(PageStack::instance()->count(), 1);
             return;
@@ -357,8 +358,8 @@ private slots:
         QCOMPARE(labelText(popup, "waitingLabel"), QStringLiteral("_WAIT_FOR_ENABLING_POPUPTEXT2INFO"));
         QVERIFY(!popup->rightButtonVisible());
         QVERIFY(!popup->leftButtonVisible());
-        // A second press of a hidden key changes nothing.
-        emit popup->rightButtonClicked();
+        // A tap that still reaches the hidden key changes nothing.
+        QTest::mouseClick(namedChild(popup, "rightButton"), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(PageStack::instance()->count(), 2);
 
         switch (ending) {
@@ -393,7 +394,7 @@ private slots:
         AUK_40062 *popup = pushed(DISABLEMENT_ENABLE, true, owner.get());
         popup->sendPoints(3, points(1));
         emit SyncClient::instance()->PointCommandReply(lastSequence(sent), 0, 1, 0);
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 3);
         PageStack::instance()->pop(1);
         owner.reset();
@@ -408,7 +409,7 @@ private slots:
         RefreshingOwner owner;
         AUK_40062 *popup = pushed(DISABLEMENT_ENABLE, false, &owner);
         popup->sendPoints(3, points(3));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
     }
 
@@ -437,12 +438,12 @@ private slots:
         popup->sendPoints(3, points(12));
         if (waiting) {
             emit SyncClient::instance()->PointCommandReply(lastSequence(sent), 0, 12, 0);
-            emit popup->rightButtonClicked();
+            pressRightKey(popup);
         }
         if (variant != QLatin1String("_sending") && !waiting)
             emit SyncClient::instance()->PointCommandReply(lastSequence(sent), 0, 10, 2);
         if (variant == QLatin1String("_done")) {
-            emit popup->leftButtonClicked();
+            pressLeftKey(popup);
             emit SyncClient::instance()->PointCommandReply(lastSequence(sent), 0, 2, 0);
         }
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());

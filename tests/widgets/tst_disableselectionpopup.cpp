@@ -1,6 +1,7 @@
 #include "NamedChild.h"
 #include "PacketBytes.h"
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "SentPackets.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
@@ -177,7 +178,7 @@ private slots:
         QCOMPARE(popup->leftButtonText(), key);
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CANCEL_POPUPSK"));
 
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         const QByteArrayList sent = lkSpeakSent(packets);
         QCOMPARE(sent.size(), 1);
         const QByteArray payload = lkSpeakPayload(sent.first());
@@ -233,9 +234,9 @@ private slots:
         AUK_40009 *popup = pushed(5, model->index(1, 0), 7);
         QSignalSpy chosen(popup, &AUK_40009::selectedItem);
         if (all)
-            choice(popup, "allItem")->click();
+            QTest::mouseClick(choice(popup, "allItem"), Qt::LeftButton);
         QCOMPARE(choice(popup, "selectedItem")->isChecked(), !all);
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.first().at(0).value<QPersistentModelIndex>(), QPersistentModelIndex(model->index(1, 0)));
         QCOMPARE(chosen.first().at(1).value<TC::eFaultsLevel>(), TC::eUnacceptedFaults);
@@ -249,7 +250,7 @@ private slots:
         auto model = rowsOfPanels({1});
         QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
         AUK_40009 *popup = pushed(1, model->index(0, 0));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
         QVERIFY(lkSpeakSent(packets).isEmpty());
     }
@@ -261,8 +262,8 @@ private slots:
         auto model = rowsOfPanels({3, 3, 3});
         QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
         AUK_40009 *popup = pushed(6, model->index(0, 0));
-        choice(popup, "allItem")->click();
-        emit popup->leftButtonClicked();
+        QTest::mouseClick(choice(popup, "allItem"), Qt::LeftButton);
+        pressLeftKey(popup);
         const QVector<SentDisablement> requests = disablementsSent(packets);
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().function, 0);
@@ -277,8 +278,8 @@ private slots:
         auto model = rowsOfPanels({5, 2, 5});
         QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
         AUK_40009 *popup = pushed(1, model->index(0, 0));
-        choice(popup, "allItem")->click();
-        emit popup->leftButtonClicked();
+        QTest::mouseClick(choice(popup, "allItem"), Qt::LeftButton);
+        pressLeftKey(popup);
         QCOMPARE(pointsByPanel(disablementsSent(packets)), QStringLiteral("2:1 5:2"));
     }
 
@@ -302,7 +303,7 @@ private slots:
         auto model = listOf({{2, 9, 1}, {6, 4, 2}});
         QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
         AUK_40009 *popup = pushed(3, model->index(0, 0));
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         const QByteArrayList sent = lkSpeakSent(packets);
         QCOMPARE(sent.size(), 1);
         const QByteArray expected =
@@ -318,8 +319,8 @@ private slots:
         auto model = listOf({{QVariant(), 4, 1}, {6, 4, 2}, {QStringLiteral("-"), 5, 3}});
         QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
         AUK_40009 *popup = pushed(2, model->index(1, 0));
-        choice(popup, "allItem")->click();
-        emit popup->leftButtonClicked();
+        QTest::mouseClick(choice(popup, "allItem"), Qt::LeftButton);
+        pressLeftKey(popup);
         const QByteArrayList sent = lkSpeakSent(packets);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(quint8(lkSpeakPayload(sent.first()).at(6)), quint8(6));
@@ -330,8 +331,8 @@ private slots:
         auto model = rowsOfPanels({3});
         QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
         AUK_40009 *popup = pushed(18, model->index(0, 0), -1, false);
-        choice(popup, "allItem")->click();
-        emit popup->leftButtonClicked();
+        QTest::mouseClick(choice(popup, "allItem"), Qt::LeftButton);
+        pressLeftKey(popup);
         const QByteArrayList sent = lkSpeakSent(packets);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(lkSpeakPayload(sent.first()).toHex(' '), QByteArray("00 09 01 ff"));
@@ -342,7 +343,7 @@ private slots:
         QCOMPARE(labelText(PageStack::instance(), "taskCount"), QStringLiteral("0001"));
         auto *progress = PageStack::instance()->findChild<BasePopup *>(QStringLiteral("AUK_40008"));
         QCOMPARE(progress->rightButtonText(), QStringLiteral("_CLOSE_POPUPSK"));
-        emit progress->rightButtonClicked();
+        pressRightKey(progress);
         QCOMPARE(PageStack::instance()->count(), 1);
     }
 
@@ -363,7 +364,7 @@ private slots:
         QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
         AUK_40009 *popup = pushed(type, model->index(0, 0));
         model.reset();
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         QVERIFY(lkSpeakSent(packets).isEmpty());
         QCOMPARE(PageStack::instance()->count(), 1);
     }
@@ -375,7 +376,7 @@ private slots:
         QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
         AUK_40009 *popup = pushed(1, model->index(0, 0));
         model->removeRow(0);
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         QVERIFY(lkSpeakSent(packets).isEmpty());
         QCOMPARE(topPage(), QStringLiteral("AUK_40062"));
     }

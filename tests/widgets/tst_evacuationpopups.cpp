@@ -2,6 +2,7 @@
 #include "NamedChild.h"
 #include "PacketBytes.h"
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "SentPackets.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
@@ -102,9 +103,9 @@ private slots:
         QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
         QPointer<AUK_40002> popup = pushed<AUK_40002>();
         if (confirm)
-            emit popup->leftButtonClicked();
+            pressLeftKey(popup);
         else
-            emit popup->rightButtonClicked();
+            pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
         const QByteArrayList lkSpeak = lkSpeakSent(sent);
         QCOMPARE(lkSpeak.size(), packets);
@@ -112,7 +113,7 @@ private slots:
             QVERIFY2(lkSpeak.first().endsWith(hex(EvacuationChange)), lkSpeak.first().toHex(' ').constData());
         // A second press on a popup already gone sends nothing more.
         if (popup)
-            emit popup->leftButtonClicked();
+            pressLeftKey(popup);
         QCOMPARE(lkSpeakSent(sent).size(), packets);
     }
 
@@ -158,8 +159,8 @@ private slots:
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CANCEL_POPUPSK"));
         // Its keys belong to the screen that opened it.
         QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
-        emit popup->leftButtonClicked();
-        emit popup->rightButtonClicked();
+        pressLeftKey(popup);
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 2);
         QCOMPARE(sent.count(), 0);
     }

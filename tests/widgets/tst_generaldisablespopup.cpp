@@ -1,5 +1,6 @@
 #include "NamedChild.h"
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "SentPackets.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
@@ -103,7 +104,7 @@ private:
         return popup;
     }
 
-    static void choose(AUK_40049 *popup, const char *name) { namedChild<AUK_90003>(popup, name)->click(); }
+    static void choose(AUK_40049 *popup, const char *name) { QTest::mouseClick(namedChild<AUK_90003>(popup, name), Qt::LeftButton); }
 
     // Panel 1 loop 1 points 1 to 3, panel 2 loop 1 points 4 and 5; point 2
     // forced on, point 5 in alarm.
@@ -147,7 +148,7 @@ private slots:
                  QStringLiteral("_ALL_NORMAL_323_32_BODYTEXTSTYLE (3)"));
         QCOMPARE(popup->leftButtonText(), QStringLiteral("_ENABLE_POPUPSK"));
         choose(popup, "allNormalItem");
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         QCOMPARE(topPage(), QStringLiteral("AUK_40062"));
         const QVector<SentDisablement> requests = disablementsSent(packets);
         QCOMPARE(pointsByPanel(requests), QStringLiteral("1:2 2:1"));
@@ -165,7 +166,7 @@ private slots:
         AUK_40049 *popup = pushed(model->index(0, 0));
         setBit(137, {1, 1, 3});
         choose(popup, "allNormalItem");
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         QCOMPARE(pointsByPanel(disablementsSent(packets)), QStringLiteral("1:1 2:1"));
     }
 
@@ -189,7 +190,7 @@ private slots:
         QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
         AUK_40049 *popup = pushed(model->index(row, 0));
         choose(popup, choice.constData());
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         QCOMPARE(topPage(), QStringLiteral("AUK_40062"));
         const QVector<SentDisablement> requests = disablementsSent(packets);
         QCOMPARE(requests.size(), entries);
@@ -209,9 +210,9 @@ private slots:
         setBit(ForcedMap, {1, 1, 3});
         QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
         AUK_40049 *popup = pushed(model->index(2, 0));
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         QCOMPARE(topPage(), QStringLiteral("AUK_40064"));
-        emit m_warning->rightButtonClicked();
+        pressRightKey(m_warning);
         QCOMPARE(PageStack::instance()->count(), 1);
         QVERIFY(lkSpeakSent(packets).isEmpty());
     }
@@ -222,7 +223,7 @@ private slots:
         QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
         AUK_40049 *popup = pushed(model->index(4, 0));
         model->removeRow(4);
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
         QVERIFY(lkSpeakSent(packets).isEmpty());
     }
@@ -232,7 +233,7 @@ private slots:
         auto model = fiveWithTwoActive();
         QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
         AUK_40049 *popup = pushed(model->index(0, 0));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
         QVERIFY(lkSpeakSent(packets).isEmpty());
     }
@@ -245,11 +246,11 @@ private slots:
         RefreshingOwner owner;
         QSignalSpy sent(SyncClient::instance(), &SyncClient::disablementSent);
         AUK_40049 *popup = pushed(model->index(0, 0), &owner);
-        emit popup->leftButtonClicked();
+        pressLeftKey(popup);
         QCOMPARE(sent.count(), 1);
         emit SyncClient::instance()->PointCommandReply(sent.last().at(0).value<quint8>(), 0, 1, 0);
         auto *progress = PageStack::instance()->findChild<BasePopup *>(QStringLiteral("AUK_40062"));
-        emit progress->rightButtonClicked();
+        pressRightKey(progress);
         QCOMPARE(topPage(), QStringLiteral("AUK_40062"));
         emit owner.disablementsRefreshed();
         QCOMPARE(PageStack::instance()->count(), 1);

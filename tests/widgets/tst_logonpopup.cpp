@@ -4,6 +4,7 @@
 #include "NamedChild.h"
 #include "PacketBytes.h"
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "SentPackets.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
@@ -272,7 +273,7 @@ private slots:
         QVERIFY(lkSpeakSent(sent).isEmpty());
         // The popup stays for the result; its own Cancel closes it.
         QVERIFY(PageStack::instance()->isTopPage(QStringLiteral("AUK_40001")));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QVERIFY(!PageStack::instance()->containsPage(QStringLiteral("AUK_40001")));
     }
 
@@ -312,7 +313,7 @@ private slots:
     {
         AUK_40001 *popup = AUK_40001::pushLogOn();
         QVERIFY(PageStack::instance()->isTopPage(QStringLiteral("AUK_40001")));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QVERIFY(!PageStack::instance()->containsPage(QStringLiteral("AUK_40001")));
     }
 

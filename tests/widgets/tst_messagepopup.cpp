@@ -1,4 +1,5 @@
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "screens/popups/AUK_40040.h"
@@ -238,9 +239,9 @@ private slots:
         QFETCH(bool, closes);
         QPointer<AUK_40040> popup = pushed(connectButtons, false);
         if (left)
-            emit popup->leftButtonClicked();
+            pressLeftKey(popup);
         else
-            emit popup->rightButtonClicked();
+            pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), closes ? 1 : 2);
     }
 
@@ -260,7 +261,7 @@ private slots:
         PageStack::instance()->setHomeScreenFactory([](int, int) { return new AUK_90001A; });
         QPointer<AUK_40040> popup = pushed(true, false);
         popup->setShowMainScreenOnCancel(showMainScreen);
-        popup->cancelClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->pageNames(), pages);
     }
 
@@ -299,7 +300,7 @@ private slots:
         QVERIFY(popup->rightButtonVisible());
         QVERIFY(!popup->leftButtonVisible());
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CANCEL_POPUPSK"));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
     }
 
@@ -310,7 +311,7 @@ private slots:
         QPointer<AUK_40040> popup = pushed(true, false);
         popup->actionCompleted(true);
         popup->actionCompleted(true);
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->pageNames(), QStringList{QStringLiteral("AUK_90001A")});
         QVERIFY(QTest::qWaitFor([&popup] { return popup.isNull(); }));
     }

@@ -1,4 +1,5 @@
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 #include "screens/popups/AUK_40041.h"
@@ -84,9 +85,9 @@ private slots:
         QFETCH(int, pagesLeft);
         QPointer<AUK_40041> popup = pushed(connectButtons, false);
         if (left)
-            emit popup->leftButtonClicked();
+            pressLeftKey(popup);
         else
-            emit popup->rightButtonClicked();
+            pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), pagesLeft);
     }
 
@@ -115,7 +116,7 @@ private slots:
         if (closeOnCompletion)
             return;
         QVERIFY(popup->rightButtonVisible());
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
     }
 

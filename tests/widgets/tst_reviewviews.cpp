@@ -1,3 +1,5 @@
+#include "FakeClock.h"
+#include "ListTap.h"
 #include "PaintRecorder.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
@@ -130,6 +132,8 @@ private slots:
 
     void theTreeOpensFullyAndATapFolds()
     {
+        // Drives the tree's scroller, which passes a tap on as a click.
+        FakeClock clock;
         AUK_90040 tree(window());
         QStandardItemModel model;
         fillReview(model, 3, 4);
@@ -141,11 +145,11 @@ private slots:
         QSignalSpy atEnd(&tree, &AUK_90040::scrollBarAtEnd);
         QSignalSpy atStart(&tree, &AUK_90040::scrollBarAtStart);
         const QModelIndex group = model.index(1, 0);
-        emit tree.treeView()->clicked(group);
+        ListTap::tapIndex(clock, tree.treeView(), group);
         QVERIFY(!tree.treeView()->isExpanded(group));
         QVERIFY(atEnd.count() >= 1);
         QVERIFY(atStart.count() >= 1);
-        emit tree.treeView()->clicked(group);
+        ListTap::tapIndex(clock, tree.treeView(), group);
         QVERIFY(tree.treeView()->isExpanded(group));
         QVERIFY(qobject_cast<SystemReviewItemDelegate *>(tree.treeView()->itemDelegate()));
     }

@@ -3,6 +3,7 @@
 #include "NamedChild.h"
 #include "PacketBytes.h"
 #include "PageUnderPopups.h"
+#include "PopupKeys.h"
 #include "RecordingService.h"
 #include "SentPackets.h"
 #include "WidgetShot.h"
@@ -253,7 +254,7 @@ private slots:
         QPointer<AUK_40003> popup = started();
         m_clock.advance(4000);
         QCOMPARE(lastCall(QStringLiteral("setLeds")), AllLeds);
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         QCOMPARE(PageStack::instance()->count(), 1);
         QCOMPARE(lastCall(QStringLiteral("setLeds")), FaultLedOnly);
         const QByteArrayList lkSpeak = lkSpeakSent(sent);
@@ -272,7 +273,7 @@ private slots:
         m_clock.advance(1500);
         QPointer<QWidget> screen = PageStack::instance()->findChild<QWidget *>(QStringLiteral("testScreen"));
         QVERIFY(screen && screen->isVisible());
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
         // The picture goes with the popup.
         QTRY_VERIFY(!popup);
         QVERIFY(!screen);
@@ -324,7 +325,7 @@ private slots:
         QCOMPARE(labelText(notice, "bottomLabel"), QStringLiteral("_FIRE_TEST_POPUPTEXT3INFO"));
         QVERIFY(!notice->leftButtonVisible());
         QCOMPARE(notice->rightButtonText(), QStringLiteral("_CLOSE_POPUPSK"));
-        emit notice->rightButtonClicked();
+        pressRightKey(notice);
         QCOMPARE(PageStack::instance()->count(), 1);
     }
 
@@ -355,7 +356,7 @@ private slots:
         shoot(QStringLiteral("AUK_40003_buzzer"));
         m_clock.advance(3000);
         shoot(QStringLiteral("AUK_40003_complete"));
-        emit popup->rightButtonClicked();
+        pressRightKey(popup);
 
         auto *notice = new AUK_40042(QStringLiteral("Fire test switch"), true);
         PageStack::instance()->push(notice);

@@ -1,4 +1,5 @@
 #include "ArtworkDir.h"
+#include "CardArrows.h"
 #include "PageUnderPopups.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
@@ -250,9 +251,9 @@ private slots:
         QAbstractItemModelTester tester(modelOf(&page), QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (const QString &step : steps) {
             if (step == QLatin1String("next"))
-                emit viewerOf(&page)->nextButtonClicked();
+                stepCards(viewerOf(&page), true);
             else if (step == QLatin1String("back"))
-                emit viewerOf(&page)->backButtonClicked();
+                stepCards(viewerOf(&page), false);
             else
                 page.imageChanged(step.toInt());
         }

@@ -1,5 +1,6 @@
 #include "AnimationClock.h"
 #include "ArtworkDir.h"
+#include "CardArrows.h"
 #include "FakeClock.h"
 #include "PageUnderPopups.h"
 #include "WidgetShot.h"
@@ -264,9 +265,9 @@ private slots:
         const std::unique_ptr<AUK_30092> page = threeImages();
         for (const QString &step : steps) {
             if (step == QLatin1String("next"))
-                emit viewerOf(page.get())->nextButtonClicked();
+                stepCards(viewerOf(page.get()), true);
             else
-                emit viewerOf(page.get())->backButtonClicked();
+                stepCards(viewerOf(page.get()), false);
         }
         QCOMPARE(captionedName(page.get()), name);
         QCOMPARE(counterOf(page.get()), counter);
