@@ -41,7 +41,10 @@ QByteArray zoneMap()
     return content;
 }
 
-// The site made once, the working directory its data folder.
+// The site made once, the working directory its data folder. Started where
+// an installation's "../resources" holds the built artwork, the tree takes
+// that artwork beside its zone maps, so the page loads what it loads for a
+// user.
 class ZoneMapTree final
 {
 public:
@@ -49,6 +52,7 @@ public:
     {
         QDir root(m_root.path());
         root.mkpath(QStringLiteral("data"));
+        linkArtwork(QDir(QStringLiteral("../resources")), root);
         const QByteArray map = zoneMap();
         for (int zone = 1; zone <= ZoneFolders; ++zone) {
             const QString folder = QStringLiteral("resources/zonemaps/zone%1").arg(zone);
@@ -63,6 +67,16 @@ public:
     }
 
 private:
+    static void linkArtwork(const QDir &artwork, QDir &root)
+    {
+        root.mkpath(QStringLiteral("resources"));
+        const QStringList folders = artwork.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &folder : folders) {
+            if (folder != QLatin1String("zonemaps"))
+                QFile::link(artwork.absoluteFilePath(folder), root.filePath(QStringLiteral("resources/") + folder));
+        }
+    }
+
     QTemporaryDir m_root;
 };
 

@@ -6,6 +6,7 @@
 #include "pointmodels/model.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 #include <algorithm>
 

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QListView>
+#include <QStackedWidget>
 
 #include <utility>
 

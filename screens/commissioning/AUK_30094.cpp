@@ -21,6 +21,8 @@
 #include "widgets/SettingsIcons.h"
 
 #include <QCoreApplication>
+#include <QListView>
+#include <QStackedWidget>
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "link/sc_LkPointManagerServices.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <iterator>
 
 namespace {

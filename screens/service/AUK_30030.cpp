@@ -15,6 +15,8 @@
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"
 
+#include <QVBoxLayout>
+
 namespace {
 
 constexpr int EthernetSummaryTitle = 53;
