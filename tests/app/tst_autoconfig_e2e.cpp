@@ -172,6 +172,9 @@ void tst_AutoConfigEndToEnd::scanResultsAndApply()
     QVERIFY(waitUntil([] { return topPopup() && topPopup()->leftButtonVisible(); }));
     QCOMPARE(topPopup()->leftButtonText(), QStringLiteral("_RESTART_POPUPSK"));
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("autoconf finished"), from) >= 0);
+    // The finish's answer closes the run; a restart pressed before it
+    // arrives ends the run with an abort first.
+    QVERIFY(waitUntil([&engine] { return engine.isIdle(); }));
     from = m_controller.lineCount();
     const int connections = m_controller.count(QStringLiteral("connected"));
     pressLeftKey(topPopup());
