@@ -2,6 +2,7 @@
 
 #include "link/SyncClient.h"
 #include "link/sc_LkPointManagerServices.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <iterator>
@@ -38,7 +39,6 @@ const KindTexts Kinds[] = {
      ModifySucceeded, ModifyFailed},
 };
 
-constexpr int CloseKey = 4;
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90004.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QStackedWidget>
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int LoopStatusTitleId = 55;
 constexpr int ScanKey = 42;
-constexpr int ViewKey = 58;
 constexpr int LabelAndCount = 1000;
 constexpr int LoopMapPage = 32;
 constexpr int PairConfirmation = 6;

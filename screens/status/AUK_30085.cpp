@@ -22,6 +22,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90028.h"
 #include "widgets/AUK_90029.h"
+#include "session/Brands.h"
 
 #include <QDebug>
 #include <QDir>
@@ -33,7 +34,6 @@ constexpr int DisablementMapPage = 14;
 constexpr int LoopPointKind = 12;
 constexpr quint8 LastZone = 240;
 constexpr int HideInformationRestriction = 256;
-constexpr int SaltmarshBrand = 1;
 
 enum TextId : int { DisableKey = 15, EnableKey = 19, FiresInZoneKey = 22, LoginKey = 29, ZonesInFireKey = 60 };
 constexpr int ViewFiresTitle = 67;
