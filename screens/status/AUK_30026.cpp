@@ -14,6 +14,7 @@
 #include "pointmodels/SystemStatusModelFactories.h"
 #include "screens/popups/AUK_40030.h"
 #include "screens/status/AUK_30027.h"
+#include "screens/status/LoopScanScreens.h"
 #include "screens/status/SystemStatusZoneScreens.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90004.h"
@@ -22,6 +23,8 @@
 
 #include <QCoreApplication>
 #include <QStackedWidget>
+
+using namespace LoopScanScreens;
 
 namespace {
 
@@ -39,8 +42,6 @@ const char *const RowLabels[] = {
     QT_TRANSLATE_NOOP("AUK_30026", "_HW_DISABLES_INFOTEXT"),
     QT_TRANSLATE_NOOP("AUK_30026", "_LOOP_STATUS_INFOTEXT"),
 };
-
-enum List : int { All = 0, Responding = 1, NotResponding = 2, Isolators = 3 };
 
 } // namespace
 
