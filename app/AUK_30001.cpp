@@ -1,6 +1,7 @@
 #include "app/AUK_30001.h"
 
 #include "session/SystemState.h"
+#include "session/Brands.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -13,7 +14,6 @@ constexpr char imageDirectory[] = "../resources/images/";
 constexpr char sitePicture[] = "sleep.png";
 constexpr char saltmarshPicture[] = "AUK_80300_sleep_saltmarsh.png";
 constexpr char vornishPicture[] = "AUK_80089_sleep_vornish.png";
-constexpr int SaltmarshBrand = 1;
 
 QString existing(const char *name)
 {

@@ -17,6 +17,9 @@ function(tesk_add_test name)
         set(ARG_TIMEOUT 60)
     endif()
     add_executable(${name} ${ARG_SOURCES})
+    # A test is one source (its shared helpers are in tesktestsupport), so a
+    # unity batch would save nothing and only hide its file in compile errors.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${name} PRIVATE tesktestsupport ${ARG_LIBRARIES})
     target_precompile_headers(${name} REUSE_FROM tesktestsupport)
     if(ARG_DEPENDS)
@@ -40,6 +43,7 @@ endfunction()
 function(tesk_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${name} PRIVATE teskcore benchmark::benchmark)
     add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001)
     set_tests_properties(${name} PROPERTIES

@@ -3,6 +3,7 @@
 #include "listscreens/StoredGuiConfiguration.h"
 #include "widgets/AUK_90008.h"
 #include "widgets/AUK_90048.h"
+#include "session/Brands.h"
 
 #include <QItemSelectionModel>
 #include <QListView>
@@ -14,7 +15,6 @@ constexpr int LastGuiMode = 3;
 constexpr int EthernetMode = 0;
 constexpr int EthernetWithBackup = 1;
 constexpr int Monitored = 1;
-constexpr int SaltmarshBrand = 1;
 
 } // namespace
 

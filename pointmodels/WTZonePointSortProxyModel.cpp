@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr int ZoneRole = 34;
-constexpr int PointRole = 35;
+constexpr int WalkTestZoneRole = 34;
+constexpr int WalkTestPointRole = 35;
 
 quint8 byteOf(const QModelIndex &index, int role)
 {
@@ -14,9 +14,9 @@ quint8 byteOf(const QModelIndex &index, int role)
 
 bool WTZonePointSortProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    const quint8 leftZone = byteOf(left, ZoneRole);
-    const quint8 rightZone = byteOf(right, ZoneRole);
+    const quint8 leftZone = byteOf(left, WalkTestZoneRole);
+    const quint8 rightZone = byteOf(right, WalkTestZoneRole);
     if (leftZone != rightZone)
         return leftZone < rightZone;
-    return byteOf(left, PointRole) < byteOf(right, PointRole);
+    return byteOf(left, WalkTestPointRole) < byteOf(right, WalkTestPointRole);
 }

@@ -4,12 +4,7 @@
 #include "reports/AUK_30096.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
-
-namespace {
-
-constexpr int ViewKey = 58;
-
-} // namespace
+#include "widgets/SoftKeyIds.h"
 
 AUK_30066::AUK_30066(QWidget *parent)
     : AUK_10017(parent)

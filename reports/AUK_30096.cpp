@@ -5,13 +5,13 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90040.h"
 #include "widgets/Page.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 
 namespace {
 
 constexpr int ServiceSettingsTitle = 34;
-constexpr int SaveKey = 41;
 
 } // namespace
 

@@ -9,12 +9,11 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90062.h"
 #include "widgets/Page.h"
+#include "widgets/SoftKeyIds.h"
 
 namespace {
 
 constexpr int SerialisationTitle = 27;
-constexpr int PrintKey = 37;
-constexpr int SaveKey = 41;
 constexpr int ShowMismatchedKey = 46;
 constexpr int ShowAllKey = 44;
 constexpr int SerialNumbersReportOption = 24;

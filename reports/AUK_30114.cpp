@@ -7,6 +7,7 @@
 #include "reports/AUK_30115.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QAbstractButton>
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int ReplaceDeviceTitle = 26;
 constexpr int SerialisationTitle = 27;
-constexpr int StartKey = 50;
-constexpr int SummaryViewKey = 53;
 
 } // namespace
 

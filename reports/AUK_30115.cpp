@@ -11,14 +11,13 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90040.h"
 #include "widgets/Page.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 
 namespace {
 
 constexpr int SerialisationTitle = 27;
-constexpr int SaveKey = 41;
-constexpr int StartKey = 50;
 constexpr int ConfiguredLoopNaming = 255;
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "reports/AUK_40048.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,7 +12,6 @@ constexpr int PleaseWaitBottomMessage = 55;
 constexpr int SavedTopMessage = 7;
 constexpr int WrittenMiddleMessage = 12;
 constexpr int NotSavedTopMessage = 6;
-constexpr int ClosePopupKeyId = 4;
 
 // The middle message of each stage, by stage.
 constexpr int StageMessages[] = {1, 2, 6};

@@ -10,6 +10,7 @@
 #include "reports/ReportEnvironment.h"
 #include "reports/ReportLines.h"
 #include "widgets/FontRepository.h"
+#include "session/Brands.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -40,7 +41,6 @@ constexpr int FramedTitleLines = 3;
 // The blank and the line a section without rows, or the end, adds.
 constexpr int NoRecordsLines = 2;
 constexpr int EndLines = 2;
-constexpr int SaltmarshBrand = 1;
 
 QString valueText(const QVariant &value)
 {

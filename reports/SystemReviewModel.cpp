@@ -10,6 +10,7 @@
 #include "pointmodels/model.h"
 #include "reports/SystemReviewModelItem.h"
 #include "session/SystemState.h"
+#include "session/Brands.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -22,7 +23,6 @@ enum EquipmentKind : int { MainBoard = 1, LocalBoard = 2, NetworkCard = 3, Optio
 enum VersionKind : quint8 { MainFirmware = 0, BootLoader = 1 };
 
 constexpr int CardsByCardEquipment = 6;
-constexpr int SaltmarshBrand = 1;
 constexpr int ConfiguredLoopFormat = 255;
 constexpr int RbusChannelKind = 1;
 constexpr int LnetChannelKind = 5;

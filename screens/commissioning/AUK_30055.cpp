@@ -15,6 +15,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90008.h"
 #include "widgets/SettingsIcons.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int ModifyDeviceAddressTitle = 36;
-constexpr int ModifyKey = 32;
 constexpr int LocationRole = 45;
 
 // What a device found by the loop check is listed as until the

@@ -15,6 +15,7 @@
 #include "widgets/AUK_90048.h"
 #include "widgets/AUK_90058.h"
 #include "widgets/SelectorItemDelegate.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int DeviceDatesTitle = 33;
-constexpr int ViewKey = 58;
 constexpr int AgeingMapPage = 34;
 constexpr int ExpiredMapPage = 35;
 constexpr int LoopChannelKind = 12;

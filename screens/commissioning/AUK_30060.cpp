@@ -14,6 +14,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -24,9 +25,6 @@ using M = DeviceDatesModel;
 using R = DeviceDatesViewItem;
 
 constexpr int DeviceDatesTitle = 33;
-constexpr int DisableKey = 13;
-constexpr int PrintKey = 37;
-constexpr int SaveKey = 41;
 constexpr int PrinterOption = 12;
 // The levels from which a device may be disabled here.
 constexpr int DisableAccessLevel = 3;

@@ -17,6 +17,7 @@
 #include "widgets/AUK_90022.h"
 #include "widgets/PaletteRepository.h"
 #include "widgets/WalkTestIcons.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -29,10 +30,7 @@ using Summary = WalkTestSummaryModel;
 
 constexpr int WalkTestTitle = 45;
 constexpr int StopKey = 52;
-constexpr int SummaryViewKey = 53;
 constexpr int UntestedFailedKey = 55;
-constexpr int PrintKey = 37;
-constexpr int SaveKey = 41;
 constexpr int PrinterOption = 3;
 constexpr int ConnectDelayMs = 1000;
 constexpr int ChoiceGap = 60;

@@ -19,6 +19,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90008.h"
 #include "widgets/SettingsIcons.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -29,7 +30,6 @@ namespace {
 constexpr int InsertPointTitle = 35;
 constexpr int ModifyPointTitle = 37;
 constexpr int InsertKey = 24;
-constexpr int ModifyKey = 32;
 constexpr int PreviewKey = 36;
 
 constexpr quint8 LoopKind = 12;

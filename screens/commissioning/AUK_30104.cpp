@@ -7,12 +7,12 @@
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/SoftKeyIds.h"
 
 namespace {
 
 constexpr int CalibrateLoopTitle = 4;
 constexpr int AutoTestSoundersTitle = 6;
-constexpr int ViewKey = 58;
 // The levels the sounder auto-test is opened with, whoever is logged on.
 constexpr int AutoTestAccessLevel = 3;
 constexpr int AutoTestUserLevel = 9;

@@ -15,6 +15,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -26,8 +27,6 @@ using M = AutoTestSoundersModel;
 
 constexpr int AutoTestSoundersTitle = 6;
 constexpr int AutoTestKey = 6;
-constexpr int PrintKey = 37;
-constexpr int SaveKey = 41;
 constexpr int PrinterOption = 19;
 constexpr int NothingToPrint = 3;
 // The controller's maps of the sounders' test results.

@@ -8,6 +8,7 @@
 #include "reports/SaveReport.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QStackedWidget>
@@ -18,8 +19,6 @@ constexpr int FlashTitle = 2;
 constexpr int BusTitle = 3;
 constexpr int ClearKey = 9;
 constexpr int RefreshKey = 38;
-constexpr int PrintKey = 37;
-constexpr int SaveKey = 41;
 constexpr int CommsPrinterOption = 25;
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "widgets/FontRepository.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int CancelKey = 3;
-constexpr int CloseKey = 4;
 constexpr int RestartKey = 11;
 const QString ScanScreen = QStringLiteral("AUK_30045");
 

@@ -20,6 +20,7 @@
 #include "widgets/AUK_90004.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/WalkTestIcons.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QStackedWidget>
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int WalkTestTitle = 45;
-constexpr int StartKey = 50;
 constexpr int SendDelayMs = 10;
 constexpr int InProgressMessage = 117;
 constexpr int SoundersMap = 135;

@@ -20,6 +20,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -28,11 +29,6 @@
 namespace {
 
 constexpr int ForceSummaryTitle = 63;
-constexpr int DisableKey = 13;
-constexpr int EnableKey = 17;
-constexpr int UnforceKey = 54;
-constexpr int PrintKey = 37;
-constexpr int SaveKey = 41;
 constexpr int PrinterOption = 4;
 constexpr int InputsReport = 4;
 constexpr int OutputsReport = 5;

@@ -6,11 +6,11 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/EventLogIcons.h"
+#include "widgets/SoftKeyIds.h"
 
 namespace {
 
 constexpr int AdvancedStatsTitle = 1;
-constexpr int ViewKey = 58;
 
 } // namespace
 

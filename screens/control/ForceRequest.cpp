@@ -19,8 +19,8 @@ namespace {
 constexpr int Inputs = 1;
 constexpr int ForceOn = 1;
 
-const char *const ForceOnKey = QT_TRANSLATE_NOOP("ForceSelector", "_FORCE_ON_LISTITEM");
-const char *const UnforceKey = QT_TRANSLATE_NOOP("ForceSelector", "_UNFORCE_LISTITEM");
+const char *const ForceOnItemKey = QT_TRANSLATE_NOOP("ForceSelector", "_FORCE_ON_LISTITEM");
+const char *const UnforceItemKey = QT_TRANSLATE_NOOP("ForceSelector", "_UNFORCE_LISTITEM");
 
 bool hasConfiguredPoint(quint8 panel)
 {
@@ -46,7 +46,7 @@ ForcedOn forcedOnState(quint8 panel, int direction, const ChannelAddress &channe
 
 QString commandText(int forceType)
 {
-    return QCoreApplication::translate("ForceSelector", forceType == ForceOn ? ForceOnKey : UnforceKey);
+    return QCoreApplication::translate("ForceSelector", forceType == ForceOn ? ForceOnItemKey : UnforceItemKey);
 }
 
 void send(AUK_10017 *screen, int forceType, int direction, const SC_PointsIndividual &points)

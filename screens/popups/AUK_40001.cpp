@@ -10,6 +10,7 @@
 #include "widgets/FontRepository.h"
 #include "widgets/KeypadButton.h"
 #include "widgets/Page.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QLabel>
 
@@ -18,8 +19,6 @@ namespace {
 constexpr int LoginTitleId = 1;
 constexpr int StartupLoginTitleId = 2;
 constexpr int WriteRfidTitleId = 6;
-constexpr int OkPopupKeyId = 10;
-constexpr int CancelPopupKeyId = 3;
 constexpr int WritePopupKeyId = 12;
 constexpr int StartupLogOnWaitKind = 3;
 // What the card reader service expects with a user's credentials.

@@ -4,14 +4,13 @@
 #include "session/PageStack.h"
 #include "widgets/CentredText.h"
 #include "widgets/FontRepository.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QLabel>
 
 namespace {
 
 constexpr int EvacuateWideTitle = 5;
-constexpr int ConfirmPopupKeyId = 5;
-constexpr int CancelPopupKeyId = 3;
 
 } // namespace
 

@@ -6,14 +6,13 @@
 #include "session/SystemState.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QFrame>
 #include <QLabel>
 
 namespace {
 
-constexpr int CancelPopupKeyId = 3;
-constexpr int ClosePopupKeyId = 4;
 // GUI modes with the panel link; the repeaters have nobody to tell.
 constexpr int LastLinkedGuiMode = 1;
 

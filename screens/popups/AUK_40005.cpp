@@ -1,13 +1,12 @@
 #include "screens/popups/AUK_40005.h"
 
 #include "widgets/FontRepository.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QLabel>
 
 namespace {
 
-constexpr int CancelPopupKeyId = 3;
-constexpr int ConfirmPopupKeyId = 5;
 
 QLabel *line(QWidget *parent, const char *name, int y, int height, const QFont &font)
 {

@@ -1,17 +1,11 @@
 #include "screens/popups/AUK_40008.h"
 
 #include "screens/popups/TaskCountParts.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <algorithm>
 
 using namespace TaskCountParts;
-
-namespace {
-
-constexpr int CancelPopupKeyId = 3;
-constexpr int ClosePopupKeyId = 4;
-
-} // namespace
 
 AUK_40008::AUK_40008(int pending, const QString &title, const QString &body, QWidget *parent)
     : AUK_20003(parent)

@@ -9,6 +9,7 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90003.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr int OkPopupKeyId = 10;
-constexpr int CancelPopupKeyId = 3;
 constexpr int DisablePopupKeyId = 6;
 constexpr int EnablePopupKeyId = 8;
 

@@ -1,19 +1,13 @@
 #include "screens/popups/AUK_40012.h"
 
 #include "screens/popups/TaskCountParts.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 
 using namespace TaskCountParts;
-
-namespace {
-
-constexpr int CancelPopupKeyId = 3;
-constexpr int ClosePopupKeyId = 4;
-
-} // namespace
 
 AUK_40012::AUK_40012(int pending, const QString &message, const QString &itemText, QWidget *parent)
     : AUK_20003(parent)

@@ -3,13 +3,12 @@
 #include "core/PanelConfiguration.h"
 #include "pointmodels/model.h"
 #include "widgets/FontRepository.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QLabel>
 
 namespace {
 
-constexpr int OkPopupKeyId = 10;
-constexpr int CancelPopupKeyId = 3;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
 {

@@ -2,13 +2,13 @@
 
 #include "session/PageStack.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QLabel>
 
 namespace {
 
 constexpr int LoginTitleId = 1;
-constexpr int CancelPopupKeyId = 3;
 // The left key is hidden and nothing listens to it: the press changes nothing.
 constexpr int AutoPressMs = 5000;
 

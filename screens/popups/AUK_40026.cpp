@@ -3,6 +3,7 @@
 #include "core/TeskGlobalConfig.h"
 #include "pointmodels/model.h"
 #include "session/PageStack.h"
+#include "widgets/PopupKeyIds.h"
 
 namespace {
 
@@ -11,7 +12,6 @@ enum Kind { FireReset = 0, TimeRemaining = 1, PanelSync = 2, StartupLogOnWait = 
 enum WarningKind { FireResetWarning = 0, PanelInitWarning = 1, PanelSyncWarning = 2 };
 enum GeneralKind { StartupWaitGeneral = 0, TimeRemainingGeneral = 1 };
 
-constexpr int CancelPopupKeyId = 3;
 
 } // namespace
 

@@ -2,12 +2,12 @@
 
 #include "widgets/FontRepository.h"
 #include "widgets/TextIdTable.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QLabel>
 
 namespace {
 
-constexpr int CancelPopupKeyId = 3;
 
 const TextIdTable &messages()
 {

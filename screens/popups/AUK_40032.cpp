@@ -4,13 +4,12 @@
 #include "session/PageStack.h"
 #include "widgets/FontRepository.h"
 #include "widgets/KeypadButton.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QLabel>
 
 namespace {
 
-constexpr int OkPopupKeyId = 10;
-constexpr int CancelPopupKeyId = 3;
 constexpr int VisibleDigitsWhenShort = 3;
 
 } // namespace

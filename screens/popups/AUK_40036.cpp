@@ -9,7 +9,7 @@ namespace {
 // The top message of each status; a status past the end is invalid.
 constexpr int StatusMessages[] = {20, 16, 14, 15, 21, 19, 17, 22, 18, 13, 11};
 
-enum Status { Started = 0, InProgress = 1, Finished = 2, GenericError = 3 };
+enum Status { StatusStarted = 0, StatusInProgress = 1, StatusFinished = 2, StatusGenericError = 3 };
 
 // The update program's exit codes "A" to "E" name what it could not find
 // or unpack.
@@ -47,20 +47,20 @@ void AUK_40036::offerClose()
 void AUK_40036::stateChanged(QProcess::ProcessState state)
 {
     if (state == QProcess::Starting)
-        showStatus(Started);
+        showStatus(StatusStarted);
     else if (state == QProcess::Running)
-        showStatus(InProgress);
+        showStatus(StatusInProgress);
 }
 
 void AUK_40036::updateFinished(int exitCode)
 {
     setBottomVisible(false);
     if (exitCode == 0) {
-        showStatus(Finished);
+        showStatus(StatusFinished);
     } else if (exitCode >= FirstNamedFailure && exitCode <= LastNamedFailure) {
         showStatus(FirstNamedFailureStatus + exitCode - FirstNamedFailure);
     } else {
-        showStatus(GenericError);
+        showStatus(StatusGenericError);
         setBottomText(QString::number(exitCode));
         setBottomVisible(true);
     }

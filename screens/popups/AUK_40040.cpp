@@ -4,6 +4,7 @@
 #include "session/PageStack.h"
 #include "widgets/FontRepository.h"
 #include "widgets/TextIdTable.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QLabel>
 
@@ -212,9 +213,6 @@ constexpr int KillWalkTestWarningTopId = 12;
 constexpr int BadConfigTopId = 25;
 constexpr int KillWalkTestWarningBottomId = 34;
 
-constexpr int OkPopupKeyId = 10;
-constexpr int CancelPopupKeyId = 3;
-constexpr int ClosePopupKeyId = 4;
 
 // A line switched to its alternative label: the ordinary one is disabled
 // and the text goes to the alternative.

@@ -3,15 +3,9 @@
 #include "screens/popups/MessagePopupForm.h"
 #include "session/PageStack.h"
 #include "widgets/FontRepository.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QLabel>
-
-namespace {
-
-constexpr int OkPopupKeyId = 10;
-constexpr int CancelPopupKeyId = 3;
-
-} // namespace
 
 AUK_40041::AUK_40041(QWidget *parent, bool connectButtons, bool closeOnCompletion)
     : AUK_20002(parent)

@@ -2,6 +2,7 @@
 
 #include "link/SyncClient.h"
 #include "link/sc_LkPointManagerServices.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <iterator>
@@ -26,7 +27,6 @@ const KindTexts Kinds[] = {
 
 constexpr int SavingSucceeded = 76;
 constexpr int SavingFailed = 74;
-constexpr int CloseKey = 4;
 
 } // namespace
 

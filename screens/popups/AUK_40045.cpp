@@ -2,6 +2,7 @@
 
 #include "link/SyncClient.h"
 #include "link/sc_LkPointManagerServices.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -39,7 +40,6 @@ const KindTexts Kinds[] = {
      ModifySucceeded, ModifyFailed},
 };
 
-constexpr int CloseKey = 4;
 
 } // namespace
 

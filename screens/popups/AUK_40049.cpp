@@ -10,6 +10,7 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90003.h"
 #include "widgets/FontRepository.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int CancelPopupKeyId = 3;
 constexpr int EnablePopupKeyId = 8;
 constexpr int BothDirections = 3;
 

@@ -10,6 +10,7 @@
 #include "widgets/NameValueListView.h"
 #include "widgets/NameValuePairItem.h"
 #include "widgets/ScrollBar.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int CloseKey = 4;
 constexpr int NameColumnWidth = 207;
 constexpr int EthernetWithBackup = 1;
 

@@ -6,6 +6,7 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90003.h"
 #include "widgets/FontRepository.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QLabel>
 #include <QTime>
@@ -14,8 +15,6 @@ namespace {
 
 using PopupOptions::optionItem;
 
-constexpr int OkPopupKeyId = 10;
-constexpr int CancelPopupKeyId = 3;
 constexpr int CommissioningBucket = 27;
 // The panel isolates its non-LED outputs for two hours at most.
 constexpr int LongestTimeoutSeconds = 7200;

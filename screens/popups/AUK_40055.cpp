@@ -9,6 +9,7 @@
 #include "widgets/AUK_90003.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -19,7 +20,6 @@ namespace {
 constexpr int PanelRole = 33;
 constexpr int IndividualAddressRole = 65;
 constexpr int AutoTestPopupKeyId = 2;
-constexpr int CancelPopupKeyId = 3;
 
 QString allText(int listKind, int count)
 {

@@ -4,6 +4,7 @@
 #include "session/PageStack.h"
 #include "session/SystemState.h"
 #include "widgets/FontRepository.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int CancelPopupKeyId = 3;
-constexpr int ConfirmPopupKeyId = 5;
 constexpr int EthernetMode = 0;
 constexpr int RbusRepeaterMode = 2;
 constexpr int FileErrorKind = 8;

@@ -5,6 +5,7 @@
 #include "link/SyncClient.h"
 #include "session/PageStack.h"
 #include "widgets/FontRepository.h"
+#include "widgets/PopupKeyIds.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr int OkPopupKeyId = 10;
-constexpr int CancelPopupKeyId = 3;
-constexpr int ClosePopupKeyId = 4;
 // Below this connection level the controller does not answer disablements.
 constexpr int CountingConnectionLevel = 5;
 

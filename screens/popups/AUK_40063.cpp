@@ -8,6 +8,7 @@
 #include "widgets/NameValueListView.h"
 #include "widgets/NameValuePairItem.h"
 #include "widgets/ScrollBar.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int CloseKey = 4;
 constexpr int NameColumnWidth = 207;
 
 QString tr40063(const char *key)

@@ -14,6 +14,8 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"
+#include "widgets/SoftKeyIds.h"
+#include "session/Brands.h"
 
 #include <QVBoxLayout>
 
@@ -22,11 +24,8 @@ namespace {
 constexpr int EthernetSummaryTitle = 53;
 constexpr int SaltmarshNetworkTitle = 50;
 constexpr int PanelNetworkTitle = 56;
-constexpr int SaltmarshBrand = 1;
 constexpr int RestartNetworkKey = 39;
 constexpr int DiagnosticsKey = 3;
-constexpr int PrintKey = 37;
-constexpr int SaveKey = 41;
 constexpr int NetworkPrinterOption = 16;
 constexpr int RestrictedInformation = 256;
 constexpr int EngineerAccess = 3;

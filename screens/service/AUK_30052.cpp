@@ -32,7 +32,7 @@
 
 namespace {
 
-enum Page { SitesPage = 0, PanelsPage = 1, LoopsPage = 2, UpdateTypesPage = 3 };
+enum ChoicePage { SitesPage = 0, PanelsPage = 1, LoopsPage = 2, UpdateTypesPage = 3 };
 
 constexpr int SiteReferenceRole = 1;
 constexpr int PanelNumberRole = PanelItem::PanelNumberRole;

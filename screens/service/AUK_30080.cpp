@@ -5,6 +5,7 @@
 #include "screens/control/HelpImages.h"
 #include "screens/service/HelpIcons.h"
 #include "session/SystemState.h"
+#include "session/Brands.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int SiteMapTitle = 17;
-constexpr int SaltmarshBrand = 1;
 const QString ImageDirectory = QStringLiteral("../resources/images/");
 
 // "zone12" or "panel3", anywhere at the end of a name: kind and number.

@@ -4,6 +4,7 @@
 #include "session/SystemState.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
+#include "session/Brands.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int IndicatorsTitle = 16;
-constexpr int SaltmarshBrand = 1;
 
 struct Callout
 {

@@ -15,6 +15,8 @@
 #include "widgets/Page.h"
 #include "widgets/PaletteRepository.h"
 #include "widgets/RolesDelegate.h"
+#include "widgets/SoftKeyIds.h"
+#include "session/Brands.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -24,10 +26,7 @@ namespace {
 
 constexpr int SaltmarshNetworkTitle = 50;
 constexpr int PanelNetworkTitle = 56;
-constexpr int SaltmarshBrand = 1;
-constexpr int PrintKey = 37;
 constexpr int RefreshKey = 38;
-constexpr int SaveKey = 41;
 constexpr int ResetCountersPopup = 10;
 constexpr quint8 AllNodes = 255;
 constexpr quint8 ResetCountersRequest = 2;

@@ -6,6 +6,7 @@
 #include "widgets/FontRepository.h"
 #include "widgets/PanelIcon.h"
 #include "widgets/QrCodeImage.h"
+#include "session/Brands.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int ManualsTitle = 20;
-constexpr int SaltmarshBrand = 1;
 constexpr int QrModulePixels = 4;
 
 } // namespace

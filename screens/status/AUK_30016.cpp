@@ -7,6 +7,7 @@
 #include "screens/status/SystemStatusZoneScreens.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QVector>
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int PointsListKind = 3;
 constexpr int ByPointTitle = 47;
-constexpr int ViewStatusKey = 59;
 
 } // namespace
 

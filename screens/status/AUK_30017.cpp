@@ -9,13 +9,13 @@
 #include "screens/status/SystemStatusZoneScreens.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QVector>
 
 namespace {
 
 constexpr int ByFunctionTitle = 46;
-constexpr int ViewStatusKey = 59;
 
 } // namespace
 

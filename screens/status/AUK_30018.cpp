@@ -15,6 +15,7 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90011.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 
@@ -23,10 +24,6 @@ namespace {
 using R = SystemStatusPointsModelItem;
 
 constexpr int HeaderTitleId = 51;
-constexpr int DisableKey = 13;
-constexpr int EnableKey = 17;
-constexpr int PrintKey = 37;
-constexpr int SaveKey = 41;
 constexpr int PrinterOption = 6;
 constexpr int LoopChannelKind = 12;
 constexpr int DisableRequestKind = 3;

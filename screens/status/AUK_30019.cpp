@@ -9,6 +9,7 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90004.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int ByZoneTitle = 48;
-constexpr int ViewKey = 58;
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "session/Security.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90048.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
@@ -24,7 +25,6 @@ namespace {
 
 using namespace SystemStatusZoneScreens;
 
-constexpr int ViewKey = 58;
 constexpr int DisabledInputsPage = 14;
 constexpr int DisabledOutputsPage = 15;
 

@@ -23,6 +23,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QSqlQuery>
 #include <QVBoxLayout>
@@ -32,7 +33,6 @@ namespace {
 using namespace SystemStatusZoneScreens;
 
 constexpr int RestrictedInformation = 256;
-constexpr int DisableOnKey = 15;
 constexpr int DisableOffKey = 14;
 // The selection popup's types of the three lists.
 constexpr int FiresAction = 4;

@@ -20,6 +20,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 
@@ -38,11 +39,6 @@ constexpr int PanelStatusCountsBucket = 5;
 constexpr int PointsOnlyFilter = 2;
 
 // Soft-key texts.
-constexpr int DisableKey = 13;
-constexpr int EnableKey = 17;
-constexpr int PrintKey = 37;
-constexpr int SaveKey = 41;
-constexpr int UnforceKey = 54;
 
 // The unforce key's user levels: on a list's activation, and after one of
 // the active lists is refilled.

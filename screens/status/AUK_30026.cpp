@@ -14,19 +14,22 @@
 #include "pointmodels/SystemStatusModelFactories.h"
 #include "screens/popups/AUK_40030.h"
 #include "screens/status/AUK_30027.h"
+#include "screens/status/LoopScanScreens.h"
 #include "screens/status/SystemStatusZoneScreens.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90004.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QStackedWidget>
+
+using namespace LoopScanScreens;
 
 namespace {
 
 constexpr int LoopStatusTitleId = 55;
 constexpr int ScanKey = 42;
-constexpr int ViewKey = 58;
 constexpr int LabelAndCount = 1000;
 constexpr int LoopMapPage = 32;
 constexpr int PairConfirmation = 6;
@@ -39,8 +42,6 @@ const char *const RowLabels[] = {
     QT_TRANSLATE_NOOP("AUK_30026", "_HW_DISABLES_INFOTEXT"),
     QT_TRANSLATE_NOOP("AUK_30026", "_LOOP_STATUS_INFOTEXT"),
 };
-
-enum List : int { All = 0, Responding = 1, NotResponding = 2, Isolators = 3 };
 
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "session/Security.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90033.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
@@ -32,10 +33,6 @@ using namespace LoopScanScreens;
 
 constexpr int RowHeight = 50;
 constexpr int IsolatorsMapPage = 33;
-constexpr int DisableOnKey = 15;
-constexpr int ListViewKey = 27;
-constexpr int SummaryViewKey = 53;
-constexpr int ViewKey = 58;
 constexpr int ScanTextRole = 99;
 constexpr int ScanCountRole = 100;
 constexpr int Disable = 1;

@@ -14,6 +14,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QVBoxLayout>
 
@@ -21,9 +22,6 @@ namespace {
 
 using namespace LoopScanScreens;
 
-constexpr int DisableOnKey = 15;
-constexpr int PrintKey = 37;
-constexpr int SaveKey = 41;
 constexpr int PrinterOption = 9;
 // The selection popup's type of a loop scan list.
 constexpr int LoopScanAction = 5;

@@ -15,6 +15,8 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/SoftKeyIds.h"
+#include "session/Brands.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -23,9 +25,7 @@
 namespace {
 
 constexpr int NetworkStatusTitle = 21;
-constexpr int ViewKey = 58;
 constexpr int EthernetNodesBucket = 31;
-constexpr int SaltmarshBrand = 1;
 constexpr int InfoRow = 0;
 constexpr int ConfiguredRow = 1;
 constexpr int NotRespondingRow = 2;

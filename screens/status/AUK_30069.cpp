@@ -6,13 +6,13 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/EventLogIcons.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 
 namespace {
 
 constexpr int EventLogTitle = 8;
-constexpr int ViewKey = 58;
 
 } // namespace
 

@@ -18,6 +18,8 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90011.h"
 #include "widgets/EventLogIcons.h"
+#include "widgets/SoftKeyIds.h"
+#include "session/Brands.h"
 
 #include <QCoreApplication>
 #include <QSharedPointer>
@@ -27,9 +29,7 @@
 namespace {
 
 constexpr int EventLogTitle = 8;
-constexpr int SaveKey = 41;
 constexpr int HideInformationRestriction = 256;
-constexpr int SaltmarshBrand = 1;
 constexpr int PrintDelayMs = 1;
 constexpr int PleaseWaitKind = 12;
 constexpr int RelayDelayMs = 3000;

@@ -22,6 +22,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90028.h"
 #include "widgets/AUK_90029.h"
+#include "session/Brands.h"
 
 #include <QDebug>
 #include <QDir>
@@ -33,9 +34,8 @@ constexpr int DisablementMapPage = 14;
 constexpr int LoopPointKind = 12;
 constexpr quint8 LastZone = 240;
 constexpr int HideInformationRestriction = 256;
-constexpr int SaltmarshBrand = 1;
 
-enum TextId : int { DisableKey = 15, EnableKey = 19, FiresInZoneKey = 22, LoginKey = 29, ZonesInFireKey = 60 };
+enum TextId : int { ZoneDisableKey = 15, ZoneEnableKey = 19, FiresInZoneKey = 22, LoginKey = 29, ZonesInFireKey = 60 };
 constexpr int ViewFiresTitle = 67;
 constexpr int NoZoneImagesKind = 10;
 constexpr int PointSelectionType = 0;
@@ -116,7 +116,7 @@ void AUK_30085::buildForm()
     m_cards->setObjectName(QStringLiteral("aUK_90029"));
     m_cards->setGeometry(7, 39, 626, 346);
     setTitleById(ViewFiresTitle);
-    m_lozengeBar->setLeftButtonTextById(DisableKey);
+    m_lozengeBar->setLeftButtonTextById(ZoneDisableKey);
     m_lozengeBar->setRightButtonTextById(LoginKey);
     m_lozengeBar->setMiddleButtonTextById(ZonesInFireKey);
 }
@@ -287,7 +287,7 @@ bool AUK_30085::isCentrePointDisabled() const
 
 void AUK_30085::setDisableKeyText()
 {
-    m_lozengeBar->setLeftButtonTextById(m_ethernet && isCentrePointDisabled() ? EnableKey : DisableKey);
+    m_lozengeBar->setLeftButtonTextById(m_ethernet && isCentrePointDisabled() ? ZoneEnableKey : ZoneDisableKey);
 }
 
 void AUK_30085::setLozengeButtonVisibility()

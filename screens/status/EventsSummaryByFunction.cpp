@@ -25,6 +25,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -43,12 +44,7 @@ constexpr int DelayMs = 3000;
 constexpr int EngineerAccess = 3;
 
 // Soft-key texts.
-constexpr int AcceptKey = 1;
-constexpr int DisableKey = 13;
-constexpr int EnableKey = 17;
 constexpr int ForceKey = 23;
-constexpr int SaveKey = 41;
-constexpr int UnforceKey = 54;
 
 enum List { AllList = 0, ActiveList = 1, FaultsList = 2, IsolatedList = 3 };
 

@@ -27,6 +27,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -42,13 +43,7 @@ constexpr int RestrictedInformation = 256;
 constexpr int Direction = 3;
 
 // Soft-key texts.
-constexpr int AcceptKey = 1;
-constexpr int DisableKey = 13;
-constexpr int EnableKey = 17;
-constexpr int PrintKey = 37;
-constexpr int SaveKey = 41;
 constexpr int StopWalkTestKey = 52;
-constexpr int SummaryViewKey = 53;
 constexpr int UntestedFailedKey = 55;
 
 // Bus log kinds of the three repeater lists.

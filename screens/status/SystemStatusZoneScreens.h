@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/SimplePointInfo.h"
+#include "widgets/SoftKeyIds.h"
 
 #include <QSharedPointer>
 #include <QString>
@@ -18,7 +19,6 @@ enum ListKind : int { Fires = 0, Faults = 1, Disables = 2 };
 inline constexpr int HeaderTitleId = 59;
 inline constexpr int RowHeight = 50;
 inline constexpr int ButtonSpacing = 64;
-inline constexpr int SaveKey = 41;
 // Access levels up to this one may not save.
 inline constexpr int NoSaveAccess = 2;
 

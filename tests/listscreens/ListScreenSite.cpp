@@ -1,6 +1,6 @@
 #include "ListScreenSite.h"
 
-#include "ScriptedSite.h"
+#include "../pointmodels/ScriptedSite.h"
 #include "core/ChannelAddress.h"
 #include "core/PanelConfiguration.h"
 #include "core/PanelRecord.h"

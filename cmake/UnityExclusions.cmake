@@ -1,0 +1,57 @@
+# Engine sources compiled on their own in a unity build: each still defines
+# a file-local name that another source of its batch defines too.
+set(tesk_unity_excluded
+    ${CMAKE_CURRENT_SOURCE_DIR}/frontpanel/Rbus.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/paneldata/PrintableAddress.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/paneldata/pages/SC_DeviceTypeAttributesPkt.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/paneldata/pages/SC_LogicalZoneConfigurationPkt.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/paneldata/pages/SC_PointCoreConfigurationPagePkt.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/pointmodels/FilteredPointsModel.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/pointmodels/SystemStatusModelFactories.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/pointmodels/model.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/reports/AUK_30114.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/reports/AUK_30115.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/commissioning/AUK_30041.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/commissioning/AUK_30050.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/commissioning/AUK_30055.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/commissioning/AUK_30058.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/commissioning/AUK_30065.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/commissioning/AUK_30094.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/commissioning/AUK_30106.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/commissioning/AUK_40016.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/control/AUK_30007.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/control/AUK_30009.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/control/AUK_30103.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/control/ForceScreen.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/popups/AUK_40026.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/popups/AUK_40031.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/popups/AUK_40045.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/popups/AUK_40062.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/popups/MessagePopupForm.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/service/AUK_30051.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/service/AUK_30093.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/service/AUK_30111.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/AUK_30015.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/AUK_30021.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/AUK_30025.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/AUK_30028.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/AUK_30072.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/AUK_30073.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/AUK_30086.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/EventsSummaryByFunction.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/EventsSummaryCommon.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/EventsSummaryGeneralPanel.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/widgets/AUK_20002.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/widgets/AUK_20003.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/widgets/AUK_90007.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/widgets/AUK_90022.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/widgets/AUK_90049.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/widgets/AUK_90064.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/widgets/AutoConfigDelegate.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/widgets/DisablementsListDelegate.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/widgets/DisablementsZonesListDelegate.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/widgets/FaultsListDelegate.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/widgets/StatusRowDelegate.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/widgets/TitledRowCardDelegate.cpp
+)
+set_source_files_properties(${tesk_unity_excluded} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
