@@ -59,6 +59,13 @@ bool SummaryPointsModel::isRow(const QModelIndex &index) const
     return index.isValid() && checkIndex(index);
 }
 
+QModelIndex SummaryPointsModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || column != 0 || row < 0 || row >= m_rows.size())
+        return QModelIndex();
+    return createIndex(row, column);
+}
+
 int SummaryPointsModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows.size();

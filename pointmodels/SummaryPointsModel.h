@@ -25,6 +25,9 @@ public:
     void beginPointWalk() override;
     void endPointWalk() override;
 
+    // Without the base's virtual row and column counts: a view lays out a
+    // long list by asking for every row's index.
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
