@@ -10,7 +10,7 @@
 #include "core/PointDataMapsConfiguration.h"
 #include "link/SyncClient.h"
 #include "pointmodels/DisablementsAndStatusModel.h"
-#include "pointmodels/DisablementsModel.h"
+#include "pointmodels/SummaryPointsModel.h"
 #include "pointmodels/FunctionStatusQueryModel.h"
 #include "pointmodels/TaskMapPages.h"
 #include "screens/status/AUK_30074.h"

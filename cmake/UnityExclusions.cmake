@@ -34,6 +34,7 @@ set(tesk_unity_excluded
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/AUK_30015.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/AUK_30021.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/AUK_30025.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/AUK_30027.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/AUK_30028.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/AUK_30072.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/status/AUK_30073.cpp
@@ -53,5 +54,6 @@ set(tesk_unity_excluded
     ${CMAKE_CURRENT_SOURCE_DIR}/widgets/FaultsListDelegate.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/widgets/StatusRowDelegate.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/widgets/TitledRowCardDelegate.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/widgets/ToolCardDelegate.cpp
 )
 set_source_files_properties(${tesk_unity_excluded} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -2,6 +2,7 @@
 
 #include "pointmodels/DisablePointFilter.h"
 #include "pointmodels/DisablementsModelItem.h"
+#include "pointmodels/DisablementsRow.h"
 #include "pointmodels/ModelFacade.h"
 #include "pointmodels/PointFunctionCfgFilter.h"
 #include "pointmodels/ZoneCfgFilter.h"
@@ -20,10 +21,7 @@ DisablementsModel::DisablementsModel(QObject *parent)
     : CountModel(parent)
 {
     setFunctionFilterOn(true);
-    setItemRoleNames({{DisablementsModelItem::ZoneTextRole, QByteArray()},
-                      {DisablementsModelItem::NameRole, QByteArray()},
-                      {DisablementsModelItem::DeviceRole, QByteArray()},
-                      {DisablementsModelItem::AddressRole, QByteArray()}});
+    setItemRoleNames(DisablementsRow::columnRoleNames());
 }
 
 PointValueFetcher *DisablementsModel::rowFetcher()

@@ -1,7 +1,6 @@
 #include "pointmodels/DisablementsModelItem.h"
 
-#include "core/PointIndividualAddress.h"
-#include "pointmodels/PointRowTexts.h"
+#include "pointmodels/DisablementsRow.h"
 #include "pointmodels/PointValueFetcher.h"
 #include "pointmodels/PointValueTexts.h"
 
@@ -39,32 +38,7 @@ QVariant DisablementsModelItem::valueText(int role) const
 
 QVariant DisablementsModelItem::data(int role) const
 {
-    const SimplePointInfo &p = point();
     switch (role) {
-    case PanelRole:
-        return p.panel;
-    case ZoneRole:
-        return m_zone;
-    case PointRole:
-        return p.point;
-    case ChannelAddressRole:
-        return p.channelAddress;
-    case ChannelNumberRole:
-        return p.channelNumber;
-    case ChannelKindRole:
-        return p.channelKind;
-    case ZoneTextRole:
-        return PointRowTexts::zoneLabel(p.panel, m_zone);
-    case NameRole:
-        return m_isPoint ? PointRowTexts::pointName(p) : Unknown;
-    case DeviceRole:
-        return m_isPoint ? PointRowTexts::deviceText(p) : Unknown;
-    case AddressRole:
-        return m_isPoint ? PointRowTexts::addressText(p, m_zone) : Unknown;
-    case IndividualAddressRole:
-        return m_isPoint ? QVariant::fromValue(
-                   PointIndividualAddress(p.channelKind, p.channelAddress, p.channelNumber, p.point))
-                         : Unknown;
     case OutputStateRole:
     case OutputForcedRole:
     case OutputDisabledRole:
@@ -78,6 +52,6 @@ QVariant DisablementsModelItem::data(int role) const
             waitForValues(ValueWaitMs);
         return QVariant();
     default:
-        return QVariant();
+        return DisablementsRow{point(), m_zone, m_isPoint}.data(role);
     }
 }

@@ -25,8 +25,11 @@ QString pointTable()
 }
 
 // The number of the last fill of the point table, kept beside it on its
-// connection, and the keys it wrote. A table that still holds that number
-// holds those keys: a new log's connection, or a fill rolled back, does not.
+// connection, and the keys it wrote in the order the walk met them. A table
+// that still holds that number holds those keys: a new log's connection, or
+// a fill rolled back, does not. A walk that meets the same points in the
+// same order wants the same keys, so a refresh that changes nothing needs
+// no sort.
 constexpr char FillTable[] = "TempStatTableFill";
 
 struct PointTableFill
@@ -93,11 +96,11 @@ bool FunctionStatusQueryModel::fillPointTable()
             QSharedPointer<SimplePointFilter>(new PointFunctionCfgFilter(m_functionFlags, true, 0, false)));
         facade.run();
     }
-    std::sort(keys.begin(), keys.end());
-
     QSqlDatabase db = QSqlDatabase::database();
     if (holdsKeys(db, keys))
         return true;
+    QVector<quint32> ascending = keys;
+    std::sort(ascending.begin(), ascending.end());
     PointTableFill &fill = lastFill();
     const qint64 number = fill.number + 1;
     fill.number = 0;
@@ -111,15 +114,15 @@ bool FunctionStatusQueryModel::fillPointTable()
     }
     SqliteStatement insert;
     int placeholders = 0;
-    for (int first = 0; first < keys.size(); first += KeysPerInsert) {
-        const int count = qMin(KeysPerInsert, keys.size() - first);
+    for (int first = 0; first < ascending.size(); first += KeysPerInsert) {
+        const int count = qMin(KeysPerInsert, ascending.size() - first);
         if (count != placeholders) {
             insert = SqliteStatement(handle, QStringLiteral("INSERT INTO %1 (packedKey) VALUES (?)%2")
                                                  .arg(pointTable(), QStringLiteral(",(?)").repeated(count - 1)));
             placeholders = count;
         }
         for (int i = 0; i < count; ++i)
-            insert.bind(i, keys.at(first + i));
+            insert.bind(i, ascending.at(first + i));
         if (!insert.run()) {
             qWarning() << "FunctionStatusQueryModel::fillPointTable"
                        << "could not fill the point table:" << insert.errorText();

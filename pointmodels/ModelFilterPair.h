@@ -4,11 +4,11 @@
 
 #include <QSharedPointer>
 
-class CountModel;
+class PointSink;
 
 // A list and the chain that chooses its points; the model is the caller's.
 struct ModelFilterPair
 {
-    CountModel *model = nullptr;
+    PointSink *model = nullptr;
     QSharedPointer<SimplePointFilter> filter;
 };

@@ -1,6 +1,6 @@
 #include "pointmodels/MultiModelFacade.h"
 
-#include "pointmodels/CountModel.h"
+#include "pointmodels/PointSink.h"
 
 MultiModelFacade::MultiModelFacade(const QList<ModelFilterPair> &pairs, TC::panel_t panel)
     : SimpleFacade(panel)
@@ -17,9 +17,9 @@ void MultiModelFacade::clearPairModels()
     }
 }
 
-QList<CountModel *> MultiModelFacade::walkedModels() const
+QList<PointSink *> MultiModelFacade::walkedModels() const
 {
-    QList<CountModel *> models;
+    QList<PointSink *> models;
     for (const ModelFilterPair &pair : m_pairs) {
         if (pair.model)
             models.append(pair.model);
@@ -29,11 +29,11 @@ QList<CountModel *> MultiModelFacade::walkedModels() const
 
 void MultiModelFacade::run()
 {
-    const QList<CountModel *> models = walkedModels();
-    for (CountModel *model : models)
+    const QList<PointSink *> models = walkedModels();
+    for (PointSink *model : models)
         model->beginPointWalk();
     SimpleFacade::run();
-    for (CountModel *model : models)
+    for (PointSink *model : models)
         model->endPointWalk();
 }
 
@@ -58,7 +58,7 @@ bool MultiModelFacade::hasNoFilter() const
     return false;
 }
 
-void MultiModelFacade::setModel(CountModel *model)
+void MultiModelFacade::setModel(PointSink *model)
 {
     m_pairs.clear();
     if (model)
@@ -72,7 +72,7 @@ void MultiModelFacade::setPairs(const QList<ModelFilterPair> &pairs)
     clearPairModels();
 }
 
-void MultiModelFacade::addPair(CountModel *model, const QSharedPointer<SimplePointFilter> &head)
+void MultiModelFacade::addPair(PointSink *model, const QSharedPointer<SimplePointFilter> &head)
 {
     m_pairs.append(ModelFilterPair{model, head});
 }

@@ -22,18 +22,18 @@ public:
     bool hasNoFilter() const override;
 
     // Clears the model and makes (model, no chain) the only pair.
-    virtual void setModel(CountModel *model);
+    virtual void setModel(PointSink *model);
     // Clears each new pair's model.
     virtual void setPairs(const QList<ModelFilterPair> &pairs);
     // The model is not cleared.
-    virtual void addPair(CountModel *model, const QSharedPointer<SimplePointFilter> &head);
+    virtual void addPair(PointSink *model, const QSharedPointer<SimplePointFilter> &head);
 
     const QList<ModelFilterPair> &pairs() const { return m_pairs; }
 
 protected:
     void clearPairModels();
     // The models a walk fills.
-    virtual QList<CountModel *> walkedModels() const;
+    virtual QList<PointSink *> walkedModels() const;
 
     QList<ModelFilterPair> m_pairs;
 };

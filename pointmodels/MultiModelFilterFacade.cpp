@@ -1,8 +1,8 @@
 #include "pointmodels/MultiModelFilterFacade.h"
 
-#include "pointmodels/CountModel.h"
+#include "pointmodels/PointSink.h"
 
-MultiModelFilterFacade::MultiModelFilterFacade(CountModel *mainModel, const QList<ModelFilterPair> &pairs,
+MultiModelFilterFacade::MultiModelFilterFacade(PointSink *mainModel, const QList<ModelFilterPair> &pairs,
                                                TC::panel_t panel)
     : MultiModelFacade(pairs, panel)
     , m_mainModel(mainModel)
@@ -29,9 +29,9 @@ bool MultiModelFilterFacade::hasNoFilter() const
     return m_filter.isNull() || MultiModelFacade::hasNoFilter();
 }
 
-QList<CountModel *> MultiModelFilterFacade::walkedModels() const
+QList<PointSink *> MultiModelFilterFacade::walkedModels() const
 {
-    QList<CountModel *> models = MultiModelFacade::walkedModels();
+    QList<PointSink *> models = MultiModelFacade::walkedModels();
     if (m_mainModel)
         models.prepend(m_mainModel);
     return models;

@@ -9,7 +9,7 @@ class MultiModelFilterFacade final : public MultiModelFacade
 {
 public:
     // The pairs' models are cleared; the main model is not.
-    MultiModelFilterFacade(CountModel *mainModel, const QList<ModelFilterPair> &pairs, TC::panel_t panel);
+    MultiModelFilterFacade(PointSink *mainModel, const QList<ModelFilterPair> &pairs, TC::panel_t panel);
 
     // Sets the gate.
     void setFilter(const QSharedPointer<SimplePointFilter> &head) override;
@@ -17,8 +17,8 @@ public:
     bool hasNoFilter() const override;
 
 protected:
-    QList<CountModel *> walkedModels() const override;
+    QList<PointSink *> walkedModels() const override;
 
 private:
-    CountModel *m_mainModel;
+    PointSink *m_mainModel;
 };

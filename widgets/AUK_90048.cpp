@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QListView>
-#include <QPixmapCache>
 #include <QScrollBar>
 
 namespace {
@@ -92,10 +91,7 @@ AUK_90048::AUK_90048(QWidget *parent)
     applyLayout();
 }
 
-AUK_90048::~AUK_90048()
-{
-    QPixmapCache::clear();
-}
+AUK_90048::~AUK_90048() = default;
 
 QListView *AUK_90048::listView() const
 {

@@ -4,7 +4,9 @@
 #include <QString>
 
 // Frame images shared through the process-wide pixmap cache under short
-// keys; the views that use them clear the cache when they go.
+// keys. The cache, which also keeps every image read by file name, is
+// sized on first use to hold the whole artwork, so views leave it filled
+// when they go and the next screen draws without reading files.
 class CachedPixmap final
 {
 public:

@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QListView>
-#include <QPixmapCache>
 #include <QTransform>
 
 namespace {
@@ -92,7 +91,6 @@ CardViewIface::~CardViewIface()
     // A scroll still running ends when the flicker goes, after the derived
     // view is gone: nobody may hear of it then.
     m_flicker.disconnect();
-    QPixmapCache::clear();
 }
 
 Flicker *CardViewIface::flicker()

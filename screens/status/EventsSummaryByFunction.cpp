@@ -12,13 +12,13 @@
 #include "listscreens/DisableActionRule.h"
 #include "pointmodels/DevAttrCfgFilter.h"
 #include "pointmodels/DisablePointFilter.h"
-#include "pointmodels/DisablementsModel.h"
 #include "pointmodels/EventLogQueryModel.h"
 #include "pointmodels/FunctionStatusQueryModel.h"
 #include "pointmodels/MultiModelFilterFacade.h"
 #include "pointmodels/PointCfgFilter.h"
 #include "pointmodels/PointDataMapFilter.h"
 #include "pointmodels/SummaryFunctionFilter.h"
+#include "pointmodels/SummaryPointsModel.h"
 #include "pointmodels/ZoneCfgFilter.h"
 #include "pointmodels/model.h"
 #include "session/SystemState.h"
@@ -66,10 +66,10 @@ EventsSummaryByFunction::EventsSummaryByFunction(int accessLevel, int userLevel,
     , m_isolatedViewer(QCoreApplication::translate("AUK_90033", "_DISABLE_COUNTBTN"), &m_buttonGroup, this, PointsKind)
     , m_faultsDelegate(TeskGlobalConfig::instance()->isRestricted(256),
                        SystemState::instance()->brand() == 1 && SystemState::instance()->isRbusConnected())
-    , m_allModel(new DisablementsModel(nullptr))
-    , m_activeModel(new DisablementsModel(nullptr))
+    , m_allModel(new SummaryPointsModel(nullptr))
+    , m_activeModel(new SummaryPointsModel(nullptr))
     , m_faultsModel(new FunctionStatusQueryModel(functionMask, FaultsStateMode, nullptr))
-    , m_isolatesModel(new DisablementsModel(nullptr))
+    , m_isolatesModel(new SummaryPointsModel(nullptr))
 {
     setObjectName(QStringLiteral("EventsSummaryByFunction"));
     setTitleById(headerId);
@@ -81,8 +81,6 @@ EventsSummaryByFunction::EventsSummaryByFunction(int accessLevel, int userLevel,
     addViewer(&m_activeListViewer);
     addViewer(&m_faultsViewer);
     addViewer(&m_isolatedViewer);
-    m_activeModel->setFunctionMask(m_functionMask);
-    m_isolatesModel->setFunctionMask(m_functionMask);
     m_allViewer.setModel(m_allModel.data(), &m_pointsDelegate, true);
     m_activeListViewer.setModel(m_activeModel.data(), &m_pointsDelegate, true);
     m_isolatedViewer.setModel(m_isolatesModel.data(), &m_pointsDelegate, true);
@@ -409,7 +407,7 @@ void EventsSummaryByFunction::print()
         saveEventLogLater();
         return;
     }
-    QSharedPointer<DisablementsModel> list = viewer == &m_allViewer          ? m_allModel
+    QSharedPointer<SummaryPointsModel> list = viewer == &m_allViewer          ? m_allModel
                                              : viewer == &m_activeListViewer ? m_activeModel
                                                                              : m_isolatesModel;
     saveListReport(list, viewer ? viewer->value() : PointsKind, true);

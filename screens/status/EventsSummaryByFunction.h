@@ -3,6 +3,7 @@
 #include "core/DelaySignal.h"
 #include "listscreens/EventsSummaryViewer.h"
 #include "listscreens/FaultsViewer.h"
+#include "pointmodels/SummaryPointsModel.h"
 #include "screens/status/EventsSummaryCommon.h"
 #include "screens/status/FaultsWindow.h"
 #include "widgets/DisablementsListDelegate.h"
@@ -10,7 +11,6 @@
 
 #include <QSharedPointer>
 
-class DisablementsModel;
 class FunctionStatusQueryModel;
 
 // The events summary of one function of the panel network (sounders,
@@ -32,10 +32,10 @@ public:
     EventsSummaryViewer &activeListViewer() { return m_activeListViewer; }
     FaultsViewer &faultsViewer() { return m_faultsViewer; }
     EventsSummaryViewer &isolatedViewer() { return m_isolatedViewer; }
-    DisablementsModel *allModel() const { return m_allModel.data(); }
-    DisablementsModel *activeModel() const { return m_activeModel.data(); }
+    SummaryPointsModel *allModel() const { return m_allModel.data(); }
+    SummaryPointsModel *activeModel() const { return m_activeModel.data(); }
     FunctionStatusQueryModel *faultsModel() const { return m_faultsModel.data(); }
-    DisablementsModel *isolatesModel() const { return m_isolatesModel.data(); }
+    SummaryPointsModel *isolatesModel() const { return m_isolatesModel.data(); }
     int faultsOffset() const { return m_faultsWindow.offset(); }
     // The task mode whose disabled points the isolated list shows.
     int isolatesTaskMode() const;
@@ -78,10 +78,10 @@ private:
     EventsSummaryViewer m_isolatedViewer;
     FaultsListDelegate m_faultsDelegate;
     DisablementsListDelegate m_pointsDelegate;
-    QSharedPointer<DisablementsModel> m_allModel;
-    QSharedPointer<DisablementsModel> m_activeModel;
+    QSharedPointer<SummaryPointsModel> m_allModel;
+    QSharedPointer<SummaryPointsModel> m_activeModel;
     QSharedPointer<FunctionStatusQueryModel> m_faultsModel;
-    QSharedPointer<DisablementsModel> m_isolatesModel;
+    QSharedPointer<SummaryPointsModel> m_isolatesModel;
     DelaySignal m_faultsUpdateDelay;
     DelaySignal m_acceptedDelay;
     FaultsWindow m_faultsWindow;

@@ -10,6 +10,7 @@
 #include "pointmodels/ModelFacade.h"
 #include "pointmodels/MultiModelFilterFacade.h"
 #include "pointmodels/PointRowIndex.h"
+#include "pointmodels/SummaryPointsModel.h"
 #include "pointmodels/SyncDisableLoader.h"
 #include "pointmodels/ZoneCfgFilter.h"
 
@@ -36,7 +37,7 @@ SimplePointInfo loopPoint(quint8 point)
     return SimplePointInfo{1, 12, 0, 2, point};
 }
 
-void addLoopPoint(CountModel &list, quint8 point, quint8 zone = 3)
+void addLoopPoint(PointSink &list, quint8 point, quint8 zone = 3)
 {
     const ChannelAddress channel = ScriptedSite::loop(2);
     const PointAddressKey record = ScriptedSite::record(point, zone);
@@ -147,6 +148,9 @@ private slots:
     void rowsWithoutFetcherShowNoValues();
     void facadeFillsPointRowsInItsOrder();
     void summaryListsTakeTheirRowsAsOneInsertion();
+    void summaryRowsAnswerAsDisablementRows_data();
+    void summaryRowsAnswerAsDisablementRows();
+    void summaryPointsListFillsAndEmptiesAsOneChange();
     void disabledPoints_data();
     void disabledPoints();
     void disabledPointRowsHaveTheFetcher();
@@ -339,6 +343,103 @@ void tst_DisablementModels::summaryListsTakeTheirRowsAsOneInsertion()
     QCOMPARE(allInserted.count(), 1);
     QCOMPARE(zoneInserted.count(), 1);
     QCOMPARE(allInserted.at(0).at(2).toInt(), 3);
+}
+
+void tst_DisablementModels::summaryRowsAnswerAsDisablementRows_data()
+{
+    QTest::addColumn<int>("panel");
+    // Channel number in the high nibble, kind in the low one.
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<bool>("configured");
+    QTest::newRow("configured loop point") << 1 << 0x0C << 2 << 4 << 3 << 5 << true;
+    QTest::newRow("point without a device") << 1 << 0x0C << 2 << 8 << 3 << 5 << false;
+    QTest::newRow("point without a zone") << 1 << 0x0C << 2 << 9 << int(PointAddressKey::NoZone) << 5 << true;
+    QTest::newRow("other channel kind") << 2 << 0x3B << 7 << 21 << 5 << 60 << true;
+}
+
+// A summary's compact row answers every role as the item row of a list
+// without live values does, texts and types alike.
+void tst_DisablementModels::summaryRowsAnswerAsDisablementRows()
+{
+    QFETCH(int, panel);
+    QFETCH(int, channel);
+    QFETCH(int, address);
+    QFETCH(int, point);
+    QFETCH(int, zone);
+    QFETCH(int, deviceType);
+    QFETCH(bool, configured);
+    const ChannelAddress where{quint8(channel), quint8(address)};
+    const PointAddressKey record = ScriptedSite::record(quint8(point), quint8(zone), quint8(deviceType));
+    if (configured)
+        ScriptedSite::addPoint(quint8(panel), where, record);
+    DisablementsModel items;
+    SummaryPointsModel rows;
+    items.addPoint(quint8(panel), &where, &record);
+    rows.addPoint(quint8(panel), &where, &record);
+    QCOMPARE(rows.rowCount(), 1);
+    QVERIFY(!role(rows, 0, 59).toString().isEmpty());
+    const QList<int> roles{Qt::DisplayRole, 32, 33, 34, 35, 38, 43, 58, 59, 60, 62, 65, 70, 77, 78, 79, 81, 82, 83, 136,
+                           200};
+    for (int each : roles) {
+        const QVariant expected = role(items, 0, each);
+        const QVariant actual = role(rows, 0, each);
+        QCOMPARE(actual.userType(), expected.userType());
+        if (expected.userType() == qMetaTypeId<PointIndividualAddress>())
+            QCOMPARE(actual.value<PointIndividualAddress>(), expected.value<PointIndividualAddress>());
+        else
+            QCOMPARE(actual, expected);
+    }
+    QCOMPARE(rows.roleNames(), items.roleNames());
+}
+
+void tst_DisablementModels::summaryPointsListFillsAndEmptiesAsOneChange()
+{
+    TeskGlobalConfig::instance()->setPanelNumber(3);
+    for (quint8 point : {4, 2, 9, 5})
+        ScriptedSite::addPoint(1, ScriptedSite::loop(2), ScriptedSite::record(point, point == 9 ? 7 : 3));
+    SummaryPointsModel all;
+    SummaryPointsModel zone3;
+    QAbstractItemModelTester allTester(&all, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester zoneTester(&zone3, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto walk = [&] {
+        all.clearModel();
+        MultiModelFilterFacade facade(&all, {{&zone3, QSharedPointer<SimplePointFilter>(new ZoneCfgFilter({3}))}}, 1);
+        facade.setFilter(QSharedPointer<SimplePointFilter>(new ZoneCfgFilter({3, 7})));
+        facade.run();
+    };
+    QSignalSpy inserted(&all, &QAbstractItemModel::rowsInserted);
+    QSignalSpy zoneInserted(&zone3, &QAbstractItemModel::rowsInserted);
+    walk();
+    QCOMPARE(pointsOf(all), (QStringList{"1/4", "1/2", "1/9", "1/5"}));
+    QCOMPARE(pointsOf(zone3), (QStringList{"1/4", "1/2", "1/5"}));
+    QCOMPARE(zonesOf(all), (QList<int>{3, 3, 7, 3}));
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(zoneInserted.count(), 1);
+
+    // A refill shows the first row go, then a reset, then the new rows.
+    QSignalSpy removed(&all, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(&all, &QAbstractItemModel::modelReset);
+    walk();
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(1).toInt(), 0);
+    QCOMPARE(removed.at(0).at(2).toInt(), 0);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(inserted.count(), 2);
+    QCOMPARE(pointsOf(all), (QStringList{"1/4", "1/2", "1/9", "1/5"}));
+
+    // A point handed in outside a walk goes at the end at once.
+    addLoopPoint(all, 11, 7);
+    QCOMPARE(inserted.count(), 3);
+    QCOMPARE(pointsOf(all), (QStringList{"1/4", "1/2", "1/9", "1/5", "1/11"}));
+    QCOMPARE(role(all, 4, 34).toInt(), 7);
+
+    all.clearModel();
+    QCOMPARE(all.rowCount(), 0);
+    QCOMPARE(reset.count(), 2);
 }
 
 void tst_DisablementModels::disabledPoints_data()

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -481,6 +482,20 @@ private slots:
         QCOMPARE(counterText(view), QStringLiteral("001/004"));
         view.modelSizeChanged();
         QCOMPARE(counterText(view), QStringLiteral("001/005"));
+    }
+
+    // The counter's pane stays cached when a card view goes, so the next
+    // screen with cards does not read it from disk again.
+    void counterPaneOutlivesTheView()
+    {
+        FakeClock clock;
+        QPixmapCache::clear();
+        {
+            AUK_90022 view(window());
+        }
+        QPixmap cached;
+        QVERIFY(QPixmapCache::find(QStringLiteral("80115_log_cntr_pane"), &cached));
+        QVERIFY(!cached.isNull());
     }
 
     void screenshots()

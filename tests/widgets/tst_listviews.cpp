@@ -4,6 +4,7 @@
 #include "widgets/AUK_90020.h"
 #include "widgets/AUK_90048.h"
 #include "widgets/AUK_90048_ItemDelegateFactory.h"
+#include "widgets/CachedPixmap.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
 #include "widgets/ScrollBar.h"
@@ -352,6 +353,24 @@ private slots:
         // Wide frames always carry a header strip.
         QCOMPARE(list.headerWidget()->isHidden(), !(header || wide));
         QCOMPARE(list.headerWidget()->width(), frame.width() - 6);
+    }
+
+    // Artwork is read from disk once per process: a list that goes leaves its
+    // frame cached for the next screen, in a cache sized for the whole
+    // artwork. A frame whose file is missing is looked for again next time.
+    void framesOutliveTheList()
+    {
+        FakeClock clock;
+        QPixmapCache::clear();
+        {
+            AUK_90048 list(window());
+        }
+        QPixmap cached;
+        QVERIFY(QPixmapCache::find(QStringLiteral("80042_list_sml_selected"), &cached));
+        QCOMPARE(cached.size(), QSize(306, 346));
+        QVERIFY(QPixmapCache::cacheLimit() >= 32 * 1024);
+        QVERIFY(CachedPixmap::frame(QStringLiteral("noSuchFrame"), QStringLiteral("no_such_frame.png")).isNull());
+        QVERIFY(!QPixmapCache::find(QStringLiteral("noSuchFrame"), &cached));
     }
 
     void theDefaultIsTheShortListWithoutHeader()
