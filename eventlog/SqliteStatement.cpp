@@ -72,11 +72,18 @@ void SqliteStatement::bind(int index, qint64 value)
 
 bool SqliteStatement::run()
 {
+    return run(nullptr);
+}
+
+bool SqliteStatement::run(const std::function<void(qint64)> &row)
+{
     if (!m_statement)
         return false;
     int result = sqlite3_step(m_statement);
-    while (result == SQLITE_ROW)
-        result = sqlite3_step(m_statement);
+    for (; result == SQLITE_ROW; result = sqlite3_step(m_statement)) {
+        if (row)
+            row(sqlite3_column_int64(m_statement, 0));
+    }
     // The reset makes the statement's changes final and lets the next
     // transaction end; its result repeats the step's.
     sqlite3_reset(m_statement);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class QSqlDatabase;
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,6 +37,8 @@ public:
     void bind(int index, qint64 value);
     // Runs the statement to its end; false when it failed.
     bool run();
+    // The same, handing each row's first column to 'row'.
+    bool run(const std::function<void(qint64)> &row);
     // Rows the last run() inserted, changed or deleted, not counting those a
     // REPLACE deleted nor those of triggers.
     int changes() const;
