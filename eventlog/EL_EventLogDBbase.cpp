@@ -155,6 +155,18 @@ void EL_EventLogDBbase::kickOffPersist()
 {
 }
 
+template <typename Action> void EL_EventLogDBbase::announce(bool held, Action action)
+{
+    if (!held) {
+        action();
+        return;
+    }
+    m_held->actions.push_back([action = std::move(action)](bool committed) {
+        if (committed)
+            action();
+    });
+}
+
 bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit commit)
 {
     if (!event) {
@@ -243,18 +255,6 @@ bool EL_EventLogDBbase::holdEvents()
         return false;
     m_held = std::move(held);
     return true;
-}
-
-void EL_EventLogDBbase::announce(bool held, std::function<void()> action)
-{
-    if (!held) {
-        action();
-        return;
-    }
-    m_held->actions.push_back([action = std::move(action)](bool committed) {
-        if (committed)
-            action();
-    });
 }
 
 void EL_EventLogDBbase::afterCommit(std::function<void(bool committed)> action)

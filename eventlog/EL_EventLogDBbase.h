@@ -155,7 +155,7 @@ private:
     // cannot be.
     bool holdEvents();
     // Runs now, or once the held events are committed when 'held'.
-    void announce(bool held, std::function<void()> action);
+    template <typename Action> void announce(bool held, Action action);
     LivePlan planLiveEvent(const EventLog::EventData &event);
     LivePlan planHistoricEvent(const EventLog::EventData &event) const;
     bool isLogComplete(EventLog::SeqNum_t since, EventLog::SeqNum_t seqNo);
