@@ -34,7 +34,9 @@ SqliteStatement::SqliteStatement(sqlite3 *db, const QString &text)
                    << "cannot prepare" << text << ":" << errorText();
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
+        return;
     }
+    m_bound.resize(size_t(sqlite3_bind_parameter_count(m_statement)));
 }
 
 SqliteStatement::~SqliteStatement()
@@ -45,6 +47,7 @@ SqliteStatement::~SqliteStatement()
 SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
     , m_statement(std::exchange(other.m_statement, nullptr))
+    , m_bound(std::exchange(other.m_bound, {}))
 {
 }
 
@@ -54,6 +57,7 @@ SqliteStatement &SqliteStatement::operator=(SqliteStatement &&other) noexcept
         finalize();
         m_db = std::exchange(other.m_db, nullptr);
         m_statement = std::exchange(other.m_statement, nullptr);
+        m_bound = std::exchange(other.m_bound, {});
     }
     return *this;
 }
@@ -62,12 +66,16 @@ void SqliteStatement::finalize()
 {
     sqlite3_finalize(m_statement);
     m_statement = nullptr;
+    m_bound.clear();
 }
 
 void SqliteStatement::bind(int index, qint64 value)
 {
-    if (m_statement)
-        sqlite3_bind_int64(m_statement, index + 1, value);
+    if (!m_statement || index < 0 || size_t(index) >= m_bound.size() || m_bound[size_t(index)] == value)
+        return;
+    m_bound[size_t(index)] = sqlite3_bind_int64(m_statement, index + 1, value) == SQLITE_OK
+                                 ? std::optional<qint64>(value)
+                                 : std::nullopt;
 }
 
 bool SqliteStatement::run()

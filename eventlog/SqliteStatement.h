@@ -4,6 +4,8 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QSqlDatabase;
 struct sqlite3;
@@ -50,4 +52,7 @@ private:
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_statement = nullptr;
+    // The value bound to each placeholder, which SQLite keeps from one run
+    // to the next: binding it again costs more than comparing it.
+    std::vector<std::optional<qint64>> m_bound;
 };
