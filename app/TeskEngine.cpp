@@ -55,6 +55,7 @@
 #include <QTextStream>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -353,6 +354,32 @@ private:
         }
     }
 
+    // The window's bounds move with every live event, and the model keeps
+    // only their latest values: a burst posts one delivery of a bound, which
+    // hands over the value announced last.
+    static void relayLatest(EL_EventLogDBbase *eventLog, void (EL_EventLogDBbase::*announced)(EventLog::SeqNum_t),
+                            model *panelModel, void (model::*deliver)(EventLog::SeqNum_t))
+    {
+        struct Pending
+        {
+            EventLog::SeqNum_t seqNo = 0;
+            bool posted = false;
+        };
+        auto pending = std::make_shared<Pending>();
+        QObject::connect(eventLog, announced, panelModel, [=](EventLog::SeqNum_t seqNo) {
+            pending->seqNo = seqNo;
+            if (std::exchange(pending->posted, true))
+                return;
+            QMetaObject::invokeMethod(
+                panelModel,
+                [=] {
+                    pending->posted = false;
+                    (panelModel->*deliver)(pending->seqNo);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
     // The event log's sequence numbers reach the other components on a later
     // pass of the main loop.
     void openEventLog()
@@ -366,10 +393,9 @@ private:
         model *panelModel = model::instance();
         QObject::connect(eventLog, &EL_EventLogDBbase::updatedSeqNoByFireReset, panelModel,
                          &model::fireResetSeqNoUpdated, Qt::QueuedConnection);
-        QObject::connect(eventLog, &EL_EventLogDBbase::updatedCurrResetOrOldestSeqNo, panelModel,
-                         &model::currResetOrOldestSeqNoUpdated, Qt::QueuedConnection);
-        QObject::connect(eventLog, &EL_EventLogDBbase::updatedlatestCurrSeqNo, panelModel,
-                         &model::latestCurrSeqNoUpdated, Qt::QueuedConnection);
+        relayLatest(eventLog, &EL_EventLogDBbase::updatedCurrResetOrOldestSeqNo, panelModel,
+                    &model::currResetOrOldestSeqNoUpdated);
+        relayLatest(eventLog, &EL_EventLogDBbase::updatedlatestCurrSeqNo, panelModel, &model::latestCurrSeqNoUpdated);
         // The historic synchroniser registers through the link's event-log
         // client; it must know it before the first event arrives.
         EventLog::HistoricEventsSynchronizer::setLinkClient(SyncClient::instance()->getEventLog());

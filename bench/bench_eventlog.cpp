@@ -102,40 +102,98 @@ void BM_PlainSqlReference(benchmark::State &state)
 }
 BENCHMARK(BM_PlainSqlReference)->ArgName("oneTransaction")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// The log's table, indices and statements on a raw connection of its own.
+class RawSqliteLog final
+{
+public:
+    RawSqliteLog()
+    {
+        sqlite3_open(":memory:", &m_db);
+        for (const QString &statement :
+             {EventLogTable::createStatement(), EventLogTable::indexStatement(), EventLogTable::timeIndexStatement()})
+            sqlite3_exec(m_db, statement.toUtf8().constData(), nullptr, nullptr, nullptr);
+        insert = SqliteStatement(m_db, EventLogTable::insertStatement());
+        evict = SqliteStatement(m_db, QStringLiteral("DELETE FROM EventLog WHERE seqNo = ?"));
+        begin = SqliteStatement(m_db, QStringLiteral("BEGIN"));
+        commit = SqliteStatement(m_db, QStringLiteral("COMMIT"));
+    }
+    ~RawSqliteLog()
+    {
+        for (SqliteStatement *statement : {&insert, &evict, &begin, &commit})
+            *statement = SqliteStatement();
+        sqlite3_close(m_db);
+    }
+    RawSqliteLog(const RawSqliteLog &) = delete;
+    RawSqliteLog &operator=(const RawSqliteLog &) = delete;
+
+    void exec(const char *statement) { sqlite3_exec(m_db, statement, nullptr, nullptr, nullptr); }
+    bool insertEvent(int index)
+    {
+        EventLogTable::bindEvent(insert, siteEvent(index));
+        return insert.run();
+    }
+
+    SqliteStatement insert;
+    SqliteStatement evict;
+    SqliteStatement begin;
+    SqliteStatement commit;
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
 void BM_RawSqliteReference(benchmark::State &state)
 {
     const bool oneTransaction = state.range(0) != 0;
-    sqlite3 *db = nullptr;
-    sqlite3_open(":memory:", &db);
-    for (const QString &statement :
-         {EventLogTable::createStatement(), EventLogTable::indexStatement(), EventLogTable::timeIndexStatement()})
-        sqlite3_exec(db, statement.toUtf8().constData(), nullptr, nullptr, nullptr);
-    {
-        SqliteStatement insert(db, EventLogTable::insertStatement());
-        SqliteStatement begin(db, QStringLiteral("BEGIN"));
-        SqliteStatement commit(db, QStringLiteral("COMMIT"));
-        for (auto _ : state) {
-            state.PauseTiming();
-            sqlite3_exec(db, "DELETE FROM EventLog", nullptr, nullptr, nullptr);
-            state.ResumeTiming();
-            if (oneTransaction)
-                begin.run();
-            for (int i = 1; i <= LogSize; ++i) {
-                if (!oneTransaction)
-                    begin.run();
-                EventLogTable::bindEvent(insert, siteEvent(i));
-                benchmark::DoNotOptimize(insert.run());
-                if (!oneTransaction)
-                    commit.run();
-            }
-            if (oneTransaction)
-                commit.run();
+    RawSqliteLog db;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.exec("DELETE FROM EventLog");
+        state.ResumeTiming();
+        if (oneTransaction)
+            db.begin.run();
+        for (int i = 1; i <= LogSize; ++i) {
+            if (!oneTransaction)
+                db.begin.run();
+            benchmark::DoNotOptimize(db.insertEvent(i));
+            if (!oneTransaction)
+                db.commit.run();
         }
+        if (oneTransaction)
+            db.commit.run();
     }
-    sqlite3_close(db);
     state.SetItemsProcessed(state.iterations() * LogSize);
 }
 BENCHMARK(BM_RawSqliteReference)->ArgName("oneTransaction")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The reference for a burst into a full log: each row inserted and the
+// oldest deleted by its number, known beforehand, in transactions of 256
+// rows; the least any log that keeps its size can do.
+void BM_RawSqliteFullLogReference(benchmark::State &state)
+{
+    constexpr int PerTransaction = 256;
+    RawSqliteLog db;
+    db.begin.run();
+    for (int i = 1; i <= LogSize; ++i)
+        db.insertEvent(i);
+    db.commit.run();
+    int next = LogSize + 1;
+    for (auto _ : state) {
+        db.begin.run();
+        for (int i = 1; i <= LogSize; ++i, ++next) {
+            benchmark::DoNotOptimize(db.insertEvent(next));
+            db.evict.bind(0, EventLog::SeqNum_t(next - LogSize));
+            benchmark::DoNotOptimize(db.evict.run());
+            if (i % PerTransaction == 0) {
+                db.commit.run();
+                db.begin.run();
+            }
+        }
+        db.commit.run();
+    }
+    state.SetItemsProcessed(state.iterations() * LogSize);
+}
+BENCHMARK(BM_RawSqliteFullLogReference)->Unit(benchmark::kMillisecond);
 
 // A burst into a full log: every insert evicts the oldest event. Each event
 // committed on its own (perRead 1), or held as the link hands them over.

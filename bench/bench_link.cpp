@@ -7,6 +7,7 @@
 // stored in the event log, and a copy of the same bytes gives the machine's
 // reference.
 
+#include "bench/FullEventLog.h"
 #include "bench/QuietBenchmarkMain.h"
 #include "core/BucketMaster.h"
 #include "eventlog/EL_EventLogDBbase.h"
@@ -185,10 +186,15 @@ BENCHMARK(BM_FramingDispatchAndStorage)->Arg(65536)->Unit(benchmark::kMillisecon
 // transport on a thread of their own, the client on this one, reads of 100
 // events, each event stored and acknowledged. A run ends once the transport
 // has taken the last acknowledgement; the time counted is the process's, on
-// both threads.
+// both threads. 2,000 events into an empty log (full 0), or a log's worth
+// into a full one, each evicting the oldest (full 1).
 void BM_AcknowledgedLiveEvents(benchmark::State &state)
 {
     constexpr int ReadSize = 100;
+    const bool full = state.range(0) != 0;
+    const int events = full ? FullEventLog::Size : StoredEvents;
+    // Above the full log's numbers, so that each one is a new row.
+    const int firstSeqNo = full ? FullEventLog::Size + 1 : 1;
     std::atomic<qint64> sentBytes{0};
     FakeTransport transport([&sentBytes](const QByteArray &bytes) { sentBytes += bytes.size(); });
     SC_LinkLayer link(&transport);
@@ -211,29 +217,37 @@ void BM_AcknowledgedLiveEvents(benchmark::State &state)
     waitForBytes(1);
     const qint64 acknowledgement = sentBytes.exchange(0);
     QVector<QVector<SyncPacket>> reads;
-    for (int i = 0; i < StoredEvents; ++i) {
+    for (int i = 0; i < events; ++i) {
         if (i % ReadSize == 0)
             reads.append(QVector<SyncPacket>());
-        event.seqNo = quint16(i + 1);
+        event.seqNo = quint16(firstSeqNo + i);
         event.pointNum = quint8(1 + i % 250);
         reads.last().append(SyncPacket{SyncClient::LkSpeakChannel, event.packet()});
     }
     for (auto _ : state) {
         state.PauseTiming();
-        EL_EventLogDBbase::destroyInstance();
-        EL_EventLogDBbase::instance();
+        if (full)
+            FullEventLog::full();
+        else
+            FullEventLog::empty();
         sentBytes = 0;
         state.ResumeTiming();
         for (const QVector<SyncPacket> &read : qAsConst(reads))
             client->ReceivedPackets(read);
-        waitForBytes(acknowledgement * StoredEvents);
+        waitForBytes(acknowledgement * events);
     }
-    state.SetItemsProcessed(state.iterations() * StoredEvents);
+    state.SetItemsProcessed(state.iterations() * events);
     QMetaObject::invokeMethod(&link, &SC_LinkLayer::Stop, Qt::BlockingQueuedConnection);
     linkThread.quit();
     linkThread.wait();
 }
-BENCHMARK(BM_AcknowledgedLiveEvents)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_AcknowledgedLiveEvents)
+    ->ArgName("full")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 

@@ -44,16 +44,18 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_restoreAll = SqliteStatement(handle, sql("UPDATE %1 SET restoredEventStatus = 1"));
     // The first numbers above the newest, then the lowest: two range scans
     // of the key, never a sort of the whole table.
-    m_trim = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo IN (SELECT seqNo FROM (SELECT seqNo FROM %1 WHERE "
-                                         "seqNo > ? ORDER BY seqNo LIMIT ?) UNION ALL SELECT seqNo FROM (SELECT seqNo "
-                                         "FROM %1 WHERE seqNo <= ? ORDER BY seqNo LIMIT ?) LIMIT ?)"));
+    const QString evictionOrder = sql("SELECT seqNo FROM (SELECT seqNo FROM %1 WHERE seqNo > ? ORDER BY seqNo LIMIT ?) "
+                                      "UNION ALL SELECT seqNo FROM (SELECT seqNo FROM %1 WHERE seqNo <= ? ORDER BY "
+                                      "seqNo LIMIT ?) LIMIT ?");
+    m_trim = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo IN (") + evictionOrder + QLatin1Char(')'));
     // The same row for one, by two lookups of the key: the list above is
     // built in a temporary table, which costs more than the delete.
     m_trimOne = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo = COALESCE((SELECT MIN(seqNo) FROM %1 WHERE "
                                             "seqNo > ?), (SELECT MIN(seqNo) FROM %1 WHERE seqNo <= ?))"));
+    m_evictions = EventLog::EvictionQueue(handle, QLatin1String(EventLogTable::name), evictionOrder);
     m_insertPrepared = m_insertNew.isPrepared() && m_replace.isPrepared() && m_restore.isPrepared()
                        && m_restoreAll.isPrepared() && m_trim.isPrepared() && m_trimOne.isPrepared()
-                       && m_transactions.prepare(m_db);
+                       && m_evictions.isPrepared() && m_transactions.prepare(m_db);
     m_rows = countRows();
     selfTest();
 }
@@ -145,11 +147,24 @@ void EL_EventLogDBbase::finalizeStatements()
 {
     for (SqliteStatement *statement : {&m_insertNew, &m_replace, &m_restore, &m_restoreAll, &m_trim, &m_trimOne})
         *statement = SqliteStatement();
+    m_evictions = EventLog::EvictionQueue();
     m_transactions = SqlTransaction::Statements();
 }
 
 void EL_EventLogDBbase::kickOffPersist()
 {
+}
+
+template <typename Action> void EL_EventLogDBbase::announce(bool held, Action action)
+{
+    if (!held) {
+        action();
+        return;
+    }
+    m_held->actions.push_back([action = std::move(action)](bool committed) {
+        if (committed)
+            action();
+    });
 }
 
 bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit commit)
@@ -171,14 +186,14 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // Everything an event changes is stored in one transaction (or a
     // savepoint of the held events' one) and applied to the window and the
     // listeners only once it has been stored: a failed insert changes
-    // nothing. A held event that writes with one statement needs no
-    // savepoint: a statement that fails leaves nothing of itself behind, and
-    // the replace runs only when the insert before it changed nothing.
+    // nothing. A held event that marks no restorals needs no savepoint: a
+    // statement that fails leaves nothing of itself behind, the replace runs
+    // only when the insert before it changed nothing, and the row an insert
+    // added is taken back when the eviction it makes room with is refused.
     const LivePlan plan = live ? planLiveEvent(*event) : planHistoricEvent(*event);
     const bool restores = plan.movesWindow && (plan.kind == LiveKind::AcceptedReset || event->isRestoral());
-    const bool oneStatement = !restores && m_rows < MaxEvents;
     std::optional<SqlTransaction> transaction;
-    if (!held || !oneStatement)
+    if (!held || restores)
         transaction.emplace(m_transactions,
                             held ? SqlTransaction::Level::Savepoint : SqlTransaction::Level::Transaction,
                             "EL_EventLogDBbase::insertData");
@@ -190,12 +205,19 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         stored = storeRow(*event, &added);
     int trimmed = 0;
     if (stored) {
-        trimmed = trim(plan.window, m_rows + added);
+        if (live)
+            m_evictions.noteStored(event->seqNo, added, plan.window.latest());
+        else
+            m_evictions.forget();
+        trimmed = trim(plan.window, m_rows + added, live ? Eviction::OfBurst : Eviction::Searched);
+        if (trimmed < 0 && !transaction && !takeBackRow(*event, added))
+            trimmed = 0;
         stored = trimmed >= 0 && (!transaction || transaction->commit());
     }
     if (stored)
         m_rows += added - trimmed;
     if (!stored) {
+        m_evictions.forget();
         qWarning() << "EL_EventLogDBbase::insertData"
                    << "event" << event->seqNo << "not stored:" << m_insertNew.errorText();
         // Listeners of the update read the table: it must be as it was.
@@ -235,18 +257,6 @@ bool EL_EventLogDBbase::holdEvents()
     return true;
 }
 
-void EL_EventLogDBbase::announce(bool held, std::function<void()> action)
-{
-    if (!held) {
-        action();
-        return;
-    }
-    m_held->actions.push_back([action = std::move(action)](bool committed) {
-        if (committed)
-            action();
-    });
-}
-
 void EL_EventLogDBbase::afterCommit(std::function<void(bool committed)> action)
 {
     if (m_held)
@@ -264,6 +274,7 @@ bool EL_EventLogDBbase::commitHeld()
     const bool committed = held->transaction.commit();
     if (!committed) {
         qWarning() << "EL_EventLogDBbase::commitHeld" << held->events << "live events not stored";
+        m_evictions.forget();
         m_window = held->window;
         m_rows = held->rows;
     }
@@ -360,6 +371,19 @@ bool EL_EventLogDBbase::storeRow(const EventData &event, int *added)
         return true;
     EventLogTable::bindEvent(m_replace, event);
     return m_replace.run();
+}
+
+// An event stored without a transaction of its own whose eviction was
+// refused: its new row goes again, so that it is refused whole. A replaced
+// row, or one that cannot go, stays stored, and the table holds more than
+// MaxEvents rows until the next eviction.
+bool EL_EventLogDBbase::takeBackRow(const EventData &event, int added)
+{
+    if (added > 0 && m_evictions.deleteRow(event.seqNo) && m_evictions.changes() == added)
+        return true;
+    qWarning() << "EL_EventLogDBbase::takeBackRow"
+               << "event" << event.seqNo << "stays stored beyond the log's" << MaxEvents << "rows";
+    return false;
 }
 
 int EL_EventLogDBbase::countRows()
@@ -519,12 +543,20 @@ void EL_EventLogDBbase::emitCategorySignals(const EventData &event)
 // that numbers above the latest bound (from before a wrap) go before the low
 // numbers after it, whether the window itself has wrapped or not. Before the
 // first live event there is no newest number and the lowest go first.
-int EL_EventLogDBbase::trim(const SeqNoWindow &window, int rows)
+int EL_EventLogDBbase::trim(const SeqNoWindow &window, int rows, Eviction eviction)
 {
     const int excess = rows - MaxEvents;
     if (excess <= 0)
         return 0;
-    const int newest = window.oldest() != 0 || window.latest() != 0 ? window.latest() : -1;
+    const bool hasNewest = window.oldest() != 0 || window.latest() != 0;
+    if (excess == 1 && hasNewest && eviction == Eviction::OfBurst) {
+        const int evicted = m_evictions.evictOldest(window.latest());
+        if (evicted < 0)
+            qWarning() << "EL_EventLogDBbase::trim" << m_evictions.errorText();
+        return evicted;
+    }
+    m_evictions.forget();
+    const int newest = hasNewest ? window.latest() : -1;
     SqliteStatement &statement = excess == 1 ? m_trimOne : m_trim;
     if (excess == 1) {
         m_trimOne.bind(0, newest);
@@ -564,7 +596,8 @@ bool EL_EventLogDBbase::execStatement(const QString &statement, const QVariantLi
     }
     query.finish();
     if (!statement.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
-        trim(m_window, countRows());
+        trim(m_window, countRows(), Eviction::Searched);
+    m_evictions.forget();
     const bool committed = transaction.commit();
     m_rows = countRows();
     return committed;
@@ -586,6 +619,7 @@ bool EL_EventLogDBbase::clearTable(const QString &tableName)
         return false;
     }
     query.exec(QStringLiteral("VACUUM"));
+    m_evictions.forget();
     m_rows = countRows();
     return true;
 }
@@ -606,6 +640,7 @@ void EL_EventLogDBbase::pruneSeqNoRange(SeqNum_t seqNo, int positionInLog, int t
     if (!run(query, sql("DELETE FROM %1 WHERE ((seqNo - ? + 65536) % 65536) > ?"), {int(first), span}))
         qWarning() << "EL_EventLogDBbase::pruneSeqNoRange"
                    << "Failed to execute 'prune' query" << query.lastError().text();
+    m_evictions.forget();
     m_rows = countRows();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/SC_Singleton.h"
 #include "eventlog/EventData.h"
+#include "eventlog/EvictionQueue.h"
 #include "eventlog/FireZoneMarks.h"
 #include "eventlog/SeqNoRange.h"
 #include "eventlog/SeqNoWindow.h"
@@ -154,7 +155,7 @@ private:
     // cannot be.
     bool holdEvents();
     // Runs now, or once the held events are committed when 'held'.
-    void announce(bool held, std::function<void()> action);
+    template <typename Action> void announce(bool held, Action action);
     LivePlan planLiveEvent(const EventLog::EventData &event);
     LivePlan planHistoricEvent(const EventLog::EventData &event) const;
     bool isLogComplete(EventLog::SeqNum_t since, EventLog::SeqNum_t seqNo);
@@ -162,6 +163,7 @@ private:
     // Inserts the event's row, or replaces the row stored under its number;
     // 'added' tells which.
     bool storeRow(const EventLog::EventData &event, int *added);
+    bool takeBackRow(const EventLog::EventData &event, int added);
     void applyLivePlan(const LivePlan &plan, const EventLog::EventData &event);
     void applyHistoricPlan(const LivePlan &plan, const EventLog::EventData &event);
     void applyWindowPlan(const LivePlan &plan, const EventLog::EventData &event);
@@ -169,9 +171,12 @@ private:
     void emitCategorySignals(const EventLog::EventData &event);
     void emitResetSignals(bool clearsIndications);
     bool noteFireZonesAfter(EventLog::SeqNum_t seqNo, int count);
+    // How the oldest row is found: read ahead for a live event, which comes
+    // in bursts of consecutive numbers, or searched for each time.
+    enum class Eviction { OfBurst, Searched };
     // Deletes the rows beyond MaxEvents when the table holds 'rows';
     // returns how many went, -1 on failure.
-    int trim(const EventLog::SeqNoWindow &window, int rows);
+    int trim(const EventLog::SeqNoWindow &window, int rows, Eviction eviction);
     int countRows();
     void finalizeStatements();
     bool run(QSqlQuery &query, const QString &statement, const QVariantList &values);
@@ -186,6 +191,7 @@ private:
     SqliteStatement m_trim;
     // The trim of one row, as a live event into a full log makes it.
     SqliteStatement m_trimOne;
+    EventLog::EvictionQueue m_evictions;
     SqlTransaction::Statements m_transactions;
     bool m_insertPrepared = false;
     // The table's rows, kept as they change, so an insert does not count

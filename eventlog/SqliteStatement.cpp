@@ -34,7 +34,9 @@ SqliteStatement::SqliteStatement(sqlite3 *db, const QString &text)
                    << "cannot prepare" << text << ":" << errorText();
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
+        return;
     }
+    m_bound.resize(size_t(sqlite3_bind_parameter_count(m_statement)));
 }
 
 SqliteStatement::~SqliteStatement()
@@ -45,6 +47,7 @@ SqliteStatement::~SqliteStatement()
 SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
     , m_statement(std::exchange(other.m_statement, nullptr))
+    , m_bound(std::exchange(other.m_bound, {}))
 {
 }
 
@@ -54,6 +57,7 @@ SqliteStatement &SqliteStatement::operator=(SqliteStatement &&other) noexcept
         finalize();
         m_db = std::exchange(other.m_db, nullptr);
         m_statement = std::exchange(other.m_statement, nullptr);
+        m_bound = std::exchange(other.m_bound, {});
     }
     return *this;
 }
@@ -62,21 +66,32 @@ void SqliteStatement::finalize()
 {
     sqlite3_finalize(m_statement);
     m_statement = nullptr;
+    m_bound.clear();
 }
 
 void SqliteStatement::bind(int index, qint64 value)
 {
-    if (m_statement)
-        sqlite3_bind_int64(m_statement, index + 1, value);
+    if (!m_statement || index < 0 || size_t(index) >= m_bound.size() || m_bound[size_t(index)] == value)
+        return;
+    m_bound[size_t(index)] = sqlite3_bind_int64(m_statement, index + 1, value) == SQLITE_OK
+                                 ? std::optional<qint64>(value)
+                                 : std::nullopt;
 }
 
 bool SqliteStatement::run()
 {
+    return run(nullptr);
+}
+
+bool SqliteStatement::run(const std::function<void(qint64)> &row)
+{
     if (!m_statement)
         return false;
     int result = sqlite3_step(m_statement);
-    while (result == SQLITE_ROW)
-        result = sqlite3_step(m_statement);
+    for (; result == SQLITE_ROW; result = sqlite3_step(m_statement)) {
+        if (row)
+            row(sqlite3_column_int64(m_statement, 0));
+    }
     // The reset makes the statement's changes final and lets the next
     // transaction end; its result repeats the step's.
     sqlite3_reset(m_statement);

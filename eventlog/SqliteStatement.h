@@ -3,6 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 class QSqlDatabase;
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,6 +39,8 @@ public:
     void bind(int index, qint64 value);
     // Runs the statement to its end; false when it failed.
     bool run();
+    // The same, handing each row's first column to 'row'.
+    bool run(const std::function<void(qint64)> &row);
     // Rows the last run() inserted, changed or deleted, not counting those a
     // REPLACE deleted nor those of triggers.
     int changes() const;
@@ -46,4 +52,7 @@ private:
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_statement = nullptr;
+    // The value bound to each placeholder, which SQLite keeps from one run
+    // to the next: binding it again costs more than comparing it.
+    std::vector<std::optional<qint64>> m_bound;
 };

@@ -81,11 +81,16 @@ QByteArray SC_LinkFramer::frame(quint8 channel, const QByteArray &body)
 {
     QByteArray bytes;
     bytes.reserve(HeaderSize + body.size());
+    appendFrame(bytes, channel, body);
+    return bytes;
+}
+
+void SC_LinkFramer::appendFrame(QByteArray &bytes, quint8 channel, const QByteArray &body)
+{
     bytes.append(marker());
     bytes.append(char(channel));
     char length[4];
     qToBigEndian(quint32(body.size()), length);
     bytes.append(length, 4);
     bytes.append(body);
-    return bytes;
 }

@@ -37,6 +37,8 @@ public:
     quint32 oversizedLength() const { return m_oversizedLength; }
 
     static QByteArray frame(quint8 channel, const QByteArray &body);
+    // The same frame appended to 'bytes'.
+    static void appendFrame(QByteArray &bytes, quint8 channel, const QByteArray &body);
 
 private:
     void compact();

@@ -267,8 +267,12 @@ void SC_LinkLayer::SendACK(quint8 channel, QByteArray body)
 
 void SC_LinkLayer::SendFrames(QVector<SyncPacket> packets)
 {
-    QByteArray frames;
+    int size = 0;
     for (const SyncPacket &packet : qAsConst(packets))
-        frames += SC_LinkFramer::frame(packet.channel, packet.body);
+        size += SC_LinkFramer::HeaderSize + packet.body.size();
+    QByteArray frames;
+    frames.reserve(size);
+    for (const SyncPacket &packet : qAsConst(packets))
+        SC_LinkFramer::appendFrame(frames, packet.channel, packet.body);
     m_transport->send(frames);
 }

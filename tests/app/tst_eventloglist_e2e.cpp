@@ -11,7 +11,9 @@
 #include "frontpanel/USBController.h"
 #include "link/SyncClient.h"
 #include "listscreens/StatusSelector.h"
+#include "eventlog/EL_EventLogDBbase.h"
 #include "pointmodels/EventLogQueryModel.h"
+#include "pointmodels/model.h"
 #include "reports/AUK_30107.h"
 #include "reports/AUK_40057.h"
 #include "reports/ReportOutputSelector.h"
@@ -119,6 +121,7 @@ private slots:
     void saveWritesThePdf();
     void saveWritesTheCsv();
     void aFurtherEventRefreshesOnceAfterTheQuietSpell();
+    void thePanelModelKeepsTheWindowAfterABurst();
 
 private:
     // Runs the save's steps until its result shows; the file it wrote.
@@ -287,6 +290,20 @@ void tst_EventLogEndToEnd::aFurtherEventRefreshesOnceAfterTheQuietSpell()
     QVERIFY(once > 0);
     m_clock->advance(10000);
     QCOMPARE(reloads.count(), once);
+}
+
+// The window's bounds reach the panel model once a burst has been taken,
+// however many times they moved in it.
+void tst_EventLogEndToEnd::thePanelModelKeepsTheWindowAfterABurst()
+{
+    const int before = eventsInTheLog();
+    m_controller.command(QStringLiteral("eventlog raise fault 300"));
+    QVERIFY(waitUntil([before] { return eventsInTheLog() == before + 300; }));
+    const EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    QVERIFY(waitUntil([log] {
+        return model::instance()->latestCurrSeqNo() == log->latestCurrSeqNo()
+               && model::instance()->currResetOrOldestSeqNo() == log->currResetOrOldestSeqNo();
+    }));
 }
 
 int main(int argc, char *argv[])

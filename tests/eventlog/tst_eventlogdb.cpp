@@ -94,6 +94,8 @@ private slots:
     void eviction_countsReplacedEventsOnce();
     void eviction_byAgeFromNewest_data();
     void eviction_byAgeFromNewest();
+    void eviction_ofBurstsFollowsTheTable_data();
+    void eviction_ofBurstsFollowsTheTable();
     void restoral_marksOpenEventsOfItsPoint();
     void liveSignals_data();
     void liveSignals();
@@ -126,6 +128,7 @@ private slots:
     void held_refusedEventLeavesTheOthers_data();
     void held_refusedEventLeavesTheOthers();
     void held_replacedEventsAreCountedOnce();
+    void held_eventThatCannotBeTakenBackStaysStored();
     void held_fireIndicationsAreNotHeld_data();
     void held_fireIndicationsAreNotHeld();
     void held_otherWritesCommitFirst_data();
@@ -390,6 +393,65 @@ void TestEventLogDb::eviction_byAgeFromNewest()
     QVERIFY(db()->currResetOrOldestSeqNo() <= db()->latestCurrSeqNo());
     // The newest 10000: 2464 back to 58001 through the wrap.
     QCOMPARE(storedSeqNos(), range(0, 2464) + range(58001, 65535));
+}
+
+// Live events into a full log evict the oldest row as the table holds it,
+// whatever came between them: a wrap, a number sent again, a gap, a newest
+// number past older ones, a fire reset, a historic event, a row gone behind
+// the log's back. The steps: F the table filled from..to, A live at once, L
+// live held, R a fire reset, H historic, D deleted directly, C the held
+// events committed.
+void TestEventLogDb::eviction_ofBurstsFollowsTheTable_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QVector<qint64>>("stored");
+
+    QTest::newRow("a burst through the wrap")
+        << "F55536-65534 A65535 L0 L1 L2 L3 C A4 L5 C" << range(0, 5) + range(55542, 65535);
+    QTest::newRow("a number again and a gap")
+        << "F1-10000 A10001 L10002 L10002 L10003 L10005 L10006 C" << range(6, 10003) + QVector<qint64>{10005, 10006};
+    QTest::newRow("a newest number past older ones")
+        << "F60000-65535 D60005 F0-4464 A4465 A60005 L4466 C"
+        << range(0, 4466) + range(60002, 60005) + range(60007, 65535);
+    QTest::newRow("a fire reset in the burst") << "F1-10000 A10001 L10002 R10003 L10004 L10005 C" << range(6, 10005);
+    QTest::newRow("a historic event in the burst")
+        << "F1-10000 A10001 L10002 H20000 L10003 C" << range(5, 10003) + QVector<qint64>{20000};
+    QTest::newRow("a row deleted behind the log's back") << "F1-10000 A10001 D2 A10002 C" << range(4, 10002);
+}
+
+void TestEventLogDb::eviction_ofBurstsFollowsTheTable()
+{
+    QFETCH(QString, steps);
+    QFETCH(QVector<qint64>, stored);
+
+    for (const QString &step : steps.split(' ')) {
+        const QStringList numbers = step.mid(1).split('-');
+        const auto seqNo = EventLog::SeqNum_t(numbers.first().toInt());
+        switch (step.at(0).toLatin1()) {
+        case 'F':
+            fill(seqNo, numbers.last().toInt());
+            break;
+        case 'A':
+            QVERIFY(insertLive(makeEvent(seqNo)));
+            break;
+        case 'L':
+            QVERIFY(insertHeld(makeEvent(seqNo)));
+            break;
+        case 'R':
+            QVERIFY(insertHeld(fireReset(seqNo)));
+            break;
+        case 'H':
+            QVERIFY(insertHistoric(makeEvent(seqNo)));
+            break;
+        case 'D':
+            QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM EventLog WHERE seqNo = %1").arg(seqNo)));
+            break;
+        default:
+            QVERIFY(db()->commitHeld());
+        }
+    }
+
+    QCOMPARE(storedSeqNos(), stored);
 }
 
 void TestEventLogDb::restoral_marksOpenEventsOfItsPoint()
@@ -1051,6 +1113,32 @@ void TestEventLogDb::held_replacedEventsAreCountedOnce()
     QVERIFY(db()->commitHeld());
     QCOMPARE(rowCount(), EL_EventLogDBbase::MaxEvents);
     QCOMPARE(storedSeqNos().first(), 2);
+}
+
+// A held event whose eviction is refused, and whose own row cannot be taken
+// back either, stays stored and is acknowledged: the log holds a row beyond
+// its limit until the next eviction.
+void TestEventLogDb::held_eventThatCannotBeTakenBackStaysStored()
+{
+    fill(1, EL_EventLogDBbase::MaxEvents);
+    QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(EL_EventLogDBbase::MaxEvents + 1))));
+    QSqlQuery trigger;
+    QVERIFY(trigger.exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON EventLog BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    MessageCapture capture;
+    CommitWaiter waiter;
+
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(EL_EventLogDBbase::MaxEvents + 2))));
+    waiter.waitFor(QStringLiteral("kept"));
+    QVERIFY(db()->commitHeld());
+
+    QCOMPARE(waiter.log, QStringList{"kept stored"});
+    QVERIFY(capture.contains(QStringLiteral("stays stored beyond")));
+    QCOMPARE(rowCount(), EL_EventLogDBbase::MaxEvents + 1);
+    QVERIFY(trigger.exec(QStringLiteral("DROP TRIGGER refuse")));
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(EL_EventLogDBbase::MaxEvents + 3))));
+    QVERIFY(db()->commitHeld());
+    QCOMPARE(storedSeqNos(), range(4, EL_EventLogDBbase::MaxEvents + 3));
 }
 
 // A fire, a fire's restoral or a fire reset is stored at once, after the
