@@ -22,6 +22,16 @@ namespace {
 
 const char leftoverFileName[] = "eventlog.db";
 
+// The newest live number a full log counts back from when it evicts, or
+// 'unknown' (-1: the lowest numbers go first) while the window reads 0/0.
+// The window reads 0/0 also when a live event numbered 0 opened it, or after
+// a refused fire reset cleared it: the live event being stored is then the
+// newest number, and must never be the row that makes room for itself.
+qint64 evictionNewest(const EventLog::SeqNoWindow &window, qint64 unknown = -1)
+{
+    return window.oldest() != 0 || window.latest() != 0 ? qint64(window.latest()) : unknown;
+}
+
 QString sql(const char *text)
 {
     return QString::fromLatin1(text).arg(QLatin1String(EventLogTable::name));
@@ -209,7 +219,8 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
             m_evictions.noteStored(event->seqNo, added, plan.window.latest());
         else
             m_evictions.forget();
-        trimmed = trim(plan.window, m_rows + added, live ? Eviction::OfBurst : Eviction::Searched);
+        trimmed = live ? trim(evictionNewest(plan.window, event->seqNo), m_rows + added, Eviction::OfBurst)
+                       : trim(evictionNewest(plan.window), m_rows + added, Eviction::Searched);
         if (trimmed < 0 && !transaction && !takeBackRow(*event, added))
             trimmed = 0;
         stored = trimmed >= 0 && (!transaction || transaction->commit());
@@ -543,20 +554,18 @@ void EL_EventLogDBbase::emitCategorySignals(const EventData &event)
 // that numbers above the latest bound (from before a wrap) go before the low
 // numbers after it, whether the window itself has wrapped or not. Before the
 // first live event there is no newest number and the lowest go first.
-int EL_EventLogDBbase::trim(const SeqNoWindow &window, int rows, Eviction eviction)
+int EL_EventLogDBbase::trim(qint64 newest, int rows, Eviction eviction)
 {
     const int excess = rows - MaxEvents;
     if (excess <= 0)
         return 0;
-    const bool hasNewest = window.oldest() != 0 || window.latest() != 0;
-    if (excess == 1 && hasNewest && eviction == Eviction::OfBurst) {
-        const int evicted = m_evictions.evictOldest(window.latest());
+    if (excess == 1 && newest >= 0 && eviction == Eviction::OfBurst) {
+        const int evicted = m_evictions.evictOldest(EventLog::SeqNum_t(newest));
         if (evicted < 0)
             qWarning() << "EL_EventLogDBbase::trim" << m_evictions.errorText();
         return evicted;
     }
     m_evictions.forget();
-    const int newest = hasNewest ? window.latest() : -1;
     SqliteStatement &statement = excess == 1 ? m_trimOne : m_trim;
     if (excess == 1) {
         m_trimOne.bind(0, newest);
@@ -596,7 +605,7 @@ bool EL_EventLogDBbase::execStatement(const QString &statement, const QVariantLi
     }
     query.finish();
     if (!statement.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
-        trim(m_window, countRows(), Eviction::Searched);
+        trim(evictionNewest(m_window), countRows(), Eviction::Searched);
     m_evictions.forget();
     const bool committed = transaction.commit();
     m_rows = countRows();

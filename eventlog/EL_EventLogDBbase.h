@@ -174,9 +174,10 @@ private:
     // How the oldest row is found: read ahead for a live event, which comes
     // in bursts of consecutive numbers, or searched for each time.
     enum class Eviction { OfBurst, Searched };
-    // Deletes the rows beyond MaxEvents when the table holds 'rows';
-    // returns how many went, -1 on failure.
-    int trim(const EventLog::SeqNoWindow &window, int rows, Eviction eviction);
+    // Deletes the rows beyond MaxEvents when the table holds 'rows', the
+    // oldest counted back from the newest live number (-1: none yet, the
+    // lowest go first); returns how many went, -1 on failure.
+    int trim(qint64 newest, int rows, Eviction eviction);
     int countRows();
     void finalizeStatements();
     bool run(QSqlQuery &query, const QString &statement, const QVariantList &values);

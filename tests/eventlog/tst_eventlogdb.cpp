@@ -417,6 +417,10 @@ void TestEventLogDb::eviction_ofBurstsFollowsTheTable_data()
     QTest::newRow("a historic event in the burst")
         << "F1-10000 A10001 L10002 H20000 L10003 C" << range(5, 10003) + QVector<qint64>{20000};
     QTest::newRow("a row deleted behind the log's back") << "F1-10000 A10001 D2 A10002 C" << range(4, 10002);
+    // The window reads 0/0 before the first live event and after one
+    // numbered 0: the event is the newest, and a full log makes room for it.
+    QTest::newRow("a first live event numbered 0") << "F1-10000 A0" << range(0, 0) + range(2, 10000);
+    QTest::newRow("a first held event numbered 0") << "F1-10000 L0 L1 C" << range(0, 1) + range(3, 10000);
 }
 
 void TestEventLogDb::eviction_ofBurstsFollowsTheTable()
