@@ -21,7 +21,7 @@ constexpr int PanelKeysGroup = 0;
 constexpr quint8 DiruSilenceInput = 6;
 constexpr quint8 SilenceInput = 19;
 constexpr int DiruRepeater = 3;
-constexpr int MonitoredBus = 1;
+constexpr int RbusMonitoredBus = 1;
 
 } // namespace
 
@@ -98,7 +98,7 @@ bool Rbus::mayCommand() const
 void Rbus::send(rbusBasePacket &packet)
 {
     packet.serialise();
-    packet.sendReply(m_device, m_environment && m_environment->rbusMode() == MonitoredBus);
+    packet.sendReply(m_device, m_environment && m_environment->rbusMode() == RbusMonitoredBus);
 }
 
 void Rbus::sendEmergencyCommand(rbusBasePacket &&packet)

@@ -2,6 +2,7 @@
 
 #include "core/PointCoreConfiguration.h"
 #include "core/TeskGlobalConfig.h"
+#include "core/ZeroPadded.h"
 #include "paneldata/ChannelNames.h"
 
 #include <QDebug>
@@ -13,11 +14,6 @@ namespace {
 constexpr int ChannelPointWidth = 6;
 constexpr int AddressDisplayShort = 1;
 const QString ThreeBlanks = QStringLiteral("   ");
-
-QString digits(int value, int width)
-{
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-}
 
 bool oneOf(quint8 value, std::initializer_list<quint8> values)
 {
@@ -64,8 +60,8 @@ void PointAddressBuilderLK6::channelPointForm(const QString &name, Letter letter
 void PointAddressBuilderLK6::localForm(const QString &name)
 {
     m_result = QStringLiteral("%1%2%3%4%5")
-                   .arg(separator(), name, digits(m_point.channelAddress, 2), letterText(Letter::OfChannelNumber),
-                        digits(m_point.point, 2));
+                   .arg(separator(), name, zeroPadded(m_point.channelAddress, 2), letterText(Letter::OfChannelNumber),
+                        zeroPadded(m_point.point, 2));
 }
 
 void PointAddressBuilderLK6::loopOnlyForm()
@@ -83,11 +79,11 @@ void PointAddressBuilderLK6::loopPointForm()
         if (m_point.channelNumber == 1)
             m_result = QStringLiteral(" %1").arg(label);
         else if (!letter.isEmpty())
-            m_result = QStringLiteral(" %1%2%3").arg(label, letter, digits(m_point.point, 3));
+            m_result = QStringLiteral(" %1%2%3").arg(label, letter, zeroPadded(m_point.point, 3));
         else if (m_numericLoopMode)
-            m_result = QStringLiteral("/%1-%2").arg(label, digits(m_point.point, 3));
+            m_result = QStringLiteral("/%1-%2").arg(label, zeroPadded(m_point.point, 3));
         else
-            m_result = QStringLiteral(" %1%2").arg(label, digits(m_point.point, 3));
+            m_result = QStringLiteral(" %1%2").arg(label, zeroPadded(m_point.point, 3));
         return;
     }
 
@@ -98,7 +94,7 @@ void PointAddressBuilderLK6::loopPointForm()
             number = PointCoreConfiguration::instance()->logicalPointNumber(
                 m_point.panel, m_point.channelKind, m_point.channelNumber, m_point.channelAddress, m_point.point);
     }
-    const QString shown = digits(number, 3);
+    const QString shown = zeroPadded(number, 3);
     if (m_displayMode == AddressDisplayShort) {
         if (!m_physicalForced)
             m_result = QStringLiteral("/%1").arg(shown);

@@ -6,15 +6,16 @@
 #include "core/PanelConfiguration.h"
 #include "core/PointCoreConfiguration.h"
 #include "core/TeskGlobalConfig.h"
+#include "core/ZeroPadded.h"
 #include "pointmodels/model.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr int ShortForms = 1;
+constexpr int ShortFormsMode = 1;
 constexpr int GlobalConfigurationBucket = 2;
-constexpr quint8 LoopKind = 12;
+constexpr quint8 PrintableLoopKind = 12;
 constexpr quint8 BusKind = 15;
 constexpr quint8 LastZone = 240;
 constexpr quint8 NoZone = 254;
@@ -24,14 +25,9 @@ constexpr quint8 PanelChannelNumber = 255;
 constexpr quint8 WholeChannelPoint = 255;
 constexpr quint8 LastLoopPoint = 240;
 
-QString digits(int value, int width)
-{
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-}
-
 bool isLoopPoint(const SimplePointInfo &point)
 {
-    return point.channelKind == LoopKind && point.channelNumber == 0 && point.point >= 1
+    return point.channelKind == PrintableLoopKind && point.channelNumber == 0 && point.point >= 1
            && point.point <= LastLoopPoint;
 }
 
@@ -123,13 +119,13 @@ int PrintableAddress::addressParts(const SimplePointInfo &point, quint8 zone, bo
     const quint8 kind = point.channelKind;
     if (pointOnly)
         return PointPart;
-    if (model::instance()->isTemplate1() && kind == LoopKind && point.channelNumber == 1 && zone == 0)
+    if (model::instance()->isTemplate1() && kind == PrintableLoopKind && point.channelNumber == 1 && zone == 0)
         return PointPart | ZonePart | KeepZonePart | LoopOnly;
     switch (point.channelNumber) {
     case 1:
         if (zone != NoZone)
             break;
-        if (kind == LoopKind)
+        if (kind == PrintableLoopKind)
             return PointPart | ZonePart | KeepZonePart | LoopOnly;
         return kind == BusKind ? PointPart | ZonePart | KeepZonePart : PointPart | ZonePart;
     case NoChannelNumber:
@@ -149,7 +145,7 @@ int PrintableAddress::addressParts(const SimplePointInfo &point, quint8 zone, bo
     default:
         break;
     }
-    if (point.point == WholeChannelPoint && kind == LoopKind && zone <= LastZone)
+    if (point.point == WholeChannelPoint && kind == PrintableLoopKind && zone <= LastZone)
         return ZonePart | HighZoneNumbers;
     return PointPart | ZonePart;
 }
@@ -170,11 +166,11 @@ QString PrintableAddress::panelZonePart(const SimplePointInfo &point, quint8 zon
     }
     const QString label = tr("_ZONE_4_CHAR") + QLatin1Char(' ');
     if (logicalZones) {
-        const QString number = digits(logicalZoneOf(point, zone, logicalZone), 5);
-        return m_displayMode == ShortForms && !isLoopPoint(point) ? number : label + number;
+        const QString number = zeroPadded(logicalZoneOf(point, zone, logicalZone), 5);
+        return m_displayMode == ShortFormsMode && !isLoopPoint(point) ? number : label + number;
     }
-    const QString number = digits(zone, 3);
-    if (m_displayMode == ShortForms)
+    const QString number = zeroPadded(zone, 3);
+    if (m_displayMode == ShortFormsMode)
         return isLoopPoint(point) ? label + number : number;
     return label + number + QStringLiteral("   ");
 }
@@ -182,7 +178,7 @@ QString PrintableAddress::panelZonePart(const SimplePointInfo &point, quint8 zon
 QString PrintableAddress::otherPanelZonePart(const SimplePointInfo &point, quint8 zone, int &parts, int logicalZone,
                                              bool logicalZones, QString &role) const
 {
-    const QString panelText = tr("_PANEL_8_CHAR") + QLatin1Char(' ') + digits(point.panel, 2);
+    const QString panelText = tr("_PANEL_8_CHAR") + QLatin1Char(' ') + zeroPadded(point.panel, 2);
     if (zone > LastZone && !has(parts, ZonePart | HighZoneNumbers)) {
         if (has(parts, ZonePart | KeepZonePart))
             return panelText;
@@ -193,14 +189,15 @@ QString PrintableAddress::otherPanelZonePart(const SimplePointInfo &point, quint
         return noZoneMark();
     }
     const QString label = tr("_ZONE_4_CHAR") + QLatin1Char(' ');
-    if (m_displayMode != ShortForms) {
+    if (m_displayMode != ShortFormsMode) {
         role.clear();
         if (logicalZones)
-            return label + digits(logicalZoneOf(point, zone, logicalZone), 5);
-        return label + QStringLiteral("%1%2%3").arg(digits(point.panel, 2), QStringLiteral("."), digits(zone, 3));
+            return label + zeroPadded(logicalZoneOf(point, zone, logicalZone), 5);
+        return label
+               + QStringLiteral("%1%2%3").arg(zeroPadded(point.panel, 2), QStringLiteral("."), zeroPadded(zone, 3));
     }
-    const QString number = logicalZones ? digits(logicalZoneOf(point, zone, logicalZone), 5) : digits(zone, 3);
-    const QString text = role + QStringLiteral("%1%2%3").arg(digits(point.panel, 2), QStringLiteral("/"), number);
+    const QString number = logicalZones ? zeroPadded(logicalZoneOf(point, zone, logicalZone), 5) : zeroPadded(zone, 3);
+    const QString text = role + QStringLiteral("%1%2%3").arg(zeroPadded(point.panel, 2), QStringLiteral("/"), number);
     return isLoopPoint(point) ? label + text : text;
 }
 
@@ -261,8 +258,9 @@ QString PrintableAddress::addressText(quint8 &panel, quint8 &channelKind, quint8
 
 QString PrintableAddress::panelNumberAndName(quint8 panel) const
 {
-    return QStringLiteral("%1 %2").arg(digits(panel, 2), PanelConfiguration::instance()->panelName(
-                                                             panel, TeskGlobalConfig::instance()->getCurrentLang()));
+    return QStringLiteral("%1 %2").arg(
+        zeroPadded(panel, 2),
+        PanelConfiguration::instance()->panelName(panel, TeskGlobalConfig::instance()->getCurrentLang()));
 }
 
 QString PrintableAddress::zoneNumberAndName(quint8 panel, quint8 zone) const
@@ -270,6 +268,6 @@ QString PrintableAddress::zoneNumberAndName(quint8 panel, quint8 zone) const
     const TeskGlobalConfig *config = TeskGlobalConfig::instance();
     model *panelModel = model::instance();
     const QString number =
-        config->getLogicalZones() ? digits(panelModel->logicalZoneNumber(panel, zone), 5) : digits(zone, 3);
+        config->getLogicalZones() ? zeroPadded(panelModel->logicalZoneNumber(panel, zone), 5) : zeroPadded(zone, 3);
     return QStringLiteral("%1 %2").arg(number, panelModel->zoneName(panel, zone, config->getCurrentLang()));
 }

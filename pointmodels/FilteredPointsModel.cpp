@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr Qt::ItemFlags ReadOnlyFlags =
+constexpr Qt::ItemFlags ModelReadOnlyFlags =
     Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
 
 void deleteItems(const QVector<FilteredPointsModel::Row> &rows)
@@ -193,7 +193,7 @@ Qt::ItemFlags FilteredPointsModel::flags(const QModelIndex &index) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return QAbstractListModel::flags(index);
     const Row &row = m_rows.at(index.row());
-    return row.item ? row.item->flags() : ReadOnlyFlags;
+    return row.item ? row.item->flags() : ModelReadOnlyFlags;
 }
 
 bool FilteredPointsModel::setData(const QModelIndex &index, const QVariant &value, int role)

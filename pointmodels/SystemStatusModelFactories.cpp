@@ -26,7 +26,7 @@ constexpr int NonFireForceFunctions = 0xFFFB;
 // The function filter's mode that leaves every fire point out.
 constexpr quint8 WithoutFirePoints = 1;
 constexpr int IsolatorsMapPage = 33;
-constexpr quint8 LoopChannelKind = 12;
+constexpr quint8 StatusLoopChannelKind = 12;
 
 void fillThroughChain(CountModel *model, const QVector<Filter> &filters)
 {
@@ -104,7 +104,7 @@ int countLoopPoints(quint8 panel, quint8 loop)
 quint8 countLoopIsolators(quint8 panel, quint8 loop)
 {
     return quint8(PointDataMapsConfiguration::instance()
-                      ->channelPoints(IsolatorsMapPage, panel, LoopChannelKind, 0, loop)
+                      ->channelPoints(IsolatorsMapPage, panel, StatusLoopChannelKind, 0, loop)
                       .count(true));
 }
 

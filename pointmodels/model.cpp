@@ -47,7 +47,7 @@ constexpr TC::panel_t SystemTotals = 254;
 constexpr int NoMasterKnown = 255;
 constexpr int LastNetworkPanel = 99;
 constexpr int LastLoop = 32;
-constexpr int LoopKind = 12;
+constexpr int ModelLoopKind = 12;
 constexpr int DefaultShutdownBits = 255;
 constexpr quint8 UnknownBattery = 255;
 constexpr quint8 NoChannelNumber = 254;
@@ -662,7 +662,7 @@ QString model::regionName(TC::panel_t panel, int kind, int channel, bool fallbac
 
 QString model::loopName(TC::panel_t panel, quint8 loop) const
 {
-    return regionName(panel, LoopKind, loop, true);
+    return regionName(panel, ModelLoopKind, loop, true);
 }
 
 QString model::deviceUseText(quint16 use) const

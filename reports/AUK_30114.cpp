@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int ReplaceDeviceTitle = 26;
-constexpr int SerialisationTitle = 27;
+constexpr int SerialisationChoiceTitle = 27;
 
 } // namespace
 
@@ -23,7 +23,7 @@ AUK_30114::AUK_30114(int mode, TC::panel_t panel, QWidget *parent)
     , m_mode(mode)
     , m_filterModel(nullptr, false)
 {
-    setTitleById(m_mode == ReplaceDeviceMode ? ReplaceDeviceTitle : SerialisationTitle);
+    setTitleById(m_mode == ReplaceDeviceMode ? ReplaceDeviceTitle : SerialisationChoiceTitle);
     setIconBlueFlavour(QPixmap(QStringLiteral("../resources/icons/AUK_80216_sysStatus_smll_blue.png")));
     setIconRedFlavour(QPixmap(QStringLiteral("../resources/icons/AUK_80217_sysStatus_smll_red.png")));
     setIconYellowFlavour(QPixmap(QStringLiteral("../resources/icons/AUK_80218_sysStatus_smll_yellow.png")));

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int SerialisationTitle = 27;
+constexpr int SerialisationRunTitle = 27;
 constexpr int ConfiguredLoopNaming = 255;
 
 } // namespace
@@ -34,7 +34,7 @@ AUK_30115::AUK_30115(int mode, const QString &filePath, TC::panel_t panel, quint
 {
     setObjectName(QStringLiteral("AUK_30115"));
     resize(640, 480);
-    setTitleById(SerialisationTitle);
+    setTitleById(SerialisationRunTitle);
     setIconBlueFlavour(QPixmap(QStringLiteral("../resources/icons/AUK_80196_serviceset_smll_blue.png")));
     setIconRedFlavour(QPixmap(QStringLiteral("../resources/icons/AUK_80197_serviceset_smll_red.png")));
     setIconYellowFlavour(QPixmap(QStringLiteral("../resources/icons/AUK_80198_serviceset_smll_yellow.png")));

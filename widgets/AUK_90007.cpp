@@ -2,13 +2,13 @@
 
 namespace {
 
-const LabelButton::Look kLook = {"AUK_90007", BaseButton::SCROLL_BUTTON, 500, QSize(110, 64), true, QSize(),
-                                 true,        QRect(7, 10, 91, 44),      true};
+const LabelButton::Look kScrollKeyLook = {"AUK_90007", BaseButton::SCROLL_BUTTON, 500, QSize(110, 64), true, QSize(),
+                                          true,        QRect(7, 10, 91, 44),      true};
 
 } // namespace
 
 AUK_90007::AUK_90007(QWidget *parent)
-    : LabelButton(parent, kLook)
+    : LabelButton(parent, kScrollKeyLook)
 {
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const CardViewIface::Layout kLayout = {
+const CardViewIface::Layout kEventCardViewLayout = {
     "AUK_90022",           QSize(446, 342),        QRect(5, 50, 436, 276), QRect(4, 49, 6, 277), QRect(436, 49, 6, 277),
     QRect(11, 5, 313, 44), QRect(336, 14, 100, 26)};
 
@@ -28,7 +28,7 @@ int windowValue(int rows, int row, int minimum, int maximum)
 } // namespace
 
 AUK_90022::AUK_90022(QWidget *parent)
-    : CardViewIface(parent, kLayout)
+    : CardViewIface(parent, kEventCardViewLayout)
 {
     m_bg->setPixmap(QPixmap(QStringLiteral("../resources/Frames/AUK_80157_Event_frm.png")));
     m_leftShadow->setPixmap(QPixmap(QStringLiteral("../resources/Frames/Frames_eventlog_frm_Left_shdw.png")));

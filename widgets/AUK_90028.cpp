@@ -1,5 +1,6 @@
 #include "widgets/AUK_90028.h"
 
+#include "widgets/CornerRect.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
 #include "widgets/TextFit.h"
@@ -20,11 +21,6 @@ constexpr int RowStep = 26;
 
 const QVector<int> kFireRows = {PanelRole, 58, 62, NameRole, 60, 63, InformationRole};
 const QVector<int> kZoneRows = {PanelRole, 58, NameRole, InformationRole};
-
-QRect box(int left, int top, int right, int bottom)
-{
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 // A value on one line of its box: a long time or name takes a smaller font
 // step rather than wrapping out of sight.
@@ -109,28 +105,28 @@ void AUK_90028::paint(QPainter *painter, const QStyleOptionViewItem &option, con
     const QFont titleFont = FontRepository::instance()->normal22b();
     painter->setFont(titleFont);
     painter->setPen(PaletteRepository::white());
-    painter->drawText(box(5, 100, 84, 189), Qt::AlignCenter | Qt::TextWordWrap, cardTitle(index));
+    painter->drawText(cornerRect(5, 100, 84, 189), Qt::AlignCenter | Qt::TextWordWrap, cardTitle(index));
 
     painter->setPen(PaletteRepository::lightGrey());
     for (int i = 0; i < rows.size(); ++i)
         painter->drawLine(95, 32 + RowStep * i, w - 7, 32 + RowStep * i);
 
     painter->setPen(PaletteRepository::darkGrey());
-    painter->drawText(box(95, 7, 240, 32), QCoreApplication::translate("AUK_90028", "_DATE_TIME_FIRETITLE"),
+    painter->drawText(cornerRect(95, 7, 240, 32), QCoreApplication::translate("AUK_90028", "_DATE_TIME_FIRETITLE"),
                       QTextOption());
     for (int k = 0; k < rows.size(); ++k)
-        painter->drawText(box(95, 33 + RowStep * k, 240, 58 + RowStep * k), rowTitle(rows.at(k)), QTextOption());
+        painter->drawText(cornerRect(95, 33 + RowStep * k, 240, 58 + RowStep * k), rowTitle(rows.at(k)), QTextOption());
 
     const QFont valueFont = FontRepository::instance()->boldItalic20();
-    drawFitted(painter, box(246, 7, w - 6, 31), index.data(zoneView ? 57 : 56).toString(), valueFont);
+    drawFitted(painter, cornerRect(246, 7, w - 6, 31), index.data(zoneView ? 57 : 56).toString(), valueFont);
     for (int k = 0; k < rows.size(); ++k) {
         const int role = rows.at(k);
         if (role == InformationRole) {
             painter->setFont(FontRepository::instance()->bold15());
-            painter->drawText(box(246, 33 + RowStep * k, w - 6, 117 + RowStep * k),
+            painter->drawText(cornerRect(246, 33 + RowStep * k, w - 6, 117 + RowStep * k),
                               cutIntoLines(index.data(role).toString(), 20), QTextOption());
         } else {
-            drawFitted(painter, box(246, 33 + RowStep * k, w - 6, 58 + RowStep * k), index.data(role).toString(),
+            drawFitted(painter, cornerRect(246, 33 + RowStep * k, w - 6, 58 + RowStep * k), index.data(role).toString(),
                        valueFont);
         }
     }

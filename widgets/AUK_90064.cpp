@@ -1,5 +1,6 @@
 #include "widgets/AUK_90064.h"
 
+#include "widgets/CornerRect.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
 
@@ -9,15 +10,10 @@ namespace {
 
 constexpr int KindRole = 186;
 constexpr int AddressRole = 187;
-constexpr int RowStep = 20;
+constexpr int StatisticsRowStep = 20;
 
 const QVector<int> kStatistics = {33, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199, AddressRole};
 const QVector<int> kBlocks = {33, 200, 201};
-
-QRect box(int left, int top, int right, int bottom)
-{
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 } // namespace
 
@@ -39,7 +35,7 @@ void AUK_90064::paint(QPainter *painter, const QStyleOptionViewItem &option, con
     painter->drawPixmap(0, 0, frame());
     painter->setPen(PaletteRepository::lightGrey());
     for (int k = 0; k < (statistics ? 14 : 4); ++k)
-        painter->drawLine(25, 6 + RowStep * k, w - 25, 6 + RowStep * k);
+        painter->drawLine(25, 6 + StatisticsRowStep * k, w - 25, 6 + StatisticsRowStep * k);
     painter->setPen(PaletteRepository::darkGrey());
     const int aligned = Qt::AlignLeft | Qt::AlignVCenter;
     for (int pass = 0; pass < 2; ++pass) {
@@ -50,8 +46,9 @@ void AUK_90064::paint(QPainter *painter, const QStyleOptionViewItem &option, con
             const int role = roles.at(k);
             const QString text = values ? index.data(role).toString() : roleTitle(role);
             // The address shares the first line, right of the panel.
-            const QRect place = role == AddressRole ? box(values ? 344 : 222, 6, w + (values ? 343 : 221), 25)
-                                                    : box(left, 6 + RowStep * k, w + left - 1, 25 + RowStep * k);
+            const QRect place = role == AddressRole ? cornerRect(values ? 344 : 222, 6, w + (values ? 343 : 221), 25)
+                                                    : cornerRect(left, 6 + StatisticsRowStep * k, w + left - 1,
+                                                                 25 + StatisticsRowStep * k);
             painter->drawText(place, aligned, text);
         }
     }

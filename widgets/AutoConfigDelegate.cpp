@@ -1,5 +1,6 @@
 #include "widgets/AutoConfigDelegate.h"
 
+#include "widgets/CornerRect.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
 
@@ -9,14 +10,9 @@
 
 namespace {
 
-constexpr int RowStep = 25;
+constexpr int AutoConfigRowStep = 25;
 constexpr int EdgeShift = 23;
 const int kValueRoles[] = {58, 62, 59, 60, 96};
-
-QRect box(int left, int top, int right, int bottom)
-{
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 bool isFirstRow(const QModelIndex &index)
 {
@@ -56,15 +52,15 @@ void AutoConfigDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->drawPixmap(0, 0, m_frame);
     painter->setPen(PaletteRepository::lightGrey());
     for (int k = 0; k < 11; ++k)
-        painter->drawLine(12, 8 + RowStep * k, w - 12, 8 + RowStep * k);
+        painter->drawLine(12, 8 + AutoConfigRowStep * k, w - 12, 8 + AutoConfigRowStep * k);
     painter->setPen(PaletteRepository::darkGrey());
     painter->setFont(FontRepository::instance()->normal15());
     for (int i = 0; i < m_titles.size(); ++i)
-        painter->drawText(box(12, 8 + RowStep * i, 131, 32 + RowStep * i), Qt::AlignLeft | Qt::AlignVCenter,
-                          m_titles.at(i));
+        painter->drawText(cornerRect(12, 8 + AutoConfigRowStep * i, 131, 32 + AutoConfigRowStep * i),
+                          Qt::AlignLeft | Qt::AlignVCenter, m_titles.at(i));
     painter->setFont(FontRepository::instance()->bold15());
     for (int i = 0; i < int(std::size(kValueRoles)); ++i)
-        painter->drawText(box(137, 8 + RowStep * i, w - 13, 32 + RowStep * i),
+        painter->drawText(cornerRect(137, 8 + AutoConfigRowStep * i, w - 13, 32 + AutoConfigRowStep * i),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, index.data(kValueRoles[i]).toString());
     painter->restore();
 }

@@ -1,6 +1,7 @@
 #include "widgets/CardViewIface.h"
 
 #include "core/SC_Timer.h"
+#include "core/ZeroPadded.h"
 #include "widgets/AUK_90049.h"
 #include "widgets/CachedPixmap.h"
 #include "widgets/FontRepository.h"
@@ -32,11 +33,6 @@ AUK_90049 *arrow(QWidget *parent, const char *name, BaseButton::ButtonType type,
     const QPixmap icon(QStringLiteral("../resources/icons/AUK_80254_scroll_arrow_icon.png"));
     button->setIcon(icon.transformed(QTransform().rotate(rotation)));
     return button;
-}
-
-QString threeDigits(int number)
-{
-    return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -180,7 +176,7 @@ void CardViewIface::refreshCounter(int itemCount)
         m_currentIndex = shownItemRow();
     }
     const int shown = m_currentIndex + 1 < m_totalCount ? m_currentIndex + 1 : m_totalCount;
-    m_counter->setText(threeDigits(shown) + QLatin1Char('/') + threeDigits(m_totalCount));
+    m_counter->setText(zeroPadded(shown, 3) + QLatin1Char('/') + zeroPadded(m_totalCount, 3));
     m_nextButton->setVisible(m_currentIndex + 1 < m_totalCount);
     m_backButton->setVisible(m_currentIndex > 0);
 }

@@ -2,11 +2,11 @@
 
 namespace {
 
-const QVector<int> kRoles = {58, 62, 59, 60};
+const QVector<int> kDisablementRoles = {58, 62, 59, 60};
 
 } // namespace
 
 DisablementsListDelegate::DisablementsListDelegate(QObject *parent)
-    : EventListDelegate(&kRoles, parent, false, false, false)
+    : EventListDelegate(&kDisablementRoles, parent, false, false, false)
 {
 }

@@ -2,11 +2,11 @@
 
 namespace {
 
-const QVector<int> kRoles = {33, 58};
+const QVector<int> kZoneRoles = {33, 58};
 
 } // namespace
 
 DisablementsZonesListDelegate::DisablementsZonesListDelegate(QObject *parent)
-    : EventListDelegate(&kRoles, parent, false, false, false)
+    : EventListDelegate(&kZoneRoles, parent, false, false, false)
 {
 }

@@ -1,5 +1,6 @@
 #include "widgets/EventListDelegate.h"
 
+#include "widgets/CornerRect.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
 #include "widgets/QrCodeImage.h"
@@ -16,11 +17,6 @@ constexpr int RowStep = 26;
 constexpr int NarrowRowStep = 25;
 constexpr int OneCardShift = 23;
 constexpr int QrCacheSize = 32;
-
-QRect box(int left, int top, int right, int bottom)
-{
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 QString text(const QModelIndex &index, int role)
 {
@@ -91,8 +87,8 @@ void EventListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setPen(m_textPen);
     painter->setFont(FontRepository::instance()->normal15());
     for (const RoleColumn &column : roleColumns())
-        painter->drawText(box(22, 6 + RowStep * column.column, w + 21, 31 + RowStep * column.column), column.title,
-                          m_titleOption);
+        painter->drawText(cornerRect(22, 6 + RowStep * column.column, w + 21, 31 + RowStep * column.column),
+                          column.title, m_titleOption);
     paintRows(painter, index, false);
     painter->restore();
 }
@@ -141,7 +137,7 @@ void EventListDelegate::paintValue(QPainter *painter, const QModelIndex &index, 
     painter->setFont(FontRepository::instance()->bold15());
     if (column.role == InformationRole) {
         painter->setFont(FontRepository::instance()->bold12());
-        painter->drawText(box(132, 6 + RowStep * p, w - 6, 89 + RowStep * p),
+        painter->drawText(cornerRect(132, 6 + RowStep * p, w - 6, 89 + RowStep * p),
                           cutIntoLines(text(index, InformationRole), 20), QTextOption());
         const QString link = text(index, QrTextRole);
         if (!link.isEmpty()) {
@@ -151,7 +147,8 @@ void EventListDelegate::paintValue(QPainter *painter, const QModelIndex &index, 
                 painter->drawPixmap(22, 27 + RowStep * p + shift, qr);
         }
     } else {
-        painter->drawText(box(132, 6 + RowStep * p, w - 6, 31 + RowStep * p), text(index, column.role), QTextOption());
+        painter->drawText(cornerRect(132, 6 + RowStep * p, w - 6, 31 + RowStep * p), text(index, column.role),
+                          QTextOption());
     }
     painter->restore();
 }
@@ -161,11 +158,11 @@ void EventListDelegate::paintIoState(QPainter *painter, const QModelIndex &index
     const int w = frame().width();
     const int p = column.column;
     const int d = (w - 157) / 3;
-    QRect cell = box(132, 6 + RowStep * p, 131 + d, 31 + RowStep * p);
+    QRect cell = cornerRect(132, 6 + RowStep * p, 131 + d, 31 + RowStep * p);
     if (p == 4)
         cell.setBottom(57 + RowStep * p);
     else if (p == 5)
-        cell = box(132, 32 + RowStep * p, 131 + d, 83 + RowStep * p);
+        cell = cornerRect(132, 32 + RowStep * p, 131 + d, 83 + RowStep * p);
     painter->save();
     painter->setPen(m_textPen);
     painter->setFont(FontRepository::instance()->bold15());
@@ -183,8 +180,8 @@ void EventListDelegate::paintAnalogue(QPainter *painter, const QModelIndex &inde
     const int w = frame().width();
     const int m = w / 2;
     const int y = (top ? 4 : 23) + NarrowRowStep * column.column;
-    const QRect label = rightHand ? box(m + 2, y, m + 81, y + 24) : box(22, y, 101, y + 24);
-    const QRect value = rightHand ? box(m + 80, y, w - 1, y + 24) : box(102, y, m - 1, y + 24);
+    const QRect label = rightHand ? cornerRect(m + 2, y, m + 81, y + 24) : cornerRect(22, y, 101, y + 24);
+    const QRect value = rightHand ? cornerRect(m + 80, y, w - 1, y + 24) : cornerRect(102, y, m - 1, y + 24);
     painter->save();
     painter->setPen(m_textPen);
     painter->setFont(FontRepository::instance()->normal15());
@@ -200,8 +197,8 @@ void EventListDelegate::paintTestDate(QPainter *painter, const QModelIndex &inde
 {
     const int m = frame().width() / 2;
     const int y = 4 + NarrowRowStep * column.column;
-    const QRect date = box(102, y, m + 41, y + 24);
-    const QRect result = box(m + 102, y, frame().width() - 23, y + 24);
+    const QRect date = cornerRect(102, y, m + 41, y + 24);
+    const QRect result = cornerRect(m + 102, y, frame().width() - 23, y + 24);
     painter->save();
     painter->setPen(m_textPen);
     // A date with its time is wider than its cell in the card's own font.

@@ -2,11 +2,11 @@
 
 namespace {
 
-const QVector<int> kRoles = {56, 58, 62, 59, 60, 63, 73, 64};
+const QVector<int> kFaultRoles = {56, 58, 62, 59, 60, 63, 73, 64};
 
 } // namespace
 
 FaultsListDelegate::FaultsListDelegate(bool hideInformation, bool rbusMode, QObject *parent)
-    : EventListDelegate(&kRoles, parent, hideInformation, rbusMode, false)
+    : EventListDelegate(&kFaultRoles, parent, hideInformation, rbusMode, false)
 {
 }

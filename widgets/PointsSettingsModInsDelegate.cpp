@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int RowStep = 25;
-constexpr int NameRole = 116;
+constexpr int PointNameRole = 116;
 constexpr int NameLineLength = 20;
 
 } // namespace
@@ -40,7 +40,7 @@ void PointsSettingsModInsDelegate::paint(QPainter *painter, const QStyleOptionVi
     const auto row = [w](int n) { return QRect(0, 24 + RowStep * n, w, RowStep); };
     painter->drawText(row(0), Qt::AlignCenter, index.data(33).toString());
     painter->drawText(row(1), Qt::AlignCenter, index.data(62).toString());
-    const QString name = index.data(NameRole).toString();
+    const QString name = index.data(PointNameRole).toString();
     painter->drawText(row(3), Qt::AlignCenter, name.left(NameLineLength));
     const bool secondLine = name.size() > NameLineLength;
     if (secondLine)

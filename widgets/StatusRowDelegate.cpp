@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int HighlightRole = 32;
+constexpr int RowHighlightRole = 32;
 
 } // namespace
 
@@ -33,7 +33,7 @@ QSize StatusRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelInde
 
 void StatusRowDelegate::beginRow(QPainter *painter, const QRect &row, const QModelIndex &index) const
 {
-    const bool highlighted = index.data(HighlightRole).toBool();
+    const bool highlighted = index.data(RowHighlightRole).toBool();
     painter->save();
     painter->setPen(highlighted ? QColor(255, 255, 255) : PaletteRepository::darkGrey());
     painter->setFont(m_textFont);

@@ -1,5 +1,6 @@
 #include "widgets/SystemStatusListDelegate.h"
 
+#include "widgets/CornerRect.h"
 #include "widgets/FontRepository.h"
 
 #include <QPainter>
@@ -11,11 +12,6 @@ constexpr int OneCardShift = 27;
 
 const QVector<int> kLongRoles = {58, 62, 59, 60, 61, 80, 76, 84, 90, 87, 93, 145};
 const QVector<int> kShortRoles = {58, 62, 59, 60, 61, 80, 76, 84, 90, 87, 93};
-
-QRect box(int left, int top, int right, int bottom)
-{
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 } // namespace
 
@@ -38,7 +34,7 @@ void SystemStatusListDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     painter->setPen(m_textPen);
     painter->setFont(FontRepository::instance()->normal15());
     for (const RoleColumn &column : roleColumns())
-        painter->drawText(box(22, 4 + RowStep * column.column, 101, 28 + RowStep * column.column), column.title,
+        painter->drawText(cornerRect(22, 4 + RowStep * column.column, 101, 28 + RowStep * column.column), column.title,
                           m_titleOption);
     paintRows(painter, index, true);
     painter->restore();
@@ -62,7 +58,7 @@ void SystemStatusListDelegate::paintIoState(QPainter *painter, const QModelIndex
     painter->setPen(m_textPen);
     painter->setFont(FontRepository::instance()->bold15());
     for (int part = 0; part < 3; ++part)
-        painter->drawText(box(102 + d * part, top, 101 + d * (part + 1), top + 24),
+        painter->drawText(cornerRect(102 + d * part, top, 101 + d * (part + 1), top + 24),
                           index.data(column.role + 1 + part).toString(), m_centredOption);
     painter->setPen(m_linePen);
     for (int part = 1; part < 3; ++part)

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int HighlightRole = 32;
+constexpr int TaskHighlightRole = 32;
 constexpr int StatusRole = 4;
 constexpr int TaskIndexRole = 75;
 
@@ -115,7 +115,7 @@ void TaskNameAndStatusItemDelegate::paint(QPainter *painter, const QStyleOptionV
 {
     const int w = option.rect.width();
     const int h = option.rect.height();
-    const bool highlighted = index.data(HighlightRole).toBool();
+    const bool highlighted = index.data(TaskHighlightRole).toBool();
     painter->save();
     painter->translate(option.rect.topLeft());
     painter->setFont(FontRepository::instance()->bold15());

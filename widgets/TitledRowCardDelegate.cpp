@@ -1,5 +1,6 @@
 #include "widgets/TitledRowCardDelegate.h"
 
+#include "widgets/CornerRect.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
 #include "widgets/TextLines.h"
@@ -9,12 +10,7 @@
 namespace {
 
 constexpr int InformationRole = 64;
-constexpr int RowStep = 26;
-
-QRect box(int left, int top, int right, int bottom)
-{
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
+constexpr int TitledRowStep = 26;
 
 QVector<int> shownRoles(QVector<int> roles, bool hideInformation)
 {
@@ -40,24 +36,24 @@ void TitledRowCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->setPen(PaletteRepository::darkGrey());
     painter->setFont(FontRepository::instance()->normal15());
     for (const RoleColumn &column : roleColumns())
-        painter->drawText(box(12, 12 + RowStep * column.column, 156, 37 + RowStep * column.column), column.title,
-                          QTextOption());
+        painter->drawText(cornerRect(12, 12 + TitledRowStep * column.column, 156, 37 + TitledRowStep * column.column),
+                          column.title, QTextOption());
     int drawn = 0;
     for (const RoleColumn &column : roleColumns()) {
         const int c = column.column;
         if (column.role == InformationRole) {
             painter->setFont(FontRepository::instance()->bold12());
-            painter->drawText(box(157, 7 + RowStep * c, w - 6, 91 + RowStep * c),
+            painter->drawText(cornerRect(157, 7 + TitledRowStep * c, w - 6, 91 + TitledRowStep * c),
                               cutIntoLines(index.data(column.role).toString(), 20), QTextOption());
         } else {
             painter->setFont(FontRepository::instance()->bold15());
-            painter->drawText(box(157, 12 + RowStep * c, w - 6, 36 + RowStep * c), index.data(column.role).toString(),
-                              QTextOption());
+            painter->drawText(cornerRect(157, 12 + TitledRowStep * c, w - 6, 36 + TitledRowStep * c),
+                              index.data(column.role).toString(), QTextOption());
         }
         ++drawn;
     }
     painter->setPen(PaletteRepository::lightGrey());
     for (int k = 1; k < drawn; ++k)
-        painter->drawLine(12, 6 + RowStep * k, w - 12, 6 + RowStep * k);
+        painter->drawLine(12, 6 + TitledRowStep * k, w - 12, 6 + TitledRowStep * k);
     painter->restore();
 }

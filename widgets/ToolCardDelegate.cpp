@@ -1,5 +1,6 @@
 #include "widgets/ToolCardDelegate.h"
 
+#include "widgets/CornerRect.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
 
@@ -8,11 +9,6 @@
 namespace {
 
 constexpr int RowStep = 25;
-
-QRect box(int left, int top, int right, int bottom)
-{
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 } // namespace
 
@@ -34,7 +30,7 @@ void ToolCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setPen(PaletteRepository::darkGrey());
     painter->setFont(FontRepository::instance()->normal15());
     for (const RoleColumn &column : roleColumns())
-        painter->drawText(box(22, 24 + RowStep * column.column, w + 21, 48 + RowStep * column.column),
+        painter->drawText(cornerRect(22, 24 + RowStep * column.column, w + 21, 48 + RowStep * column.column),
                           Qt::AlignLeft | Qt::AlignVCenter, column.title);
     painter->setFont(FontRepository::instance()->bold15());
     const QList<RoleColumn> &columns = roleColumns();
@@ -43,11 +39,11 @@ void ToolCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         const QString value = index.data(column.role).toString();
         const int c = column.column;
         if (i == columns.size() - 1)
-            painter->drawText(box(162, 27 + RowStep * c, w - 26, 101 + RowStep * c),
+            painter->drawText(cornerRect(162, 27 + RowStep * c, w - 26, 101 + RowStep * c),
                               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, value);
         else
-            painter->drawText(box(162, 24 + RowStep * c, w + 161, 48 + RowStep * c), Qt::AlignLeft | Qt::AlignVCenter,
-                              value);
+            painter->drawText(cornerRect(162, 24 + RowStep * c, w + 161, 48 + RowStep * c),
+                              Qt::AlignLeft | Qt::AlignVCenter, value);
     }
     painter->restore();
 }

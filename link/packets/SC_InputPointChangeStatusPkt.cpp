@@ -2,7 +2,7 @@
 
 namespace {
 
-SC_RequestFields fieldsOf(const QVector<SC_InputPointChangeStatusPkt::Change> &changes)
+SC_RequestFields changeFieldsOf(const QVector<SC_InputPointChangeStatusPkt::Change> &changes)
 {
     SC_RequestFields fields;
     for (const SC_InputPointChangeStatusPkt::Change &change : changes)
@@ -14,6 +14,6 @@ SC_RequestFields fieldsOf(const QVector<SC_InputPointChangeStatusPkt::Change> &c
 
 SC_InputPointChangeStatusPkt::SC_InputPointChangeStatusPkt(const QVector<Change> &changes,
                                                            const SC_RequestAddress &address)
-    : SC_RequestPacket(fieldsOf(changes), requestHeader(FunctionCode, address))
+    : SC_RequestPacket(changeFieldsOf(changes), requestHeader(FunctionCode, address))
 {
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr quint16 MaximumEntries = 256;
+constexpr quint16 MaximumAttributeEntries = 256;
 constexpr int MaximumValues = 8;
 
 // Eight values, each followed by '|', the missing ones 0.
@@ -27,7 +27,7 @@ SC_DeviceTypeAttributesPkt::SC_DeviceTypeAttributesPkt(const QSharedPointer<SC_P
     , m_count(buffer()->readUInt16())
     , m_firstType(buffer()->readUInt8())
 {
-    if (m_count > MaximumEntries)
+    if (m_count > MaximumAttributeEntries)
         return;
     SC_PacketBuffer &bytes = *buffer();
     for (int i = 0; i < m_count && !bytes.isBad(); ++i) {
@@ -49,7 +49,7 @@ SC_DeviceTypeAttributesPkt::SC_DeviceTypeAttributesPkt(const QSharedPointer<SC_P
 
 bool SC_DeviceTypeAttributesPkt::isAccepted() const
 {
-    return sc_SyncPagePacket::isAccepted() && m_count <= MaximumEntries;
+    return sc_SyncPagePacket::isAccepted() && m_count <= MaximumAttributeEntries;
 }
 
 bool SC_DeviceTypeAttributesPkt::isRoutedHere() const

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int LastZone = 250;
 
-bool isInRange(quint8 first, quint8 count)
+bool zonesInRange(quint8 first, quint8 count)
 {
     return first <= LastZone && count <= LastZone + 1 && (count == 0 || first + count - 1 <= LastZone);
 }
@@ -19,7 +19,7 @@ SC_LogicalZoneConfigurationPkt::SC_LogicalZoneConfigurationPkt(const QSharedPoin
     , m_firstZone(buffer()->readUInt8())
     , m_count(buffer()->readUInt8())
 {
-    if (!isInRange(m_firstZone, m_count))
+    if (!zonesInRange(m_firstZone, m_count))
         return;
     for (int i = 0; i < m_count; ++i)
         m_logicalZones.append(buffer()->readUInt16());
@@ -27,7 +27,7 @@ SC_LogicalZoneConfigurationPkt::SC_LogicalZoneConfigurationPkt(const QSharedPoin
 
 bool SC_LogicalZoneConfigurationPkt::isAccepted() const
 {
-    return sc_SyncPagePacket::isAccepted() && isInRange(m_firstZone, m_count);
+    return sc_SyncPagePacket::isAccepted() && zonesInRange(m_firstZone, m_count);
 }
 
 void SC_LogicalZoneConfigurationPkt::handlePacketData()

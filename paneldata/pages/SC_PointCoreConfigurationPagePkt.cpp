@@ -10,7 +10,7 @@ namespace {
 
 constexpr quint8 LogicalNumbersFormat = 1;
 constexpr quint8 MaximumPointNumber = 250;
-constexpr int MaximumRecords = 251;
+constexpr int MaximumCoreRecords = 251;
 constexpr quint8 MaximumZone = 240;
 
 } // namespace
@@ -75,7 +75,7 @@ bool SC_PointCoreConfigurationPagePkt::storeEntry(const ChannelEntry &entry) con
 {
     const int first = entry.firstPoint;
     const int count = entry.recordCount;
-    if (count < 1 || first > MaximumPointNumber || count > MaximumRecords || first + count > MaximumRecords)
+    if (count < 1 || first > MaximumPointNumber || count > MaximumCoreRecords || first + count > MaximumCoreRecords)
         return false;
     PointCoreConfiguration *core = PointCoreConfiguration::instance();
     const quint8 panel = panelNumber();

@@ -30,7 +30,7 @@ constexpr int ClearKey = 9;
 constexpr int ApplyChangesKey = 5;
 constexpr int SummaryBoxType = 6;
 constexpr int StagedRow = 0;
-constexpr int CounterKind = 1000;
+constexpr int SettingsCounterKind = 1000;
 
 } // namespace
 
@@ -67,7 +67,7 @@ AUK_30041::AUK_30041(int, int, QWidget *parent)
     m_eventsSummary->setUseCountersZeroIcon(false);
     m_eventsSummary->setTallCountersBox(true);
     m_eventsSummary->setCountersVisible(true);
-    m_eventsSummary->setMessage(StagedRow, tr("_STAGED_INFOITEM"), CounterKind);
+    m_eventsSummary->setMessage(StagedRow, tr("_STAGED_INFOITEM"), SettingsCounterKind);
     m_eventsSummary->setMessagesVisible(false);
     updateSummaryBoxAndLozengeBar(CachedModifiedPoints::stagedCount());
 

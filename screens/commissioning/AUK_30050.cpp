@@ -17,7 +17,7 @@ namespace {
 constexpr int CalibrateDDMTitle = 30;
 constexpr int CalibrateKey = 7;
 constexpr quint8 CalibrateCommand = 0;
-constexpr quint8 LoopChannelKind = 12;
+constexpr quint8 CalibrationLoopKind = 12;
 
 } // namespace
 
@@ -29,7 +29,7 @@ AUK_30050::AUK_30050(QWidget *parent)
     setTitleById(CalibrateDDMTitle);
     m_filterModel.pointsKind = FilterModel::LoopPointsByAttribute;
     m_filterModel.attributeMask = CalibratableAttribute;
-    m_filterModel.channelKind = LoopChannelKind;
+    m_filterModel.channelKind = CalibrationLoopKind;
     m_filterModel.channelNumber = 0;
 
     m_panelSelector = new PanelSelector(&m_filterModel, buttonGroup(), this);

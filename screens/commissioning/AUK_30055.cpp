@@ -31,11 +31,11 @@ constexpr int LocationRole = 45;
 
 // What a device found by the loop check is listed as until the
 // configuration knows it.
-constexpr quint8 LoopChannelKind = 12;
+constexpr quint8 AddressChangeLoopKind = 12;
 constexpr quint8 LoopChannelNumber = 0;
 constexpr quint32 AllFunctions = 0xFFFFFFFF;
 
-sc_LkPointManagerServices *pointManager()
+sc_LkPointManagerServices *lkPointManager()
 {
     return SyncClient::instance()->getPointManagerServices();
 }
@@ -59,7 +59,7 @@ AUK_30055::AUK_30055(QWidget *parent)
 
     for (FilterModel *filter : {&m_fromModel, &m_toModel}) {
         filter->setLoopListMode(FilterModel::AllLoops);
-        filter->channelKind = LoopChannelKind;
+        filter->channelKind = AddressChangeLoopKind;
         filter->channelNumber = LoopChannelNumber;
     }
     m_fromModel.pointsKind = FilterModel::ResponderAddresses;
@@ -98,7 +98,7 @@ AUK_30055::AUK_30055(QWidget *parent)
     connect(m_fromSelector, &FilterSelector::valueChanged, this, &AUK_30055::fromChanged);
     connect(m_toSelector, &FilterSelector::valueChanged, this, &AUK_30055::toChanged);
     connect(bar, &AUK_90006::leftButtonClicked, this, &AUK_30055::modifySlot);
-    connect(pointManager(), &sc_LkPointManagerServices::realDevicePresentProcessDeviceId, this,
+    connect(lkPointManager(), &sc_LkPointManagerServices::realDevicePresentProcessDeviceId, this,
             &AUK_30055::verifyResult);
 
     m_cardList.setObjectName(QStringLiteral("cardList"));
@@ -129,8 +129,8 @@ void AUK_30055::loopChanged(int count)
         return;
     showPopup(new AUK_40045(AUK_40045::LoopCheck, nullptr, true, true));
     m_check = Check::Loop;
-    pointManager()->sendRealDevicePresentRequest(m_fromModel.selectedPanel, m_fromModel.channelAddress,
-                                                 LoopCheckAddress);
+    lkPointManager()->sendRealDevicePresentRequest(m_fromModel.selectedPanel, m_fromModel.channelAddress,
+                                                   LoopCheckAddress);
 }
 
 void AUK_30055::fromChanged(int count)
@@ -149,8 +149,8 @@ void AUK_30055::fromChanged(int count)
     m_toModel.channelAddress = m_fromModel.channelAddress;
     showPopup(new AUK_40045(AUK_40045::AddressCheck, nullptr, true, false));
     m_check = Check::FromAddress;
-    pointManager()->sendRealDevicePresentRequest(m_fromModel.selectedPanel, m_fromModel.channelAddress,
-                                                 m_fromAddress);
+    lkPointManager()->sendRealDevicePresentRequest(m_fromModel.selectedPanel, m_fromModel.channelAddress,
+                                                   m_fromAddress);
 }
 
 void AUK_30055::verifyResult(bool present, TC::device_t deviceType, TC::point_t address)
@@ -206,8 +206,8 @@ void AUK_30055::confirmModify()
     auto *popup = new AUK_40045(AUK_40045::ChangeAddress, nullptr, false, false);
     connect(popup, &BasePopup::rightButtonClicked, this, &AUK_30055::resultClosed);
     showPopup(popup);
-    pointManager()->sendChangeAddress(m_fromModel.selectedPanel, m_fromModel.channelAddress, m_fromAddress,
-                                      m_toAddress);
+    lkPointManager()->sendChangeAddress(m_fromModel.selectedPanel, m_fromModel.channelAddress, m_fromAddress,
+                                        m_toAddress);
 }
 
 void AUK_30055::resultClosed()
@@ -251,7 +251,7 @@ void AUK_30055::addReportedDevice(TC::device_t deviceType, TC::point_t address)
         if (listed.index(row, 0).data(FilteredRoles::PointRole).toUInt() == address)
             return;
     }
-    const ChannelAddress channel(LoopChannelKind, m_fromModel.channelAddress, LoopChannelNumber);
+    const ChannelAddress channel(AddressChangeLoopKind, m_fromModel.channelAddress, LoopChannelNumber);
     const PointAddressKey record(address, PointAddressKey::NoZone, deviceType, 0, AllFunctions,
                                  PointAddressKey::NoLogicalPointNumber);
     listed.addPoint(m_fromModel.selectedPanel, &channel, &record);
@@ -260,8 +260,8 @@ void AUK_30055::addReportedDevice(TC::device_t deviceType, TC::point_t address)
 void AUK_30055::fillCard()
 {
     // The target as a points list would show it.
-    const FilteredPointRow target{m_toModel.selectedPanel, LoopChannelKind, LoopChannelNumber, m_toModel.channelAddress,
-                                  m_toAddress};
+    const FilteredPointRow target{m_toModel.selectedPanel, AddressChangeLoopKind, LoopChannelNumber,
+                                  m_toModel.channelAddress, m_toAddress};
     const FilteredPointTask task;
     auto *card = new QStandardItem(target.data(Qt::DisplayRole, task).toString());
     card->setEditable(false);

@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr int DeviceDatesTitle = 33;
+constexpr int DeviceDatesChoiceTitle = 33;
 constexpr int AgeingMapPage = 34;
 constexpr int ExpiredMapPage = 35;
-constexpr int LoopChannelKind = 12;
+constexpr int DatesLoopKind = 12;
 constexpr int HighestLoop = 32;
 // The levels the lists are opened with, whoever is logged on.
 constexpr int ViewAccessLevel = 3;
@@ -55,7 +55,7 @@ AUK_30058::AUK_30058(QWidget *parent)
     setObjectName(QStringLiteral("AUK_30058"));
     resize(640, 480);
     ServiceScreenParts::setServiceIcons(this);
-    setTitleById(DeviceDatesTitle);
+    setTitleById(DeviceDatesChoiceTitle);
 
     m_panelFilterButton->setObjectName(QStringLiteral("panelFilterButton"));
     m_panelFilterButton->setGeometry(0, 41, 326, 64);
@@ -147,7 +147,7 @@ int AUK_30058::mapCount(int page, quint8 panel)
     int count = 0;
     for (int loop = 1; loop < loops.size() && loop <= HighestLoop; ++loop) {
         if (loops.testBit(loop))
-            count += quint8(maps->channelPointCount(page, panel, ChannelAddress(LoopChannelKind, quint8(loop), 0)));
+            count += quint8(maps->channelPointCount(page, panel, ChannelAddress(DatesLoopKind, quint8(loop), 0)));
     }
     return count;
 }

@@ -28,10 +28,10 @@ namespace {
 
 using Summary = WalkTestSummaryModel;
 
-constexpr int WalkTestTitle = 45;
+constexpr int WalkTestCardsTitle = 45;
 constexpr int StopKey = 52;
 constexpr int UntestedFailedKey = 55;
-constexpr int PrinterOption = 3;
+constexpr int WalkTestPrinterOption = 3;
 constexpr int ConnectDelayMs = 1000;
 constexpr int ChoiceGap = 60;
 constexpr int PointPageCount = 3;
@@ -41,7 +41,7 @@ constexpr int NoCentredPanel = 253;
 
 bool printsOnPanel()
 {
-    return model::instance()->isPanelOptionSet(PrinterOption);
+    return model::instance()->isPanelOptionSet(WalkTestPrinterOption);
 }
 
 const WalkTestSummary &summaryOf(int panel)
@@ -73,7 +73,7 @@ AUK_30065::AUK_30065(QWidget *parent)
     , m_lastCentredPanel(NoCentredPanel)
 {
     buildForm();
-    setTitleById(WalkTestTitle);
+    setTitleById(WalkTestCardsTitle);
 
     connect(m_lozengeBar, &AUK_90006::leftButtonClicked, this, &AUK_30065::stopWalkTest);
     connect(m_lozengeBar, &AUK_90006::middleButtonClicked, this, &AUK_30065::toggleSummaryUntestedFailed);

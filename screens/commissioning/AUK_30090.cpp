@@ -1,5 +1,6 @@
 #include "screens/commissioning/AUK_30090.h"
 
+#include "core/ZeroPadded.h"
 #include "pointmodels/AutoConfig.h"
 #include "screens/commissioning/AUK_40016.h"
 #include "session/PageStack.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr int AutoConfigureTitle = 29;
 constexpr int ConfigureKey = 10;
-
-QString threeDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -45,7 +41,7 @@ AUK_30090::AUK_30090(int accessLevel, int userLevel, AutoConfig *autoConfig, QWi
     for (const auto &[viewer, list] : lists) {
         QStandardItemModel *model = m_autoConfig ? m_autoConfig->results(list) : nullptr;
         viewer->setModel(model, &m_delegate);
-        viewer->button()->setButtonValue(threeDigits(model ? model->rowCount() : 0));
+        viewer->button()->setButtonValue(zeroPadded(model ? model->rowCount() : 0, 3));
         addViewer(viewer);
     }
     m_buttonLayout->activate();

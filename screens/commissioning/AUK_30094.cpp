@@ -1,6 +1,7 @@
 #include "screens/commissioning/AUK_30094.h"
 
 #include "core/TeskGlobalConfig.h"
+#include "core/ZeroPadded.h"
 #include "link/SyncClient.h"
 #include "link/sc_syncPages.h"
 #include "listscreens/AvailableLogicalPointsSelector.h"
@@ -36,7 +37,7 @@ constexpr quint8 LoopKind = 12;
 constexpr quint8 LoopChannelNumber = 0;
 constexpr quint8 NoDeviceType = 0x80;
 constexpr quint8 NoLogicalPoint = 251;
-constexpr quint8 HighestZone = 240;
+constexpr quint8 HighestZoneNumber = 240;
 // 2048 stands for the configured use as well, but only 2049 may be sent
 // for a point whose use can change; 2050 and above are no uses.
 constexpr quint16 FirstReservedUse = 2048;
@@ -56,11 +57,6 @@ constexpr int LocationRole = 117;
 AUK_90008 *valueButton(FilterSelector *selector)
 {
     return qobject_cast<AUK_90008 *>(selector->button());
-}
-
-QString threeDigits(int number)
-{
-    return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
 }
 
 int language()
@@ -221,7 +217,7 @@ bool AUK_30094::canSend() const
     const quint16 use = m_model->deviceUse;
     const bool useSendable =
         m_lockState == FurtherOfDevice || use < FirstReservedUse || use == FilterModel::ConfiguredDeviceUse;
-    return useSendable && m_model->selectedZone <= HighestZone && !m_model->pointText.isEmpty()
+    return useSendable && m_model->selectedZone <= HighestZoneNumber && !m_model->pointText.isEmpty()
            && (!logicalAddressing() || m_model->logicalPointNumber != NoLogicalPoint);
 }
 
@@ -348,16 +344,16 @@ QString AUK_30094::logicalPointText(LogicalTextForm form)
         if (m_model->logicalPointNumber == NoLogicalPoint && m_model->cachedChangeOfPoint(cached)
             && isStagedInsert(cached))
             m_model->logicalPointNumber = cached.logicalPointNumber;
-        text = threeDigits(m_model->logicalPointNumber) + QLatin1Char(',');
+        text = zeroPadded(m_model->logicalPointNumber, 3) + QLatin1Char(',');
     } else {
         const QList<quint8> numbers = m_model->logicalNumberMap().values();
         const int count = m_model->addressCount;
         for (int i = 0; i < qMin(ShownLogicalPoints, numbers.size()); ++i)
-            text += threeDigits(numbers.at(i)) + QLatin1Char(',');
+            text += zeroPadded(numbers.at(i), 3) + QLatin1Char(',');
         if (form == Full) {
             for (int number = m_model->logicalPointNumber + qMin(count, ShownLogicalPoints);
                  number <= m_model->logicalPointNumber + count - 1; ++number)
-                text += threeDigits(number) + QLatin1Char(',');
+                text += zeroPadded(number, 3) + QLatin1Char(',');
         } else if (count > ShownLogicalPoints) {
             text += QStringLiteral("...,");
         }
@@ -376,7 +372,7 @@ void AUK_30094::preview()
     m_previewModel.clear();
     auto *item = new QStandardItem;
     item->setEditable(false);
-    item->setData(QStringLiteral("%1 %2").arg(tr("_PANEL_8_CHAR"), threeDigits(m_model->selectedPanel)), PanelRole);
+    item->setData(QStringLiteral("%1 %2").arg(tr("_PANEL_8_CHAR"), zeroPadded(m_model->selectedPanel, 3)), PanelRole);
     quint8 panel = m_model->selectedPanel;
     quint8 kind = LoopKind;
     quint8 number = LoopChannelNumber;

@@ -25,7 +25,7 @@ namespace {
 using R = DeviceDatesViewItem;
 using M = AutoTestSoundersModel;
 
-constexpr int AutoTestSoundersTitle = 6;
+constexpr int SounderResultsTitle = 6;
 constexpr int AutoTestKey = 6;
 constexpr int PrinterOption = 19;
 constexpr int NothingToPrint = 3;
@@ -45,7 +45,7 @@ AUK_30106::AUK_30106(int accessLevel, int userLevel, quint8 panel, QWidget *pare
     setObjectName(QStringLiteral("AUK_30106"));
     for (int type = M::AllSounders; type <= M::Failed; ++type)
         m_models[type] = QSharedPointer<M>::create(type, &m_fetcher, nullptr);
-    setTitleById(AutoTestSoundersTitle);
+    setTitleById(SounderResultsTitle);
     ServiceScreenParts::setServiceIcons(this);
     setCounterTitle(SystemStatusZoneScreens::panelText(panel));
     for (int type = M::AllSounders; type <= M::Failed; ++type)

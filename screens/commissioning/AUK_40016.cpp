@@ -1,5 +1,6 @@
 #include "screens/commissioning/AUK_40016.h"
 
+#include "core/ZeroPadded.h"
 #include "link/SyncClient.h"
 #include "pointmodels/AutoConfig.h"
 #include "screens/commissioning/AUK_30090.h"
@@ -22,11 +23,6 @@ const QString ScanScreen = QStringLiteral("AUK_30045");
 QString pleaseWait()
 {
     return QCoreApplication::translate("AUK_20003", "_PLEASE_WAIT_POPUPTITLE");
-}
-
-QString threeDigits(quint16 value)
-{
-    return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
 }
 
 QLabel *countLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment alignment)
@@ -125,9 +121,9 @@ void AUK_40016::showGenericError()
 void AUK_40016::setCounters(quint16 knownIssues, quint16 unconfigured, quint16 configured)
 {
     setTitle(tr("_AUTOCONFIGURE_POPUPTITLE"));
-    m_knownIssues->setText(threeDigits(knownIssues));
-    m_unconfigured->setText(threeDigits(unconfigured));
-    m_configured->setText(threeDigits(configured));
+    m_knownIssues->setText(zeroPadded(knownIssues, 3));
+    m_unconfigured->setText(zeroPadded(unconfigured, 3));
+    m_configured->setText(zeroPadded(configured, 3));
     m_message->hide();
     m_counters->show();
     setLeftButtonVisible(false);

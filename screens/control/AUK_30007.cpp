@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int ForceTitle = 62;
+constexpr int ForceByAddressTitle = 62;
 constexpr int SingleForceKind = 6;
 constexpr int ToggleAction = 6;
 constexpr int ForceOn = 1;
@@ -28,7 +28,7 @@ AUK_30007::AUK_30007(QWidget *parent)
     , m_forceSelector(new ForceSelector(&m_filterModel, buttonGroup(), this))
 {
     setObjectName(QStringLiteral("AUK_30007"));
-    setTitleById(ForceTitle);
+    setTitleById(ForceByAddressTitle);
     addActionSelector(m_forceSelector);
     connect(m_forceSelector, &FilterSelector::valueChanged, this, &AUK_30007::forceSelectorValueChanged);
     connect(this, &ActionBySingleAddress::loopPointSelectionChanged, this, &AUK_30007::changeButtonTextForToggle);

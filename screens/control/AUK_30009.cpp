@@ -17,27 +17,27 @@
 
 namespace {
 
-constexpr int DisablementsTitle = 61;
-constexpr int ZonePointsText = 76;
-constexpr int StatusText = 63;
+constexpr int DisablementsMenuTitle = 61;
+constexpr int ZonePointsKeyText = 76;
+constexpr int StatusKeyText = 63;
 constexpr int FunctionText = 29;
 constexpr int DevicesText = 21;
-constexpr int SingleAddressText = 61;
-constexpr int StatusCountsBucket = 5;
+constexpr int SingleAddressKeyText = 61;
+constexpr int CountsBucket = 5;
 constexpr quint8 SystemTotals = 254;
 constexpr int IsolationsRow = 2;
-constexpr int CounterKind = 1000;
+constexpr int DisablementsCounterKind = 1000;
 
 } // namespace
 
 AUK_30009::AUK_30009(QWidget *parent)
     : AUK_90001A(parent)
-    , m_zonePointsButton(addMenuIconButton(this, "zonePointsButton", "AUK_80080_zone_lrg_white.png", ZonePointsText))
-    , m_statusButton(addMenuIconButton(this, "statusButton", "AUK_80074_status_lrg_white.png", StatusText))
+    , m_zonePointsButton(addMenuIconButton(this, "zonePointsButton", "AUK_80080_zone_lrg_white.png", ZonePointsKeyText))
+    , m_statusButton(addMenuIconButton(this, "statusButton", "AUK_80074_status_lrg_white.png", StatusKeyText))
     , m_functionButton(addMenuIconButton(this, "functionButton", "AUK_80139_function_lrg_white.png", FunctionText))
     , m_devicesButton(addMenuIconButton(this, "devicesButton", "AUK_80138_all_devices_lrg_white.png", DevicesText))
     , m_singleAddressButton(
-          addMenuIconButton(this, "singleAddressButton", "AUK_80073_snglpnt_lrg_white.png", SingleAddressText))
+          addMenuIconButton(this, "singleAddressButton", "AUK_80073_snglpnt_lrg_white.png", SingleAddressKeyText))
     , m_isolations(new AUK_90004(this))
 {
     setObjectName(QStringLiteral("AUK_30009"));
@@ -51,16 +51,16 @@ AUK_30009::AUK_30009(QWidget *parent)
     connect(m_devicesButton, &BaseButton::clicked, this, &AUK_30009::on_devicesButton_clicked);
     m_isolations->setObjectName(QStringLiteral("aUK_90007"));
     m_isolations->resize(210, 338);
-    setTitleById(DisablementsTitle);
+    setTitleById(DisablementsMenuTitle);
     m_singleAddressButton->setVisible(isDisableActionAllowed(true) || !TeskGlobalConfig::instance()->getLogicalZones());
 
     m_isolations->setEnabledLook(false);
     m_isolations->setUseCountersZeroIcon(false);
     m_isolations->setTitle(tr("_ISOLATION_STATUS_INFOTITLE"));
     m_isolations->panelConnected(true, false);
-    m_isolations->setMessage(IsolationsRow, tr("_DISABLES_ON_INFOTEXT"), CounterKind);
+    m_isolations->setMessage(IsolationsRow, tr("_DISABLES_ON_INFOTEXT"), DisablementsCounterKind);
     updateDisablements();
-    BucketMaster::instance()->connectBucketUpdated(StatusCountsBucket, this, [this] { updateDisablements(); });
+    BucketMaster::instance()->connectBucketUpdated(CountsBucket, this, [this] { updateDisablements(); });
     arrangeIconButtons();
 }
 

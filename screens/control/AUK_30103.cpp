@@ -38,7 +38,7 @@ constexpr int NoIsolateCommand = 4;
 constexpr int Enable = 0;
 constexpr int Disable = 1;
 constexpr int Unforce = 0;
-constexpr TC::panel_t AllPanels = 255;
+constexpr TC::panel_t AllForcedPanels = 255;
 // The first byte of a point's values: bit 2 its input disabled, bit 3 its
 // output.
 constexpr quint8 InputDisabledBit = 0x04;
@@ -143,7 +143,7 @@ int AUK_30103::refillForcedModel(DisablementsAndStatusModel *model, int ioKind)
     using Filter = QSharedPointer<SimplePointFilter>;
     const QVector<Filter> chain{Filter(new DevAttrCfgFilter(quint8(ioKind))),
                                 Filter(new PointIOForceStatusFilter(ioKind, m_outputForceKind))};
-    model->fillPoints(AllPanels, SimplePointFilter::chainOf(chain));
+    model->fillPoints(AllForcedPanels, SimplePointFilter::chainOf(chain));
     return model->rowCount();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/control/ActionBySingleAddress.h"
 
 #include "core/SC_Timer.h"
+#include "core/ZeroPadded.h"
 #include "link/SC_PointsIndividual.h"
 #include "listscreens/LocationSelector.h"
 #include "listscreens/LoopFilterSelector.h"
@@ -41,11 +42,6 @@ const char *const LocationTexts[] = {
     QT_TRANSLATE_NOOP("SelectedPointCard", "_LNET_POINT_SHORTITEM"),
     QT_TRANSLATE_NOOP("SelectedPointCard", "_SBUS_POINT_SHORTITEM"),
 };
-
-QString threeDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -251,19 +247,19 @@ void ActionBySingleAddress::pointListViewSelectionChanged()
     const int channelNumber = card.data(ChannelNumberRole).toInt();
     switch (m_locationSelector->selectedLocation()) {
     case Loop:
-        m_pointAddressSelector->setAddress(threeDigits(point));
+        m_pointAddressSelector->setAddress(zeroPadded(point, 3));
         if (m_filterModel.forceAction == ToggleAction)
             emit loopPointSelectionChanged();
         break;
     case LocalIo:
-        m_regionSelector->setAddress(threeDigits(point));
+        m_regionSelector->setAddress(zeroPadded(point, 3));
         break;
     case Rbus:
     case Lnet:
     case Sbus: {
         const QString digits =
-            channelNumber <= 1 ? QStringLiteral("%1").arg(point, 2, 10, QLatin1Char('0')) : threeDigits(point);
-        m_regionSelector->setAddress(threeDigits(channelAddress) + digits);
+            channelNumber <= 1 ? QStringLiteral("%1").arg(point, 2, 10, QLatin1Char('0')) : zeroPadded(point, 3);
+        m_regionSelector->setAddress(zeroPadded(channelAddress, 3) + digits);
         break;
     }
     default:

@@ -15,8 +15,8 @@
 namespace {
 
 constexpr int ForceTitle = 62;
-constexpr int ToggleAction = 6;
-constexpr int ForceOn = 1;
+constexpr int ForceToggleAction = 6;
+constexpr int ForceOnAction = 1;
 constexpr int Unforce = 0;
 
 } // namespace
@@ -50,7 +50,7 @@ void ForceScreen::updateLozengeBar(int count)
 {
     AUK_90006 *bar = lozengeBar();
     bool sendable = count > 0;
-    if (sendable && m_forceSelector->selectedAction() == ToggleAction) {
+    if (sendable && m_forceSelector->selectedAction() == ForceToggleAction) {
         const int forceType = getForceCommandForToggle();
         if (forceType == UnresolvedToggle) {
             qWarning() << "ForceScreen::updateLozengeBar"
@@ -80,7 +80,7 @@ int ForceScreen::getForceCommandForToggle()
     case ForceRequest::ForcedOn::Yes:
         return Unforce;
     case ForceRequest::ForcedOn::No:
-        return ForceOn;
+        return ForceOnAction;
     default:
         return UnresolvedToggle;
     }
@@ -91,7 +91,7 @@ void ForceScreen::showToggleCommand(int forceType)
 {
     if (m_byStatus)
         return;
-    lozengeBar()->setLeftButtonText(ForceRequest::commandText(forceType == ForceOn ? Unforce : ForceOn));
+    lozengeBar()->setLeftButtonText(ForceRequest::commandText(forceType == ForceOnAction ? Unforce : ForceOnAction));
 }
 
 void ForceScreen::sendSlot()
@@ -100,7 +100,7 @@ void ForceScreen::sendSlot()
     if (action == 0)
         return;
     int forceType = 0;
-    if (action == ToggleAction) {
+    if (action == ForceToggleAction) {
         forceType = getForceCommandForToggle();
         if (forceType == UnresolvedToggle) {
             qWarning() << "ForceScreen::sendSlot"

@@ -5,21 +5,19 @@
 
 #include <algorithm>
 
-using namespace TaskCountParts;
-
 AUK_40008::AUK_40008(int pending, const QString &title, const QString &body, QWidget *parent)
     : AUK_20003(parent)
-    , m_taskCompleteText(countLabel(this, "taskCompleteText", QRect(184, 189, 214, 17)))
-    , m_taskCount(countLabel(this, "taskCount", QRect(407, 189, 64, 17)))
-    , m_pendingText(countLabel(this, "pendingText", QRect(184, 157, 170, 17)))
-    , m_pendingCount(countLabel(this, "pendingCount", QRect(407, 157, 64, 17)))
+    , m_taskCompleteText(TaskCountParts::countLabel(this, "taskCompleteText", QRect(184, 189, 214, 17)))
+    , m_taskCount(TaskCountParts::countLabel(this, "taskCount", QRect(407, 189, 64, 17)))
+    , m_pendingText(TaskCountParts::countLabel(this, "pendingText", QRect(184, 157, 170, 17)))
+    , m_pendingCount(TaskCountParts::countLabel(this, "pendingCount", QRect(407, 157, 64, 17)))
     , m_pending(std::max(pending, 0))
 {
     setObjectName(QStringLiteral("AUK_40008"));
     resize(640, 414);
-    addLine(this, "line", QRect(142, 170, 350, 20));
-    addLine(this, "line_2", QRect(142, 202, 350, 16));
-    addLine(this, "line_3", QRect(143, 142, 350, 16));
+    TaskCountParts::addLine(this, "line", QRect(142, 170, 350, 20));
+    TaskCountParts::addLine(this, "line_2", QRect(142, 202, 350, 16));
+    TaskCountParts::addLine(this, "line_3", QRect(143, 142, 350, 16));
     m_pendingText->setText(tr("_PENDING_170_17_INFOTEXTSTYLE"));
     setRightButtonTextById(CancelPopupKeyId);
     setLeftButtonVisible(false);
@@ -42,6 +40,6 @@ void AUK_40008::setFinishedButtons()
 
 void AUK_40008::showCounts()
 {
-    m_pendingCount->setText(fourDigits(m_pending));
-    m_taskCount->setText(fourDigits(m_done));
+    m_pendingCount->setText(TaskCountParts::fourDigits(m_pending));
+    m_taskCount->setText(TaskCountParts::fourDigits(m_done));
 }

@@ -7,29 +7,27 @@
 
 #include <algorithm>
 
-using namespace TaskCountParts;
-
 AUK_40012::AUK_40012(int pending, const QString &message, const QString &itemText, QWidget *parent)
     : AUK_20003(parent)
-    , m_progressMsg(countLabel(this, "progressMsg", QRect(134, 130, 370, 20)))
-    , m_pendingText(countLabel(this, "pendingText", QRect(184, 172, 170, 17)))
-    , m_pendingCount(countLabel(this, "pendingCount", QRect(407, 172, 64, 17)))
-    , m_taskCompleteText(countLabel(this, "taskCompleteText", QRect(184, 204, 170, 17)))
-    , m_taskCount(countLabel(this, "taskCount", QRect(407, 204, 64, 17)))
+    , m_progressMsg(TaskCountParts::countLabel(this, "progressMsg", QRect(134, 130, 370, 20)))
+    , m_pendingText(TaskCountParts::countLabel(this, "pendingText", QRect(184, 172, 170, 17)))
+    , m_pendingCount(TaskCountParts::countLabel(this, "pendingCount", QRect(407, 172, 64, 17)))
+    , m_taskCompleteText(TaskCountParts::countLabel(this, "taskCompleteText", QRect(184, 204, 170, 17)))
+    , m_taskCount(TaskCountParts::countLabel(this, "taskCount", QRect(407, 204, 64, 17)))
 {
     setObjectName(QStringLiteral("AUK_40012"));
     resize(640, 414);
-    addLine(this, "line_3", QRect(143, 157, 350, 16));
-    addLine(this, "line", QRect(142, 185, 350, 20));
-    addLine(this, "line_2", QRect(142, 217, 350, 16));
+    TaskCountParts::addLine(this, "line_3", QRect(143, 157, 350, 16));
+    TaskCountParts::addLine(this, "line", QRect(142, 185, 350, 20));
+    TaskCountParts::addLine(this, "line_2", QRect(142, 217, 350, 16));
     m_progressMsg->setAlignment(Qt::AlignCenter);
     m_progressMsg->setFont(FontRepository::instance()->bold15());
     m_progressMsg->setText(message);
     m_pendingText->setText(tr("_SELECTED_170_17_INFOTEXTSTYLE"));
     m_taskCompleteText->setText(itemText);
     // The selected count stays as chosen: only the done count moves.
-    m_pendingCount->setText(fourDigits(std::max(pending, 0)));
-    m_taskCount->setText(fourDigits(m_done));
+    m_pendingCount->setText(TaskCountParts::fourDigits(std::max(pending, 0)));
+    m_taskCount->setText(TaskCountParts::fourDigits(m_done));
     setTitle(QCoreApplication::translate("AUK_20003", "_PLEASE_WAIT_POPUPTITLE"));
     setRightButtonTextById(CancelPopupKeyId);
     setLeftButtonVisible(false);
@@ -38,7 +36,7 @@ AUK_40012::AUK_40012(int pending, const QString &message, const QString &itemTex
 void AUK_40012::addDone(int count)
 {
     m_done += count;
-    m_taskCount->setText(fourDigits(m_done));
+    m_taskCount->setText(TaskCountParts::fourDigits(m_done));
 }
 
 void AUK_40012::setComplete()

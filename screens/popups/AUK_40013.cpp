@@ -9,8 +9,7 @@
 
 namespace {
 
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
+QLabel *makeDelayLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -35,10 +34,10 @@ struct AUK_40013::Form
 {
     explicit Form(QWidget *popup)
         : lblAlarmDelay(
-            makeLabel(popup, "lblAlarmDelay", QRect(138, 126, 365, 25), FontRepository::instance()->normal22b()))
-        , timeValue(makeLabel(popup, "timeValue", QRect(220, 156, 200, 30), FontRepository::instance()->bold22()))
+            makeDelayLabel(popup, "lblAlarmDelay", QRect(138, 126, 365, 25), FontRepository::instance()->normal22b()))
+        , timeValue(makeDelayLabel(popup, "timeValue", QRect(220, 156, 200, 30), FontRepository::instance()->bold22()))
         , lblAlarmWarn(
-              makeLabel(popup, "lblAlarmWarn", QRect(138, 185, 365, 50), FontRepository::instance()->normal22b()))
+              makeDelayLabel(popup, "lblAlarmWarn", QRect(138, 185, 365, 50), FontRepository::instance()->normal22b()))
     {
         lblAlarmDelay->setWordWrap(true);
         lblAlarmWarn->setWordWrap(true);

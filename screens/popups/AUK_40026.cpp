@@ -7,7 +7,7 @@
 
 namespace {
 
-enum Kind { FireReset = 0, TimeRemaining = 1, PanelSync = 2, StartupLogOnWait = 3 };
+enum CountdownKind { FireReset = 0, TimeRemaining = 1, PanelSync = 2, StartupLogOnWait = 3 };
 
 enum WarningKind { FireResetWarning = 0, PanelInitWarning = 1, PanelSyncWarning = 2 };
 enum GeneralKind { StartupWaitGeneral = 0, TimeRemainingGeneral = 1 };

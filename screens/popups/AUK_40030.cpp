@@ -12,7 +12,7 @@ constexpr int WarningMiddleId = 10;
 
 enum Loops { NoLoop, BothLoops, SecondLoop };
 
-struct Kind
+struct ServiceConfirmKind
 {
     const char *titleContext;
     const char *title;
@@ -23,7 +23,7 @@ struct Kind
     bool cancelOnly;
 };
 
-const Kind Kinds[] = {
+const ServiceConfirmKind ServiceConfirmKinds[] = {
     {"AUK_40040", QT_TRANSLATE_NOOP("AUK_40040", "_SVC_TESK_UPDATE_CONFIRM_POPUPTITLE"), 28, 92, nullptr, NoLoop,
      false},
     {"AUK_40030", QT_TRANSLATE_NOOP("AUK_40030", "_SVC_TESK_UPDATE_WARNING_CONFIRM_POPUPTITLE"), 29, 93, nullptr,
@@ -57,9 +57,9 @@ AUK_40030::AUK_40030(int kind, bool connectOwnKeys, quint8 firstLoop, quint8 sec
 {
     setObjectName(QStringLiteral("AUK_40030"));
     setMiddleMessage(WarningMiddleId, false);
-    if (kind < 0 || kind >= int(std::size(Kinds)))
+    if (kind < 0 || kind >= int(std::size(ServiceConfirmKinds)))
         return;
-    const Kind &row = Kinds[kind];
+    const ServiceConfirmKind &row = ServiceConfirmKinds[kind];
     setTitle(QCoreApplication::translate(row.titleContext, row.title));
     if (row.topId != 0)
         setTopMessage(row.topId);

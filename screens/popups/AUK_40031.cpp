@@ -7,13 +7,13 @@
 
 namespace {
 
-struct Kind
+struct ServiceMessageKind
 {
     const char *title;
     int bottomId;
 };
 
-const Kind Kinds[] = {
+const ServiceMessageKind Kinds[] = {
     {QT_TRANSLATE_NOOP("AUK_40031", "_SVC_USR_ALREADY_LOGGED_IN_POPUPTITLE"), 99},
     {QT_TRANSLATE_NOOP("AUK_40031", "_SVC_TESK_CONFIG_FILE_NOT_PRESENT_POPUPTITLE"), 85},
     {QT_TRANSLATE_NOOP("AUK_40031", "_SVC_TESK_CONFIG_FILE_NOT_VALID_POPUPTITLE"), 86},
@@ -71,7 +71,7 @@ void AUK_40031::setKind(int kind)
         setBottomText(QString());
         return;
     }
-    const Kind &row = Kinds[kind];
+    const ServiceMessageKind &row = Kinds[kind];
     setTitle(tr(row.title));
     // A kind changed on a shown popup leaves nothing of the one before.
     setTopText(QString());

@@ -21,7 +21,7 @@ enum Message : int {
     VerifyInProgress = 64,
 };
 
-struct KindTexts
+struct AddressChangeTexts
 {
     const char *context;
     const char *title;
@@ -30,7 +30,7 @@ struct KindTexts
     int failure;
 };
 
-const KindTexts Kinds[] = {
+const AddressChangeTexts AddressChangeKinds[] = {
     {"AUK_40040", QT_TRANSLATE_NOOP("AUK_40040", "_CONFIRM_MODIFY_POPUPTITLE"), ConfirmModifyAddress, 0, 0},
     {"AUK_40045", QT_TRANSLATE_NOOP("AUK_40045", "_MODIFY_DEVICE_ADDRESS_REQUEST_POPUPTITLE"), FactoryCheckInProgress,
      ModifySucceeded, ModifyFailed},
@@ -40,18 +40,17 @@ const KindTexts Kinds[] = {
      ModifySucceeded, ModifyFailed},
 };
 
-
 } // namespace
 
 AUK_40045::AUK_40045(int kind, QWidget *parent, bool closeOnKey, bool autoClose)
     : AUK_40040(parent, closeOnKey, autoClose)
 {
     setObjectName(QStringLiteral("AUK_40045"));
-    if (kind < ConfirmModify || kind >= int(std::size(Kinds))) {
+    if (kind < ConfirmModify || kind >= int(std::size(AddressChangeKinds))) {
         qWarning() << "AUK_40045::AUK_40045" << "unknown kind" << kind;
         return;
     }
-    const KindTexts &texts = Kinds[kind];
+    const AddressChangeTexts &texts = AddressChangeKinds[kind];
     setTitle(QCoreApplication::translate(texts.context, texts.title));
     setBottomMessage(texts.message);
     if (kind == ConfirmModify)

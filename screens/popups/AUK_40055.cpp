@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int PanelRole = 33;
+constexpr int SounderPanelRole = 33;
 constexpr int IndividualAddressRole = 65;
 constexpr int AutoTestPopupKeyId = 2;
 
@@ -95,7 +95,7 @@ void AUK_40055::autoTest()
         return row.data(IndividualAddressRole).value<PointIndividualAddress>();
     };
     if (m_selectedItem->isChecked()) {
-        if (m_card.isValid() && m_card.data(PanelRole).isValid())
+        if (m_card.isValid() && m_card.data(SounderPanelRole).isValid())
             points.appendPoint(addressOf(m_card));
     } else if (const QAbstractItemModel *list = m_card.model()) {
         for (int row = 0; row < list->rowCount(); ++row)

@@ -19,7 +19,7 @@ namespace {
 // Below this connection level the controller does not answer disablements.
 constexpr int CountingConnectionLevel = 5;
 
-QLabel *formLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
+QLabel *requestLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -28,7 +28,7 @@ QLabel *formLabel(QWidget *parent, const char *name, const QRect &geometry, cons
     return label;
 }
 
-void addLine(QWidget *parent, int number, int y)
+void addCountLine(QWidget *parent, int number, int y)
 {
     auto *line = new QFrame(parent);
     line->setObjectName(QStringLiteral("line_%1").arg(number));
@@ -59,22 +59,22 @@ AUK_40062::AUK_40062(int function, bool popScreen, QObject *owner, QWidget *pare
     setObjectName(QStringLiteral("AUK_40062"));
     resize(640, 414);
     const QString zero = fourDigits(0);
-    formLabel(this, "pendingText", QRect(184, 59, 210, 32), tr("_PENDING_210_32_INFOTEXTSTYLE"));
-    m_pendingCount = formLabel(this, "pendingCount", QRect(407, 59, 70, 32), zero);
-    addLine(this, 1, 87);
-    m_completeText = formLabel(this, "completeText", QRect(184, 99, 210, 32), QString());
-    m_completeCount = formLabel(this, "completeCount", QRect(407, 99, 70, 32), zero);
-    addLine(this, 2, 127);
-    formLabel(this, "deferredPendingText", QRect(184, 139, 210, 32), tr("_DEFERRED_PENDING_210_32_INFOTEXTSTYLE"));
-    m_deferredPendingCount = formLabel(this, "deferredPendingCount", QRect(407, 139, 70, 32), zero);
-    addLine(this, 3, 167);
-    formLabel(this, "deferredText", QRect(184, 179, 210, 32), tr("_DEFERRED_210_32_INFOTEXTSTYLE"));
-    m_deferredCount = formLabel(this, "deferredCount", QRect(407, 179, 70, 32), zero);
-    addLine(this, 4, 207);
-    m_deferredAdviceText = formLabel(this, "deferredAdviceText", QRect(140, 216, 365, 110), QString());
+    requestLabel(this, "pendingText", QRect(184, 59, 210, 32), tr("_PENDING_210_32_INFOTEXTSTYLE"));
+    m_pendingCount = requestLabel(this, "pendingCount", QRect(407, 59, 70, 32), zero);
+    addCountLine(this, 1, 87);
+    m_completeText = requestLabel(this, "completeText", QRect(184, 99, 210, 32), QString());
+    m_completeCount = requestLabel(this, "completeCount", QRect(407, 99, 70, 32), zero);
+    addCountLine(this, 2, 127);
+    requestLabel(this, "deferredPendingText", QRect(184, 139, 210, 32), tr("_DEFERRED_PENDING_210_32_INFOTEXTSTYLE"));
+    m_deferredPendingCount = requestLabel(this, "deferredPendingCount", QRect(407, 139, 70, 32), zero);
+    addCountLine(this, 3, 167);
+    requestLabel(this, "deferredText", QRect(184, 179, 210, 32), tr("_DEFERRED_210_32_INFOTEXTSTYLE"));
+    m_deferredCount = requestLabel(this, "deferredCount", QRect(407, 179, 70, 32), zero);
+    addCountLine(this, 4, 207);
+    m_deferredAdviceText = requestLabel(this, "deferredAdviceText", QRect(140, 216, 365, 110), QString());
     m_deferredAdviceText->setAlignment(Qt::AlignCenter);
     m_deferredAdviceText->setWordWrap(true);
-    m_waitingLabel = formLabel(this, "waitingLabel", QRect(130, 130, 370, 40), QString());
+    m_waitingLabel = requestLabel(this, "waitingLabel", QRect(130, 130, 370, 40), QString());
     m_waitingLabel->setAlignment(Qt::AlignCenter);
     m_waitingLabel->setWordWrap(true);
 

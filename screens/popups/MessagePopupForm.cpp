@@ -6,7 +6,8 @@
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, bool wrap, bool enabled, const QFont &font)
+QLabel *makeMessageLabel(QWidget *parent, const char *name, const QRect &geometry, bool wrap, bool enabled,
+                         const QFont &font)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -22,16 +23,17 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, bool
 
 MessagePopupForm::MessagePopupForm(QWidget *popup)
 
-    : topLabel(makeLabel(popup, "topLabel", QRect(134, 126, 370, 20), true, true, FontRepository::instance()->bold15()))
-    , middleLabel(
-          makeLabel(popup, "middleLabel", QRect(134, 146, 370, 20), true, true, FontRepository::instance()->bold15()))
-    , bottomLabel(
-          makeLabel(popup, "bottomLabel", QRect(134, 166, 370, 65), true, true, FontRepository::instance()->normal15()))
-    , bottomLabel212(makeLabel(popup, "bottomLabel212", QRect(134, 186, 370, 40), true, false,
-                               FontRepository::instance()->normal15()))
-    , middleLabel212(makeLabel(popup, "middleLabel212", QRect(134, 166, 370, 20), true, false,
-                               FontRepository::instance()->bold15()))
-    , topLabel212(
-          makeLabel(popup, "topLabel212", QRect(134, 126, 370, 40), false, false, FontRepository::instance()->bold15()))
+    : topLabel(
+        makeMessageLabel(popup, "topLabel", QRect(134, 126, 370, 20), true, true, FontRepository::instance()->bold15()))
+    , middleLabel(makeMessageLabel(popup, "middleLabel", QRect(134, 146, 370, 20), true, true,
+                                   FontRepository::instance()->bold15()))
+    , bottomLabel(makeMessageLabel(popup, "bottomLabel", QRect(134, 166, 370, 65), true, true,
+                                   FontRepository::instance()->normal15()))
+    , bottomLabel212(makeMessageLabel(popup, "bottomLabel212", QRect(134, 186, 370, 40), true, false,
+                                      FontRepository::instance()->normal15()))
+    , middleLabel212(makeMessageLabel(popup, "middleLabel212", QRect(134, 166, 370, 20), true, false,
+                                      FontRepository::instance()->bold15()))
+    , topLabel212(makeMessageLabel(popup, "topLabel212", QRect(134, 126, 370, 40), false, false,
+                                   FontRepository::instance()->bold15()))
 {
 }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int TargetRole = 33;
 constexpr quint8 HostPanel = 0;
-constexpr quint8 AllPanels = 255;
+constexpr quint8 RestartAllPanels = 255;
 
 constexpr int RestartTitleId = 38;
 constexpr int RestartNetworkKeyId = 39;
@@ -49,7 +49,7 @@ AUK_30051::AUK_30051(QWidget *parent)
     setTitleById(RestartTitleId);
 
     m_options.appendRow(option(QT_TRANSLATE_NOOP("AUK_30051", "_HOST_PANEL_LISTITEM"), HostPanel));
-    m_options.appendRow(option(QT_TRANSLATE_NOOP("AUK_30051", "_ALL_NETWORK_PANELS_LISTITEM"), AllPanels));
+    m_options.appendRow(option(QT_TRANSLATE_NOOP("AUK_30051", "_ALL_NETWORK_PANELS_LISTITEM"), RestartAllPanels));
 
     m_panelFilterButton->setObjectName(QStringLiteral("panelFilterButton"));
     m_panelFilterButton->setGeometry(0, 106, 326, 64);

@@ -27,7 +27,7 @@ namespace {
 constexpr int UpdateConfigurationTitle = 65;
 constexpr int UpdateSoftKey = 56;
 constexpr int SummaryRowKind = 1000;
-constexpr int FileAccessError = 2;
+constexpr int ConfigurationFileAccessError = 2;
 
 // The service message popup's kinds.
 enum MessageKind {
@@ -350,7 +350,8 @@ void AUK_30093::startUpdate()
     if (!writeHostCopy()) {
         qWarning() << "AUK_30093::startUpdate"
                    << "the configuration could not be copied to" << s_hostRoot;
-        PageStack::instance()->push(new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(FileAccessError), nullptr));
+        PageStack::instance()->push(
+            new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(ConfigurationFileAccessError), nullptr));
         return;
     }
     if (s_updateProgram.isEmpty()) {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int ManualConfigText = 38;
 constexpr int UpdateEngineText = 71;
-constexpr int UnmountUsbText = 68;
+constexpr int ServiceUnmountUsbText = 68;
 
 } // namespace
 
@@ -33,7 +33,7 @@ AUK_30111::AUK_30111(QWidget *parent)
     m_vornishButton->setGeometry(22, 104, 110, 110);
     m_updateGuiButton = addMenuIconButton(this, "updateGuiButton", "AUK_80293_update_gui_icon.png", UpdateEngineText);
     m_updateGuiButton->setGeometry(20, 244, 110, 110);
-    m_unmountUsbButton = addMenuIconButton(this, "unmountUsbButton", "AUK_80296_USB_button.png", UnmountUsbText);
+    m_unmountUsbButton = addMenuIconButton(this, "unmountUsbButton", "AUK_80296_USB_button.png", ServiceUnmountUsbText);
     m_unmountUsbButton->setGeometry(160, 104, 110, 110);
     // The brand names are the brands' own, in every language.
     m_toggleBrandingButton = new AUK_90002(this);

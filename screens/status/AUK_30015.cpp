@@ -36,7 +36,7 @@ constexpr int EngineerLevel = 11;
 constexpr int StatusCountsBucket = 5;
 constexpr int InformationTextsBucket = 18;
 constexpr int FirePointsMap = 32;
-constexpr quint8 SystemTotals = 254;
+constexpr quint8 SystemTotalsPanel = 254;
 constexpr quint8 SystemMessage = 0;
 
 enum MessageRow { ActiveRow = 0, FirePointsRow = 1 };
@@ -125,19 +125,19 @@ void AUK_30015::setInfoCounters()
     // Without the panel link the map holds what the link last sent, not
     // what burns now.
     const int firePoints = SystemState::instance()->isEthernetConnected() ? panels->pointMap32Count() : 0;
-    const int walkTest = panels->isTemplate1() ? panels->pointsOnTestCount(SystemTotals)
+    const int walkTest = panels->isTemplate1() ? panels->pointsOnTestCount(SystemTotalsPanel)
                                                : int(WalkTestHandler::instance()->getNodesInWalkTest());
     m_summaryBox->setCounterNumber(FirePointsRow, firePoints);
-    m_summaryBox->setTableNumber(FaultsRow, counters->faults(SystemTotals));
-    m_summaryBox->setTableNumber(IsolatesRow, counters->disablements(SystemTotals));
+    m_summaryBox->setTableNumber(FaultsRow, counters->faults(SystemTotalsPanel));
+    m_summaryBox->setTableNumber(IsolatesRow, counters->disablements(SystemTotalsPanel));
     m_summaryBox->setTableNumber(WalkTestRow, walkTest);
-    m_summaryBox->setTableNumber(FireCyclesRow, panels->panelEnteredAlarmCount(SystemTotals));
+    m_summaryBox->setTableNumber(FireCyclesRow, panels->panelEnteredAlarmCount(SystemTotalsPanel));
 }
 
 void AUK_30015::setInformationText()
 {
     const int language = TeskGlobalConfig::instance()->getCurrentLang();
-    m_summaryBox->setText(model::instance()->informationText(SystemTotals, SystemMessage, language));
+    m_summaryBox->setText(model::instance()->informationText(SystemTotalsPanel, SystemMessage, language));
 }
 
 void AUK_30015::on_pointButton_clicked()

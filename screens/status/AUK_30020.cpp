@@ -23,8 +23,6 @@
 
 namespace {
 
-using namespace SystemStatusZoneScreens;
-
 constexpr int DisabledInputsPage = 14;
 constexpr int DisabledOutputsPage = 15;
 
@@ -41,20 +39,20 @@ AUK_30020::AUK_30020(int accessLevel, int userLevel, quint8 panel,
                      QSharedPointer<SystemStatusFireFaultZonesModel> fires,
                      QSharedPointer<SystemStatusFireFaultZonesModel> faults, QWidget *parent)
     : AUK_10014(accessLevel, userLevel, parent, true)
-    , m_fires(tr(ButtonKeys[Fires]), &m_buttonGroup, tr("_FIRES_55_GRIDTITLE"), this)
-    , m_faults(tr(ButtonKeys[Faults]), &m_buttonGroup, tr("_FAULTS_55_GRIDTITLE"), this)
-    , m_disables(tr(ButtonKeys[Disables]), &m_buttonGroup, tr("_DISABLES_55_GRIDTITLE"), this)
+    , m_fires(tr(ButtonKeys[SystemStatusZoneScreens::Fires]), &m_buttonGroup, tr("_FIRES_55_GRIDTITLE"), this)
+    , m_faults(tr(ButtonKeys[SystemStatusZoneScreens::Faults]), &m_buttonGroup, tr("_FAULTS_55_GRIDTITLE"), this)
+    , m_disables(tr(ButtonKeys[SystemStatusZoneScreens::Disables]), &m_buttonGroup, tr("_DISABLES_55_GRIDTITLE"), this)
     , m_radioOn(QStringLiteral("../resources/images/AUK_80084_Radio_on.png"))
     , m_radioOff(QStringLiteral("../resources/images/AUK_80083_Radio_off.png"))
-    , m_delegate(m_fires.list()->listView()->width(), RowHeight, m_radioOn, m_radioOff, this)
+    , m_delegate(m_fires.list()->listView()->width(), SystemStatusZoneScreens::RowHeight, m_radioOn, m_radioOff, this)
     , m_firesModel(std::move(fires))
     , m_faultsModel(std::move(faults))
     , m_panel(panel)
 {
     setObjectName(QStringLiteral("AUK_30020"));
     m_reportPrefix = QStringLiteral("SS");
-    setHeader(this);
-    setCounterTitle(panelText(panel));
+    SystemStatusZoneScreens::setHeader(this);
+    setCounterTitle(SystemStatusZoneScreens::panelText(panel));
     addViewer(&m_fires);
     addViewer(&m_faults);
     addViewer(&m_disables);
@@ -64,7 +62,7 @@ AUK_30020::AUK_30020(int accessLevel, int userLevel, quint8 panel,
     bar->setLeftButtonVisible(false);
     bar->setMiddleButtonTextById(ViewKey);
     bar->setRightButtonTextById(SaveKey);
-    bar->setRightButtonVisible(accessLevel > NoSaveAccess);
+    bar->setRightButtonVisible(accessLevel > SystemStatusZoneScreens::NoSaveAccess);
     m_buttonLayout->activate();
     // Held by the screen alone: the shared pointer owns it.
     m_disablesModel.reset(makeSystemStatusZoneCountModel(panel, nullptr));
@@ -86,10 +84,10 @@ AUK_30020::~AUK_30020() = default;
 int AUK_30020::listKind() const
 {
     if (m_currentViewer == &m_fires)
-        return Fires;
+        return SystemStatusZoneScreens::Fires;
     if (m_currentViewer == &m_faults)
-        return Faults;
-    return Disables;
+        return SystemStatusZoneScreens::Faults;
+    return SystemStatusZoneScreens::Disables;
 }
 
 void AUK_30020::refreshDisablementsModel()
@@ -101,10 +99,10 @@ void AUK_30020::refreshDisablementsModel()
 void AUK_30020::checkAndUpdateFlavor()
 {
     switch (listKind()) {
-    case Fires:
+    case SystemStatusZoneScreens::Fires:
         m_yellowOnPanelActivity = false;
         break;
-    case Faults:
+    case SystemStatusZoneScreens::Faults:
         m_yellowOnPanelActivity = m_faultsModel && m_faultsModel->rowCount() != 0;
         break;
     default:
@@ -133,9 +131,9 @@ void AUK_30020::print()
 {
     const int kind = listKind();
     QSharedPointer<QAbstractItemModel> shown;
-    if (kind == Fires)
+    if (kind == SystemStatusZoneScreens::Fires)
         shown = m_firesModel;
-    else if (kind == Faults)
+    else if (kind == SystemStatusZoneScreens::Faults)
         shown = m_faultsModel;
     else
         shown = m_disablesModel;

@@ -30,16 +30,14 @@
 
 namespace {
 
-using namespace SystemStatusZoneScreens;
-
 constexpr int RestrictedInformation = 256;
 constexpr int DisableOffKey = 14;
 // The selection popup's types of the three lists.
 constexpr int FiresAction = 4;
 constexpr int FaultsAction = 5;
 constexpr int DisablementsAction = 6;
-constexpr int DisabledInputsPage = 14;
-constexpr int DisabledOutputsPage = 15;
+constexpr int ZoneDisabledInputsPage = 14;
+constexpr int ZoneDisabledOutputsPage = 15;
 constexpr int ChannelRole = 70;
 
 } // namespace
@@ -55,24 +53,26 @@ AUK_30021::AUK_30021(int accessLevel, int userLevel, quint8 panel, quint8 zone, 
     , m_kind(kind)
 {
     setObjectName(QStringLiteral("AUK_30021"));
-    setHeader(this);
+    SystemStatusZoneScreens::setHeader(this);
     setCounterTitle(counterTitle());
     // The single button sits on the row its list's button had.
-    for (int gap = 0; gap < kind && gap < Disables; ++gap)
-        addButtonSpacing(ButtonSpacing);
-    m_viewer = std::make_unique<EventsSummaryViewer>(QString(), &m_buttonGroup, this,
-                                                     kind == Disables ? PointsKind : EventsKind);
+    for (int gap = 0; gap < kind && gap < SystemStatusZoneScreens::Disables; ++gap)
+        addButtonSpacing(SystemStatusZoneScreens::ButtonSpacing);
+    m_viewer = std::make_unique<EventsSummaryViewer>(
+        QString(), &m_buttonGroup, this, kind == SystemStatusZoneScreens::Disables ? PointsKind : EventsKind);
     QString label;
     AUK_90006 *bar = lozengeBar();
     EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
     sc_LkLogManagerServices *services = SyncClient::instance()->getLogManagerServices();
-    if (kind == Fires || kind == Faults) {
-        label = kind == Fires ? tr("_POINTS_IN_FIRE_COUNTBTN") : tr("_POINTS_IN_FAULT_COUNTBTN");
+    if (kind == SystemStatusZoneScreens::Fires || kind == SystemStatusZoneScreens::Faults) {
+        label =
+            kind == SystemStatusZoneScreens::Fires ? tr("_POINTS_IN_FIRE_COUNTBTN") : tr("_POINTS_IN_FAULT_COUNTBTN");
         m_viewer->setModel(m_events.data(), &m_faultsDelegate, true);
         bar->setLeftButtonTextById(DisableOnKey);
-        m_actionId = kind == Fires ? FiresAction : FaultsAction;
-        m_logDelay.connectDelayed(log, kind == Fires ? SIGNAL(updatedFires()) : SIGNAL(updatedFaults()), this,
-                                  SLOT(refreshFireFaultModel()), DelaySignal::DefaultDelayMs);
+        m_actionId = kind == SystemStatusZoneScreens::Fires ? FiresAction : FaultsAction;
+        m_logDelay.connectDelayed(
+            log, kind == SystemStatusZoneScreens::Fires ? SIGNAL(updatedFires()) : SIGNAL(updatedFaults()), this,
+            SLOT(refreshFireFaultModel()), DelaySignal::DefaultDelayMs);
         if (services)
             m_acceptedDelay.connectDelayed(services, SIGNAL(logEventAccepted()), this, SLOT(refreshFireFaultModel()),
                                            DelaySignal::DefaultDelayMs);
@@ -87,7 +87,7 @@ AUK_30021::AUK_30021(int accessLevel, int userLevel, quint8 panel, quint8 zone, 
         connect(PointCoreConfiguration::instance(), &PointCoreConfiguration::pointCoreUpdated, this,
                 &AUK_30021::refreshDisablementsModel);
         PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
-        for (const int page : {DisabledInputsPage, DisabledOutputsPage})
+        for (const int page : {ZoneDisabledInputsPage, ZoneDisabledOutputsPage})
             maps->connectMapUpdated(page, this, [this] { refreshDisablementsModel(); });
     }
     m_viewer->button()->setButtonLabel(label);
@@ -96,7 +96,7 @@ AUK_30021::AUK_30021(int accessLevel, int userLevel, quint8 panel, quint8 zone, 
     m_viewer->activate();
     m_jumpToCard = std::make_unique<JumpToCard>(EventsSummaryCommon::cardViewOf(m_viewer.get()));
     bar->show();
-    bar->setRightButtonVisible(accessLevel > NoSaveAccess);
+    bar->setRightButtonVisible(accessLevel > SystemStatusZoneScreens::NoSaveAccess);
     bar->setMiddleButtonVisible(false);
     bar->setRightButtonTextById(SaveKey);
     connect(m_viewer.get(), &EventsSummaryViewer::listScrolled, this, &AUK_30021::setLeftButtonVisibility);
@@ -114,12 +114,13 @@ AUK_30021::~AUK_30021()
 
 QAbstractItemModel *AUK_30021::shownModel() const
 {
-    return m_kind == Disables ? static_cast<QAbstractItemModel *>(m_disablements.data()) : m_events.data();
+    return m_kind == SystemStatusZoneScreens::Disables ? static_cast<QAbstractItemModel *>(m_disablements.data())
+                                                       : m_events.data();
 }
 
 QString AUK_30021::counterTitle() const
 {
-    const QString panel = panelText(m_panel);
+    const QString panel = SystemStatusZoneScreens::panelText(m_panel);
     if (m_zone == PointAddressKey::NoZone)
         return QStringLiteral("%1\n%2").arg(panel, tr("_NO_ZONE_INFO"));
     const bool logical = TeskGlobalConfig::instance()->getLogicalZones();
@@ -131,7 +132,7 @@ QString AUK_30021::counterTitle() const
 // opened are listed too.
 QString AUK_30021::statement() const
 {
-    if (m_kind == Fires)
+    if (m_kind == SystemStatusZoneScreens::Fires)
         return QStringLiteral("SELECT * FROM EventLog  WHERE node = %1 AND zone = %2 AND (eventCat & 15) = %3 AND %4 "
                               "ORDER BY timeAndDate DESC,seqNo DESC")
             .arg(m_panel)
@@ -197,7 +198,7 @@ void AUK_30021::enableDisableClicked()
 void AUK_30021::print()
 {
     QSharedPointer<QAbstractItemModel> shown;
-    if (m_kind == Disables)
+    if (m_kind == SystemStatusZoneScreens::Disables)
         shown = m_disablements;
     else
         shown = m_events;

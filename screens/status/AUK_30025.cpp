@@ -31,7 +31,7 @@ using R = SystemStatusPointsModelItem;
 constexpr int SummaryTitleId = 58;
 constexpr int EngineerAccess = 3;
 constexpr quint8 SystemTotals = 254;
-constexpr int LoopChannelKind = 12;
+constexpr int SummaryLoopKind = 12;
 constexpr int FaultsRefreshMs = 3000;
 constexpr int PanelStatusCountsBucket = 5;
 // The disablements list shows points only, without its points or zones
@@ -70,10 +70,10 @@ constexpr int ActiveNonFireMap = 131;
 
 // The value record: the point's parts (byte 8) and the parts disabled
 // (byte 0).
-constexpr quint8 HasInput = 0x01;
-constexpr quint8 HasOutput = 0x02;
-constexpr quint8 InputDisabled = 0x04;
-constexpr quint8 OutputDisabled = 0x08;
+constexpr quint8 PointHasInput = 0x01;
+constexpr quint8 PointHasOutput = 0x02;
+constexpr quint8 PointInputDisabled = 0x04;
+constexpr quint8 PointOutputDisabled = 0x08;
 
 // Faults not yet restored, newest first.
 const QString FaultsQuery = QStringLiteral("SELECT * FROM EventLog WHERE (eventCat & 15) = %1 AND "
@@ -343,7 +343,7 @@ void AUK_30025::setLeftButtonVisibility()
     bar->setLeftButtonTextById(currentViewer() == &disablementsViewer ? EnableKey : DisableKey);
     const QModelIndex card = centreCard(currentViewer());
     const bool loopPoint = card.isValid() && card.data(R::ChannelKindRole).isValid()
-                           && card.data(R::ChannelKindRole).toInt() == LoopChannelKind;
+                           && card.data(R::ChannelKindRole).toInt() == SummaryLoopKind;
     bar->setLeftButtonVisible(list->rowCount() > 0 && isDisableActionAllowed(loopPoint));
 }
 
@@ -352,8 +352,8 @@ bool AUK_30025::pointCanBeDisabled(const QModelIndex &row, SystemStatusPointsMod
     PointValueDetails values;
     if (!row.isValid() || !model || !model->fetcher().getPointValues(SystemStatusZoneScreens::pointOfRow(row), values))
         return false;
-    const bool input = (values.capabilityBits & HasInput) && !(values.statusBits & InputDisabled);
-    const bool output = (values.capabilityBits & HasOutput) && !(values.statusBits & OutputDisabled);
+    const bool input = (values.capabilityBits & PointHasInput) && !(values.statusBits & PointInputDisabled);
+    const bool output = (values.capabilityBits & PointHasOutput) && !(values.statusBits & PointOutputDisabled);
     return input || output;
 }
 

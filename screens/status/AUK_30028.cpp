@@ -22,7 +22,7 @@ namespace {
 
 using namespace LoopScanScreens;
 
-constexpr int PrinterOption = 9;
+constexpr int LoopScanPrinterOption = 9;
 // The selection popup's type of a loop scan list.
 constexpr int LoopScanAction = 5;
 
@@ -53,7 +53,7 @@ AUK_30028::AUK_30028(int accessLevel, int userLevel, quint8 panel, quint8 loop, 
     bar->show();
     bar->setLeftButtonTextById(DisableOnKey);
     bar->setMiddleButtonVisible(false);
-    bar->setRightButtonTextById(model::instance()->isPanelOptionSet(PrinterOption) ? PrintKey : SaveKey);
+    bar->setRightButtonTextById(model::instance()->isPanelOptionSet(LoopScanPrinterOption) ? PrintKey : SaveKey);
     connect(m_viewer.get(), &EventsSummaryViewer::listScrolled, this, &AUK_30028::setLeftButtonVisibility);
     setLeftButtonVisibility();
 }
@@ -81,7 +81,7 @@ void AUK_30028::enableDisableClicked()
 
 void AUK_30028::print()
 {
-    if (model::instance()->isPanelOptionSet(PrinterOption)) {
+    if (model::instance()->isPanelOptionSet(LoopScanPrinterOption)) {
         SyncClient::instance()->sendPrintReportLoopPointCounters(m_panel, m_loop, 0);
         return;
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int EventLogTitle = 8;
+constexpr int EventLogByDateTitle = 8;
 // The events lie in the past: the year lists end at this year.
 constexpr quint8 ExtraYears = 0;
 
@@ -24,7 +24,7 @@ AUK_30072::AUK_30072(QWidget *parent)
     , m_endSelector(new DateTimeSelector(buttonGroup(), this, ExtraYears))
 {
     setObjectName(QStringLiteral("AUK_30072"));
-    setTitleById(EventLogTitle);
+    setTitleById(EventLogByDateTitle);
     setEventLogIcons(this);
 
     m_startSelector->setTitle(QCoreApplication::translate("AUK_30072", "_START_FILTERTITLE"));

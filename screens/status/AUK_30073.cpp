@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int EventLogTitle = 8;
+constexpr int EventLogCardsTitle = 8;
 constexpr int HideInformationRestriction = 256;
 constexpr int PrintDelayMs = 1;
 constexpr int PleaseWaitKind = 12;
@@ -101,7 +101,7 @@ void AUK_30073::buildForm(const QString &title)
 {
     setObjectName(QStringLiteral("AUK_30073"));
     resize(640, 480);
-    setTitleById(EventLogTitle);
+    setTitleById(EventLogCardsTitle);
     setEventLogIcons(this);
     m_lozengeBar = new AUK_90006(this);
     m_lozengeBar->setObjectName(QStringLiteral("lozengeBar"));

@@ -29,19 +29,25 @@
 
 namespace {
 
-constexpr int FireCategory = 8;
+constexpr int FireCardCategory = 8;
 constexpr int DisablementMapPage = 14;
 constexpr int LoopPointKind = 12;
 constexpr quint8 LastZone = 240;
-constexpr int HideInformationRestriction = 256;
+constexpr int FiresHideInformation = 256;
 
-enum TextId : int { ZoneDisableKey = 15, ZoneEnableKey = 19, FiresInZoneKey = 22, LoginKey = 29, ZonesInFireKey = 60 };
-constexpr int ViewFiresTitle = 67;
+enum FiresTextId : int {
+    ZoneDisableKey = 15,
+    ZoneEnableKey = 19,
+    FiresInZoneKey = 22,
+    FiresLoginKey = 29,
+    ZonesInFireKey = 60
+};
+constexpr int FiresScreenTitle = 67;
 constexpr int NoZoneImagesKind = 10;
 constexpr int PointSelectionType = 0;
 constexpr int ZoneSelectionType = 2;
 
-enum Role : int {
+enum FireCardRole : int {
     NodeRole = EventLogQueryModel::PanelNumberRole,
     ZoneRole = EventLogQueryModel::ZoneNumberRole,
     PointRole = EventLogQueryModel::PointNumberRole,
@@ -53,19 +59,19 @@ enum Role : int {
 
 const char ZoneMapsFolder[] = "../resources/zonemaps/";
 
-SystemState *state()
+SystemState *firesState()
 {
     return SystemState::instance();
 }
 
-quint8 byteOf(const QModelIndex &index, int role)
+quint8 roleByte(const QModelIndex &index, int role)
 {
     return quint8(index.data(role).toUInt());
 }
 
 bool busActionsAllowed()
 {
-    return state()->guiMode() <= 1 && state()->rbusMode() == 1;
+    return firesState()->guiMode() <= 1 && firesState()->rbusMode() == 1;
 }
 
 QList<QFileInfo> zoneMaps(const QString &folder)
@@ -82,9 +88,9 @@ AUK_30085::AUK_30085(int accessLevel, int userLevel, bool ethernet, int initialC
     : AUK_90001A(parent)
     , m_zone(zone)
     , m_node(node)
-    , m_fireCardDelegate(new AUK_90028(nullptr, TeskGlobalConfig::instance()->isRestricted(HideInformationRestriction),
-                                       state()->isRbusConnected(), TeskGlobalConfig::instance()->getLogicalZones(),
-                                       state()->brand() == SaltmarshBrand))
+    , m_fireCardDelegate(new AUK_90028(nullptr, TeskGlobalConfig::instance()->isRestricted(FiresHideInformation),
+                                       firesState()->isRbusConnected(), TeskGlobalConfig::instance()->getLogicalZones(),
+                                       firesState()->brand() == SaltmarshBrand))
     , m_firesModel(new ViewFiresModel)
     , m_ethernet(ethernet)
     , m_zoneFilteringOn(TeskGlobalConfig::instance()->getZoneFiltering())
@@ -115,9 +121,9 @@ void AUK_30085::buildForm()
     m_cards = new AUK_90029(this);
     m_cards->setObjectName(QStringLiteral("aUK_90029"));
     m_cards->setGeometry(7, 39, 626, 346);
-    setTitleById(ViewFiresTitle);
+    setTitleById(FiresScreenTitle);
     m_lozengeBar->setLeftButtonTextById(ZoneDisableKey);
-    m_lozengeBar->setRightButtonTextById(LoginKey);
+    m_lozengeBar->setRightButtonTextById(FiresLoginKey);
     m_lozengeBar->setMiddleButtonTextById(ZonesInFireKey);
 }
 
@@ -185,8 +191,8 @@ QModelIndex AUK_30085::centreIndex() const
 void AUK_30085::rememberZone()
 {
     const QModelIndex centre = centreIndex();
-    m_selZone = centre.isValid() ? byteOf(centre, ZoneRole) : m_zone;
-    m_selNode = centre.isValid() ? byteOf(centre, NodeRole) : m_node;
+    m_selZone = centre.isValid() ? roleByte(centre, ZoneRole) : m_zone;
+    m_selNode = centre.isValid() ? roleByte(centre, NodeRole) : m_node;
     m_zoneRemembered = true;
 }
 
@@ -210,19 +216,19 @@ QString AUK_30085::firesQuery() const
         return QStringLiteral("SELECT *, COUNT(*) AS firesInZone, MIN(timeAndDate) AS minTimeAndDate FROM EventLog "
                               "WHERE ( (eventCat & 15) = %1 ) AND %2 GROUP BY zone, node "
                               "ORDER BY minTimeAndDate DESC, seqNo DESC")
-            .arg(FireCategory)
+            .arg(FireCardCategory)
             .arg(m_fires.condition());
     }
     if (m_zoneFilteringOn) {
         return QStringLiteral("SELECT * FROM EventLog WHERE ( (eventCat & 15) = %1 ) AND ( zone = %2 ) AND ( node = %3 "
                               ") AND %4 ORDER BY timeAndDate, seqNo")
-            .arg(FireCategory)
+            .arg(FireCardCategory)
             .arg(m_selZone)
             .arg(m_selNode)
             .arg(m_fires.condition());
     }
     return QStringLiteral("SELECT * FROM EventLog WHERE ( (eventCat & 15) = %1 ) AND %2 ORDER BY timeAndDate, seqNo")
-        .arg(FireCategory)
+        .arg(FireCardCategory)
         .arg(m_fires.condition());
 }
 
@@ -266,7 +272,7 @@ void AUK_30085::scrollToRememberedZone()
     int found = 0;
     for (int row = 0; m_zoneRemembered && model && row < model->rowCount(); ++row) {
         const QModelIndex card = model->index(row, 0);
-        if (byteOf(card, NodeRole) == m_selNode && byteOf(card, ZoneRole) == m_selZone) {
+        if (roleByte(card, NodeRole) == m_selNode && roleByte(card, ZoneRole) == m_selZone) {
             found = row;
             break;
         }
@@ -281,8 +287,8 @@ bool AUK_30085::isCentrePointDisabled() const
         return false;
     const QModelIndex card = m_firesModel->index(row, 0);
     return PointDataMapsConfiguration::instance()->testPointAddress(
-        DisablementMapPage, byteOf(card, NodeRole), byteOf(card, ChannelKindRole), byteOf(card, ChannelNumberRole),
-        byteOf(card, ChannelAddressRole), byteOf(card, PointRole));
+        DisablementMapPage, roleByte(card, NodeRole), roleByte(card, ChannelKindRole),
+        roleByte(card, ChannelNumberRole), roleByte(card, ChannelAddressRole), roleByte(card, PointRole));
 }
 
 void AUK_30085::setDisableKeyText()
@@ -297,7 +303,7 @@ void AUK_30085::setLozengeButtonVisibility()
     const bool hasRows = m_firesModel->rowCount() > 0;
     const QModelIndex centre = centreIndex();
     if (m_viewMode == ZonesView) {
-        const quint8 zone = byteOf(centre, ZoneRole);
+        const quint8 zone = roleByte(centre, ZoneRole);
         const bool zoneCard = hasRows && zone >= 1 && zone <= LastZone;
         const bool allowed = isDisableActionAllowed(true);
         m_lozengeBar->setLeftButtonVisible(zoneCard && allowed);
@@ -371,8 +377,8 @@ void AUK_30085::helpPressed()
         const QModelIndex centre = centreIndex();
         if (!centre.isValid())
             return;
-        zone = byteOf(centre, ZoneRole);
-        node = byteOf(centre, NodeRole);
+        zone = roleByte(centre, ZoneRole);
+        node = roleByte(centre, NodeRole);
     } else if (zone > LastZone) {
         return;
     }

@@ -40,8 +40,8 @@ constexpr int DisabledPage2 = 15;
 constexpr int ForcedPage = 137;
 constexpr int ForcibleAttribute = 4;
 constexpr int FaultsStateMode = 2;
-constexpr int DelayMs = 3000;
-constexpr int EngineerAccess = 3;
+constexpr int FunctionSummaryDelayMs = 3000;
+constexpr int FunctionSummaryEngineerAccess = 3;
 
 // Soft-key texts.
 constexpr int ForceKey = 23;
@@ -50,7 +50,7 @@ enum List { AllList = 0, ActiveList = 1, FaultsList = 2, IsolatedList = 3 };
 
 using R = EventLogQueryModel;
 
-quint8 byteOf(const QModelIndex &card, int role)
+quint8 cardByteOf(const QModelIndex &card, int role)
 {
     return quint8(card.data(role).toUInt());
 }
@@ -88,7 +88,7 @@ EventsSummaryByFunction::EventsSummaryByFunction(int accessLevel, int userLevel,
     setCounterTitle(counterTitle);
 
     AUK_90006 *bar = lozengeBar();
-    if (m_accessLevel >= EngineerAccess) {
+    if (m_accessLevel >= FunctionSummaryEngineerAccess) {
         bar->show();
         bar->setRightButtonVisible(true);
         bar->setRightButtonTextById(SaveKey);
@@ -103,9 +103,10 @@ EventsSummaryByFunction::EventsSummaryByFunction(int accessLevel, int userLevel,
     connect(m_isolatedViewer.button(), &QAbstractButton::clicked, this, &EventsSummaryByFunction::isolatesClicked);
 
     m_faultsUpdateDelay.connectDelayed(EL_EventLogDBbase::instance(), SIGNAL(updatedFaults()), this,
-                                       SLOT(updateFaults()), DelayMs);
+                                       SLOT(updateFaults()), FunctionSummaryDelayMs);
     if (sc_LkLogManagerServices *services = SyncClient::instance()->getLogManagerServices())
-        m_acceptedDelay.connectDelayed(services, SIGNAL(logEventAccepted()), this, SLOT(updateFaults()), DelayMs);
+        m_acceptedDelay.connectDelayed(services, SIGNAL(logEventAccepted()), this, SLOT(updateFaults()),
+                                       FunctionSummaryDelayMs);
     PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
     for (int page : {ActivePage, DisabledPage1, DisabledPage2})
         maps->connectMapUpdated(page, this, [this] { buildModels(); });
@@ -358,10 +359,10 @@ int EventsSummaryByFunction::updateForceStatus()
         bar->setMiddleButtonEnabled(false);
         return 1;
     }
-    const ChannelAddress channel(byteOf(card, R::ChannelRole), byteOf(card, R::ChannelAddrRole),
-                                 byteOf(card, R::PointCatRole));
-    const bool forced = PointDataMapsConfiguration::instance()->testPoint(ForcedPage, byteOf(card, R::PanelNumberRole),
-                                                                          channel, byteOf(card, R::PointNumberRole));
+    const ChannelAddress channel(cardByteOf(card, R::ChannelRole), cardByteOf(card, R::ChannelAddrRole),
+                                 cardByteOf(card, R::PointCatRole));
+    const bool forced = PointDataMapsConfiguration::instance()->testPoint(
+        ForcedPage, cardByteOf(card, R::PanelNumberRole), channel, cardByteOf(card, R::PointNumberRole));
     bar->setMiddleButtonTextById(forced ? UnforceKey : ForceKey);
     bar->setMiddleButtonEnabled(true);
     bar->setMiddleButtonVisible(true);
@@ -373,12 +374,12 @@ void EventsSummaryByFunction::sendForceActionCommand()
     const int action = updateForceStatus();
     const QModelIndex card = centreCard(currentViewer());
     if (card.isValid()) {
-        const quint8 node = byteOf(card, R::PanelNumberRole);
-        const quint8 kind = byteOf(card, R::ChannelRole);
-        const quint8 address = byteOf(card, R::ChannelAddrRole);
-        const quint8 number = byteOf(card, R::PointCatRole);
-        const quint8 point = byteOf(card, R::PointNumberRole);
-        const quint8 zone = byteOf(card, R::ZoneNumberRole);
+        const quint8 node = cardByteOf(card, R::PanelNumberRole);
+        const quint8 kind = cardByteOf(card, R::ChannelRole);
+        const quint8 address = cardByteOf(card, R::ChannelAddrRole);
+        const quint8 number = cardByteOf(card, R::PointCatRole);
+        const quint8 point = cardByteOf(card, R::PointNumberRole);
+        const quint8 zone = cardByteOf(card, R::ZoneNumberRole);
         SC_PointsIndividual list;
         list.setPanel(node);
         list.addPoint(kind, address, number, point);
