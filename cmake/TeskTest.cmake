@@ -1,3 +1,16 @@
+# tesk_add_test_run(<name> <command...>)
+#
+# Registers <command> as the CTest test <name>, started in a fresh folder of
+# its own: <binary dir>/run/<name>/data, the build's artwork beside it as
+# "../resources", where the engine finds it. Programs save files where they
+# run (settings, text caches); with a folder each, what one saves is never
+# read by another running at the same time, nor by a later run of itself.
+function(tesk_add_test_run name)
+    add_test(NAME ${name}
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/run-in-own-folder ${CMAKE_CURRENT_BINARY_DIR}/run/${name}
+                ${CMAKE_BINARY_DIR}/resources ${ARGN})
+endfunction()
+
 # tesk_add_test(<name> SOURCES <files...> [GUI] [TIMEOUT <seconds>]
 #               [LIBRARIES <libs...>] [DEPENDS <targets...>])
 #
@@ -7,7 +20,7 @@
 # offscreen platform with UTC as the time zone, so host settings never matter,
 # and on a session bus of its own, so tests that own service names (the
 # host-services stand-in, a test's own services, an engine's front panel) can
-# run side by side.
+# run side by side; in a folder of its own (tesk_add_test_run).
 function(tesk_add_test name)
     cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBRARIES;DEPENDS" ${ARGN})
     if(ARG_UNPARSED_ARGUMENTS)
@@ -25,7 +38,7 @@ function(tesk_add_test name)
     if(ARG_DEPENDS)
         add_dependencies(${name} ${ARG_DEPENDS})
     endif()
-    add_test(NAME ${name} COMMAND dbus-run-session -- $<TARGET_FILE:${name}>)
+    tesk_add_test_run(${name} dbus-run-session -- $<TARGET_FILE:${name}>)
     set(labels unit)
     if(ARG_GUI)
         set(labels gui)
@@ -39,13 +52,14 @@ endfunction()
 # tesk_add_benchmark(<name> SOURCES <files...>)
 #
 # A Google Benchmark program. CTest runs it once, briefly, as a smoke check;
-# its numbers are read by people, never compared against a threshold.
+# its numbers are read by people, never compared against a threshold. It runs
+# in a folder of its own, as a test does.
 function(tesk_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${name} PRIVATE teskcore benchmark::benchmark)
-    add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001)
+    tesk_add_test_run(${name} $<TARGET_FILE:${name}> --benchmark_min_time=0.001)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 300 LABELS bench
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC")
