@@ -27,6 +27,7 @@
 #include "widgets/AUK_90026.h"
 #include "widgets/AUK_90050.h"
 #include "widgets/BasePopup.h"
+#include "widgets/ButtonSkinCache.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -114,6 +115,8 @@ private slots:
     void firstLiveEventAfterStartIsShown_data();
     void firstLiveEventAfterStartIsShown();
     void firstFireIsLoggedOnceDrawn();
+    void preloadedSkinsOutliveAFireScreen_data();
+    void preloadedSkinsOutliveAFireScreen();
     void screenshot();
 };
 
@@ -432,6 +435,35 @@ void tst_FireScreen::firstFireIsLoggedOnceDrawn()
     QCOMPARE(shown.count(QLatin1Char('\n')), 2);
     QCOMPARE(lines.first().section(QStringLiteral(" us: "), 1),
              shown.replace(QLatin1Char('\n'), QStringLiteral(" | ")));
+}
+
+// The skins of the fire screen's buttons, read once before any fire, stay
+// held when a fire screen goes, so the next one reads no file for them;
+// without the preload the last button of a type drops its skin.
+void tst_FireScreen::preloadedSkinsOutliveAFireScreen_data()
+{
+    QTest::addColumn<bool>("preloaded");
+    QTest::newRow("not preloaded") << false;
+    QTest::newRow("preloaded") << true;
+}
+
+void tst_FireScreen::preloadedSkinsOutliveAFireScreen()
+{
+    QFETCH(bool, preloaded);
+    ButtonSkinCache::destroyInstance();
+    if (preloaded)
+        AUK_30086::preloadArtwork();
+    writeLog(100, {{101, 1}});
+    {
+        AUK_30086 screen(3, false);
+    }
+
+    const ButtonSkinCache *skins = ButtonSkinCache::instance();
+    for (const BaseButton::ButtonType type :
+         {BaseButton::EN54_LARGE, BaseButton::EN54_SMALL, BaseButton::POPUP_BUTTON}) {
+        QCOMPARE(skins->contains(type), preloaded);
+        QCOMPARE(skins->skin(type)[ButtonSkinCache::Normal]->isNull(), !preloaded);
+    }
 }
 
 void tst_FireScreen::screenshot()
