@@ -100,6 +100,10 @@ AUK_30086::AUK_30086(int accessLevel, bool e30Mode, QWidget *parent)
     const bool busSource = !usesEventLog();
     if (!busSource) {
         BucketMaster::instance()->connectBucketUpdated(EngineBucket, this, [this] { soundersTextUpdated(); });
+        // A fire can reach the screen ahead of its point's name when a
+        // synchronisation brings the names: the fires shown are read again
+        // once the names have come.
+        connect(SyncClient::instance(), &SyncClient::pointStringUpdated, m_refreshDelay, qOverload<>(&SC_Timer::start));
     } else {
         connect(rbusEventLog::instance(), &rbusEventLog::rbusSoundersEvent, this,
                 qOverload<TC::SounderState>(&AUK_30086::soundersTextUpdated));
