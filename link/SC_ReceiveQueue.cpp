@@ -11,25 +11,18 @@ SC_ReceiveQueue::Kind SC_ReceiveQueue::kindOf(const SyncPacket &packet)
     constexpr quint8 LkSpeakChannel = 1;
     if (packet.channel != LkSpeakChannel)
         return Kind::InOrder;
-    SC_PacketBuffer buffer(packet.body);
-    if (!buffer.hasWholeHeader())
-        return Kind::InOrder;
-    const int functionCode = buffer.header().functionCode;
-    if (functionCode == LkFunctionCode::EventLogData)
+    const SC_PacketBuffer::Glance seen = SC_PacketBuffer::glance(packet.body);
+    if (seen.functionCode == LkFunctionCode::EventLogData)
         return Kind::FireNews;
-    if (functionCode != LkFunctionCode::Support)
+    if (seen.functionCode != LkFunctionCode::Support || seen.secondPayloadByte < 0)
         return Kind::InOrder;
-    const quint8 subCode = buffer.readUInt8();
-    const quint8 pageId = buffer.readUInt8();
-    if (buffer.isBad())
-        return Kind::InOrder;
-    if (subCode == LkFunctionCode::HighPriorityStatuses)
+    if (seen.firstPayloadByte == LkFunctionCode::HighPriorityStatuses)
         return Kind::HighPriorityStatus;
-    if (subCode != LkFunctionCode::SyncPageDataUpdate)
+    if (seen.firstPayloadByte != LkFunctionCode::SyncPageDataUpdate)
         return Kind::InOrder;
-    if (pageId == SC_SyncPageIDS::ePanelPointNames)
+    if (seen.secondPayloadByte == SC_SyncPageIDS::ePanelPointNames)
         return Kind::PointNames;
-    return pageId == SC_SyncPageIDS::ePanelStatusCounts ? Kind::FireNews : Kind::InOrder;
+    return seen.secondPayloadByte == SC_SyncPageIDS::ePanelStatusCounts ? Kind::FireNews : Kind::InOrder;
 }
 
 int SC_ReceiveQueue::highPriorityStatusesIn(const QVector<SyncPacket> &read)
@@ -38,14 +31,16 @@ int SC_ReceiveQueue::highPriorityStatusesIn(const QVector<SyncPacket> &read)
                              [](const SyncPacket &packet) { return kindOf(packet) == Kind::HighPriorityStatus; }));
 }
 
-void SC_ReceiveQueue::append(const QVector<SyncPacket> &read)
+int SC_ReceiveQueue::append(const QVector<SyncPacket> &read)
 {
+    const int before = m_highPriorityStatuses;
     for (const SyncPacket &packet : read) {
         const Kind kind = kindOf(packet);
         if (kind == Kind::HighPriorityStatus)
             ++m_highPriorityStatuses;
         m_entries.push_back({packet, kind});
     }
+    return m_highPriorityStatuses - before;
 }
 
 SyncPacket SC_ReceiveQueue::takeNext()

@@ -35,7 +35,8 @@ public:
     static Kind kindOf(const SyncPacket &packet);
     static int highPriorityStatusesIn(const QVector<SyncPacket> &read);
 
-    void append(const QVector<SyncPacket> &read);
+    // Returns the high-priority statuses among them.
+    int append(const QVector<SyncPacket> &read);
     bool isEmpty() const { return m_entries.empty(); }
     int size() const { return int(m_entries.size()); }
     // The next packet to handle; the queue must not be empty.

@@ -300,9 +300,9 @@ void SyncClient::sendOutgoing()
 
 void SyncClient::ReceivedPackets(QVector<SyncPacket> packets)
 {
-    m_received.append(packets);
+    const int highPriorityStatuses = m_received.append(packets);
     if (m_receiveBacklog)
-        m_receiveBacklog->highPriorityTaken(SC_ReceiveQueue::highPriorityStatusesIn(packets));
+        m_receiveBacklog->highPriorityTaken(highPriorityStatuses);
     handleReceived(WaitForHighPriority);
 }
 

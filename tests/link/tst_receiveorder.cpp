@@ -145,6 +145,9 @@ void tst_ReceiveOrder::kinds_data()
     QTest::newRow("another function") << lkSpeak(controllerPacket(147, hex("00 00 00 00"))) << Kind::InOrder;
     QTest::newRow("support without its sub-code") << lkSpeak(supportPacket(QByteArray())) << Kind::InOrder;
     QTest::newRow("sync page without its page") << lkSpeak(supportPacket(hex("0a"))) << Kind::InOrder;
+    QTest::newRow("status past its length field")
+        << lkSpeak(lkPacket(245, hex("05 0001 00 00"), 0, 14)) << Kind::InOrder;
+    QTest::newRow("status in layout 1") << lkSpeak(lkPacket(245, hex("05 0001 00 00"), 1)) << Kind::HighPriorityStatus;
     QTest::newRow("shorter than a header") << lkSpeak(hex("00 00 00 05 00")) << Kind::InOrder;
     QTest::newRow("empty") << lkSpeak(QByteArray()) << Kind::InOrder;
     QTest::newRow("another channel") << SyncPacket{2, highPriorityStatus(1).body} << Kind::InOrder;
