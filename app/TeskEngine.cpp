@@ -312,6 +312,7 @@ private:
         });
         pageStack->setFireScreenFactory(
             [](int accessLevel, bool e30Connected) -> Page * { return new AUK_30086(accessLevel, e30Connected); });
+        pageStack->preloadFireScreenWhenIdle(&AUK_30086::preloadArtwork);
         installListScreenPages();
         pageStack->push(new AUK_30001);
         if (!quiescent->isQuiescentAllowed())

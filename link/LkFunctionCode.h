@@ -43,4 +43,10 @@ enum Code : int {
     LogManagerService = 246,
 };
 
+// Sub-codes of the Support family that the receive order tells apart.
+enum SupportSubCode : int {
+    HighPriorityStatuses = 5,
+    SyncPageDataUpdate = 10,
+};
+
 } // namespace LkFunctionCode

@@ -3,6 +3,7 @@
 #include "core/SC_Timer.h"
 #include "core/SC_WarningSummary.h"
 #include "link/SC_PacketBuffer.h"
+#include "link/SC_ReceiveQueue.h"
 #include "link/SyncClient.h"
 #include "link/sc_link.h"
 
@@ -195,6 +196,8 @@ void SC_LinkLayer::handOver(QVector<SyncPacket> &read)
 {
     if (read.isEmpty())
         return;
+    if (const int statuses = SC_ReceiveQueue::highPriorityStatusesIn(read))
+        m_backlog->highPriorityHandedOver(statuses);
     emit Packets(read);
     read.clear();
 }

@@ -68,6 +68,21 @@ bool SC_PacketBuffer::holdsWholeHeader(const QByteArray &received)
     return received.size() >= layout(receivedLayoutKind(received)).headerLength;
 }
 
+SC_PacketBuffer::Glance SC_PacketBuffer::glance(const QByteArray &received)
+{
+    Glance seen;
+    const HeaderLayout &fields = layout(receivedLayoutKind(received));
+    if (received.size() < fields.headerLength)
+        return seen;
+    const auto *bytes = reinterpret_cast<const uchar *>(received.constData());
+    const qint64 end = std::min<qint64>(received.size(), qFromBigEndian<quint32>(bytes + fields.lengthOffset));
+    const auto byteAt = [bytes, end](qint64 offset) { return offset < end ? int(bytes[offset]) : -1; };
+    seen.functionCode = bytes[fields.functionCode];
+    seen.firstPayloadByte = byteAt(fields.headerLength);
+    seen.secondPayloadByte = byteAt(fields.headerLength + 1);
+    return seen;
+}
+
 quint32 SC_PacketBuffer::lengthField() const
 {
     if (m_received.size() < 4)

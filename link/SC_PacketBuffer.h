@@ -66,6 +66,16 @@ public:
     bool hasWholeHeader() const;
     // The same for bytes not yet in a buffer.
     static bool holdsWholeHeader(const QByteArray &received);
+    // The function code and the first two payload bytes of received bytes,
+    // read in place for a glance at every packet; -1 for what the bytes (up
+    // to their length field) do not hold.
+    struct Glance
+    {
+        int functionCode = -1;
+        int firstPayloadByte = -1;
+        int secondPayloadByte = -1;
+    };
+    static Glance glance(const QByteArray &received);
     const SC_LkSpeakHeader &header() const { return m_header; }
     quint32 lengthField() const;
     int payloadLength() const;

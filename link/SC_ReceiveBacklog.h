@@ -25,6 +25,7 @@ public:
     void attachReceiver()
     {
         m_waiting.storeRelease(0);
+        m_highPriorityOnItsWay.storeRelease(0);
         m_attached.storeRelease(1);
     }
 
@@ -38,7 +39,25 @@ public:
     // packet, as the screen thread works through the packets before it.
     bool handled() { return m_waiting.fetchAndAddOrdered(-1) == ResumeAt + 1; }
 
+    // High-priority statuses handed to the screen thread and not taken by
+    // it yet: while one is on its way, the screen thread leaves the packets
+    // it holds for the event loop to bring it (a fire goes ahead of the
+    // point-name pages before it). Counted by the link thread before the
+    // hand-over, so the count never falls behind what has arrived.
+    void highPriorityHandedOver(int count) { m_highPriorityOnItsWay.fetchAndAddOrdered(count); }
+    // Screen thread; never below none, whoever else hands it packets.
+    void highPriorityTaken(int count)
+    {
+        for (int left = count; left > 0; --left) {
+            int was = m_highPriorityOnItsWay.loadAcquire();
+            while (was > 0 && !m_highPriorityOnItsWay.testAndSetOrdered(was, was - 1))
+                was = m_highPriorityOnItsWay.loadAcquire();
+        }
+    }
+    bool isHighPriorityOnItsWay() const { return m_highPriorityOnItsWay.loadAcquire() > 0; }
+
 private:
     QAtomicInt m_waiting;
+    QAtomicInt m_highPriorityOnItsWay;
     QAtomicInt m_attached;
 };

@@ -300,9 +300,23 @@ void SyncClient::sendOutgoing()
 
 void SyncClient::ReceivedPackets(QVector<SyncPacket> packets)
 {
+    const int highPriorityStatuses = m_received.append(packets);
+    if (m_receiveBacklog)
+        m_receiveBacklog->highPriorityTaken(highPriorityStatuses);
+    handleReceived(WaitForHighPriority);
+}
+
+// While a high-priority status is on its way from the link thread, what is
+// held here waits for it: the event loop brings the reads before it, and
+// then it, which goes ahead of the point-name pages held (SC_ReceiveQueue).
+void SyncClient::handleReceived(ReceivedOrder order)
+{
     const bool holdingAlready = std::exchange(m_holdingOutgoing, true);
     m_eventLog->beginRead();
-    for (const SyncPacket &packet : qAsConst(packets)) {
+    while (!m_received.isEmpty()) {
+        if (order == WaitForHighPriority && m_receiveBacklog && m_receiveBacklog->isHighPriorityOnItsWay())
+            break;
+        const SyncPacket packet = m_received.takeNext();
         if (packet.channel == LkSpeakChannel)
             RxLkSpeak(packet);
         if (m_receiveBacklog && m_receiveBacklog->handled())
@@ -420,8 +434,11 @@ void SyncClient::sendSupervisionReply(SC_SupervisionPacket *answer)
     sendRawPacket(LkSpeakChannel, answer->buffer()->getByteArray());
 }
 
+// A link status came after every packet held here: they go first.
 void SyncClient::LinkStatus(bool up, quint8 status)
 {
+    if (!m_received.isEmpty())
+        handleReceived(AllHeld);
     if (!up) {
         SC_LinkEffects::installed()->linkLost();
         m_configurationPending = true;

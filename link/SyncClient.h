@@ -10,6 +10,7 @@
 #include "link/LoopShutdownRestartReply.h"
 #include "link/PanelUpdateTypes.h"
 #include "link/PointValueDetails.h"
+#include "link/SC_ReceiveQueue.h"
 #include "link/SimplePointInfo.h"
 #include "link/StandardReplyStatus.h"
 #include "link/SyncPacket.h"
@@ -280,8 +281,10 @@ signals:
     void receiveBacklogDrained();
 
 public slots:
-    // The packets of one read of the link, in order; the live events among
-    // them are stored in one transaction and acknowledged after it.
+    // The packets of one read of the link, in the order they came but for a
+    // fire's, which go ahead of point-name pages (SC_ReceiveQueue); the live
+    // events handled together are stored in one transaction and
+    // acknowledged after it.
     void ReceivedPackets(QVector<SyncPacket> packets);
     // A read of one packet.
     void ReceivedPacket(SyncPacket packet);
@@ -327,6 +330,8 @@ private:
 
     SyncClient();
 
+    enum ReceivedOrder { WaitForHighPriority, AllHeld };
+    void handleReceived(ReceivedOrder order);
     void linkStateChanged(bool up, quint8 status);
     void queueOutgoing(quint8 channel, const QByteArray &bytes);
     void sendOutgoing();
@@ -360,6 +365,7 @@ private:
     QHash<quint8, QHash<quint8, int>> m_loopStates;
     std::shared_ptr<SC_ReceiveBacklog> m_receiveBacklog;
     SC_WarningSummary *m_receiveWarnings;
+    SC_ReceiveQueue m_received;
     QVector<SyncPacket> m_outgoing;
     bool m_holdingOutgoing = false;
 

@@ -1,5 +1,6 @@
 #include "session/PageStack.h"
 
+#include "core/SC_Timer.h"
 #include "pointmodels/model.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
@@ -273,4 +274,15 @@ void PageStack::setHomeScreenFactory(HomeScreenFactory factory)
 void PageStack::setFireScreenFactory(FireScreenFactory factory)
 {
     m_fireScreenFactory = std::move(factory);
+}
+
+void PageStack::preloadFireScreenWhenIdle(std::function<void()> preload)
+{
+    SC_Timer *idle = SC_Timer::create(this);
+    idle->setSingleShot(true);
+    connect(idle, &SC_Timer::timeout, this, [idle, preload = std::move(preload)] {
+        idle->deleteLater();
+        preload();
+    });
+    idle->start(0);
 }

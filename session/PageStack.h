@@ -46,6 +46,10 @@ public:
     static QString mainScreenName();
     void setHomeScreenFactory(HomeScreenFactory factory);
     void setFireScreenFactory(FireScreenFactory factory);
+    // Runs once, when the event loop has nothing else to do: what a fire
+    // screen reads when it is first built (its artwork) is read then, not
+    // while a fire waits for the screen.
+    void preloadFireScreenWhenIdle(std::function<void()> preload);
 
     static QString pageName(const QWidget *page);
 

@@ -11,8 +11,15 @@
 namespace {
 
 const QString kBlankTime = QStringLiteral("     ");
+const char *const kBackdropFile = "../resources/Buttons/AUK_80016_Info_Button_dimmed.png";
+const char *const kTimeFrameFile = "../resources/Frames/AUK_80047_invest_delay_frm.png";
 
 } // namespace
+
+QStringList AUK_90050::imageFiles()
+{
+    return {QLatin1String(kBackdropFile), QLatin1String(kTimeFrameFile)};
+}
 
 AUK_90050::AUK_90050(QWidget *parent)
     : QWidget(parent)
@@ -22,7 +29,7 @@ AUK_90050::AUK_90050(QWidget *parent)
     setFixedSize(210, 338);
 
     m_backdrop = label("backdrop", QRect(0, 0, 210, 338));
-    m_backdrop->setPixmap(QPixmap(QStringLiteral("../resources/Buttons/AUK_80016_Info_Button_dimmed.png")));
+    m_backdrop->setPixmap(QPixmap(QLatin1String(kBackdropFile)));
     m_labelText = label("labelText", QRect(12, 257, 186, 71));
     m_labelText->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_labelText->setWordWrap(true);
@@ -36,7 +43,7 @@ AUK_90050::AUK_90050(QWidget *parent)
     m_timeLeft = label("timeLeft", QRect(24, 53, 171, 21));
     m_timeLeft->setAlignment(Qt::AlignCenter);
     m_timeFrame = label("timeFrame", QRect(19, 39, 181, 51));
-    m_timeFrame->setPixmap(QPixmap(QStringLiteral("../resources/Frames/AUK_80047_invest_delay_frm.png")));
+    m_timeFrame->setPixmap(QPixmap(QLatin1String(kTimeFrameFile)));
     // The frame image is opaque: the digits must lie above it.
     m_timeLeft->raise();
     m_delayBtn = new AUK_90046(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class AUK_90046;
@@ -18,6 +19,9 @@ class AUK_90050 final : public QWidget
 
 public:
     explicit AUK_90050(QWidget *parent = nullptr);
+
+    // The files of its images.
+    static QStringList imageFiles();
 
     QString text() const;
     void setText(const QString &text);

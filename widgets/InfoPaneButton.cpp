@@ -24,6 +24,11 @@ const PaneLook kShort = {BaseButton::EN54_SMALL, 66, 54, "../resources/Buttons/A
 
 } // namespace
 
+QStringList InfoPaneButton::valueBoxFiles()
+{
+    return {QLatin1String(kTall.valueBox), QLatin1String(kShort.valueBox)};
+}
+
 InfoPaneButton::InfoPaneButton(QWidget *parent, int buttonType, const char *objectName, const QSize &size)
     : BaseButton(parent, buttonType, 0)
     , m_buttonLabel(new QLabel(this))

@@ -3,6 +3,7 @@
 #include "widgets/BaseButton.h"
 
 #include <QLabel>
+#include <QStringList>
 
 // The red information buttons of the fire screen: a caption on the left and
 // a large value in a value box on the right, tall or short.
@@ -19,6 +20,8 @@ public:
     void setButtonValue(const QString &text);
     // The label that shows the value.
     QLabel *valueLabel() const { return m_buttonValue; }
+    // The files of the value boxes, tall and short.
+    static QStringList valueBoxFiles();
 
 protected:
     // Builds the labels with the look of the given fixed size; the skin is

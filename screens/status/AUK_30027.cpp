@@ -31,7 +31,7 @@ namespace {
 
 using namespace LoopScanScreens;
 
-constexpr int RowHeight = 50;
+constexpr int ScanRowHeight = 50;
 constexpr int IsolatorsMapPage = 33;
 constexpr int ScanTextRole = 99;
 constexpr int ScanCountRole = 100;
@@ -50,10 +50,10 @@ AUK_30027::AUK_30027(int accessLevel, int userLevel, quint8 panel, quint8 loop, 
     , m_radioOff(QStringLiteral("../resources/images/AUK_80083_Radio_off.png"))
     , m_checkOn(QStringLiteral("../resources/images/AUK_80131_Check_on.png"))
     , m_checkOff(QStringLiteral("../resources/images/AUK_80130_Check_off.png"))
-    , m_scanListDelegate(m_allViewer.list()->listView()->width(), RowHeight, m_radioOn, m_radioOff, this)
+    , m_scanListDelegate(m_allViewer.list()->listView()->width(), ScanRowHeight, m_radioOn, m_radioOff, this)
     , m_panel(panel)
     , m_loop(loop)
-    , m_pointsDelegate(m_allViewer.list()->listView()->width(), RowHeight, m_checkOn, m_checkOff, this)
+    , m_pointsDelegate(m_allViewer.list()->listView()->width(), ScanRowHeight, m_checkOn, m_checkOff, this)
     , m_allModel(std::move(all))
     , m_respondingModel(std::move(responding))
     , m_notRespondingModel(std::move(notResponding))

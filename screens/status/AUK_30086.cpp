@@ -21,6 +21,8 @@
 #include "widgets/AUK_90025.h"
 #include "widgets/AUK_90026.h"
 #include "widgets/AUK_90050.h"
+#include "widgets/ButtonSkinCache.h"
+#include "widgets/InfoPaneButton.h"
 #include "widgets/PanelIcon.h"
 #include "widgets/ShownTextLog.h"
 
@@ -38,6 +40,7 @@ constexpr int LoggedOutLevel = 1;
 
 enum TextId : int { EvacuateKey = 21, LoginKey = 29, LogoutKey = 30, MainMenuKey = 31, SoundersOnOffKey = 49 };
 constexpr int ViewFiresTitle = 67;
+const char *const InvestigateDelayIcon = "AUK_80001_investigate_delay_status.png";
 
 SystemState *state()
 {
@@ -97,6 +100,10 @@ AUK_30086::AUK_30086(int accessLevel, bool e30Mode, QWidget *parent)
     const bool busSource = !usesEventLog();
     if (!busSource) {
         BucketMaster::instance()->connectBucketUpdated(EngineBucket, this, [this] { soundersTextUpdated(); });
+        // A fire can reach the screen ahead of its point's name when a
+        // synchronisation brings the names: the fires shown are read again
+        // once the names have come.
+        connect(SyncClient::instance(), &SyncClient::pointStringUpdated, m_refreshDelay, qOverload<>(&SC_Timer::start));
     } else {
         connect(rbusEventLog::instance(), &rbusEventLog::rbusSoundersEvent, this,
                 qOverload<TC::SounderState>(&AUK_30086::soundersTextUpdated));
@@ -122,6 +129,21 @@ AUK_30086::AUK_30086(int accessLevel, bool e30Mode, QWidget *parent)
         soundersTextUpdated();
     else
         soundersTextUpdated(rbusEventLog::instance()->sounderState);
+}
+
+void AUK_30086::preloadArtwork()
+{
+    ButtonSkinCache *skins = ButtonSkinCache::instance();
+    for (const BaseButton::ButtonType held : {BaseButton::EN54_LARGE, BaseButton::EN54_SMALL, BaseButton::POPUP_BUTTON})
+        skins->acquire(held);
+    const QStringList images =
+        InfoPaneButton::valueBoxFiles() + AUK_90050::imageFiles() + QStringList{panelIconPath(InvestigateDelayIcon)};
+    // Read into the pixmap cache, where the screen's own reads of the same
+    // files find them.
+    for (const QString &file : images) {
+        const QPixmap image(file);
+        Q_UNUSED(image)
+    }
 }
 
 // The log lives in memory and this screen is rebuilt every half minute of a
@@ -158,7 +180,7 @@ void AUK_30086::buildForm()
     auto *delayIcon = new QLabel(this);
     delayIcon->setObjectName(QStringLiteral("investigateDelayIcon"));
     delayIcon->setGeometry(604, 3, 30, 31);
-    delayIcon->setPixmap(panelIcon("AUK_80001_investigate_delay_status.png"));
+    delayIcon->setPixmap(panelIcon(InvestigateDelayIcon));
     // The header shows the countdown at the same place while a delay runs.
     delayIcon->hide();
     // The fires list these buttons open is built later; they stay enabled all

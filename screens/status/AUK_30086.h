@@ -31,6 +31,12 @@ public:
 
     quint16 fireCount() const { return m_fireCount; }
 
+    // Reads what this screen draws and a quiet panel's screens do not, so
+    // that the first fire does not wait for the files: the skins of its
+    // buttons stay held from then on, its other images wait in the
+    // process-wide pixmap cache.
+    static void preloadArtwork();
+
 public slots:
     void showMainMenu();
     void showLoginHelp();

@@ -27,6 +27,7 @@
 #include "widgets/AUK_90026.h"
 #include "widgets/AUK_90050.h"
 #include "widgets/BasePopup.h"
+#include "widgets/ButtonSkinCache.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -114,6 +115,10 @@ private slots:
     void firstLiveEventAfterStartIsShown_data();
     void firstLiveEventAfterStartIsShown();
     void firstFireIsLoggedOnceDrawn();
+    void pointNamesArrivingAfterTheFireAreShown_data();
+    void pointNamesArrivingAfterTheFireAreShown();
+    void preloadedSkinsOutliveAFireScreen_data();
+    void preloadedSkinsOutliveAFireScreen();
     void screenshot();
 };
 
@@ -432,6 +437,63 @@ void tst_FireScreen::firstFireIsLoggedOnceDrawn()
     QCOMPARE(shown.count(QLatin1Char('\n')), 2);
     QCOMPARE(lines.first().section(QStringLiteral(" us: "), 1),
              shown.replace(QLatin1Char('\n'), QStringLiteral(" | ")));
+}
+
+// A fire may be shown before the point-name pages that came ahead of it: the
+// names, once they have come, replace what the screen shows.
+void tst_FireScreen::pointNamesArrivingAfterTheFireAreShown_data()
+{
+    QTest::addColumn<bool>("namesArrive");
+    QTest::newRow("names arrive") << true;
+    QTest::newRow("no names") << false;
+}
+
+void tst_FireScreen::pointNamesArrivingAfterTheFireAreShown()
+{
+    QFETCH(bool, namesArrive);
+    writeLog(100, {{101, 1}});
+    PointTextCache *names = PointTextCache::instance();
+    const ChannelAddress channel(0, 1, 0);
+    names->updatePointText(1, channel, 101, QStringLiteral("Old name"), 1);
+    AUK_30086 screen(1, false);
+    QVERIFY2(value(screen, "firstFireFilterButton").endsWith(QStringLiteral("Old name")),
+             qPrintable(value(screen, "firstFireFilterButton")));
+
+    names->updatePointText(1, channel, 101, QStringLiteral("Kitchen smoke"), 1);
+    if (namesArrive)
+        emit SyncClient::instance()->pointStringUpdated(1);
+    m_clock.advance(AUK_30086::RefreshSettleMs);
+
+    QCOMPARE(value(screen, "firstFireFilterButton").endsWith(QStringLiteral("Kitchen smoke")), namesArrive);
+}
+
+// The skins of the fire screen's buttons, read once before any fire, stay
+// held when a fire screen goes, so the next one reads no file for them;
+// without the preload the last button of a type drops its skin.
+void tst_FireScreen::preloadedSkinsOutliveAFireScreen_data()
+{
+    QTest::addColumn<bool>("preloaded");
+    QTest::newRow("not preloaded") << false;
+    QTest::newRow("preloaded") << true;
+}
+
+void tst_FireScreen::preloadedSkinsOutliveAFireScreen()
+{
+    QFETCH(bool, preloaded);
+    ButtonSkinCache::destroyInstance();
+    if (preloaded)
+        AUK_30086::preloadArtwork();
+    writeLog(100, {{101, 1}});
+    {
+        AUK_30086 screen(3, false);
+    }
+
+    const ButtonSkinCache *skins = ButtonSkinCache::instance();
+    for (const BaseButton::ButtonType type :
+         {BaseButton::EN54_LARGE, BaseButton::EN54_SMALL, BaseButton::POPUP_BUTTON}) {
+        QCOMPARE(skins->contains(type), preloaded);
+        QCOMPARE(skins->skin(type)[ButtonSkinCache::Normal]->isNull(), !preloaded);
+    }
 }
 
 void tst_FireScreen::screenshot()

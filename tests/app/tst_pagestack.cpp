@@ -1,3 +1,4 @@
+#include "FakeClock.h"
 #include "core/BucketMaster.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
@@ -104,6 +105,7 @@ private slots:
     void mainScreenOnTop();
     void noHomeScreenYet();
     void fireScreenIsPaintedAtOnce();
+    void fireScreenPreloadRunsOnceWhenIdle();
 
 private:
     PageStack *stack() const { return PageStack::instance(); }
@@ -426,6 +428,20 @@ void tst_PageStack::fireScreenIsPaintedAtOnce()
     stack()->showMainScreen(false);
     QVERIFY(fire);
     QCOMPARE(fire->paints, 1);
+}
+
+// The preload waits for the event loop to be idle, runs once and never
+// again.
+void tst_PageStack::fireScreenPreloadRunsOnceWhenIdle()
+{
+    FakeClock clock;
+    int preloads = 0;
+    stack()->preloadFireScreenWhenIdle([&preloads] { ++preloads; });
+    QCOMPARE(preloads, 0);
+    clock.advance(0);
+    QCOMPARE(preloads, 1);
+    clock.advance(60000);
+    QCOMPARE(preloads, 1);
 }
 
 QTEST_MAIN(tst_PageStack)
