@@ -49,6 +49,9 @@ InfoPaneButton::InfoPaneButton(QWidget *parent, int buttonType, const char *obje
     m_buttonValue->setObjectName(QStringLiteral("buttonValue"));
     m_buttonValue->setGeometry(93, 13, 285, 94);
     m_buttonValue->setFixedSize(285, 94);
+    // The white box is drawn a few pixels inside the label: a text fitted to
+    // the label's whole width would touch, or cross, the box's edges.
+    m_buttonValue->setContentsMargins(5, 0, 5, 0);
     m_buttonValue->setAlignment(Qt::AlignCenter);
 
     const PaletteRepository *palettes = PaletteRepository::instance();

@@ -515,6 +515,14 @@ void tst_FireScreen::screenshot()
     QCOMPARE(WidgetShot::textProblems(&screen), QString());
     const QLabel *second = screen.findChild<InfoPaneButton *>(QStringLiteral("lastFireFilterButton"))->valueLabel();
     QVERIFY2(second->text().contains(QStringLiteral("Loading bay call point 5")), qPrintable(second->text()));
+    // ...and clear of its white box's edges: the strips just inside them show
+    // only the box's paper.
+    const QPoint box = second->mapTo(&screen, QPoint(0, 0));
+    const QColor paper = WidgetShot::colourAt(shot, box + QPoint(second->width() / 2, 6));
+    for (const int x : {4, second->width() - 8}) {
+        const QRect strip(box + QPoint(x, 6), QSize(4, second->height() - 12));
+        QCOMPARE(WidgetShot::fractionNear(shot, strip, paper), 1.0);
+    }
 }
 
 // The whole simulator window during a fire: the fire-alarm screen in its
