@@ -27,6 +27,13 @@ struct CodePage
 // A byte the code page gives no character.
 constexpr char16_t NoCharacter = 0xFFFF;
 
+// A line feed in a name would push it out of its card and other control
+// characters draw as boxes: the screens get spaces in their place.
+char16_t shownAs(char16_t character)
+{
+    return character < 0x20 || character == 0x7F ? u' ' : character;
+}
+
 // Arabic (Transparent ASMO), bytes 0x80-0xFF; glibc's iconv has no CP720.
 constexpr char16_t Cp720High[128] = {
     0x0080, 0x0081, 0x00E9, 0x00E2, 0x0084, 0x00E0, 0x0086, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE,
@@ -86,7 +93,7 @@ bool buildTable(iconv_t descriptor, std::array<char16_t, 256> &table)
         const QString character = QString::fromUtf8(output.data(), written);
         if (character.size() != 1 || character.at(0).unicode() == NoCharacter)
             return false;
-        table[std::size_t(byte)] = character.at(0).unicode();
+        table[std::size_t(byte)] = shownAs(character.at(0).unicode());
     }
     return true;
 }
@@ -151,7 +158,7 @@ bool PanelTextDecoder::setupTextDecoder(int slotNumber, quint16 codePage)
     const CodePage &page = findCodePage(codePage);
     if (page.builtInTable) {
         for (std::size_t byte = 0; byte < slot.table.size(); ++byte)
-            slot.table[byte] = byte < 0x80 ? char16_t(byte) : page.builtInTable[byte - 0x80];
+            slot.table[byte] = shownAs(byte < 0x80 ? char16_t(byte) : page.builtInTable[byte - 0x80]);
         slot.byTable = true;
         return true;
     }
@@ -191,11 +198,9 @@ QString PanelTextDecoder::decodePanelText(int slotNumber, const char *bytes, int
     if (length < 0 || length > MaximumTextBytes)
         return decodingError();
     QString text = convert(slot, bytes, length);
-    // A line feed in a name would push it out of its card and other control
-    // bytes draw as boxes: the screens get spaces in their place.
-    for (QChar &character : text) {
-        if (character.unicode() < 0x20 || character.unicode() == 0x7F)
-            character = QLatin1Char(' ');
+    if (!slot.byTable) {
+        for (QChar &character : text)
+            character = QChar(shownAs(character.unicode()));
     }
     if (rightToLeft && text != decodingError())
         return reorderRightToLeft(text);
@@ -204,6 +209,7 @@ QString PanelTextDecoder::decodePanelText(int slotNumber, const char *bytes, int
 
 QString PanelTextDecoder::convert(Slot &slot, const char *bytes, int length)
 {
+    // The table shows control characters as spaces already.
     if (slot.byTable) {
         QString text(length, Qt::Uninitialized);
         QChar *characters = text.data();
