@@ -25,7 +25,7 @@ ChannelPoints &PanelPointCore::channel(const ChannelAddress &key, int recordCoun
 {
     ChannelPoints *entry = findChannel(key);
     if (!entry) {
-        m_channels.append(ChannelPoints{key, {}});
+        m_channels.append(ChannelPoints{key, {}, {}});
         m_empty = false;
         entry = &m_channels.last();
     }

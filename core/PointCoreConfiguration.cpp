@@ -73,7 +73,10 @@ void PointCoreConfiguration::addPoint(quint8 panel, const ChannelAddress &key, c
     if (!channel)
         return;
     QVector<PointAddressKey> &records = channel->records;
-    const auto equal = std::find(records.begin(), records.end(), record);
+    const auto equal = channel->pointNumbers.test(record.pointNumber)
+                           ? std::find(records.begin(), records.end(), record)
+                           : records.end();
+    channel->pointNumbers.set(record.pointNumber);
     // A record the controller sends again moves to the end of the list but
     // stays one point of its zone.
     const bool repeated = equal != records.end();

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <array>
 #include <iconv.h>
 
@@ -18,7 +19,20 @@ struct CodePage
     quint16 number;
     const char *iconvName;
     const char16_t *builtInTable;
+    // One character for every byte, with no byte changing the next one
+    // (1255 and 1258 combine marks with the letter before them).
+    bool singleByte;
 };
+
+// A byte the code page gives no character.
+constexpr char16_t NoCharacter = 0xFFFF;
+
+// A line feed in a name would push it out of its card and other control
+// characters draw as boxes: the screens get spaces in their place.
+char16_t shownAs(char16_t character)
+{
+    return character < 0x20 || character == 0x7F ? u' ' : character;
+}
 
 // Arabic (Transparent ASMO), bytes 0x80-0xFF; glibc's iconv has no CP720.
 constexpr char16_t Cp720High[128] = {
@@ -36,13 +50,66 @@ constexpr char16_t Cp720High[128] = {
 
 // Searched in this order.
 constexpr std::array<CodePage, 21> CodePages{{
-    {850, "CP850", nullptr},   {852, "CP852", nullptr},   {866, "CP866", nullptr},   {936, "CP936", nullptr},
-    {862, "CP862", nullptr},   {737, "CP737", nullptr},   {857, "CP857", nullptr},   {437, "CP437", nullptr},
-    {874, "CP874", nullptr},   {932, "CP932", nullptr},   {949, "CP949", nullptr},   {950, "CP950", nullptr},
-    {1258, "CP1258", nullptr}, {720, "CP720", Cp720High}, {1252, "CP1252", nullptr}, {1250, "CP1250", nullptr},
-    {1251, "CP1251", nullptr}, {1255, "CP1255", nullptr}, {1253, "CP1253", nullptr}, {1254, "CP1254", nullptr},
-    {1256, "CP1256", nullptr},
+    {850, "CP850", nullptr, true},    {852, "CP852", nullptr, true},     {866, "CP866", nullptr, true},
+    {936, "CP936", nullptr, false},   {862, "CP862", nullptr, true},     {737, "CP737", nullptr, true},
+    {857, "CP857", nullptr, true},    {437, "CP437", nullptr, true},     {874, "CP874", nullptr, true},
+    {932, "CP932", nullptr, false},   {949, "CP949", nullptr, false},    {950, "CP950", nullptr, false},
+    {1258, "CP1258", nullptr, false}, {720, "CP720", Cp720High, true},   {1252, "CP1252", nullptr, true},
+    {1250, "CP1250", nullptr, true},  {1251, "CP1251", nullptr, true},   {1255, "CP1255", nullptr, false},
+    {1253, "CP1253", nullptr, true},  {1254, "CP1254", nullptr, true},   {1256, "CP1256", nullptr, true},
 }};
+
+using Utf8Text = std::array<char, 4 * (PanelTextDecoder::MaximumTextBytes + 1)>;
+
+// No code page of the table needs more than four UTF-8 bytes for one input
+// byte. Each text starts from the initial shift state, and the final flush
+// emits a character that a stateful decoder (CP1258) still holds back
+// waiting for a combining mark. False when a byte has no character.
+bool toUtf8(iconv_t descriptor, const char *bytes, int length, Utf8Text &output, int &written)
+{
+    char *in = const_cast<char *>(bytes);
+    size_t inLeft = size_t(length);
+    char *out = output.data();
+    size_t outLeft = output.size();
+    iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
+    const size_t converted = iconv(descriptor, &in, &inLeft, &out, &outLeft);
+    const size_t flushed = iconv(descriptor, nullptr, nullptr, &out, &outLeft);
+    written = int(output.size() - outLeft);
+    return converted != size_t(-1) && flushed != size_t(-1);
+}
+
+// Each byte asked of iconv alone; false when one of them does not give a
+// single character (the code page then reads through iconv).
+bool buildTable(iconv_t descriptor, std::array<char16_t, 256> &table)
+{
+    Utf8Text output;
+    for (int byte = 0; byte < 256; ++byte) {
+        const char input = char(byte);
+        int written = 0;
+        if (!toUtf8(descriptor, &input, 1, output, written)) {
+            table[std::size_t(byte)] = NoCharacter;
+            continue;
+        }
+        const QString character = QString::fromUtf8(output.data(), written);
+        if (character.size() != 1 || character.at(0).unicode() == NoCharacter)
+            return false;
+        table[std::size_t(byte)] = shownAs(character.at(0).unicode());
+    }
+    return true;
+}
+
+// Asked of iconv rather than assumed: most multi-byte code pages keep ASCII
+// as it is, and a site's names are mostly ASCII.
+bool keepsAscii(iconv_t descriptor)
+{
+    std::array<char, 0x80> ascii;
+    for (std::size_t i = 0; i < ascii.size(); ++i)
+        ascii[i] = char(i);
+    Utf8Text output;
+    int written = 0;
+    return toUtf8(descriptor, ascii.data(), int(ascii.size()), output, written) && written == int(ascii.size())
+           && std::equal(ascii.begin(), ascii.end(), output.begin());
+}
 
 const CodePage &findCodePage(quint16 number)
 {
@@ -90,7 +157,9 @@ bool PanelTextDecoder::setupTextDecoder(int slotNumber, quint16 codePage)
     close(slot);
     const CodePage &page = findCodePage(codePage);
     if (page.builtInTable) {
-        slot.table = page.builtInTable;
+        for (std::size_t byte = 0; byte < slot.table.size(); ++byte)
+            slot.table[byte] = shownAs(byte < 0x80 ? char16_t(byte) : page.builtInTable[byte - 0x80]);
+        slot.byTable = true;
         return true;
     }
     const iconv_t descriptor = iconv_open(TargetEncoding, page.iconvName);
@@ -101,6 +170,8 @@ bool PanelTextDecoder::setupTextDecoder(int slotNumber, quint16 codePage)
         return false;
     }
     slot.descriptor = descriptor;
+    slot.byTable = page.singleByte && buildTable(descriptor, slot.table);
+    slot.asciiAsIs = !slot.byTable && keepsAscii(descriptor);
     return true;
 }
 
@@ -127,11 +198,9 @@ QString PanelTextDecoder::decodePanelText(int slotNumber, const char *bytes, int
     if (length < 0 || length > MaximumTextBytes)
         return decodingError();
     QString text = convert(slot, bytes, length);
-    // A line feed in a name would push it out of its card and other control
-    // bytes draw as boxes: the screens get spaces in their place.
-    for (QChar &character : text) {
-        if (character.unicode() < 0x20 || character.unicode() == 0x7F)
-            character = QLatin1Char(' ');
+    if (!slot.byTable) {
+        for (QChar &character : text)
+            character = QChar(shownAs(character.unicode()));
     }
     if (rightToLeft && text != decodingError())
         return reorderRightToLeft(text);
@@ -140,33 +209,28 @@ QString PanelTextDecoder::decodePanelText(int slotNumber, const char *bytes, int
 
 QString PanelTextDecoder::convert(Slot &slot, const char *bytes, int length)
 {
-    if (slot.table) {
+    // The table shows control characters as spaces already.
+    if (slot.byTable) {
         QString text(length, Qt::Uninitialized);
+        QChar *characters = text.data();
         for (int i = 0; i < length; ++i) {
-            const quint8 byte = quint8(bytes[i]);
-            text[i] = byte < 0x80 ? QChar(byte) : QChar(slot.table[byte - 0x80]);
+            const char16_t character = slot.table[quint8(bytes[i])];
+            if (character == NoCharacter)
+                return decodingError();
+            characters[i] = QChar(character);
         }
         return text;
     }
     const iconv_t descriptor = descriptorOf(slot.descriptor);
     if (descriptor == InvalidDescriptor)
         return decodingError();
-
-    // No code page of the table needs more than four UTF-8 bytes for one
-    // input byte. Each text starts from the initial shift state, and the
-    // final flush emits a character that a stateful decoder (CP1258) still
-    // holds back waiting for a combining mark.
-    std::array<char, 4 * (MaximumTextBytes + 1)> output;
-    char *in = const_cast<char *>(bytes);
-    size_t inLeft = size_t(length);
-    char *out = output.data();
-    size_t outLeft = output.size();
-    iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
-    const size_t converted = iconv(descriptor, &in, &inLeft, &out, &outLeft);
-    const size_t flushed = iconv(descriptor, nullptr, nullptr, &out, &outLeft);
-    if (converted == size_t(-1) || flushed == size_t(-1))
+    if (slot.asciiAsIs && std::all_of(bytes, bytes + length, [](char byte) { return quint8(byte) < 0x80; }))
+        return QString::fromLatin1(bytes, length);
+    Utf8Text output;
+    int written = 0;
+    if (!toUtf8(descriptor, bytes, length, output, written))
         return decodingError();
-    return QString::fromUtf8(output.data(), int(output.size() - outLeft));
+    return QString::fromUtf8(output.data(), written);
 }
 
 namespace {

@@ -35,7 +35,13 @@ private:
     struct Slot
     {
         void *descriptor = nullptr;
-        const char16_t *table = nullptr;
+        // A code page of one character per byte whatever comes before it
+        // reads through its table, built once from iconv (or built in).
+        bool byTable = false;
+        std::array<char16_t, 256> table{};
+        // Other code pages that keep the bytes below 0x80 as they are read
+        // a text of such bytes alone without iconv.
+        bool asciiAsIs = false;
     };
 
     void close(Slot &slot);

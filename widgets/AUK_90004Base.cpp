@@ -294,15 +294,31 @@ void AUK_90004Base::writeValue(QTableWidget *table, Rows &rows, QLabel *iconLabe
     const QString shownValue = (blank || kind == LabelOnly) ? QString() : value;
     table->setItem(row, 0, cell(shownLabel, kind, Qt::AlignLeft));
     table->setItem(row, 1, cell(shownValue, kind, Qt::AlignRight));
-    const QFontMetrics metrics(FontRepository::instance()->bold18());
-    const bool wide = metrics.horizontalAdvance(shownValue) > table->columnWidth(1)
-                      || metrics.horizontalAdvance(rows[row].first) > table->columnWidth(0);
+    const QFont font = FontRepository::instance()->bold18();
+    const TextExtent valueExtent = extentOf(font, shownValue);
+    const TextExtent labelExtent = extentOf(font, rows[row].first);
+    const bool wide = valueExtent.width > table->columnWidth(1) || labelExtent.width > table->columnWidth(0);
     // The inked height, never below the 20-pixel row: four rows must fit
     // the four-line box.
-    const int height = std::max({kRowHeight, metrics.tightBoundingRect(shownValue).height(),
-                                 metrics.tightBoundingRect(rows[row].first).height()});
-    table->setRowHeight(row, wide ? 2 * metrics.height() : height);
+    const int height = std::max({kRowHeight, valueExtent.inkHeight, labelExtent.inkHeight});
+    table->setRowHeight(row, wide ? 2 * QFontMetrics(font).height() : height);
     refreshCounters(rows, iconLabel, table, zeroIcon);
+}
+
+AUK_90004Base::TextExtent AUK_90004Base::extentOf(const QFont &font, const QString &text)
+{
+    constexpr int MostTextsKept = 256;
+    if (font != m_extentFont || m_extents.size() >= MostTextsKept) {
+        m_extentFont = font;
+        m_extents.clear();
+    }
+    const auto kept = m_extents.constFind(text);
+    if (kept != m_extents.constEnd())
+        return kept.value();
+    const QFontMetrics metrics(font);
+    const TextExtent extent{metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).height()};
+    m_extents.insert(text, extent);
+    return extent;
 }
 
 void AUK_90004Base::relabel(QTableWidget *table, const Rows &rows, int row, const QString &text)

@@ -2,6 +2,8 @@
 
 #include "widgets/BaseButton.h"
 
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QPixmap>
@@ -94,8 +96,15 @@ protected:
     InfoBoxDelegate *messagesDelegate() const { return m_messagesDelegate; }
 
 private:
+    struct TextExtent
+    {
+        int width;
+        int inkHeight;
+    };
+
     QLabel *label(const char *name, const QRect &rect);
     static bool isRowInTable(const char *where, const QTableWidget *table, int row);
+    TextExtent extentOf(const QFont &font, const QString &text);
 
     QLabel *m_title;
     QLabel *m_box2;
@@ -117,4 +126,8 @@ private:
     bool m_tallCountersBox = false;
     bool m_blinkPhase = false;
     SC_Timer *m_blinkTimer;
+    // The counters are written again whenever a count changes, page after
+    // page of a synchronisation: their texts are shaped once, not each time.
+    QFont m_extentFont;
+    QHash<QString, TextExtent> m_extents;
 };

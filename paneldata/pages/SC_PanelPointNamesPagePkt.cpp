@@ -37,9 +37,15 @@ void SC_PanelPointNamesPagePkt::readRecord()
     }
     record.firstPoint = bytes.readUInt8();
     record.pointCount = bytes.readUInt8();
-    for (const QStringList &texts : readLanguageTexts(record.pointCount, m_languages))
-        record.texts.append({texts.value(0), texts.value(1)});
-    m_records.append(record);
+    // Straight into the record: a list per point, copied twice, cost more
+    // than decoding its names.
+    record.texts.reserve(record.pointCount);
+    for (int i = 0; i < record.pointCount && !bytes.isBad(); ++i) {
+        QString first = readPageText(1);
+        QString second = m_languages == 2 ? readPageText(2) : QString();
+        record.texts.append({std::move(first), std::move(second)});
+    }
+    m_records.append(std::move(record));
 }
 
 // Panel 255 would name every panel when the names are cleared.

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <iconv.h>
+
 class tst_PanelText final : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,8 @@ private slots:
     void codePages_data();
     void codePages();
     void everyCodePageOfTheTableOpens();
+    void everyByteReadsAsIconvReadsIt_data();
+    void everyByteReadsAsIconvReadsIt();
     void longTextInAWideCodePage();
     void stateStartsAfreshForEachText();
     void undecodableTextReadsDecodingError_data();
@@ -102,6 +106,45 @@ void tst_PanelText::everyCodePageOfTheTableOpens()
         QVERIFY2(textDecoders().setupTextDecoder(1, quint16(codePage)), qPrintable(QString::number(codePage)));
         QCOMPARE(decode(1, "Zone 1"), QStringLiteral("Zone 1"));
     }
+}
+
+void tst_PanelText::everyByteReadsAsIconvReadsIt_data()
+{
+    QTest::addColumn<int>("codePage");
+    for (int codePage : {850, 852, 866, 936, 862, 737, 857, 437, 874, 932, 949, 950, 1258, 1252, 1250, 1251, 1255,
+                         1253, 1254, 1256})
+        QTest::newRow(qPrintable(QString::number(codePage))) << codePage;
+}
+
+// The decoder reads many code pages through a table or ASCII as it is;
+// every byte, between two letters, must read as iconv itself reads it.
+void tst_PanelText::everyByteReadsAsIconvReadsIt()
+{
+    QFETCH(int, codePage);
+    QVERIFY(textDecoders().setupTextDecoder(1, quint16(codePage)));
+    const iconv_t reference = iconv_open("UTF-8//TRANSLIT//IGNORE", qPrintable(QStringLiteral("CP%1").arg(codePage)));
+    QVERIFY(reference != iconv_t(-1));
+    for (int byte = 0; byte < 256; ++byte) {
+        QByteArray bytes = "a";
+        bytes += char(byte);
+        bytes += 'b';
+        char output[64];
+        char *in = bytes.data();
+        size_t inLeft = size_t(bytes.size());
+        char *out = output;
+        size_t outLeft = sizeof output;
+        iconv(reference, nullptr, nullptr, nullptr, nullptr);
+        const bool read = iconv(reference, &in, &inLeft, &out, &outLeft) != size_t(-1)
+                          && iconv(reference, nullptr, nullptr, &out, &outLeft) != size_t(-1);
+        QString expected = read ? QString::fromUtf8(output, int(sizeof output - outLeft))
+                                : PanelTextDecoder::decodingError();
+        for (QChar &character : expected) {
+            if (character.unicode() < 0x20 || character.unicode() == 0x7F)
+                character = QLatin1Char(' ');
+        }
+        QVERIFY2(decode(1, bytes) == expected, qPrintable(QStringLiteral("byte %1").arg(byte, 2, 16)));
+    }
+    iconv_close(reference);
 }
 
 // 255 letters of two UTF-8 bytes each, and 127 of three: the decoded text

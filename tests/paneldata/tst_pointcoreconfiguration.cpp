@@ -51,6 +51,7 @@ private slots:
     void zoneCount();
     void sameRecordTwice_listedAtEndCountedOnce();
     void changedRecord_isAnotherPoint();
+    void sameRecordAfterClear_countedAgain();
     void iteration_channelsInArrivalOrder();
     void iteration_passesOverEmptyChannels();
     void iteration_emptyPanel();
@@ -130,6 +131,21 @@ void TestPointCoreConfiguration::changedRecord_isAnotherPoint()
     QCOMPARE(walkedPoints(1), (QList<quint8>{1, 1}));
     QCOMPARE(core->channelValue(1, 5), quint16(1));
     QCOMPARE(core->channelValue(1, 6), quint16(1));
+}
+
+// A panel's points sent again after it was cleared are new points again.
+void TestPointCoreConfiguration::sameRecordAfterClear_countedAgain()
+{
+    PointCoreConfiguration *core = PointCoreConfiguration::instance();
+    core->addChannel(1, Loop1, 2);
+    core->addPoint(1, Loop1, point(1, 5));
+    core->addPoint(1, Loop1, point(2, 5));
+    core->clearPanel(1);
+    core->addChannel(1, Loop1, 2);
+    core->addPoint(1, Loop1, point(2, 5));
+    core->addPoint(1, Loop1, point(2, 5));
+    QCOMPARE(walkedPoints(1), (QList<quint8>{2}));
+    QCOMPARE(core->channelValue(1, 5), quint16(1));
 }
 
 void TestPointCoreConfiguration::iteration_channelsInArrivalOrder()
