@@ -97,7 +97,8 @@ void tst_AddressChangeEndToEnd::deviceMovesToItsAddress()
     m_controller.command(QStringLiteral("loopdevice 1 1 200 new 7"));
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("loopdevice 1 1 200 new 7"), from) >= 0);
 
-    // From the device tools menu, opened here until its hub comes.
+    // From the device tools menu, opened directly: the road to it through the
+    // hub is the service and settings end-to-end test's.
     PageStack::instance()->showMainScreen(false);
     auto *menu = new AUK_30054(nullptr);
     PageStack::instance()->push(menu);

@@ -242,7 +242,8 @@ void tst_DeviceToolsEndToEnd::expiryMapsReachTheSummary()
     }));
 }
 
-// From the device tools menu (opened here until its hub comes): every DDM
+// From the device tools menu, opened directly (the road to it through the
+// hub is the service and settings end-to-end test's): every DDM
 // of loop 1 goes to the controller, which calibrates each; closing the
 // finished popup leaves the screen.
 void tst_DeviceToolsEndToEnd::ddmCalibration()
