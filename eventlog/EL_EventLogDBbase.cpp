@@ -11,7 +11,6 @@
 #include <QSqlError>
 
 #include <cstdio>
-#include <iterator>
 #include <optional>
 
 using EventLog::EventData;
@@ -571,9 +570,7 @@ int EL_EventLogDBbase::trim(qint64 newest, int rows, Eviction eviction)
         m_trimOne.bind(0, newest);
         m_trimOne.bind(1, newest);
     } else {
-        const qint64 values[] = {newest, excess, newest, excess, excess};
-        for (int i = 0; i < int(std::size(values)); ++i)
-            m_trim.bind(i, values[i]);
+        EventLog::EvictionQueue::bindOrder(m_trim, newest, excess);
     }
     if (!statement.run()) {
         qWarning() << "EL_EventLogDBbase::trim" << statement.errorText();

@@ -35,6 +35,16 @@ public:
     {
     }
 
+    // Binds the eviction order's placeholders, in the statement given or in
+    // one that holds the order inside it: the numbers after 'newest' come
+    // first, 'count' of them at most.
+    static void bindOrder(SqliteStatement &statement, qint64 newest, qint64 count)
+    {
+        const qint64 values[] = {newest, count, newest, count, count};
+        for (int i = 0; i < int(std::size(values)); ++i)
+            statement.bind(i, values[i]);
+    }
+
     bool isPrepared() const { return m_order.isPrepared() && m_delete.isPrepared(); }
     // Deletes the row stored under seqNo alone; false when that failed.
     bool deleteRow(SeqNum_t seqNo)
@@ -86,9 +96,7 @@ private:
 
     bool readAhead(SeqNum_t newest)
     {
-        const qint64 values[] = {newest, ReadAhead, newest, ReadAhead, ReadAhead};
-        for (int i = 0; i < int(std::size(values)); ++i)
-            m_order.bind(i, values[i]);
+        bindOrder(m_order, newest, ReadAhead);
         m_numbers.clear();
         m_next = 0;
         m_known = m_order.run([this](qint64 seqNo) { m_numbers.push_back(SeqNum_t(seqNo)); });
