@@ -10,7 +10,9 @@ namespace {
 // without bound: the least recently drawn go first.
 constexpr int ArtworkCacheKiB = 32 * 1024;
 
-void sizeCacheForArtwork()
+} // namespace
+
+void CachedPixmap::sizeCacheForArtwork()
 {
     static const bool sized = [] {
         QPixmapCache::setCacheLimit(qMax(QPixmapCache::cacheLimit(), ArtworkCacheKiB));
@@ -18,8 +20,6 @@ void sizeCacheForArtwork()
     }();
     Q_UNUSED(sized)
 }
-
-} // namespace
 
 QPixmap CachedPixmap::frame(const QString &key, const QString &fileName)
 {

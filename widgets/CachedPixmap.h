@@ -13,4 +13,7 @@ public:
     // The image under the key, read from "../resources/Frames/" and cached
     // when the key is missing.
     static QPixmap frame(const QString &key, const QString &fileName);
+    // Makes the cache hold the whole artwork (once; a larger limit is kept).
+    // Whoever reads images ahead, for the cache to keep, calls it first.
+    static void sizeCacheForArtwork();
 };

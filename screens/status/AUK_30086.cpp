@@ -22,6 +22,7 @@
 #include "widgets/AUK_90026.h"
 #include "widgets/AUK_90050.h"
 #include "widgets/ButtonSkinCache.h"
+#include "widgets/CachedPixmap.h"
 #include "widgets/InfoPaneButton.h"
 #include "widgets/PanelIcon.h"
 #include "widgets/ShownTextLog.h"
@@ -139,7 +140,8 @@ void AUK_30086::preloadArtwork()
     const QStringList images =
         InfoPaneButton::valueBoxFiles() + AUK_90050::imageFiles() + QStringList{panelIconPath(InvestigateDelayIcon)};
     // Read into the pixmap cache, where the screen's own reads of the same
-    // files find them.
+    // files find them: the cache must have room to keep them.
+    CachedPixmap::sizeCacheForArtwork();
     for (const QString &file : images) {
         const QPixmap image(file);
         Q_UNUSED(image)
