@@ -76,8 +76,9 @@ void SC_App::Start()
                << "ms; carrying on without the controller";
 }
 
-// The link objects are deleted on their own thread before it ends, so their
-// sockets close there.
+// The link objects are deleted on their own thread, which then ends, so
+// their sockets close there. Nothing here waits for that thread without a
+// bound: one that is stuck must not hold the engine's shut-down.
 void SC_App::Stop()
 {
     delete m_supervisor;
@@ -86,13 +87,20 @@ void SC_App::Stop()
     disconnect(m_linkWiring);
     if (!m_linkThread)
         return;
-    if (m_linkThread->isRunning())
-        QMetaObject::invokeMethod(m_linkFactory.get(), &SC_EthernetLinkLayerFactory::Stop,
-                                  Qt::BlockingQueuedConnection);
-    m_linkThread->quit();
+    SC_EthernetLinkLayerFactory *factory = m_linkFactory.get();
+    QMetaObject::invokeMethod(
+        factory,
+        [factory] {
+            factory->Stop();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
     if (!m_linkThread->wait(LinkThreadStopMs)) {
         qWarning() << "SC_App::Stop"
                    << " The link thread did not end within" << LinkThreadStopMs << "ms; left running";
+        // Still its thread's: deleting it here could pull it from under
+        // that thread, which ends with the process.
+        (void)m_linkFactory.release();
         m_linkThread = nullptr;
         return;
     }
