@@ -7,6 +7,7 @@
 
 #include "core/BucketMaster.h"
 #include "fuzz/FuzzQt.h"
+#include "link/SC_Ethernet.h"
 #include "link/SC_EthernetLinkLayerFactory.h"
 #include "link/SC_LinkLayer.h"
 #include "link/Supervisor.h"
@@ -14,7 +15,6 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -23,13 +23,6 @@
 namespace {
 
 constexpr int WaitMs = 10000;
-
-quint16 freeLoopbackPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // Runs this thread's events until 'done' holds; a link that never answers
 // is a finding.
@@ -45,7 +38,9 @@ template <typename Predicate> void runUntil(Predicate done)
 
 struct Engine
 {
-    const quint16 port = freeLoopbackPort();
+    // Chosen by the system when the link listens, so that no other program
+    // can take it first.
+    quint16 port = 0;
     QThread linkThread;
     SC_EthernetLinkLayerFactory link;
     Supervisor supervisor;
@@ -55,13 +50,16 @@ struct Engine
     {
         SyncClient *client = SyncClient::instance();
         client->feedStateStore(BucketMaster::instance());
-        link.setPort(port);
+        link.setPort(0);
         linkThread.start();
         link.moveToThread(&linkThread);
         bool started = false;
         QObject::connect(&link, &SC_EthernetLinkLayerFactory::Started, client, [&started] { started = true; });
         QMetaObject::invokeMethod(&link, &SC_EthernetLinkLayerFactory::Start, Qt::QueuedConnection);
         runUntil([&started] { return started; });
+        port = link.transport()->listeningPort();
+        if (port == 0)
+            std::abort();
         client->connectLinkLayer(link.linkLayer());
         QObject::connect(link.linkLayer(), &SC_LinkLayer::LinkStatus, client, [this](bool up, quint8) {
             if (!up)

@@ -41,7 +41,12 @@ void SC_Ethernet::start()
                                        << "; no controller can reach this engine";
         return;
     }
-    qInfo().nospace() << "SC_Ethernet::start listening on port " << m_port;
+    qInfo().nospace() << "SC_Ethernet::start listening on port " << m_server->serverPort();
+}
+
+quint16 SC_Ethernet::listeningPort() const
+{
+    return m_server && m_server->isListening() ? m_server->serverPort() : 0;
 }
 
 void SC_Ethernet::stop()

@@ -9,7 +9,8 @@ class QTcpSocket;
 
 // The engine's side of the controller link: listens on the engine port on
 // every IPv4 address and keeps the newest connection. A controller that
-// reconnects takes the link over from its previous connection.
+// reconnects takes the link over from its previous connection. Port 0 lets
+// the system choose a free port; the log names the one it listens on.
 class SC_Ethernet final : public sc_link
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ public:
     void send(const QByteArray &frame) override;
     void setReceiving(bool on) override;
     void readWaiting() override;
+    // The port it listens on; 0 while it does not.
+    quint16 listeningPort() const;
 
 private slots:
     void newConnection();

@@ -1,4 +1,3 @@
-#include "FreePort.h"
 #include "MessageCapture.h"
 #include "link/SC_Ethernet.h"
 #include "link/SC_EthernetLinkLayerFactory.h"
@@ -41,6 +40,7 @@ private slots:
     void largeFrameLeavesWhole();
     void controllerThatNeverReadsIsDropped();
     void factoryStartsOnce();
+    void chosenPortIsNamed();
 
 private:
     quint16 m_port = 0;
@@ -49,9 +49,11 @@ private:
 
 void tst_Ethernet::init()
 {
-    m_port = freePort();
-    m_transport = std::make_unique<SC_Ethernet>(m_port);
+    // Port 0: the system chooses one nobody holds.
+    m_transport = std::make_unique<SC_Ethernet>(0);
     m_transport->start();
+    m_port = m_transport->listeningPort();
+    QVERIFY(m_port != 0);
 }
 
 void tst_Ethernet::cleanup()
@@ -214,7 +216,7 @@ void tst_Ethernet::factoryStartsOnce()
     m_transport.reset();
     SC_EthernetLinkLayerFactory factory;
     QCOMPARE(factory.port(), quint16(56789));
-    factory.setPort(m_port);
+    factory.setPort(0);
     factory.Stop();
     QSignalSpy started(&factory, &SC_EthernetLinkLayerFactory::Started);
     factory.Start();
@@ -227,7 +229,7 @@ void tst_Ethernet::factoryStartsOnce()
     QCOMPARE(factory.linkLayer(), layer);
 
     // Listening: a controller's heartbeat is answered.
-    const auto controller = connectedController(m_port);
+    const auto controller = connectedController(factory.transport()->listeningPort());
     QVERIFY(controller);
     controller->write(QByteArray::fromHex("aa55aa5500000000010102"));
     QTRY_COMPARE_WITH_TIMEOUT(controller->bytesAvailable(), qint64(11), Timeout);
@@ -237,6 +239,24 @@ void tst_Ethernet::factoryStartsOnce()
     QVERIFY(!factory.linkLayer());
     QVERIFY(!factory.transport());
     factory.Stop();
+}
+
+// A transport asked for port 0 listens where the system chose, and says
+// where, so that whoever started it can point a controller there.
+void tst_Ethernet::chosenPortIsNamed()
+{
+    m_transport.reset();
+    MessageCapture messages;
+    SC_Ethernet transport(0);
+    QCOMPARE(transport.listeningPort(), quint16(0));
+    transport.start();
+    const quint16 port = transport.listeningPort();
+    QVERIFY(port != 0);
+    QVERIFY2(messages.contains(QStringLiteral("SC_Ethernet::start listening on port %1").arg(port)),
+             qPrintable(messages.messages().join(QLatin1Char('\n'))));
+    QVERIFY(connectedController(port));
+    transport.stop();
+    QCOMPARE(transport.listeningPort(), quint16(0));
 }
 
 QTEST_GUILESS_MAIN(tst_Ethernet)
