@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QtTest>
@@ -25,6 +26,7 @@ private slots:
     void missingBus_warnsAndRunsOn();
     void heldDataDirectory_secondEngineExitsTouchingNothing();
     void portTaken_saysSo();
+    void stopsWhileTheLinkAndAHistoricFetchRun();
 
 private:
     static bool serviceOwned(const QString &name);
@@ -203,7 +205,7 @@ void TestStartup::heldDataDirectory_secondEngineExitsTouchingNothing()
     EndToEndRig rig(rigOptions());
     EngineProcess &first = rig.engine();
     QVERIFY2(rig.start(), qPrintable(rig.failure()));
-    QVERIFY2(first.waitForLogged(QStringLiteral("listening on port %1").arg(rig.port())),
+    QVERIFY2(first.waitForLogged(QStringLiteral("listening on port %1").arg(rig.listeningPort())),
              qPrintable(first.standardError()));
     // Point names the first engine keeps, as after a synchronisation.
     QFile names(QDir(first.directory())
@@ -234,6 +236,33 @@ void TestStartup::portTaken_saysSo()
     QVERIFY2(engine.waitForLogged(QStringLiteral("cannot listen on port %1").arg(holder.serverPort())),
              qPrintable(engine.standardError()));
     QVERIFY(engine.terminate());
+}
+
+// A host's SIGTERM while the controller is connected and the engine fetches
+// a long event log from it: the ordered shut-down still runs to its end, in
+// the time a shut-down takes, not the fetch's.
+void TestStartup::stopsWhileTheLinkAndAHistoricFetchRun()
+{
+    EndToEndRig::Options options = rigOptions();
+    options.controller = true;
+    EndToEndRig rig(options);
+    QVERIFY2(rig.start(), qPrintable(rig.failure()));
+    PanelSimProcess &controller = rig.controller();
+    int from = controller.lineCount();
+    controller.command(QStringLiteral("eventlog raise fault 3000"));
+    QVERIFY(controller.waitForLine(QStringLiteral("eventlog raised 3000"), from) >= 0);
+    // A finished synchronisation starts the fetch of the whole log.
+    from = controller.lineCount();
+    controller.command(QStringLiteral("sync"));
+    QVERIFY2(controller.waitForLine(QStringLiteral("eventlog historic-sent"), from, 120000) >= 0,
+             qPrintable(rig.failure()));
+
+    QElapsedTimer stopping;
+    stopping.start();
+    QVERIFY2(rig.stopEngine(), qPrintable(rig.failure()));
+    QVERIFY2(stopping.elapsed() < 30000, qPrintable(QString::number(stopping.elapsed())));
+    QVERIFY(rig.engine().standardOutput().endsWith(QStringLiteral("EL_EventLogDBbase::close\n")));
+    rig.stop();
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

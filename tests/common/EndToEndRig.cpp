@@ -1,12 +1,13 @@
 #include "EndToEndRig.h"
 
-#include "FreePort.h"
+#include "ListeningPort.h"
 #include "WaitUntil.h"
 #include "app/QVemoApplication.h"
 
 namespace {
 
 const QString LinkUp = QStringLiteral("SyncClient::linkStateChanged link up status 2");
+const QString CannotListen = QStringLiteral("SC_Ethernet::start cannot listen on port");
 
 } // namespace
 
@@ -17,7 +18,7 @@ EndToEndRig::EndToEndRig()
 
 EndToEndRig::EndToEndRig(const Options &options)
     : m_options(options)
-    , m_port(options.portArgument ? freePort() : QVemoApplication::DefaultPort)
+    , m_port(options.portArgument ? 0 : QVemoApplication::DefaultPort)
 {
 }
 
@@ -33,7 +34,9 @@ bool EndToEndRig::start()
         return false;
     if (!m_options.controller)
         return true;
-    if (!m_controller.start(m_port, m_options.controllerArguments))
+    if (m_listeningPort == 0)
+        return fail(QStringLiteral("The engine listens on no port"));
+    if (!m_controller.start(m_listeningPort, m_options.controllerArguments))
         return fail(QStringLiteral("The controller did not start"));
     // A controller and an engine that start together keep step from the
     // first heartbeat on, so its answer repeats the controller's toggle.
@@ -42,12 +45,23 @@ bool EndToEndRig::start()
 
 bool EndToEndRig::startEngine()
 {
-    // Link-ups of an earlier run of the engine must not count for this one.
+    // Link-ups and ports of an earlier run of the engine must not count
+    // for this one.
     m_linkUps = linkUps();
+    const int logged = m_engine.standardError().size();
+    m_listeningPort = 0;
     const QStringList arguments =
         m_options.portArgument ? QStringList{QStringLiteral("--port=%1").arg(m_port)} : QStringList();
     if (!m_engine.start(arguments))
         return fail(QStringLiteral("The engine did not start"));
+    QString said;
+    const bool told = waitUntil([&] {
+        said = m_engine.standardError().mid(logged);
+        return ListeningPort::fromLog(said) != 0 || said.contains(CannotListen) || !m_engine.isRunning();
+    });
+    m_listeningPort = ListeningPort::fromLog(said);
+    if (!told || !m_engine.isRunning())
+        return fail(QStringLiteral("The engine did not say where it listens"));
     return true;
 }
 
@@ -66,7 +80,7 @@ bool EndToEndRig::linkUp(int from, const QString &answer)
     m_controller.command(QStringLiteral("beat 2"));
     if (m_controller.waitForLine(answer, beat) < 0)
         return fail(QStringLiteral("No heartbeat answer"));
-    if (!waitUntil([this] { return linkUps() > m_linkUps; }))
+    if (!waitUntil([this] { return linkUps() > m_linkUps || !m_engine.isRunning(); }) || !m_engine.isRunning())
         return fail(QStringLiteral("The engine did not report the link up"));
     m_linkUps = linkUps();
     return true;

@@ -9,8 +9,8 @@
 
 // The built engine, as an end-to-end test runs it: in a temporary directory,
 // with the host-services stand-in when the test wants it and the controller
-// emulator on a free loopback port. Every step that fails says what did not
-// happen, followed by what each side logged: failure().
+// emulator on the loopback port the engine listens on. Every step that fails
+// says what did not happen, followed by what each side logged: failure().
 class EndToEndRig final
 {
 public:
@@ -18,7 +18,9 @@ public:
     {
         bool hostServices = false;
         bool controller = true;
-        // False leaves the engine on its default port.
+        // True starts the engine with port 0, so that it listens on a port
+        // the system chooses and no other test can hold; false leaves it on
+        // its default port.
         bool portArgument = true;
         QStringList controllerArguments;
     };
@@ -28,7 +30,12 @@ public:
     EndToEndRig(const EndToEndRig &) = delete;
     EndToEndRig &operator=(const EndToEndRig &) = delete;
 
+    // The engine's port setting, which names its data folder and its
+    // front-panel service (0 with a port argument).
     quint16 port() const { return m_port; }
+    // Where the engine listens, as it says once started; 0 before, or when
+    // it cannot listen.
+    quint16 listeningPort() const { return m_listeningPort; }
     // Set up the engine's directory and environment before start().
     EngineProcess &engine() { return m_engine; }
     PanelSimProcess &controller() { return m_controller; }
@@ -37,6 +44,9 @@ public:
     // Starts the host services, the engine, then the controller, and waits
     // until the link is up.
     bool start();
+    // Starts the engine and waits until it says where it listens (or that
+    // it cannot). An engine started again listens on another port: tell a
+    // running controller ("connect <listeningPort()>").
     bool startEngine();
     // Once the controller connects again (at or after its line 'from'):
     // waits until a heartbeat is answered and the engine reports the link up.
@@ -56,6 +66,7 @@ private:
 
     const Options m_options;
     const quint16 m_port;
+    quint16 m_listeningPort = 0;
     // Declared in the order they start, so that they end the other way round.
     HostServicesProcess m_hostServices;
     EngineProcess m_engine;

@@ -84,5 +84,7 @@ void EngineProcess::collect()
 
 bool EngineProcess::waitForLogged(const QString &text, int timeoutMs)
 {
-    return waitUntil([this, &text] { return standardError().contains(text); }, timeoutMs);
+    // An engine that has ended logs nothing more.
+    waitUntil([this, &text] { return standardError().contains(text) || !isRunning(); }, timeoutMs);
+    return standardError().contains(text);
 }

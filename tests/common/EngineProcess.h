@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "ChildProcess.h"
+
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -39,7 +40,8 @@ public:
     // What every run so far wrote.
     QString standardOutput();
     QString standardError();
-    // Waits until the engine has logged the text; false after the time-out.
+    // Waits until the engine has logged the text; false after the time-out,
+    // or at once when the engine has ended without it.
     bool waitForLogged(const QString &text, int timeoutMs = 30000);
 
 private:
@@ -48,7 +50,7 @@ private:
     QTemporaryDir m_directory;
     QString m_sharedDirectory;
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
-    QProcess m_process;
+    ChildProcess m_process;
     QByteArray m_output;
     QByteArray m_error;
 };

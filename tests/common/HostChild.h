@@ -7,21 +7,24 @@
 #include <QString>
 #include <QStringList>
 
-#include <arpa/inet.h>
+#include <csignal>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <string>
-#include <sys/socket.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 // The host-services stand-in playing the engine's panel front. It must own
 // the front panel's name before the engine starts, so it is started before
-// the engine's application object exists, without Qt.
+// the engine's application object exists, without Qt. It ends with the test
+// however the test ends, so that it never outlives it holding the test's
+// output open.
 class HostChild final
 {
 public:
+    static constexpr int StopTimeoutMs = 5000;
+
     bool start(const QString &program, quint16 enginePort)
     {
         int toChild[2];
@@ -32,6 +35,7 @@ public:
         const std::string option = "--frontpanel=" + std::to_string(enginePort);
         m_pid = ::fork();
         if (m_pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             ::dup2(toChild[0], STDIN_FILENO);
             ::dup2(fromChild[1], STDOUT_FILENO);
             ::close(toChild[1]);
@@ -57,8 +61,19 @@ public:
             return;
         command(QStringLiteral("quit"));
         ::close(m_input);
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
+        // One that does not end when asked is ended, not waited for; the
+        // application object may be gone already, so no event loop runs.
+        bool ended = false;
+        for (int waited = 0; !ended && waited < StopTimeoutMs; waited += 10) {
+            ended = ::waitpid(m_pid, nullptr, WNOHANG) == m_pid;
+            if (!ended)
+                ::usleep(10000);
+        }
+        if (!ended) {
+            qWarning() << "HostChild: the host services did not end within" << StopTimeoutMs << "ms; killed";
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
         ::close(m_output);
         m_pid = -1;
     }
@@ -107,18 +122,3 @@ private:
     QByteArray m_pending;
     QStringList m_lines;
 };
-
-// A loopback port nobody listens on, found without Qt (before the engine's
-// application object exists).
-inline quint16 unusedLoopbackPort()
-{
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address);
-    ::getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length);
-    ::close(probe);
-    return ntohs(address.sin_port);
-}

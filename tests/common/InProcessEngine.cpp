@@ -1,6 +1,7 @@
 #include "InProcessEngine.h"
 
 #include "ArtworkDir.h"
+#include "ListeningPort.h"
 #include "PanelSimProcess.h"
 #include "TestPrograms.h"
 #include "app/EngineDirectories.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,13 +27,44 @@ constexpr int LinkTimeoutMs = 60000;
 
 HostChild s_host;
 PanelSimProcess *s_controller = nullptr;
-quint16 s_port = 0;
 int s_testResult = 1;
 std::function<int()> s_runTests;
 
+// Alive while the engine runs.
+ListeningPort::Watch *s_listening = nullptr;
+
+// The engine ends as a host ends it: its own handling of the request holds
+// even when the start-up still runs a loop of its own.
+void endEngine(int testResult)
+{
+    s_testResult = testResult;
+    ::raise(SIGTERM);
+}
+
+// A controller emulator that ends while the tests run leaves every later
+// step waiting in vain: the tests end here, saying why.
+void watchController()
+{
+    QObject::connect(&s_controller->process(), &LineProcess::ended, [](const QString &cause) {
+        qFatal("The controller emulator ended during the tests (%s); its last lines:\n%s", qPrintable(cause),
+               qPrintable(s_controller->lines().mid(s_controller->lineCount() - 20).join(QLatin1Char('\n'))));
+    });
+}
+
+void runTests()
+{
+    watchController();
+    const int result = s_runTests();
+    s_controller->stop();
+    delete s_controller;
+    s_controller = nullptr;
+    endEngine(result);
+}
+
 // Each tick returns at once until the link is up, so the start-up's own
-// waits go on undisturbed. The controller retries until the engine listens,
-// and its heartbeat brings the link up.
+// waits go on undisturbed. The controller connects once the engine listens,
+// and its heartbeat brings the link up. The tests run from the event loop,
+// after the tick that saw the link come up.
 void runTestsInTheEngine()
 {
     if (!s_runTests)
@@ -40,11 +73,11 @@ void runTestsInTheEngine()
     tick->setInterval(50);
     QObject::connect(tick, &QTimer::timeout, [tick] {
         static bool beaten = false;
-        if (!s_controller) {
+        if (!s_controller && s_listening->port() != 0) {
             s_controller = new PanelSimProcess;
-            s_controller->start(s_port);
+            s_controller->start(s_listening->port());
         }
-        if (!beaten && s_controller->count(QStringLiteral("connected")) > 0) {
+        if (s_controller && !beaten && s_controller->count(QStringLiteral("connected")) > 0) {
             s_controller->command(QStringLiteral("beat 2"));
             beaten = true;
         }
@@ -53,19 +86,17 @@ void runTestsInTheEngine()
             waited.start();
         if (!SyncClient::instance()->isLinkUp()) {
             if (waited.hasExpired(LinkTimeoutMs)) {
-                qCritical() << "The panel link did not come up:" << s_controller->lines().join('\n');
+                qCritical() << "The panel link did not come up:"
+                            << (s_controller ? s_controller->lines().join('\n')
+                                             : QStringLiteral("the engine named no port it listens on"));
                 tick->stop();
-                QCoreApplication::exit(1);
+                endEngine(1);
             }
             return;
         }
         tick->stop();
         tick->deleteLater();
-        s_testResult = s_runTests();
-        s_controller->stop();
-        delete s_controller;
-        s_controller = nullptr;
-        QCoreApplication::exit(0);
+        QMetaObject::invokeMethod(qApp, &runTests, Qt::QueuedConnection);
     });
     tick->start();
 }
@@ -99,15 +130,23 @@ int run(const char *testName, char *program, std::function<int()> runTests)
         std::fprintf(stderr, "%s: no working folder with the built artwork\n", testName);
         return 2;
     }
-    s_port = unusedLoopbackPort();
-    if (!s_host.start(TestPrograms::path(QStringLiteral("tools/hostservices/hostservices")), s_port)) {
+    // Port 0: the system chooses the port the engine listens on; its data
+    // folder and front-panel name carry the 0.
+    constexpr quint16 EnginePort = 0;
+    if (!s_host.start(TestPrograms::path(QStringLiteral("tools/hostservices/hostservices")), EnginePort)) {
         std::fprintf(stderr, "the host services did not start\n");
         return 2;
     }
     s_runTests = std::move(runTests);
-    std::string portOption = "--port=" + std::to_string(s_port);
+    std::string portOption = "--port=" + std::to_string(EnginePort);
     std::vector<char *> arguments{program, portOption.data(), nullptr};
-    const int engineResult = teskengine_main(int(arguments.size()) - 1, arguments.data());
+    int engineResult = 1;
+    {
+        ListeningPort::Watch listening;
+        s_listening = &listening;
+        engineResult = teskengine_main(int(arguments.size()) - 1, arguments.data());
+        s_listening = nullptr;
+    }
     s_host.stop();
     return s_testResult != 0 ? s_testResult : engineResult;
 }

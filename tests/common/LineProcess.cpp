@@ -8,6 +8,13 @@ LineProcess::LineProcess()
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &LineProcess::readLines);
+    connect(&m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            [this](int exitCode, QProcess::ExitStatus status) {
+                if (m_stopping)
+                    return;
+                emit ended(status == QProcess::CrashExit ? QStringLiteral("crashed")
+                                                         : QStringLiteral("exit code %1").arg(exitCode));
+            });
 }
 
 LineProcess::~LineProcess()
@@ -17,6 +24,7 @@ LineProcess::~LineProcess()
 
 bool LineProcess::start(const QString &program, const QStringList &arguments)
 {
+    m_stopping = false;
     m_process.start(TestPrograms::path(program), arguments);
     return m_process.waitForStarted(10000);
 }
@@ -25,6 +33,7 @@ void LineProcess::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
+    m_stopping = true;
     m_process.write("quit\n");
     if (!m_process.waitForFinished(5000))
         m_process.kill();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "ChildProcess.h"
+
 #include <QStringList>
 
 // A program of this build run as a child process that reports one event per
@@ -30,11 +31,16 @@ public:
     // Sends "quit" and waits for the end; kills it when it does not end.
     void stop();
 
+signals:
+    // It ended without stop(): how ("exit code 1", "crashed").
+    void ended(const QString &cause);
+
 private:
     void readLines();
     int indexOf(const QStringList &starts, int from) const;
 
-    QProcess m_process;
+    ChildProcess m_process;
     QStringList m_lines;
     QByteArray m_pending;
+    bool m_stopping = false;
 };

@@ -25,6 +25,8 @@ public:
     int siteTotal(const QString &countName);
     QStringList lines() const { return m_process.lines(); }
     int lineCount() const { return m_process.lines().size(); }
+    // Tells when it ends without stop().
+    LineProcess &process() { return m_process; }
 
 private:
     LineProcess m_process;

@@ -1,6 +1,5 @@
 #include "SameThreadLink.h"
 
-#include "FreePort.h"
 #include "HeldPoints.h"
 #include "WaitUntil.h"
 #include "core/BucketMaster.h"
@@ -30,12 +29,14 @@ SameThreadLink::~SameThreadLink()
 
 bool SameThreadLink::connect(const QStringList &panelsimArguments)
 {
-    const quint16 port = freePort();
-    m_transport = std::make_unique<SC_Ethernet>(port);
+    // Port 0: the system chooses one nobody holds.
+    m_transport = std::make_unique<SC_Ethernet>(0);
     m_link = std::make_unique<SC_LinkLayer>(m_transport.get());
     SyncClient::instance()->connectLinkLayer(m_link.get());
     m_link->Start();
-    return m_controller.start(port, panelsimArguments) && waitForLine(QStringLiteral("connected")) >= 0;
+    const quint16 port = m_transport->listeningPort();
+    return port != 0 && m_controller.start(port, panelsimArguments)
+           && waitForLine(QStringLiteral("connected")) >= 0;
 }
 
 bool SameThreadLink::heartbeatAnswered()

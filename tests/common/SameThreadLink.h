@@ -27,7 +27,7 @@ public:
     SameThreadLink(const SameThreadLink &) = delete;
     SameThreadLink &operator=(const SameThreadLink &) = delete;
 
-    // Starts the link on a free port and panelsim against it; true once
+    // Starts the link on a port the system chooses and panelsim against it; true once
     // panelsim reports the connection.
     bool connect(const QStringList &panelsimArguments = {});
     // Asks panelsim for two heartbeats; true once it reports an answer.

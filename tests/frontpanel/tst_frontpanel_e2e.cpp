@@ -77,7 +77,7 @@ void tst_FrontPanelEndToEnd::ledsBuzzerBacklightAndRegionalBoard()
 
     // Once the controller connects, the fault LED goes dark.
     PanelSimProcess &controller = m_rig->controller();
-    QVERIFY(controller.start(m_rig->port()));
+    QVERIFY(controller.start(m_rig->listeningPort()));
     QVERIFY2(m_rig->waitForLink(0), qPrintable(m_rig->failure()));
     const QString allDark(18, QLatin1Char('0'));
     QVERIFY2(waitUntil([this, &allDark] { return leds() == allDark; }), qPrintable(leds()));

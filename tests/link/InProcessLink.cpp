@@ -1,10 +1,10 @@
 #include "InProcessLink.h"
 
 #include "FakeClock.h"
-#include "FreePort.h"
 #include "ScaledTimer.h"
 #include "WaitUntil.h"
 #include "core/SC_Timer.h"
+#include "link/SC_Ethernet.h"
 #include "link/SC_LinkLayer.h"
 #include "link/SyncClient.h"
 
@@ -41,8 +41,8 @@ InProcessLink::~InProcessLink()
 
 bool InProcessLink::start()
 {
-    const quint16 port = freePort();
-    m_link.setPort(port);
+    // Port 0: the system chooses one nobody holds.
+    m_link.setPort(0);
     m_linkThread.start();
     m_link.moveToThread(&m_linkThread);
     QSignalSpy started(&m_link, &SC_EthernetLinkLayerFactory::Started);
@@ -50,6 +50,9 @@ bool InProcessLink::start()
     if (!started.wait(WaitMs))
         return false;
     SyncClient::instance()->connectLinkLayer(m_link.linkLayer());
+    const quint16 port = m_link.transport()->listeningPort();
+    if (port == 0)
+        return false;
     m_controller = std::make_unique<PanelSimProcess>();
     // Verbose: the tests watch every heartbeat answer, not only the changed
     // ones. An empty log: they know each event by its number.

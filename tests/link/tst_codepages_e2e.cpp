@@ -1,4 +1,3 @@
-#include "FreePort.h"
 #include "PanelSimProcess.h"
 #include "core/BucketMaster.h"
 #include "core/PanelPointStringsFile.h"
@@ -58,13 +57,13 @@ void tst_CodePagesEndToEnd::namesInTheConfiguredCodePages()
     SyncClient *client = SyncClient::instance();
     SC_PageHandlerTable::registerWith(client);
     client->feedStateStore(BucketMaster::instance());
-    const quint16 port = freePort();
-    SC_Ethernet transport(port);
+    SC_Ethernet transport(0);
     SC_LinkLayer link(&transport);
     client->connectLinkLayer(&link);
     link.Start();
+    QVERIFY(transport.listeningPort() != 0);
     PanelSimProcess controller;
-    QVERIFY(controller.start(port));
+    QVERIFY(controller.start(transport.listeningPort()));
     const auto said = [&controller](const QString &start, int from) {
         const int found = controller.waitForLineWithEvents(start, from, Timeout);
         if (found < 0)

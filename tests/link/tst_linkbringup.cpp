@@ -1,4 +1,4 @@
-#include "FreePort.h"
+#include "ListeningPort.h"
 #include "PacketBytes.h"
 #include "PortArguments.h"
 #include "app/QVemoApplication.h"
@@ -19,8 +19,6 @@
 
 namespace {
 
-quint16 s_port = 0;
-
 // A controller that connects the moment the engine listens, sends one
 // heartbeat and waits for its answer. Plain sockets on a thread of its own,
 // so it runs while the GUI thread is held.
@@ -35,22 +33,25 @@ public:
             ::close(m_socket);
     }
 
-    std::future<bool> start(quint16 port)
+    // The port is the one the link names once it listens.
+    std::future<bool> start(const ListeningPort::Watch &listening)
     {
         std::future<bool> answered = m_answered.get_future();
-        m_thread = std::thread([this, port] { m_answered.set_value(beat(port)); });
+        m_thread = std::thread([this, &listening] { m_answered.set_value(beat(listening)); });
         return answered;
     }
 
 private:
-    bool beat(quint16 port)
+    bool beat(const ListeningPort::Watch &listening)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (listening.port() == 0 && std::chrono::steady_clock::now() < deadline)
+            ::usleep(1000);
         sockaddr_in address = {};
         address.sin_family = AF_INET;
-        address.sin_port = htons(port);
+        address.sin_port = htons(listening.port());
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        while (std::chrono::steady_clock::now() < deadline) {
+        while (listening.port() != 0 && std::chrono::steady_clock::now() < deadline) {
             m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
             if (::connect(m_socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
                 break;
@@ -91,8 +92,9 @@ void TestLinkBringUp::firstHeartbeatIsHeard()
     QVERIFY(dataDirectory.isValid());
     QVERIFY(QDir::setCurrent(dataDirectory.path()));
 
+    ListeningPort::Watch listening;
     EagerController controller;
-    std::future<bool> answered = controller.start(s_port);
+    std::future<bool> answered = controller.start(listening);
     // Runs first in the start-up's own event loop and keeps the GUI thread
     // there until the link thread has handled the heartbeat.
     bool answeredInStartUp = false;
@@ -113,8 +115,8 @@ void TestLinkBringUp::firstHeartbeatIsHeard()
 
 int main(int argc, char **argv)
 {
-    s_port = freePort();
-    PortArguments arguments(argc, argv, s_port);
+    // Port 0: the system chooses one nobody holds.
+    PortArguments arguments(argc, argv, 0);
     QVemoApplication application(arguments.count(), arguments.values());
     TestLinkBringUp test;
     return QTest::qExec(&test, argc, argv);

@@ -1,5 +1,5 @@
-#include "FreePort.h"
 #include "HeldPoints.h"
+#include "ListeningPort.h"
 #include "PanelSimProcess.h"
 #include "PortArguments.h"
 #include "Site.h"
@@ -16,8 +16,6 @@
 #include <memory>
 
 namespace {
-
-quint16 s_port = 0;
 
 int siteChannelPoints(const SitePanel &panel)
 {
@@ -66,10 +64,13 @@ void TestConfigurationEndToEnd::initTestCase()
     QVERIFY(m_dataDirectory.isValid());
     const QString build = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dataDirectory.path()));
+    // Watched from here: the test library takes the messages over until then.
+    ListeningPort::Watch listening;
     m_app = std::make_unique<SC_App>();
     m_app->Start();
     QVERIFY(QDir::setCurrent(build));
-    QVERIFY(m_controller.start(s_port));
+    QVERIFY(listening.port() != 0);
+    QVERIFY(m_controller.start(listening.port()));
     QVERIFY(m_controller.waitForLine(QStringLiteral("connected")) >= 0);
 }
 
@@ -161,8 +162,8 @@ void TestConfigurationEndToEnd::comparePanel(const SitePanel &panel)
 
 int main(int argc, char **argv)
 {
-    s_port = freePort();
-    PortArguments arguments(argc, argv, s_port);
+    // Port 0: the system chooses one nobody holds.
+    PortArguments arguments(argc, argv, 0);
     QVemoApplication application(arguments.count(), arguments.values());
     TestConfigurationEndToEnd test;
     return QTest::qExec(&test, argc, argv);

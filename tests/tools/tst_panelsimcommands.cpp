@@ -1,6 +1,6 @@
-#include "FreePort.h"
 #include "LinkFrameStream.h"
 #include "PanelSimProcess.h"
+#include "ReservedPort.h"
 #include "TestPrograms.h"
 
 #include <QTcpServer>
@@ -65,19 +65,23 @@ private:
     // The lines the command printed, once the last of them has arrived.
     QStringList run(const QString &command, const QString &lastLine);
 
+    std::unique_ptr<ReservedPort> m_reserved;
     quint16 m_port = 0;
     std::unique_ptr<PanelSimProcess> m_panelSim;
 };
 
 void tst_PanelSimCommands::init()
 {
-    m_port = freePort();
+    m_reserved = std::make_unique<ReservedPort>();
+    m_port = m_reserved->port();
+    QVERIFY(m_port != 0);
     m_panelSim = std::make_unique<PanelSimProcess>();
 }
 
 void tst_PanelSimCommands::cleanup()
 {
     m_panelSim.reset();
+    m_reserved.reset();
 }
 
 QStringList tst_PanelSimCommands::run(const QString &command, const QString &lastLine)

@@ -166,7 +166,7 @@ void tst_PanelSimSyncEndToEnd::stopWhileNamesArriveLosesNothing()
 
     QVERIFY2(rig.startEngine(), qPrintable(rig.failure()));
     int from = controller.lineCount();
-    controller.command(QStringLiteral("connect"));
+    controller.command(QStringLiteral("connect %1").arg(rig.listeningPort()));
     QVERIFY2(rig.waitForLink(from), qPrintable(rig.failure()));
     from = controller.lineCount();
     controller.command(QStringLiteral("sync"));

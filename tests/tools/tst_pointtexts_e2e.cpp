@@ -80,7 +80,7 @@ void tst_PointTextsEndToEnd::pointTextFiles()
     QCOMPARE(fileOf(1), renamed);
     QVERIFY2(m_rig->startEngine(), qPrintable(m_rig->failure()));
     const int from = controller.lineCount();
-    controller.command(QStringLiteral("connect"));
+    controller.command(QStringLiteral("connect %1").arg(m_rig->listeningPort()));
     QVERIFY2(m_rig->waitForLink(from), qPrintable(m_rig->failure()));
     QVERIFY(!QFileInfo::exists(dataDirectory() + QStringLiteral("/strings")));
     controller.command(QStringLiteral("site"));

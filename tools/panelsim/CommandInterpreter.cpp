@@ -91,7 +91,8 @@ const QVector<CommandInterpreter::Command> &CommandInterpreter::commands()
         {"status", "", "the link, the panels with their names, loops and points, the status counts by name", 0,
          &CommandInterpreter::status},
         {"disconnect", "", "close the connection", 0, &CommandInterpreter::disconnectLink},
-        {"connect", "", "connect again", 0, &CommandInterpreter::connectLink},
+        {"connect", "[port]", "connect again (to an engine on another port, one started again)", 0,
+         &CommandInterpreter::connectLink},
         {"reconnect", "", "close the connection and connect again at once", 0, &CommandInterpreter::reconnectLink},
         {"wait", "<ms>", "hold the commands that follow for a while", 1, &CommandInterpreter::wait},
         {"expect", "<event prefix, blanks allowed> [timeout ms]",
@@ -434,8 +435,16 @@ void CommandInterpreter::disconnectLink(const QStringList &)
     m_link.close();
 }
 
-void CommandInterpreter::connectLink(const QStringList &)
+void CommandInterpreter::connectLink(const QStringList &arguments)
 {
+    if (!arguments.isEmpty()) {
+        int port = 0;
+        if (!parseNumber(arguments.first(), port) || port < 1 || port > 65535) {
+            emit output(QStringLiteral("error usage: connect [port 1-65535]"));
+            return;
+        }
+        m_link.setPort(quint16(port));
+    }
     m_link.open();
 }
 

@@ -15,6 +15,8 @@ class ControllerLink final : public QObject
 public:
     ControllerLink(const QString &host, quint16 port, QObject *parent = nullptr);
 
+    // Where the next connection goes; the present one stays.
+    void setPort(quint16 port) { m_port = port; }
     void open();
     void close();
     // Closes the connection and connects again at once, as a controller
