@@ -26,13 +26,20 @@ AUK_30074 *general()
     return shown == screens.crend() ? nullptr : *shown;
 }
 
-// The general summary as a user opens it: the GENERAL key.
+// The general summary as a user opens it: the GENERAL key. The keys reach
+// the engine over the bus in their own time, so a summary shown before them
+// does not count: only the one the GENERAL key opens.
 AUK_30074 *openGeneral()
 {
+    const QPointer<AUK_30074> before = general();
     s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked HOME"));
     s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked GENERAL"));
-    return waitUntil([] { return PageStack::instance()->isTopPage(QStringLiteral("AUK_30074")); }) ? general()
-                                                                                                   : nullptr;
+    return waitUntil([&before] {
+               return PageStack::instance()->isTopPage(QStringLiteral("AUK_30074")) && general()
+                      && general() != before;
+           })
+               ? general()
+               : nullptr;
 }
 
 // The total of the list's own counter ("001/006"), as the user reads it
