@@ -330,8 +330,11 @@ void tst_EventLogClient::ackPacket_data()
     QTest::addColumn<bool>("enablesAcks");
     QTest::newRow("13: nothing to do") << 13 << false << false;
     QTest::newRow("15: acknowledge events") << 15 << false << true;
-    for (int type : {0, 2, 4, 12, 99})
-        QTest::addRow("%d: for the synchroniser", type) << type << true << false;
+    for (int type : {0, 2, 4, 12})
+        QTest::addRow("%d: for the synchroniser", type) << type << false << false;
+    for (int type : {1, 3, 14, 16})
+        QTest::addRow("%d: only the engine sends it", type) << type << true << false;
+    QTest::newRow("99: no such type") << 99 << true << false;
 }
 
 void tst_EventLogClient::ackPacket()
@@ -747,6 +750,8 @@ void tst_EventLogClient::registrationSequence()
     QVERIFY(!eventLog()->isHistoricClientRegistered());
     receive(controllerAck(0x55, SC_EventLogAckPacket::DeRegistrationConfirmed));
     QTRY_COMPARE(finished.count(), 1);
+    // Each answer was one the run waited for.
+    QVERIFY(!m_messages->contains(QStringLiteral("Bad EventLog Ack")));
 }
 
 void tst_EventLogClient::clearEventLogAndRequestReSync()
