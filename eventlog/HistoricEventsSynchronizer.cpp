@@ -2,6 +2,7 @@
 
 #include "core/SC_Timer.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/HistoricAckType.h"
 #include "eventlog/HistoricEventsSynchronizerFSM/AckTypeTransition.h"
 #include "eventlog/HistoricEventsSynchronizerFSM/DataTransition.h"
 #include "eventlog/HistoricEventsSynchronizerFSM/EventTypeTransition.h"
@@ -18,18 +19,6 @@ namespace EventLog {
 using namespace HistoricEventsSynchronizerFSM;
 
 QPointer<HistoricLogClient> HistoricEventsSynchronizer::s_linkClient;
-
-namespace {
-
-// Acknowledgement types the controller sends a historic client.
-enum AckType : quint8 {
-    RegistrationAccepted = 0,
-    DeRegistrationConfirmed = 2,
-    TransferEnded = 4,
-    TransferComplete = 12,
-};
-
-} // namespace
 
 void HistoricEventsSynchronizer::setLinkClient(HistoricLogClient *client)
 {

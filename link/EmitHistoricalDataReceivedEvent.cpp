@@ -3,9 +3,8 @@
 namespace LkSpeak {
 namespace EventLog {
 
-EmitHistoricalDataReceivedEvent::EmitHistoricalDataReceivedEvent(const SC_ELConstDataPacketPtr &data)
+EmitHistoricalDataReceivedEvent::EmitHistoricalDataReceivedEvent()
     : QEvent(eventType())
-    , m_data(data)
 {
 }
 

@@ -5,13 +5,15 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace LkSpeak {
 namespace EventLog {
 
 namespace {
 
-// Behind the events of normal priority, so the link's other work of the
-// moment is done first.
+// Behind the events of normal priority and behind painting, so the link's
+// other work of the moment, and the screen, go first.
 constexpr int Priority = -2;
 
 } // namespace
@@ -24,16 +26,52 @@ HistoricalDataReceivedEmitter::HistoricalDataReceivedEmitter(sc_LkEventLog *owne
 
 void HistoricalDataReceivedEmitter::postHistoricalData(const SC_ELConstDataPacketPtr &data)
 {
-    QCoreApplication::postEvent(this, new EmitHistoricalDataReceivedEvent(data), Priority);
+    m_waiting.emplace_back(data);
+    postSlice();
+}
+
+void HistoricalDataReceivedEmitter::passAck(const SC_ELConstAckPacketPtr &ack)
+{
+    if (m_waiting.empty()) {
+        handOn(ack);
+        return;
+    }
+    m_waiting.emplace_back(ack);
+    postSlice();
+}
+
+// One slice waits in the event loop at a time: what is posted meanwhile,
+// the link's next read above all, goes ahead of the next one.
+void HistoricalDataReceivedEmitter::postSlice()
+{
+    if (std::exchange(m_slicePosted, true))
+        return;
+    QCoreApplication::postEvent(this, new EmitHistoricalDataReceivedEvent, Priority);
 }
 
 bool HistoricalDataReceivedEmitter::event(QEvent *event)
 {
     if (event->type() != EmitHistoricalDataReceivedEvent::eventType())
         return QObject::event(event);
-    const SC_ELConstDataPacketPtr &data = static_cast<EmitHistoricalDataReceivedEvent *>(event)->data();
-    emit m_owner->historicalDataReceived(data->record(), QVariant::fromValue(data));
+    m_slicePosted = false;
+    for (int handed = 0; handed < SliceSize && !m_waiting.empty() && !m_owner->isFireOnItsWay(); ++handed) {
+        Waiting next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        handOn(next);
+    }
+    if (!m_waiting.empty())
+        postSlice();
     return true;
+}
+
+void HistoricalDataReceivedEmitter::handOn(const Waiting &packet)
+{
+    if (const auto *data = std::get_if<SC_ELConstDataPacketPtr>(&packet)) {
+        emit m_owner->historicalDataReceived((*data)->record(), QVariant::fromValue(*data));
+        return;
+    }
+    const SC_ELConstAckPacketPtr &ack = std::get<SC_ELConstAckPacketPtr>(packet);
+    emit m_owner->ackReceived(ack->clientId(), ack->ackType(), QVariant::fromValue(ack));
 }
 
 } // namespace EventLog

@@ -273,6 +273,7 @@ void SyncClient::connectLinkLayer(SC_LinkLayer *link)
 {
     m_receiveBacklog = link->receiveBacklog();
     m_receiveBacklog->attachReceiver();
+    m_eventLog->watchForFires(m_receiveBacklog);
     connect(link, &SC_LinkLayer::Packets, this, &SyncClient::ReceivedPackets);
     connect(link, &SC_LinkLayer::LinkStatus, this, &SyncClient::LinkStatus);
     connect(this, &SyncClient::SendPacket, this, &SyncClient::queueOutgoing, Qt::UniqueConnection);

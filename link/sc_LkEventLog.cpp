@@ -5,6 +5,7 @@
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
 #include "link/HistoricalDataReceivedEmitter.h"
+#include "link/SC_ReceiveBacklog.h"
 #include "link/SyncClient.h"
 #include "link/packets/SC_AcceptLogEventPacket.h"
 #include "link/packets/SC_EventLogDeRegistrationReqPkt.h"
@@ -145,7 +146,7 @@ bool sc_LkEventLog::handleAckPacket(const SyncPacket &packet)
         return false;
     }
     ack->handlePacketData();
-    emit ackReceived(ack->clientId(), ack->ackType(), QVariant::fromValue(SC_ELConstAckPacketPtr(ack)));
+    m_emitter->passAck(ack);
     return true;
 }
 
@@ -242,6 +243,11 @@ void sc_LkEventLog::requestReSync()
                                  requestAddress(true, ReSyncService));
     m_client->sendPacket(request);
     m_client->setEventAckEnabled(false);
+}
+
+bool sc_LkEventLog::isFireOnItsWay() const
+{
+    return m_receiveBacklog && m_receiveBacklog->isHighPriorityOnItsWay();
 }
 
 void sc_LkEventLog::handleDisconnection()

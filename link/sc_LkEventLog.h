@@ -5,6 +5,10 @@
 #include "link/packets/SC_EventLogAckPacket.h"
 #include "link/packets/SC_EventLogDataPacket.h"
 
+#include <memory>
+#include <utility>
+
+class SC_ReceiveBacklog;
 class SyncClient;
 namespace LkSpeak {
 namespace EventLog {
@@ -58,6 +62,11 @@ public:
     bool isHistoricClientRegistered() const { return m_historicRegistered; }
     quint16 historicClientId() const { return m_historicClientId; }
     bool isReSyncPending() const { return m_reSyncPending; }
+    // Historic data is stored a slice at a time, and a slice ends early
+    // while the link has a high-priority status on its way: the fire's
+    // packets are handled first.
+    void watchForFires(std::shared_ptr<const SC_ReceiveBacklog> backlog) { m_receiveBacklog = std::move(backlog); }
+    bool isFireOnItsWay() const;
 
     // Only while a synchronisation runs with a registered client.
     void deRegisterHistoricClient();
@@ -82,4 +91,5 @@ private:
     bool m_unusableLogTold = false;
     bool m_inRead = false;
     LkSpeak::EventLog::HistoricalDataReceivedEmitter *m_emitter;
+    std::shared_ptr<const SC_ReceiveBacklog> m_receiveBacklog;
 };

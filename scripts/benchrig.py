@@ -5,6 +5,7 @@ each in a temporary directory, with their output read line by line."""
 import glob
 import os
 import queue
+import re
 import shutil
 import socket
 import subprocess
@@ -12,6 +13,21 @@ import sys
 import tempfile
 import threading
 import time
+
+
+# The emulator's stamp when it writes a fire's high-priority status, and the
+# engine's when the fire-alarm screen has drawn the fire, both on the
+# machine's monotonic clock.
+FIRE_SENT = re.compile(r"^high-priority sent fire=1 at monotonic (\d+) us$")
+FIRE_SHOWN = re.compile(r"AUK_30086: first fire shown at monotonic (\d+) us: (.*)$")
+HOME = "PageStack: on top AUK_30002 "
+
+
+def stamp(pattern, line):
+    found = pattern.search(line)
+    if not found:
+        raise RuntimeError("not a stamped line: " + line)
+    return int(found.group(1)), found
 
 
 def free_port():
@@ -140,6 +156,27 @@ class Rig:
         all, so that its log holds them."""
         self.sim.send("eventlog raise fault %d %d" % (events, panel))
         self.sim.wait_for("eventlog timing live events=%d " % events, timeout)
+
+    def fire(self, panel, loop, point, timeout, seen=None):
+        """A fire on the point: milliseconds from its status to its first
+        drawing, what the screen showed, and seconds from its live event's
+        sending to the engine's acknowledgement of it. The emulator's lines
+        passed on the way go to 'seen' when given."""
+        self.sim.send("pointevent fire %d %d %d" % (panel, loop, point))
+        seq_no = fields(self.sim.wait_for("eventlog raised 1 ", timeout, seen))["last"]
+        sent, _ = stamp(FIRE_SENT, self.sim.wait_for("high-priority sent fire=1 ", timeout, seen))
+        shown, found = stamp(FIRE_SHOWN, self.engine.wait_for("AUK_30086: first fire shown", timeout, anywhere=True))
+        acknowledged = fields(self.sim.wait_for("eventlog latency seq=%s " % seq_no, timeout, seen))
+        # The site names a point after its zone, its device and its number.
+        if not found.group(2).endswith(" %d" % point):
+            raise RuntimeError("the screen shows another fire than that on point %d: %s" % (point, found.group(2)))
+        return (shown - sent) / 1000.0, found.group(2), float(acknowledged["seconds"])
+
+    def reset(self, panel, timeout):
+        """The panel's reset, once the engine is back on its home screen."""
+        self.sim.send("reset %d" % panel)
+        self.sim.wait_for("high-priority sent fire=0 ", timeout)
+        self.engine.wait_for(HOME, timeout, anywhere=True)
 
     def stop(self):
         self.sim.stop()

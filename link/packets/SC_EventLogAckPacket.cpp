@@ -35,6 +35,13 @@ void SC_EventLogAckPacket::handlePacketData()
     case AcknowledgeEvents:
         m_client->setEventAckEnabled(true);
         return;
+    // The answers to a historic synchronisation's steps: the synchroniser
+    // takes those its state waits for and ignores the rest.
+    case RegistrationAccepted:
+    case DeRegistrationConfirmed:
+    case TransferEnded:
+    case TransferComplete:
+        return;
     default:
         m_client->receiveWarnings().warn([this] {
             return QStringLiteral("Bad EventLog Ack received ( %1 ) SC_EventLogAckPacket::handlePacketData")

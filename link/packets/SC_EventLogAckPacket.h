@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eventlog/HistoricAckType.h"
 #include "link/LkFunctionCode.h"
 #include "link/SC_LkSpeakBasePacket.h"
 
@@ -24,10 +25,12 @@ public:
     static constexpr int PayloadLength = 6;
 
     enum AckType : quint8 {
-        RegistrationAccepted = 0,
+        RegistrationAccepted = EventLog::RegistrationAccepted,
         RegistrationAck = 1,
-        DeRegistrationConfirmed = 2,
+        DeRegistrationConfirmed = EventLog::DeRegistrationConfirmed,
         DataAck = 3,
+        TransferEnded = EventLog::TransferEnded,
+        TransferComplete = EventLog::TransferComplete,
         NoAction = 13,
         ReSyncRequest = 14,
         AcknowledgeEvents = 15,

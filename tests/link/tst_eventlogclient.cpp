@@ -5,13 +5,16 @@
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
+#include "link/SC_LinkEffects.h"
 #include "link/SC_LinkFramer.h"
 #include "link/SC_LinkLayer.h"
+#include "link/SC_ReceiveBacklog.h"
 #include "link/SyncClient.h"
 #include "link/packets/SC_EventLogAckPacket.h"
 #include "link/packets/SC_EventLogDataPacket.h"
 #include "link/sc_LkEventLog.h"
 #include "link/sc_LkLogManagerServices.h"
+#include "paneldata/sync/SC_SyncDispatchRows.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -129,6 +132,41 @@ private:
     sqlite3 *m_handle;
 };
 
+// Historic data for the client, one packet each, numbered from 1 on.
+QVector<SyncPacket> historicRead(quint16 clientId, int events)
+{
+    QVector<SyncPacket> read;
+    for (int seqNo = 1; seqNo <= events; ++seqNo) {
+        WireEvent event = liveEvent(quint16(seqNo));
+        event.clientID = clientId;
+        read << SyncPacket{SyncClient::LkSpeakChannel, event.packet()};
+    }
+    return read;
+}
+
+// Notes each fire the screens are told of while it is installed.
+class FireShown final : public SC_LinkEffects
+{
+public:
+    explicit FireShown(std::function<void()> shown)
+        : m_shown(std::move(shown))
+    {
+        install(this);
+    }
+    ~FireShown() override { install(nullptr); }
+    FireShown(const FireShown &) = delete;
+    FireShown &operator=(const FireShown &) = delete;
+
+    void showPanelStatus(const PanelStatus &status) override
+    {
+        if (status.fire)
+            m_shown();
+    }
+
+private:
+    std::function<void()> m_shown;
+};
+
 } // namespace
 
 class tst_EventLogClient final : public QObject
@@ -167,6 +205,8 @@ private slots:
     void replacingTheHistoricClientWarns();
     void deRegistrationOnlyWhileRunning();
     void registrationSequence();
+    void fireGoesAheadOfTheHistoricDataWaiting();
+    void endOfTransferFollowsTheHistoricDataBeforeIt();
     void clearEventLogAndRequestReSync();
 
     void acceptedEvents_data();
@@ -175,6 +215,7 @@ private slots:
 
 private:
     void enableAcks();
+    void registerHistoricClient(quint16 clientId);
 
     std::unique_ptr<FakeClock> m_clock;
     std::unique_ptr<QSignalSpy> m_sent;
@@ -203,6 +244,16 @@ void tst_EventLogClient::enableAcks()
 {
     receive(controllerAck(0, SC_EventLogAckPacket::AcknowledgeEvents));
     QVERIFY(client()->isEventAckEnabled());
+}
+
+// A live event launches the synchroniser, which the controller registers.
+void tst_EventLogClient::registerHistoricClient(quint16 clientId)
+{
+    receive(liveEvent(5000).packet());
+    m_clock->advance(HistoricEventsSynchronizer::StartDelayMs);
+    QTRY_COMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("RegisteringState"));
+    receive(controllerAck(clientId, SC_EventLogAckPacket::RegistrationAccepted));
+    QCOMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("RegisteredState"));
 }
 
 void tst_EventLogClient::requests_data()
@@ -330,8 +381,11 @@ void tst_EventLogClient::ackPacket_data()
     QTest::addColumn<bool>("enablesAcks");
     QTest::newRow("13: nothing to do") << 13 << false << false;
     QTest::newRow("15: acknowledge events") << 15 << false << true;
-    for (int type : {0, 2, 4, 12, 99})
-        QTest::addRow("%d: for the synchroniser", type) << type << true << false;
+    for (int type : {0, 2, 4, 12})
+        QTest::addRow("%d: for the synchroniser", type) << type << false << false;
+    for (int type : {1, 3, 14, 16})
+        QTest::addRow("%d: only the engine sends it", type) << type << true << false;
+    QTest::newRow("99: no such type") << 99 << true << false;
 }
 
 void tst_EventLogClient::ackPacket()
@@ -747,6 +801,82 @@ void tst_EventLogClient::registrationSequence()
     QVERIFY(!eventLog()->isHistoricClientRegistered());
     receive(controllerAck(0x55, SC_EventLogAckPacket::DeRegistrationConfirmed));
     QTRY_COMPARE(finished.count(), 1);
+    // Each answer was one the run waited for.
+    QVERIFY(!m_messages->contains(QStringLiteral("Bad EventLog Ack")));
+}
+
+// A re-fetch of the controller's log is stored a slice at a time: a fire
+// that the link hands over while its data waits is stored and shown before
+// the next historic event, and the log ends as it would have without the
+// fire going first, every event acknowledged once, each kind in the order
+// it came.
+void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
+{
+    constexpr int Historic = 300;
+    constexpr int FireAfter = 10;
+    enableAcks();
+    registerHistoricClient(0x55);
+    FakeTransport transport;
+    SC_LinkLayer link(&transport);
+    client()->connectLinkLayer(&link);
+    SC_SyncDispatchRows::addToDispatchTable();
+    QStringList order;
+    const FireShown shown([&order] { order << QStringLiteral("fire shown"); });
+    connect(EL_EventLogDBbase::instance(), &EL_EventLogDBbase::updatedFires, this,
+            [&order] { order << QStringLiteral("fire stored"); });
+    WireEvent fire = liveEvent(5001);
+    fire.eventCat = EventLog::CategoryFire;
+    const QVector<SyncPacket> fireRead{{SyncClient::LkSpeakChannel, fire.packet()},
+                                       {SyncClient::LkSpeakChannel, supportPacket(hex("05 0001 00 00"), false)}};
+    connect(eventLog(), &EventLog::HistoricLogClient::historicalDataReceived, this,
+            [&](const EventLog::EventData &record) {
+                order << QStringLiteral("historic %1").arg(record.seqNo);
+                if (record.seqNo != FireAfter)
+                    return;
+                // What the link thread does as it hands the fire's read over.
+                link.receiveBacklog()->highPriorityHandedOver(SC_ReceiveQueue::highPriorityStatusesIn(fireRead));
+                QMetaObject::invokeMethod(
+                    client(), [fireRead] { client()->ReceivedPackets(fireRead); }, Qt::QueuedConnection);
+            });
+    m_sent->clear();
+
+    client()->ReceivedPackets(historicRead(0x55, Historic));
+    QTRY_COMPARE(order.size(), Historic + 2);
+
+    QStringList expected;
+    QByteArrayList acks;
+    QVector<qint64> stored;
+    for (int seqNo = 1; seqNo <= Historic; ++seqNo) {
+        expected << QStringLiteral("historic %1").arg(seqNo);
+        acks << dataAck(0x55, quint16(seqNo), sc_LkEventLog::HistoricDataStatus);
+        stored << seqNo;
+        if (seqNo == FireAfter) {
+            expected << QStringLiteral("fire stored") << QStringLiteral("fire shown");
+            acks << dataAck(1, 5001, sc_LkEventLog::LiveDataStatus);
+        }
+    }
+    QCOMPARE(order, expected);
+    QCOMPARE(sentBytes(*m_sent), acks);
+    QCOMPARE(storedSeqNos(), stored << 5000 << 5001);
+    QCOMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("RegisteredState"));
+}
+
+// A controller that wants no acknowledgements ends the transfer right after
+// its last data: the end reaches the synchroniser after the data before it,
+// so the whole transfer is stored before the synchroniser de-registers.
+void tst_EventLogClient::endOfTransferFollowsTheHistoricDataBeforeIt()
+{
+    constexpr int Historic = 200;
+    registerHistoricClient(0x55);
+    QVector<SyncPacket> read = historicRead(0x55, Historic);
+    read << SyncPacket{SyncClient::LkSpeakChannel, controllerAck(0x55, SC_EventLogAckPacket::TransferComplete)};
+    m_sent->clear();
+
+    client()->ReceivedPackets(read);
+    QTRY_COMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("DeRegisteringState"));
+
+    QCOMPARE(storedSeqNos().size(), Historic + 1);
+    QCOMPARE(sentBytes(*m_sent), QByteArrayList{hex("00000010 00 00 8f 0000 01 0000 01 00 0055")});
 }
 
 void tst_EventLogClient::clearEventLogAndRequestReSync()
