@@ -13,6 +13,7 @@
 #include "WaitUntil.h"
 #include "core/ChannelAddress.h"
 #include "core/PointCoreConfiguration.h"
+#include "core/PointTextCache.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkPointManagerServices.h"
 #include "pointmodels/FilteredRoles.h"
@@ -359,6 +360,22 @@ void tst_PointSettingsEndToEnd::changesSavedToThePanel()
     QCOMPARE(int(configuredPoint(InsertedPoint)->zone), int(InsertedZone));
     QVERIFY(waitUntil([] { return configuredPoint(ModifiedPoint)->zone == ModifiedZone; }));
     QCOMPARE(CachedModifiedPoints::stagedCount(), 0);
+
+    // The names sent again after the commit: each point keeps its own (the
+    // emulator's names end in the point's number), the deleted point's
+    // address has none and the inserted point has the name it was given.
+    const auto nameOf = [](quint8 point) {
+        return PointTextCache::instance()->pointText(Panel, ChannelAddress(12, Loop, 0), point, 1);
+    };
+    QVERIFY2(waitUntil([&nameOf] { return nameOf(InsertedPoint) == QLatin1String("LOBBY"); }),
+             qPrintable(nameOf(InsertedPoint)));
+    QCOMPARE(nameOf(DeletedPoint), QString());
+    QStringList misplaced;
+    for (quint8 point = 1; point <= 120; ++point) {
+        if (point != DeletedPoint && !nameOf(point).endsWith(QStringLiteral(" %1").arg(point)))
+            misplaced << QStringLiteral("%1: %2").arg(point).arg(nameOf(point));
+    }
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1String(", "))));
 }
 
 int main(int argc, char *argv[])

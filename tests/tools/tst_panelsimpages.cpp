@@ -57,6 +57,8 @@ private slots:
     void demoSiteReachesTheEngine();
     void pointCoreOfALoopWithGaps_data();
     void pointCoreOfALoopWithGaps();
+    void pointNamesOfALoopWithGaps_data();
+    void pointNamesOfALoopWithGaps();
     void loopCounters_data();
     void loopCounters();
     void ethernetNodes_data();
@@ -203,6 +205,38 @@ void tst_PanelSimPages::pointCoreOfALoopWithGaps()
         points << (found ? QStringLiteral("%1:z%2").arg(point).arg(found->zone) : QStringLiteral("-"));
     }
     QCOMPARE(points, (QStringList{"-", "5:z6", "-", "7:z8", "-", "9:z10", "-"}));
+}
+
+void tst_PanelSimPages::pointNamesOfALoopWithGaps_data()
+{
+    pointCoreOfALoopWithGaps_data();
+}
+
+// A point deleted leaves its address free: the names of the points after it
+// stay at their own addresses, and the free ones have no name.
+void tst_PanelSimPages::pointNamesOfALoopWithGaps()
+{
+    QFETCH(int, layout);
+    SiteConfiguration site;
+    SitePanel panel;
+    panel.number = 1;
+    SiteChannel loop;
+    loop.address = 2;
+    for (const quint8 point : {5, 7, 9, 10})
+        loop.points.append(SitePoint{point, 1, quint8(point + 1), 0x0001, 0x03, point});
+    panel.channels.append(loop);
+    site.panels.append(panel);
+    const QVector<QByteArray> pages = TextPages::payloads(site, m_texts, layout);
+    const QList<int> answers = receiveAll(pages, layout);
+    QCOMPARE(answers.count(0), pages.size());
+    QStringList names;
+    for (quint8 point = 4; point <= 11; ++point) {
+        const QString name = PointTextCache::instance()->pointText(1, ChannelAddress(12, 2, 0), point, 1);
+        names << (name.isEmpty() ? QStringLiteral("-") : name);
+    }
+    QCOMPARE(names, (QStringList{"-", "Stairs south smoke 5", "-", "Offices 2 smoke 7", "-", "Plant room smoke 9",
+                                 "Workshop smoke 10", "-"}));
+    QCOMPARE(fileBytes(1), expectedPointTextFile(site.panels.first(), m_texts));
 }
 
 void tst_PanelSimPages::loopCounters_data()

@@ -46,6 +46,8 @@ class TestPanelSimSite final : public QObject
 private slots:
     void demoSite_isARealisticNetwork();
     void demoSite_hasTheVirtualInputsOfTheLocalPanel();
+    void demoSite_pointsDoWhatTheirTypesDo_data();
+    void demoSite_pointsDoWhatTheirTypesDo();
     void pages_data();
     void pages();
     void loopBitsOfPanelPage();
@@ -87,6 +89,45 @@ void TestPanelSimSite::demoSite_hasTheVirtualInputsOfTheLocalPanel()
             QCOMPARE(virtualInputs, panel.number == local ? 16 : 0);
         }
     }
+}
+
+void TestPanelSimSite::demoSite_pointsDoWhatTheirTypesDo_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<int>("attributes");
+    // Function flags: detectors 0x01, call points 0x02, alarm inputs (fire)
+    // 0x04, sounders 0x08, protection equipment 0x10. Attributes: 0x01 may
+    // be disabled, 0x02 input, 0x04 output, 0x20 calibratable, 0x40 a
+    // sounder the panel auto-tests.
+    QTest::newRow("smoke detector") << 1 << 0x05 << 0x03;
+    QTest::newRow("call point") << 2 << 0x06 << 0x03;
+    QTest::newRow("sounder") << 3 << 0x08 << 0x45;
+    QTest::newRow("door module") << 10 << 0x10 << 0x25;
+    QTest::newRow("heat detector") << 20 << 0x05 << 0x03;
+    QTest::newRow("CO detector") << 21 << 0x05 << 0x03;
+}
+
+// Every loop point of a type does what the type does: detectors and call
+// points raise fire alarms, sounders are outputs with the sounder function.
+void TestPanelSimSite::demoSite_pointsDoWhatTheirTypesDo()
+{
+    QFETCH(int, deviceType);
+    QFETCH(int, function);
+    QFETCH(int, attributes);
+    int found = 0;
+    for (const SitePanel &panel : SiteConfiguration::demo(1).panels) {
+        for (const SiteChannel &channel : panel.channels) {
+            for (const SitePoint &point : channel.points) {
+                if (channel.kind != 12 || point.deviceType != deviceType)
+                    continue;
+                ++found;
+                QCOMPARE(int(point.functionFlags), function);
+                QCOMPARE(int(point.attributes), attributes);
+            }
+        }
+    }
+    QVERIFY(found > 10);
 }
 
 void TestPanelSimSite::pages_data()

@@ -97,6 +97,7 @@ constexpr int FirstUnitByte = 8;
 constexpr int FirstReadingByte = 11;
 constexpr int InputStateByte = 16;
 constexpr int OutputForcedByte = 20;
+constexpr int OutputStateByte = 21;
 constexpr int ForcedOutputStateByte = 22;
 // The later numbered bytes (23 to 28) and, among them, the last sounder
 // test's result.
@@ -113,7 +114,6 @@ constexpr int RsmStatusByte = 27;
 constexpr quint8 DdmCalibration = 0;
 constexpr quint8 SounderAutoTest = 1;
 constexpr quint8 InputNormal = 5;
-constexpr quint16 SounderFunction = 0x0002;
 constexpr quint8 HighestUnit = 10;
 
 constexpr quint8 AllPoints = 255;
@@ -178,14 +178,12 @@ QString inputChangeText(quint8 group, quint8 change)
         .arg(input);
 }
 
-// An input by its attributes; an output by its attributes or its sounder
-// function.
 quint8 capabilityOf(const SitePoint &point)
 {
     quint8 bits = 0;
     if (point.attributes & SitePoint::InputAttribute)
         bits |= HasInput;
-    if ((point.attributes & SitePoint::OutputAttribute) || (point.functionFlags & SounderFunction))
+    if (point.attributes & SitePoint::OutputAttribute)
         bits |= HasOutput;
     return bits;
 }
@@ -334,6 +332,8 @@ void CommandResponder::force(const QVariantMap &fields, const LkMessage &message
     }
     if (!selected.panel)
         return;
+    if (outputs)
+        m_controller.showSoundersOnLed();
     m_controller.sendPage(PointStatePages::forcedCounts(*selected.panel));
     for (const PointStatePages::ForceMap &map : PointStatePages::ForceMaps) {
         if (map.outputs != outputs)
@@ -568,8 +568,10 @@ void CommandResponder::sendPointInformation(const LkMessage &request, quint8 pan
         const SitePoint &point = channel.points.at(pointIndex);
         QByteArray numbered(22, '\0');
         numbered[InputStateByte - 1] = char(InputNormal);
+        // A forced output is in the state its force holds it in.
         numbered[OutputForcedByte - 1] = char(point.outputForce ? 1 : 0);
-        numbered[ForcedOutputStateByte - 1] = char(point.outputForce);
+        numbered[OutputStateByte - 1] = char(point.forcedOutputState());
+        numbered[ForcedOutputStateByte - 1] = char(point.forcedOutputState());
         for (int i = 0; i < SitePoint::AnalogueChannels; ++i) {
             numbered[FirstUnitByte - 1 + i] = char(point.readings[size_t(i)].unit);
             numbered[FirstReadingByte - 1 + i] = char(oneByteReading(point.readings[size_t(i)]));
@@ -1040,11 +1042,15 @@ QString CommandResponder::describePoint(quint8 panelNumber, quint8 kind, quint8 
 // The status word's bits the engine shows as messages and states.
 void CommandResponder::indication(const QStringList &arguments)
 {
-    static const QHash<QString, int> bits{
-        {QStringLiteral("day-mode"), 5},        {QStringLiteral("sounders-silenced"), 6},
-        {QStringLiteral("sounders-off"), 7},    {QStringLiteral("key-safe-open"), 11},
-        {QStringLiteral("key-safe-alarm"), 12}, {QStringLiteral("power-saving"), 13},
-        {QStringLiteral("protection-off"), 14}, {QStringLiteral("signalling-off"), 15},
+    static const QHash<QString, quint16> bits{
+        {QStringLiteral("day-mode"), 1u << 5},
+        {QStringLiteral("sounders-silenced"), SiteStatus::SoundersSilencedBit},
+        {QStringLiteral("sounders-off"), SiteStatus::SoundersOffBit},
+        {QStringLiteral("key-safe-open"), 1u << 11},
+        {QStringLiteral("key-safe-alarm"), 1u << 12},
+        {QStringLiteral("power-saving"), 1u << 13},
+        {QStringLiteral("protection-off"), 1u << 14},
+        {QStringLiteral("signalling-off"), 1u << 15},
     };
     const auto bit = bits.constFind(arguments.at(0));
     const bool on = arguments.at(1) == QLatin1String("on");
@@ -1053,7 +1059,7 @@ void CommandResponder::indication(const QStringList &arguments)
         return;
     }
     quint16 &word = m_controller.editSite().status.statusWord;
-    word = on ? quint16(word | 1u << *bit) : quint16(word & ~(1u << *bit));
+    word = on ? quint16(word | *bit) : quint16(word & ~*bit);
     m_controller.sendHighPriorityStatuses();
     emit reported(QStringLiteral("indication %1 %2 word=0x%3")
                       .arg(arguments.at(0), arguments.at(1))

@@ -254,8 +254,25 @@ void Controller::showCountsOnLeds()
     follow(GeneralDisabledLed, "disablements");
 }
 
+void Controller::showSoundersOnLed()
+{
+    const quint16 word = m_site.status.statusWord;
+    const bool alarmSounds = (word & SiteStatus::FireBit)
+                             && !(word & (SiteStatus::SoundersSilencedBit | SiteStatus::SoundersOffBit));
+    bool forcedSounds = false;
+    for (const SitePanel &panel : m_site.configuration.panels) {
+        for (const SiteChannel &channel : panel.channels)
+            forcedSounds = forcedSounds || std::any_of(channel.points.cbegin(), channel.points.cend(),
+                                                       [](const SitePoint &p) { return p.isSounding(); });
+    }
+    const bool lit = alarmSounds || forcedSounds;
+    if (lit != m_outputs.contains(quint16(RealOutput << 8 | SoundersActivatedLed)))
+        setOutputs(lit ? OutputsOn : OutputsOff, RealOutput, SoundersActivatedLed, 1);
+}
+
 void Controller::sendHighPriorityStatuses()
 {
+    showSoundersOnLed();
     sendRequest(SyncPage::SupportFunction, StatusPages::highPriority(m_site.status), true,
                 QStringLiteral("high-priority"));
 }

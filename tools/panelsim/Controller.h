@@ -105,17 +105,24 @@ public:
     // The LkSpeak function codes of the output points' LED modes.
     enum OutputMode { OutputsOn = 66, OutputsOff = 67, OutputsPulse1 = 68, OutputsPulse2 = 69 };
     enum OutputKind : quint8 { RealOutput = 0, BusOutput = 2 };
-    // The real outputs a fire lights: the general fire LED, the buzzer and
-    // the zone's LED (zone 1 at FirstZoneLed); faults and disablements light
-    // their general LEDs.
+    // The real outputs a fire lights: the general fire LED, the buzzer and,
+    // for a zone of this panel, the zone's LED (zone 1 at FirstZoneLed);
+    // faults and disablements light their general LEDs.
     static constexpr quint8 GeneralFireLed = 1;
     static constexpr quint8 GeneralFaultLed = 2;
     static constexpr quint8 GeneralDisabledLed = 3;
+    // Lit while sounders sound: through a fire until silenced or switched
+    // off, and while a sounder is forced to sound.
+    static constexpr quint8 SoundersActivatedLed = 9;
     static constexpr quint8 Buzzer = 20;
     static constexpr quint8 FirstZoneLed = 21;
+    static constexpr quint8 ZoneLeds = 16;
     // Output points first to first + count - 1 of a kind (0 to 7) in a mode;
     // the controller holds them so that each connection gets them again.
     void setOutputs(OutputMode mode, quint8 kind, quint8 first, quint8 count);
+    // The sounders' LED after their outputs or the statuses changed; an
+    // unchanged LED sends nothing.
+    void showSoundersOnLed();
     // The panel's disabled inputs and outputs maps.
     void sendDisabledMaps(const SitePanel &panel, int layout);
     // What a controller sends on every connection, as the last of a sync:

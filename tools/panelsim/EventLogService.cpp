@@ -4,7 +4,6 @@
 #include "ConfigurationPages.h"
 #include "Controller.h"
 
-#include <QDateTime>
 #include <QSet>
 
 #include <algorithm>
@@ -21,7 +20,6 @@ constexpr quint8 NetworkKind = 15;
 constexpr quint8 NetworkNumber = 1;
 constexpr quint8 PanelNetworkAddress = 0;
 constexpr quint8 EthernetAddress = 5;
-constexpr qint64 PanelEpoch = 694224000;
 // The status byte: bit 0 a restoral, bits 1 and 2 the event's active
 // status, 2 while the event stands (what the engine's lists of standing
 // fires, faults and node faults look for).
@@ -30,8 +28,7 @@ constexpr quint8 RestoralStatus = 0x01;
 constexpr quint8 NoCategory = 15;
 constexpr quint8 Accepted = 1;
 constexpr quint8 NotAccepted = 3;
-// The real outputs are numbered in a byte: the zone LEDs end there.
-constexpr int LastZoneLed = 255;
+constexpr int LastZoneLed = Controller::FirstZoneLed + Controller::ZoneLeds - 1;
 // The real output of a zone's LED, zone 1 at the first.
 constexpr int zoneLed(int zone)
 {
@@ -137,8 +134,8 @@ void EventLogService::registerCommands(CommandInterpreter &interpreter)
         QStringLiteral("reset"), QStringLiteral("[panel]"),
         QStringLiteral("the panel's fire reset: the reset event with its reset code; the "
                        "panel's fires, counts and fire outputs cleared, other panels' fires "
-                       "kept; after this panel's reset the fires, faults and disablements still standing are sent "
-                       "again"),
+                       "kept; after this panel's reset the sounders' silence ends and the fires, faults and "
+                       "disablements still standing are sent again, with their own time and acceptance"),
         0, [this](const QStringList &arguments) {
             int panel = m_controller.site().panelNode;
             if (!arguments.isEmpty() && !parseByte(arguments.first(), panel)) {
@@ -345,7 +342,8 @@ bool EventLogService::raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 
     }
     m_controller.setFire(panel, true);
     m_controller.setOutputs(Controller::OutputsOn, Controller::RealOutput, Controller::GeneralFireLed, 1);
-    if (event.zone != 0) {
+    // The zone LEDs are this panel's zones.
+    if (event.zone != 0 && panel == m_controller.site().panelNode) {
         m_controller.setOutputs(Controller::OutputsOn, Controller::BusOutput, event.zone, 1);
         if (zoneLed(event.zone) <= LastZoneLed)
             m_controller.setOutputs(Controller::OutputsOn, Controller::RealOutput, quint8(zoneLed(event.zone)), 1);
@@ -427,11 +425,15 @@ bool EventLogService::resetPanel(quint8 panel)
         m_active.end());
     record(event);
     emit reported(QStringLiteral("eventlog reset last=%1").arg(quint16(m_nextSeqNo - 1)));
+    // This panel's reset is the operator's: the sounders' silence ends.
+    SiteStatus &status = m_controller.status();
+    if (panel == m_controller.site().panelNode)
+        status.statusWord = quint16(status.statusWord & ~SiteStatus::SoundersSilencedBit);
     m_controller.setFire(panel, false);
     switchOffFireOutputs();
-    // The engine starts its window afresh at its own panel's reset and
-    // forgets the events before it: the fires, faults and disablements
-    // still standing are reported again.
+    // The engine starts its window afresh at its own panel's reset and takes
+    // every event before it as restored: the fires, faults and disablements
+    // still standing are reported again, as they stand.
     if (panel == m_controller.site().panelNode)
         reportStandingEvents();
     return true;
@@ -446,10 +448,13 @@ bool EventLogService::isFire(const Event &event)
 // off, so that no LED blinks for a fire that is still there.
 void EventLogService::switchOffFireOutputs()
 {
+    bool anyFire = false;
     QSet<int> zones;
     for (const int index : qAsConst(m_active)) {
-        if (isFire(m_log.at(index)))
-            zones.insert(m_log.at(index).zone);
+        const Event &event = m_log.at(index);
+        anyFire = anyFire || isFire(event);
+        if (isFire(event) && event.node == m_controller.site().panelNode)
+            zones.insert(event.zone);
     }
     const auto switchOff = [this](quint8 kind, int first, int last, const QSet<int> &lit) {
         for (int point = first; point <= last;) {
@@ -464,7 +469,7 @@ void EventLogService::switchOffFireOutputs()
     QSet<int> zoneLeds;
     for (const int zone : qAsConst(zones))
         zoneLeds.insert(zoneLed(zone));
-    if (zones.isEmpty()) {
+    if (!anyFire) {
         m_controller.setOutputs(Controller::OutputsOff, Controller::RealOutput, Controller::GeneralFireLed, 1);
         m_controller.setOutputs(Controller::OutputsOff, Controller::RealOutput, Controller::Buzzer, 1);
     }
@@ -472,15 +477,16 @@ void EventLogService::switchOffFireOutputs()
     switchOff(Controller::RealOutput, Controller::FirstZoneLed, LastZoneLed, zoneLeds);
 }
 
+// A standing event keeps the time it began and whether it was accepted: the
+// fire, fault or disablement is the same one, only logged again.
 void EventLogService::reportStandingEvents()
 {
     int fires = 0;
     for (int &index : m_active) {
-        Event again = m_log.at(index);
-        again.accept = NotAccepted;
+        const Event again = m_log.at(index);
         fires += isFire(again) ? 1 : 0;
         index = m_log.size();
-        record(again);
+        recordAsItStands(again);
     }
     if (!m_active.isEmpty())
         emit reported(QStringLiteral("eventlog standing reported=%1 fires=%2 last=%3")
@@ -491,8 +497,13 @@ void EventLogService::reportStandingEvents()
 
 void EventLogService::record(Event event)
 {
+    event.time = Controller::panelSeconds();
+    recordAsItStands(event);
+}
+
+void EventLogService::recordAsItStands(Event event)
+{
     event.seqNo = m_nextSeqNo++;
-    event.time = quint32(QDateTime::currentSecsSinceEpoch() - PanelEpoch);
     m_log.append(event);
     if (!m_controller.isConnected())
         return;

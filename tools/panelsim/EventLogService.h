@@ -54,9 +54,9 @@ public:
     bool raiseNodeFault(quint8 panel, quint8 address, quint8 node, bool restore);
     // The panel's fire reset: the reset event with the panel's reset code,
     // its fire statuses, counts and outputs cleared; the other panels' fires
-    // keep theirs, and after a reset of the engine's own panel every event
-    // still standing is reported again. False for a panel the site does not
-    // have.
+    // keep theirs. A reset of the engine's own panel ends the sounders'
+    // silence, and every event still standing is reported again with its own
+    // time and acceptance. False for a panel the site does not have.
     bool resetPanel(quint8 panel);
     void enableAcknowledgements();
     // Sends again every live event the engine has not acknowledged.
@@ -104,13 +104,16 @@ private:
     static void makeActive(Event &event, Kind kind);
     // The event that restores an active one.
     static Event restoralOf(Event event);
-    // Logs the event with the next sequence number and sends it live.
+    // Logs the event with the next sequence number, stamped with the panel's
+    // clock, and sends it live.
     void record(Event event);
+    // The same, the event's time and acceptance kept.
+    void recordAsItStands(Event event);
+    // Sends every standing event again as a new live event.
+    void reportStandingEvents();
     static bool isFire(const Event &event);
     // Switches off the fire outputs that no standing fire keeps lit.
     void switchOffFireOutputs();
-    // Sends every standing event again as a new live event.
-    void reportStandingEvents();
     // Disables the event's point in the site; false when it already was (or
     // the site has no such point).
     bool disablePoint(const Event &event);

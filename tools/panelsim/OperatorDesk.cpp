@@ -19,8 +19,6 @@ constexpr quint8 SilenceBuzzer = 43;
 constexpr quint8 SilenceResoundSounders = 45;
 constexpr quint8 FireReset = 46;
 constexpr quint8 ActiveBit = 0x80;
-// Sounders silenced, in the high-priority status word.
-constexpr quint16 SoundersSilencedBit = 1u << 6;
 
 bool parseNumber(const QString &text, int lowest, int highest, int &value)
 {
@@ -153,8 +151,6 @@ void OperatorDesk::inputsChanged(const QVariantMap &fields)
             continue;
         const quint8 number = input & quint8(~ActiveBit);
         if (number == FireReset) {
-            SiteStatus &status = m_controller.status();
-            status.statusWord = quint16(status.statusWord & ~SoundersSilencedBit);
             emit reported(QStringLiteral("operator reset"));
             m_eventLog.resetPanel(m_controller.site().panelNode);
         } else if (number == SilenceResoundSounders) {
@@ -170,8 +166,8 @@ void OperatorDesk::inputsChanged(const QVariantMap &fields)
 void OperatorDesk::silenceOrResound()
 {
     SiteStatus &status = m_controller.status();
-    status.statusWord ^= SoundersSilencedBit;
-    const bool silenced = (status.statusWord & SoundersSilencedBit) != 0;
+    status.statusWord ^= SiteStatus::SoundersSilencedBit;
+    const bool silenced = (status.statusWord & SiteStatus::SoundersSilencedBit) != 0;
     emit reported(silenced ? QStringLiteral("operator silence") : QStringLiteral("operator resound"));
     m_controller.sendHighPriorityStatuses();
 }

@@ -40,11 +40,25 @@ struct DeviceKind
     quint8 attributes;
 };
 
-// Detectors, call points, sounders, CO detectors and an input module (a DDM
-// the panel can calibrate), in turn.
+constexpr quint8 Input = SitePoint::DisablableAttribute | SitePoint::InputAttribute;
+constexpr quint8 Output = SitePoint::DisablableAttribute | SitePoint::OutputAttribute;
+// The inputs that raise a fire alarm carry the alarm-input function besides
+// their own: the engine's fire lists select points by it.
+constexpr quint16 FireDetector = SitePoint::DetectorFunction | SitePoint::AlarmInputFunction;
+constexpr quint16 FireCallPoint = SitePoint::CallPointFunction | SitePoint::AlarmInputFunction;
+
+// Smoke detectors, call points, sounders (outputs the panel can auto-test),
+// CO detectors, an input/output module driving doors (a DDM the panel can
+// calibrate) and heat detectors, in turn.
 constexpr DeviceKind DeviceKinds[] = {
-    {1, 0x0001, 0x03},  {2, 0x0001, 0x03},  {1, 0x0001, 0x03}, {3, 0x0002, 0x43},
-    {21, 0x0001, 0x03}, {10, 0x0008, 0x25}, {2, 0x0001, 0x03}, {20, 0x0004, 0x03},
+    {1, FireDetector, Input},
+    {2, FireCallPoint, Input},
+    {1, FireDetector, Input},
+    {3, SitePoint::SounderFunction, Output | SitePoint::SounderAttribute},
+    {21, FireDetector, Input},
+    {10, SitePoint::ProtectionFunction, Output | SitePoint::CalibratableAttribute},
+    {2, FireCallPoint, Input},
+    {20, FireDetector, Input},
 };
 
 quint32 panelToday()
@@ -164,6 +178,25 @@ void addVirtualInputs(SiteConfiguration &site, quint8 localPanel)
 }
 
 } // namespace
+
+SitePoint::OutputState SitePoint::forcedOutputState() const
+{
+    switch (outputForce) {
+    case ForceOn:
+        return OutputOn;
+    case ForcePulse1:
+        return OutputPulse1;
+    case ForcePulse2:
+        return OutputPulse2;
+    default:
+        return OutputOff;
+    }
+}
+
+bool SitePoint::isSounding() const
+{
+    return (functionFlags & SounderFunction) && forcedOutputState() != OutputOff;
+}
 
 QVector<quint8> SitePanel::loops() const
 {

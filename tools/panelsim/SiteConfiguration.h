@@ -15,17 +15,29 @@
 // channels with their points, loop cards and software versions.
 struct SitePoint
 {
-    // Attribute bits: the point is an input, an output (or both), a sounder
-    // the panel can auto-test.
+    // Attribute bits: the point may be disabled, is an input, an output (or
+    // both), a sounder the panel can auto-test.
+    static constexpr quint8 DisablableAttribute = 0x01;
     static constexpr quint8 InputAttribute = 0x02;
     static constexpr quint8 OutputAttribute = 0x04;
     static constexpr quint8 SounderAttribute = 0x40;
     // A DDM the panel can calibrate.
     static constexpr quint8 CalibratableAttribute = 0x20;
+    // Function flags: what the point does in a fire.
+    static constexpr quint16 DetectorFunction = 0x0001;
+    static constexpr quint16 CallPointFunction = 0x0002;
+    static constexpr quint16 AlarmInputFunction = 0x0004;
+    static constexpr quint16 SounderFunction = 0x0008;
     static constexpr quint8 RsmUntested = 1;
     static constexpr quint8 RsmPassed = 2;
     static constexpr quint8 RsmFailed = 3;
     static constexpr int AnalogueChannels = 3;
+    // Door holders and releases.
+    static constexpr quint16 ProtectionFunction = 0x0010;
+    // The force actions of the engine's commands, and the output states
+    // point information gives (0 off, 1 on, 2 pulse 1, 3 pulse 2).
+    enum ForceAction : quint8 { Released = 0, ForceOn = 1, ForceOff = 2, ForcePulse1 = 3, ForcePulse2 = 4 };
+    enum OutputState : quint8 { OutputOff = 0, OutputOn = 1, OutputPulse1 = 2, OutputPulse2 = 3 };
 
     // One analogue channel as the point information reply carries it: its
     // unit (0: none, 1 deg C ... 10 mA) and the reading with its decimals.
@@ -65,6 +77,11 @@ struct SitePoint
     QPair<QString, QString> name{};
     // A device still starting up reports the real type 126.
     bool initialising = false;
+
+    // The state the output's force holds it in.
+    OutputState forcedOutputState() const;
+    // A sounder forced to sound, steadily or pulsing.
+    bool isSounding() const;
 };
 
 struct SiteChannel

@@ -33,6 +33,8 @@ struct SiteStatus
 {
     static constexpr quint8 TotalsPanel = 254;
     static constexpr quint16 FireBit = 0x0001;
+    static constexpr quint16 SoundersSilencedBit = 1u << 6;
+    static constexpr quint16 SoundersOffBit = 1u << 7;
 
     QVector<SitePanelStatus> panels;
     quint16 statusWord = 0;

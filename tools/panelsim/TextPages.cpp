@@ -4,6 +4,8 @@
 #include "PageWriter.h"
 #include "SyncPage.h"
 
+#include <QMap>
+
 namespace {
 
 using PageWriter::write;
@@ -52,21 +54,41 @@ QByteArray zoneNames(const SiteTexts &texts, quint8 panel)
     return SyncPage::payload(ZoneNames, panel, body);
 }
 
+// A channel's points in runs of consecutive addresses: a name goes with the
+// address of its run, so an address left free by a deleted point breaks the
+// run instead of moving the names after it.
+QVector<QVector<const SitePoint *>> consecutiveRuns(const SiteChannel &channel)
+{
+    QMap<quint8, const SitePoint *> byAddress;
+    for (const SitePoint &point : channel.points)
+        byAddress.insert(point.point, &point);
+    QVector<QVector<const SitePoint *>> runs;
+    for (const SitePoint *point : std::as_const(byAddress)) {
+        if (runs.isEmpty() || runs.last().last()->point + 1 != point->point)
+            runs.append(QVector<const SitePoint *>());
+        runs.last().append(point);
+    }
+    return runs;
+}
+
 // One part per channel, so a panel's names arrive in several parts.
 QVector<QByteArray> pointNames(const SitePanel &panel, const SiteTexts &texts, int layout)
 {
     QVector<QByteArray> parts;
     for (const SiteChannel &channel : panel.channels) {
-        if (channel.points.isEmpty())
+        const QVector<QVector<const SitePoint *>> runs = consecutiveRuns(channel);
+        if (runs.isEmpty())
             continue;
         const auto bytes = ConfigurationPages::channelBytes(channel.kind, channel.address, layout);
-        QByteArray body = write(PointNamesHead, {{"languages", Languages}, {"records", 1}});
-        body += write(PointRun, {{"channel", (channel.number << 4) | (bytes.first & 0x0F)},
-                                 {"address", bytes.second},
-                                 {"first", channel.points.first().point},
-                                 {"count", channel.points.size()}});
-        for (const SitePoint &point : channel.points)
-            body += bothTexts(texts, texts.pointName(point));
+        QByteArray body = write(PointNamesHead, {{"languages", Languages}, {"records", runs.size()}});
+        for (const QVector<const SitePoint *> &run : runs) {
+            body += write(PointRun, {{"channel", (channel.number << 4) | (bytes.first & 0x0F)},
+                                     {"address", bytes.second},
+                                     {"first", run.first()->point},
+                                     {"count", run.size()}});
+            for (const SitePoint *point : run)
+                body += bothTexts(texts, texts.pointName(*point));
+        }
         parts.append(SyncPage::payload(PointNames, panel.number, body, quint8(parts.size())));
     }
     return parts;
