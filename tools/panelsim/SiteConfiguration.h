@@ -22,6 +22,11 @@ struct SitePoint
     static constexpr quint8 SounderAttribute = 0x40;
     // A DDM the panel can calibrate.
     static constexpr quint8 CalibratableAttribute = 0x20;
+    // Function flags: what the point does in a fire.
+    static constexpr quint16 DetectorFunction = 0x0001;
+    static constexpr quint16 CallPointFunction = 0x0002;
+    static constexpr quint16 AlarmInputFunction = 0x0004;
+    static constexpr quint16 SounderFunction = 0x0008;
     static constexpr quint8 RsmUntested = 1;
     static constexpr quint8 RsmPassed = 2;
     static constexpr quint8 RsmFailed = 3;
