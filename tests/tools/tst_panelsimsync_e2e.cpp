@@ -200,11 +200,12 @@ void tst_PanelSimSyncEndToEnd::restartedEngineIsSynchronisedAgain()
 
     from = controller.lineCount();
     QVERIFY2(rig.stopEngine(), qPrintable(rig.failure()));
-    QVERIFY(controller.waitForLine(QStringLiteral("reconnecting every 1000 ms to "), from) >= 0);
+    QVERIFY(controller.waitForLine(QStringLiteral("disconnected"), from) >= 0);
     QVERIFY2(rig.startEngine(), qPrintable(rig.failure()));
     QVERIFY2(rig.waitForLink(from), qPrintable(rig.failure()));
     QVERIFY2(syncDone(controller, from, failure), qPrintable(failure));
     QCOMPARE(controller.count(QStringLiteral("sync done")), 2);
+    QVERIFY(controller.waitForLine(QStringLiteral("reconnecting every 1000 ms to "), from, 0) >= 0);
     for (const SitePanel &panel : site.configuration.panels)
         QTRY_COMPARE_WITH_TIMEOUT(fileOf(rig, panel.number), expectedPointTextFile(panel, site.texts), NamesWritten);
     QVERIFY2(rig.stop(), qPrintable(rig.failure()));
