@@ -36,6 +36,8 @@ using namespace ShownPages;
 
 enum TypeRow { Detectors = 1 };
 enum ModeRow { Full = 1 };
+// The start screen's summary pane: devices in test in its second row.
+constexpr int DevicesInTestRow = 1;
 constexpr int PointRole = 35;
 constexpr int LoopRole = 38;
 
@@ -111,8 +113,11 @@ private slots:
 
 private:
     // Zones 1 and 2, detectors, full mode, started from the menu: the
-    // summary screen that opens.
+    // summary screen that opens; the devices in test the start screen
+    // counted are kept.
     AUK_30065 *startByZone();
+
+    int m_devicesInTest = -1;
 
     PanelSimProcess &m_controller = InProcessEngine::controller();
 };
@@ -157,22 +162,30 @@ AUK_30065 *tst_WalkTestEndToEnd::startByZone()
     tapRow(screen->findChild<MultiSensorSelector *>(), Full);
     if (!waitUntil([screen] { return namedChild<AUK_90006>(screen, "lozengeBar")->leftButtonVisible(); }))
         return nullptr;
+    const auto *counters = namedChild<QTableWidget>(screen->findChild<AUK_90004 *>(), "countersTableWidget");
+    m_devicesInTest = counters->item(DevicesInTestRow, 1) ? counters->item(DevicesInTestRow, 1)->text().toInt() : -1;
     pressSoftKey(screen, "leftButton");
     if (!topIs(QStringLiteral("AUK_30065")))
         return nullptr;
     return shown<AUK_30065>("AUK_30065");
 }
 
-// The controller runs the walk test over the zones' inputs; the summary
-// shows the panel running; points the controller reports untested stand in
-// the untested and failed list, tested ones leave it; the stop waits out
-// its guard; the menu's kill ends the walk test and its counts return to 0.
+// The controller runs the walk test over the zones' detectors, as many as
+// the start screen counted; the summary shows the panel running; points the
+// controller reports untested stand in the untested and failed list, tested
+// ones leave it; the stop waits out its guard; the menu's kill ends the walk
+// test and its counts return to 0.
 void tst_WalkTestEndToEnd::walkTestByZone()
 {
     const int from = m_controller.lineCount();
     AUK_30065 *summary = startByZone();
     QVERIFY2(summary, qPrintable(pages()));
-    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("walk-test start panel=1 mode=4 points="), from) >= 0);
+    const int started =
+        m_controller.waitForLineWithEvents(QStringLiteral("walk-test start panel=1 mode=4 points="), from);
+    QVERIFY(started >= 0);
+    QVERIFY(m_devicesInTest > 0);
+    QCOMPARE(m_controller.lines().at(started),
+             QStringLiteral("walk-test start panel=1 mode=4 points=%1").arg(m_devicesInTest));
     QVERIFY(waitUntil([summary] {
         const QAbstractItemModel *cards = summary->summaryModel();
         return cards->rowCount() == 1 && cards->index(0, 0).data(WalkTestSummaryModel::NodeRole).toInt() == 1

@@ -58,6 +58,8 @@ private slots:
     void errorsSayWhatIsWrong();
     void badPortIsRefused_data();
     void badPortIsRefused();
+    void badIntervalIsRefused_data();
+    void badIntervalIsRefused();
     void heartbeatAnswers_data();
     void heartbeatAnswers();
 
@@ -194,8 +196,10 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
         << "error not connected to the engine at 127.0.0.1:%1: standby sent nothing";
     QTest::newRow("fire before the engine") << "fire 1"
                                             << "error not connected to the engine at 127.0.0.1:%1: fire sent nothing";
-    QTest::newRow("sync before the engine") << "sync"
-                                            << "error not connected to the engine at 127.0.0.1:%1: sync sent nothing";
+    // At once, not after waiting for an answer to nothing.
+    QTest::newRow("sync before the engine")
+        << "sync"
+        << "sync failed step=connection not connected to the engine at 127.0.0.1:%1";
     QTest::newRow("initialising of no loop point")
         << "initialising 1 9 3" << "error usage: initialising <panel> <loop> <point> [off] (no such loop point)";
     QTest::newRow("initialising state") << "initialising 1 2 3 soon"
@@ -368,6 +372,31 @@ void tst_PanelSimCommands::badPortIsRefused()
     QCOMPARE(panelSim.exitCode(), 2);
     QCOMPARE(QString::fromLocal8Bit(panelSim.readAllStandardError()),
              QStringLiteral("panelsim: --port takes a number from 1 to 65535, not \"%1\"\n").arg(port));
+}
+
+void tst_PanelSimCommands::badIntervalIsRefused_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("negative heartbeat") << "heartbeat"
+                                        << "-1";
+    QTest::newRow("reconnect word") << "reconnect"
+                                    << "soon";
+    QTest::newRow("negative reconnect") << "reconnect"
+                                        << "-1000";
+}
+
+void tst_PanelSimCommands::badIntervalIsRefused()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, value);
+    QProcess panelSim;
+    panelSim.start(TestPrograms::path(QStringLiteral("tools/panelsim/panelsim")),
+                   {QStringLiteral("--port=%1").arg(m_port), QStringLiteral("--%1=%2").arg(option, value)});
+    QVERIFY(panelSim.waitForFinished(10000));
+    QCOMPARE(panelSim.exitCode(), 2);
+    QCOMPARE(QString::fromLocal8Bit(panelSim.readAllStandardError()),
+             QStringLiteral("panelsim: --%1 takes milliseconds (0: none), not \"%2\"\n").arg(option, value));
 }
 
 void tst_PanelSimCommands::heartbeatAnswers_data()

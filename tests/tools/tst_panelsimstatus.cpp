@@ -38,6 +38,8 @@ private slots:
     void signatureGroups_data();
     void signatureGroups();
     void countsAndFiresChangeTheSite();
+    void totalsBatteryIsTheWorstOfThePanels_data();
+    void totalsBatteryIsTheWorstOfThePanels();
     void heldPagesFollowTheSite();
     void standbyTimeRidesWithTheStatuses_data();
     void standbyTimeRidesWithTheStatuses();
@@ -145,6 +147,33 @@ void tst_PanelSimStatus::countsAndFiresChangeTheSite()
     QVERIFY(controller.setFire(1, false));
     QCOMPARE(status.count(254, "fireAlrms"), quint16(0));
     QCOMPARE(status.statusWord & SiteStatus::FireBit, 0);
+}
+
+void tst_PanelSimStatus::totalsBatteryIsTheWorstOfThePanels_data()
+{
+    QTest::addColumn<QVector<int>>("batteries");
+    QTest::addColumn<int>("totals");
+    QTest::newRow("all OK") << QVector<int>{1, 1, 1} << 1;
+    QTest::newRow("one low") << QVector<int>{1, 0, 1} << 0;
+    QTest::newRow("one not present") << QVector<int>{2, 1, 1} << 2;
+    QTest::newRow("low before not present") << QVector<int>{2, 1, 0} << 0;
+    QTest::newRow("unknown ones left out") << QVector<int>{255, 1, 7} << 1;
+    QTest::newRow("none known") << QVector<int>{255, 255, 7} << 255;
+}
+
+// The totals record is what the service hub shows as the site's battery.
+void tst_PanelSimStatus::totalsBatteryIsTheWorstOfThePanels()
+{
+    QFETCH(QVector<int>, batteries);
+    QFETCH(int, totals);
+    SiteStatus site = SiteStatus::demo({1, 2, 3});
+    QCOMPARE(int(site.panel(SiteStatus::TotalsPanel)->batteryStatus), 1);
+    for (int i = 0; i < batteries.size(); ++i)
+        site.panel(quint8(i + 1))->batteryStatus = quint8(batteries.at(i));
+    site.updateTotals();
+    QCOMPARE(int(site.panel(SiteStatus::TotalsPanel)->batteryStatus), totals);
+    // The page of the totals carries it.
+    QCOMPARE(int(quint8(StatusPages::statusCounts(*site.panel(SiteStatus::TotalsPanel)).at(8 + 38))), totals);
 }
 
 // The site's pages are held between synchronisations: a change of the site

@@ -63,6 +63,7 @@ private slots:
     void generatedSite_hasThePanelsLoopsAndPointsAsked();
     void wholeSyncOfMorePagesThanSequenceNumbers();
     void stopWhileNamesArriveLosesNothing();
+    void restartedEngineIsSynchronisedAgain();
 };
 
 void tst_PanelSimSyncEndToEnd::siteSize_data()
@@ -154,7 +155,9 @@ void tst_PanelSimSyncEndToEnd::stopWhileNamesArriveLosesNothing()
     const Site site = Site::generated(*SiteSize::parse(GeneratedSite));
     const SitePanel &middle = site.configuration.panels.at(5);
     EndToEndRig::Options options;
-    options.controllerArguments = QStringList{QStringLiteral("--site=") + GeneratedSite};
+    // The stopped engine must not be synchronised before it is told.
+    options.controllerArguments =
+        QStringList{QStringLiteral("--site=") + GeneratedSite, QStringLiteral("--reconnect=0")};
     EndToEndRig rig(options);
     QVERIFY2(rig.start(), qPrintable(rig.failure()));
     PanelSimProcess &controller = rig.controller();
@@ -174,6 +177,35 @@ void tst_PanelSimSyncEndToEnd::stopWhileNamesArriveLosesNothing()
     QVERIFY2(syncDone(controller, from, failure), qPrintable(failure));
     QVERIFY(controller.waitForLine(QStringLiteral("ack page=7 panel=5 part=1 "), from, 0) >= 0);
     QTRY_COMPARE_WITH_TIMEOUT(fileOf(rig, middle.number), expectedPointTextFile(middle, site.texts), NamesWritten);
+    for (const SitePanel &panel : site.configuration.panels)
+        QTRY_COMPARE_WITH_TIMEOUT(fileOf(rig, panel.number), expectedPointTextFile(panel, site.texts), NamesWritten);
+    QVERIFY2(rig.stop(), qPrintable(rig.failure()));
+}
+
+// The engine restarts: the controller, told nothing, connects to it again
+// and synchronises it, and every panel's names reach the new engine's disk.
+void tst_PanelSimSyncEndToEnd::restartedEngineIsSynchronisedAgain()
+{
+    const QString size = QStringLiteral("3x2x10");
+    const Site site = Site::generated(*SiteSize::parse(size));
+    EndToEndRig::Options options;
+    options.controllerArguments = QStringList{QStringLiteral("--site=") + size};
+    EndToEndRig rig(options);
+    QVERIFY2(rig.start(), qPrintable(rig.failure()));
+    PanelSimProcess &controller = rig.controller();
+    int from = controller.lineCount();
+    controller.command(QStringLiteral("sync"));
+    QString failure;
+    QVERIFY2(syncDone(controller, from, failure), qPrintable(failure));
+
+    from = controller.lineCount();
+    QVERIFY2(rig.stopEngine(), qPrintable(rig.failure()));
+    QVERIFY(controller.waitForLine(QStringLiteral("disconnected"), from) >= 0);
+    QVERIFY2(rig.startEngine(), qPrintable(rig.failure()));
+    QVERIFY2(rig.waitForLink(from), qPrintable(rig.failure()));
+    QVERIFY2(syncDone(controller, from, failure), qPrintable(failure));
+    QCOMPARE(controller.count(QStringLiteral("sync done")), 2);
+    QVERIFY(controller.waitForLine(QStringLiteral("reconnecting every 1000 ms to "), from, 0) >= 0);
     for (const SitePanel &panel : site.configuration.panels)
         QTRY_COMPARE_WITH_TIMEOUT(fileOf(rig, panel.number), expectedPointTextFile(panel, site.texts), NamesWritten);
     QVERIFY2(rig.stop(), qPrintable(rig.failure()));

@@ -27,7 +27,11 @@ private:
 
 void tst_PointTextsEndToEnd::init()
 {
-    m_rig = std::make_unique<EndToEndRig>();
+    // The restarted engine is looked at before the controller connects to
+    // it again, so the controller waits to be told.
+    EndToEndRig::Options options;
+    options.controllerArguments = QStringList{QStringLiteral("--reconnect=0")};
+    m_rig = std::make_unique<EndToEndRig>(options);
 }
 
 void tst_PointTextsEndToEnd::cleanup()

@@ -26,6 +26,9 @@ const OutputModeName outputModes[] = {{"on", Controller::OutputsOn},
                                       {"off", Controller::OutputsOff},
                                       {"pulse1", Controller::OutputsPulse1},
                                       {"pulse2", Controller::OutputsPulse2}};
+// How long a command waits for a try to connect to end.
+constexpr int LinkAttemptMs = 10000;
+
 // The LkSpeak function code of the pulse patterns.
 constexpr int pulsePatternsFunction = 70;
 
@@ -130,6 +133,19 @@ CommandInterpreter::CommandInterpreter(Controller &controller, ControllerLink &l
             emit finished(1);
             return;
         }
+        // A try that takes this long is given up on: the next command runs
+        // and says that it reached nobody.
+        if (m_awaitingLink && !m_queue.isEmpty()) {
+            m_awaitingLink = false;
+            execute(m_queue.dequeue());
+        }
+        runQueued();
+    });
+    connect(&m_link, &ControllerLink::attemptEnded, this, [this] {
+        if (!m_awaitingLink)
+            return;
+        m_awaitingLink = false;
+        m_hold.stop();
         runQueued();
     });
 }
@@ -167,10 +183,18 @@ void CommandInterpreter::enqueue(const QString &line)
         runQueued();
 }
 
+// While a try to connect is under way a command waits for its end, so that
+// one typed just after "connect" or "reconnect" reaches the engine.
 void CommandInterpreter::runQueued()
 {
-    while (!m_queue.isEmpty() && !m_hold.isActive())
+    while (!m_queue.isEmpty() && !m_hold.isActive()) {
+        if (m_link.isConnecting()) {
+            m_awaitingLink = true;
+            m_hold.start(LinkAttemptMs);
+            return;
+        }
         execute(m_queue.dequeue());
+    }
 }
 
 void CommandInterpreter::observe(const QString &event)

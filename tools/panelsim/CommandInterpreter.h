@@ -104,6 +104,8 @@ private:
     QQueue<QString> m_queue;
     QTimer m_hold;
     QString m_expected;
+    // The queue waits for the end of a try to connect.
+    bool m_awaitingLink = false;
     QStringList m_seenSinceLastCommand;
     QSocketNotifier *m_input = nullptr;
     QByteArray m_partialLine;

@@ -69,7 +69,14 @@ Controller::Controller(ControllerLink &link, const Site &site, QObject *parent)
         m_answersToReport = 0;
         emit reported(QStringLiteral("connected"));
     });
-    connect(&m_link, &ControllerLink::disconnected, this, [this] { emit reported(QStringLiteral("disconnected")); });
+    connect(&m_link, &ControllerLink::disconnected, this, [this] {
+        emit reported(QStringLiteral("disconnected"));
+        emit disconnected();
+    });
+    connect(&m_link, &ControllerLink::reconnecting, this, [this](int intervalMs) {
+        emit reported(QStringLiteral("reconnecting every %1 ms to %2").arg(intervalMs).arg(m_link.address()));
+    });
+    connect(&m_link, &ControllerLink::reconnected, this, &Controller::reconnected);
 }
 
 void Controller::startHeartbeat(int intervalMs, quint8 status)
@@ -89,6 +96,7 @@ void Controller::restart(int delayMs)
     stopHeartbeat();
     m_link.close();
     emit reported(QStringLiteral("restarting in %1 ms").arg(delayMs));
+    emit restarted();
     QTimer::singleShot(delayMs, &m_link, [this] { m_link.open(); });
 }
 
@@ -179,6 +187,11 @@ void Controller::sendReply(const LkHeader &request, int function, const QByteArr
 bool Controller::isConnected() const
 {
     return m_link.isConnected();
+}
+
+QString Controller::linkAddress() const
+{
+    return m_link.address();
 }
 
 qint64 Controller::bytesSent() const

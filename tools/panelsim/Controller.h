@@ -52,6 +52,8 @@ public:
     // An answer to one of the engine's requests, addressed back to it.
     void sendReply(const LkHeader &request, int function, const QByteArray &payload);
     bool isConnected() const;
+    // "127.0.0.1:56789".
+    QString linkAddress() const;
     // As after a restart command: the link drops at once and the controller
     // connects again, as a restarted one, after the delay.
     void restart(int delayMs);
@@ -136,6 +138,11 @@ signals:
     // is known.
     void received(const QString &kind, const QVariantMap &fields, const LkMessage &message);
     void acknowledged(const QString &label, int answer);
+    void disconnected();
+    // The controller restarts: what it held in memory is gone.
+    void restarted();
+    // The link came back by itself after the engine went away.
+    void reconnected();
 
 private:
     void sendHeartbeatFrame(quint8 status);

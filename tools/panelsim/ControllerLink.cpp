@@ -12,7 +12,6 @@ ControllerLink::ControllerLink(const QString &host, quint16 port, QObject *paren
     , m_port(port)
 {
     m_retry.setSingleShot(true);
-    m_retry.setInterval(RetryMs);
     connect(&m_retry, &QTimer::timeout, this, [this] {
         if (m_wanted && m_socket.state() == QAbstractSocket::UnconnectedState)
             m_socket.connectToHost(m_host, m_port);
@@ -22,26 +21,61 @@ ControllerLink::ControllerLink(const QString &host, quint16 port, QObject *paren
         m_stream.clear();
         m_retryReported = false;
         emit connected();
-    });
-    connect(&m_socket, &QTcpSocket::disconnected, this, &ControllerLink::disconnected);
-    connect(&m_socket, &QAbstractSocket::errorOccurred, this, [this] {
-        if (!m_wanted || m_socket.state() == QAbstractSocket::ConnectedState)
-            return;
-        if (!m_retryReported) {
-            m_retryReported = true;
-            emit retrying(m_socket.errorString(), RetryMs);
+        if (m_restoring) {
+            m_restoring = false;
+            emit reconnected();
         }
-        m_retry.start();
+        emit attemptEnded();
+    });
+    connect(&m_socket, &QTcpSocket::disconnected, this, &ControllerLink::onDisconnected);
+    connect(&m_socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        // The engine closing a connection is its loss, not a failed try.
+        if (!m_wanted || error == QAbstractSocket::RemoteHostClosedError
+            || m_socket.state() == QAbstractSocket::ConnectedState)
+            return;
+        if (m_restoring) {
+            m_retry.start(m_reconnectMs);
+        } else {
+            if (!m_retryReported) {
+                m_retryReported = true;
+                emit retrying(m_socket.errorString(), RetryMs);
+            }
+            m_retry.start(RetryMs);
+        }
+        emit attemptEnded();
     });
     connect(&m_socket, &QIODevice::readyRead, this, &ControllerLink::readFrames);
     connect(&m_socket, &QIODevice::bytesWritten, this, &ControllerLink::bytesWritten);
 }
 
+// The socket, closing as it goes, must not call back into a link half gone.
+ControllerLink::~ControllerLink()
+{
+    m_socket.disconnect(this);
+}
+
+bool ControllerLink::isConnecting() const
+{
+    return m_socket.state() == QAbstractSocket::HostLookupState || m_socket.state() == QAbstractSocket::ConnectingState;
+}
+
+void ControllerLink::onDisconnected()
+{
+    emit disconnected();
+    if (!m_wanted || m_reconnectMs <= 0)
+        return;
+    m_restoring = true;
+    emit reconnecting(m_reconnectMs);
+    m_retry.start(m_reconnectMs);
+}
+
 void ControllerLink::open()
 {
     m_wanted = true;
+    m_restoring = false;
     if (m_socket.state() != QAbstractSocket::UnconnectedState)
         return;
+    m_retry.stop();
     m_retryReported = false;
     emit connecting();
     m_socket.connectToHost(m_host, m_port);
@@ -55,12 +89,16 @@ QString ControllerLink::address() const
 void ControllerLink::close()
 {
     m_wanted = false;
+    m_restoring = false;
     m_retry.stop();
     m_socket.disconnectFromHost();
 }
 
 void ControllerLink::reconnect()
 {
+    // Dropped on purpose: no loss to recover from.
+    m_wanted = false;
+    m_restoring = false;
     m_retry.stop();
     m_socket.abort();
     m_wanted = true;

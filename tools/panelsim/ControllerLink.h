@@ -7,13 +7,21 @@
 #include <QTimer>
 
 // The controller's TCP connection to the engine. It keeps trying until the
-// engine listens, and frames what goes both ways.
+// engine listens, and frames what goes both ways. When the engine goes away
+// it tries again at the reconnect interval, as a controller does, until the
+// engine is back; closed on purpose it stays closed.
 class ControllerLink final : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int DefaultReconnectMs = 1000;
+
     ControllerLink(const QString &host, quint16 port, QObject *parent = nullptr);
+    ~ControllerLink() override;
+
+    // 0: a link the engine dropped stays down until open().
+    void setReconnectInterval(int intervalMs) { m_reconnectMs = intervalMs; }
 
     // Where the next connection goes; the present one stays.
     void setPort(quint16 port) { m_port = port; }
@@ -23,6 +31,8 @@ public:
     // that restarts its link does.
     void reconnect();
     bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    // A try to connect is under way; attemptEnded() follows.
+    bool isConnecting() const;
     // "127.0.0.1:56789".
     QString address() const;
     // Bytes sent while not connected are dropped; this counts them, so a
@@ -41,12 +51,20 @@ signals:
     void connecting();
     void retrying(const QString &reason, int intervalMs);
     void connected();
+    // After connected(), when the link came back by itself after the
+    // engine went away.
+    void reconnected();
     void disconnected();
+    // The engine went away and the link tries again every so often.
+    void reconnecting(int intervalMs);
+    // A try to connect succeeded or failed.
+    void attemptEnded();
     void frameReceived(const LinkFrame &frame);
     void bytesWritten();
 
 private:
     void readFrames();
+    void onDisconnected();
 
     QString m_host;
     quint16 m_port;
@@ -55,6 +73,9 @@ private:
     LinkFrameStream m_stream;
     bool m_wanted = false;
     bool m_retryReported = false;
+    int m_reconnectMs = DefaultReconnectMs;
+    // Set while the link comes back by itself after a loss.
+    bool m_restoring = false;
     int m_droppedSends = 0;
     qint64 m_bytesSent = 0;
 };

@@ -84,7 +84,8 @@ void DeviceToolsService::onReceived(const QString &kind, const QVariantMap &fiel
         calibrate(fields, message);
 }
 
-// The loops named in the request's bits that the panel has are started.
+// The loops named in the request's bits that the panel has are started,
+// unless "calibrate answer" says fewer.
 void DeviceToolsService::calibrate(const QVariantMap &fields, const LkMessage &message)
 {
     const quint8 panelNumber = quint8(message.header.destination);
@@ -107,9 +108,11 @@ void DeviceToolsService::calibrate(const QVariantMap &fields, const LkMessage &m
                       .arg(answer));
     m_controller.sendReply(message, StandardReply,
                            LkSpeakCodec::writePayload(StandardReplyFields, {{"status", 0}, {"value", answer}}));
-    if (answer > 0)
+    // The answer counts the loops started: the first so many of those asked.
+    const QList<quint8> started = loops.mid(0, answer);
+    if (!started.isEmpty())
         QTimer::singleShot(CalibrationDelayMs, this,
-                           [this, panelNumber, loops] { finishCalibration(panelNumber, loops); });
+                           [this, panelNumber, started] { finishCalibration(panelNumber, started); });
 }
 
 void DeviceToolsService::finishCalibration(quint8 panelNumber, const QList<quint8> &loops)

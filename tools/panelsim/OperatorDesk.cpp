@@ -38,6 +38,8 @@ OperatorDesk::OperatorDesk(Controller &controller, EventLogService &eventLog, QO
     , m_loggedOn(NoUser)
 {
     connect(&m_controller, &Controller::received, this, &OperatorDesk::onReceived);
+    // A restarted controller has nobody logged on.
+    connect(&m_controller, &Controller::restarted, this, [this] { m_loggedOn = NoUser; });
 }
 
 void OperatorDesk::registerCommands(CommandInterpreter &interpreter)

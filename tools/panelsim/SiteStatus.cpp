@@ -1,5 +1,8 @@
 #include "SiteStatus.h"
 
+#include <algorithm>
+#include <iterator>
+
 const std::array<const char *, SitePanelStatus::Counts> &SitePanelStatus::countNames()
 {
     static const std::array<const char *, Counts> names{
@@ -46,13 +49,19 @@ void SiteStatus::updateTotals()
     SitePanelStatus *totals = panel(TotalsPanel);
     if (!totals)
         return;
+    // The batteries by how much they need an engineer, the worst first.
+    static constexpr quint8 batteryOrder[] = {SitePanelStatus::BatteryLow, SitePanelStatus::BatteryNotPresent,
+                                              SitePanelStatus::BatteryOk};
+    const quint8 *worstBattery = std::end(batteryOrder);
     totals->counts.fill(0);
     for (const SitePanelStatus &status : qAsConst(panels)) {
         if (status.panel == TotalsPanel)
             continue;
         for (int i = 0; i < SitePanelStatus::Counts; ++i)
             totals->counts[size_t(i)] = quint16(totals->counts[size_t(i)] + status.counts[size_t(i)]);
+        worstBattery = std::min(worstBattery, std::find(std::begin(batteryOrder), worstBattery, status.batteryStatus));
     }
+    totals->batteryStatus = worstBattery == std::end(batteryOrder) ? SitePanelStatus::BatteryUnknown : *worstBattery;
 }
 
 SiteStatus SiteStatus::demo(const QVector<quint8> &panels)
@@ -63,7 +72,7 @@ SiteStatus SiteStatus::demo(const QVector<quint8> &panels)
         status.panel = number;
         status.counts[size_t(SitePanelStatus::countIndex(QStringLiteral("faults")))] = number;
         status.counts[size_t(SitePanelStatus::countIndex(QStringLiteral("disablements")))] = 1;
-        status.batteryStatus = 1;
+        status.batteryStatus = SitePanelStatus::BatteryOk;
         site.panels.append(status);
     }
     SitePanelStatus totals;

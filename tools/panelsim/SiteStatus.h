@@ -22,7 +22,12 @@ struct SitePanelStatus
     std::array<quint16, Counts> counts{};
     // Bit 0 test equipment, bit 1 down inhibit.
     quint8 statusBits = 0;
-    quint8 batteryStatus = 0;
+    // 0 low, 1 OK, 2 not present; another value: not known.
+    static constexpr quint8 BatteryLow = 0;
+    static constexpr quint8 BatteryOk = 1;
+    static constexpr quint8 BatteryNotPresent = 2;
+    static constexpr quint8 BatteryUnknown = 255;
+    quint8 batteryStatus = BatteryUnknown;
     // Bit 1 day disablement.
     quint16 dayFlags = 0;
     // 253: no walk-test node selected.
@@ -53,7 +58,8 @@ struct SiteStatus
     SitePanelStatus *panel(quint8 number);
     const SitePanelStatus *panel(quint8 number) const;
     quint16 count(quint8 panel, const char *name) const;
-    // Panel 254 carries the sum of the others.
+    // Panel 254 carries the sum of the others' counts and the worst of their
+    // batteries: low before not present before OK.
     void updateTotals();
 
     // A panel status per configured panel, with a few faults and

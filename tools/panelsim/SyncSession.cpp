@@ -46,10 +46,24 @@ SyncSession::SyncSession(Controller &controller, QObject *parent)
     connect(&m_timeout, &QTimer::timeout, this, [this] { fail(QStringLiteral("no answer")); });
     connect(&m_controller, &Controller::received, this, &SyncSession::onReceived);
     connect(&m_controller, &Controller::acknowledged, this, &SyncSession::onAcknowledged);
+    // A controller synchronises the engine again on every connection it
+    // makes by itself.
+    connect(&m_controller, &Controller::reconnected, this, &SyncSession::start);
+    connect(&m_controller, &Controller::disconnected, this, [this] {
+        if (isRunning())
+            fail(QStringLiteral("link lost"));
+    });
 }
 
 void SyncSession::start()
 {
+    // Nothing would answer: waiting for an answer would only hide that.
+    if (!m_controller.isConnected()) {
+        emit reported(QStringLiteral("sync failed step=connection not connected to the engine at %1")
+                          .arg(m_controller.linkAddress()));
+        emit finished(false);
+        return;
+    }
     m_configurationAnswer.reset();
     m_reSyncRequested = false;
     m_answers.clear();

@@ -15,7 +15,13 @@ constexpr quint8 StoppedStatus = 0;
 constexpr quint8 AllOutputsStatus = 1;
 constexpr quint8 RunningStatus = 2;
 constexpr int StopLength = 2;
+// The device kinds of a start (P3 of its scope) and the type bit (P4) that
+// narrows inputs to alarm inputs.
+constexpr quint8 InputsKind = 1;
 constexpr quint8 SoundersKind = 2;
+constexpr quint8 CallPointsKind = 3;
+constexpr quint8 DetectorsKind = 4;
+constexpr quint8 AlarmInputsBit = 4;
 // The walk-test groups by the device kind of the start: inputs, sounders,
 // call points, detectors.
 constexpr quint8 GroupOfKind[] = {0, 2 | 4, 8, 8, 16};
@@ -26,6 +32,34 @@ const QString MarkUsage =
 
 using LkSpeakCodec::acknowledgeAsked;
 using LkSpeakCodec::trailing;
+
+// Whether a walk test of the kind takes the point, as the engine counts the
+// devices it offers: a sounder on a loop for the sounders; for the other
+// kinds an input of a loop address whose functions are of the kind.
+bool ofKind(const SiteChannel &channel, const SitePoint &point, quint8 kind, quint8 typeBit)
+{
+    if (channel.number != 0)
+        return false;
+    const bool input = point.attributes & SitePoint::InputAttribute;
+    const bool output = point.attributes & SitePoint::OutputAttribute;
+    const bool onLoop = channel.kind == 0 || channel.kind == 12;
+    const bool loopSounder = onLoop && kind == SoundersKind && (point.functionFlags & SitePoint::SounderFunction);
+    if (input && output && loopSounder)
+        return true;
+    if (input && channel.kind == 12 && channel.address >= 1) {
+        switch (kind) {
+        case InputsKind:
+            return typeBit != AlarmInputsBit || (point.functionFlags & SitePoint::AlarmInputFunction);
+        case CallPointsKind:
+            return point.functionFlags & SitePoint::CallPointFunction;
+        case DetectorsKind:
+            return point.functionFlags & SitePoint::DetectorFunction;
+        default:
+            return false;
+        }
+    }
+    return output && loopSounder;
+}
 
 } // namespace
 
@@ -87,7 +121,7 @@ void WalkTestService::start(const QByteArray &command, int layout)
     }
     // A single point's scope names no kind: the point itself is tested.
     const quint8 kind = block->pattern.at(2);
-    const quint8 attribute = kind == SoundersKind ? SitePoint::OutputAttribute : SitePoint::InputAttribute;
+    const quint8 typeBit = block->pattern.at(3);
     const QSet<const SitePoint *> scope(selected.points.cbegin(), selected.points.cend());
     WalkTestPages::State state;
     state.status = kind == SoundersKind ? AllOutputsStatus : RunningStatus;
@@ -96,7 +130,7 @@ void WalkTestService::start(const QByteArray &command, int layout)
     state.groupMask = kind < sizeof GroupOfKind ? GroupOfKind[kind] : GroupOfKind[1];
     for (const SiteChannel &channel : selected.panel->channels) {
         for (const SitePoint &point : channel.points) {
-            if (scope.contains(&point) && (kind == 0 || (point.attributes & attribute)))
+            if (scope.contains(&point) && (kind == 0 || ofKind(channel, point, kind, typeBit)))
                 state.inTest.insert(WalkTestPages::State::key(channel, point));
         }
     }

@@ -58,8 +58,13 @@ int main(int argc, char *argv[])
         QStringLiteral("The engine's feature level, the connection node byte of every connection request (default 2; "
                        "5: counted disable replies with deferred points)."),
         QStringLiteral("level"), QStringLiteral("2"));
+    const QCommandLineOption reconnectOption(
+        QStringLiteral("reconnect"),
+        QStringLiteral("When the engine goes away, try again every so many ms and synchronise it once connected; 0: "
+                       "stay disconnected until \"connect\"."),
+        QStringLiteral("ms"), QString::number(ControllerLink::DefaultReconnectMs));
     parser.addOptions({portOption, hostOption, heartbeatOption, scriptOption, verboseOption, siteOption, emptyLogOption,
-                       featureOption});
+                       featureOption, reconnectOption});
     parser.process(application);
 
     bool portOk = false;
@@ -69,13 +74,19 @@ int main(int argc, char *argv[])
                      qPrintable(parser.value(portOption)));
         return 2;
     }
-    bool heartbeatOk = false;
-    const int heartbeat = parser.value(heartbeatOption).toInt(&heartbeatOk);
-    if (!heartbeatOk || heartbeat < 0) {
-        std::fprintf(stderr, "panelsim: --heartbeat takes milliseconds (0: none), not \"%s\"\n",
-                     qPrintable(parser.value(heartbeatOption)));
+    const auto milliseconds = [&parser](const QCommandLineOption &option, int &value) {
+        bool ok = false;
+        value = parser.value(option).toInt(&ok);
+        if (ok && value >= 0)
+            return true;
+        std::fprintf(stderr, "panelsim: --%s takes milliseconds (0: none), not \"%s\"\n",
+                     qPrintable(option.names().constFirst()), qPrintable(parser.value(option)));
+        return false;
+    };
+    int heartbeat = 0;
+    int reconnect = 0;
+    if (!milliseconds(heartbeatOption, heartbeat) || !milliseconds(reconnectOption, reconnect))
         return 2;
-    }
     Site site = Site::demo();
     if (parser.isSet(siteOption)) {
         const std::optional<SiteSize> size = SiteSize::parse(parser.value(siteOption));
@@ -96,6 +107,7 @@ int main(int argc, char *argv[])
     site.connectionNode = quint8(feature);
 
     ControllerLink link(parser.value(hostOption), quint16(port));
+    link.setReconnectInterval(reconnect);
     Controller controller(link, site);
     controller.setVerbose(parser.isSet(verboseOption));
     SyncSession session(controller);

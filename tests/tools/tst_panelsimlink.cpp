@@ -1,0 +1,203 @@
+#include "CommandInterpreter.h"
+#include "Controller.h"
+#include "ControllerLink.h"
+#include "LinkFrameStream.h"
+#include "SyncSession.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+
+// An engine that answers nothing and notes, per connection, the kinds of
+// LkSpeak packets it received.
+class SilentEngine final : public QObject
+{
+public:
+    SilentEngine()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            const int connection = m_received.size();
+            m_received.append(QStringList());
+            m_sockets.append(socket);
+            auto stream = std::make_shared<LinkFrameStream>();
+            connect(socket, &QIODevice::readyRead, this, [this, socket, stream, connection] {
+                stream->append(socket->readAll());
+                while (const std::optional<LinkFrame> frame = stream->takeFrame()) {
+                    const std::optional<LkMessage> message = LkSpeakCodec::decode(frame->body);
+                    const PacketKind *kind = message ? LkSpeakCodec::kindOf(*message) : nullptr;
+                    if (frame->channel == 1 && kind)
+                        m_received[connection] << QLatin1String(kind->name);
+                }
+            });
+        });
+    }
+
+    quint16 port() const { return m_server.serverPort(); }
+    int connections() const { return m_received.size(); }
+    QStringList received(int connection) const { return m_received.value(connection); }
+    // The engine goes away from every connection; it listens on.
+    void drop()
+    {
+        for (QTcpSocket *socket : qAsConst(m_sockets))
+            socket->abort();
+    }
+
+private:
+    QTcpServer m_server;
+    QVector<QTcpSocket *> m_sockets;
+    QVector<QStringList> m_received;
+};
+
+} // namespace
+
+// The emulator's link as a controller keeps it: back by itself, and the
+// engine synchronised again, after the engine went away; down for good when
+// told so; commands that wait for a connection under way, or fail at once.
+class tst_PanelSimLink final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void engineGoneTheLinkComesBackAndSyncs();
+    void withoutReconnectTheLinkStaysDown_data();
+    void withoutReconnectTheLinkStaysDown();
+    void commandAfterReconnectReachesTheEngine();
+    void syncWithoutEngineFailsAtOnce();
+    void linkLostDuringSyncFailsAtOnce();
+
+private:
+    void openAndConnect();
+    QStringList reportedLines() const;
+
+    std::unique_ptr<SilentEngine> m_engine;
+    std::unique_ptr<ControllerLink> m_link;
+    std::unique_ptr<Controller> m_controller;
+    std::unique_ptr<SyncSession> m_session;
+    std::unique_ptr<CommandInterpreter> m_interpreter;
+    // What the controller, the session and the interpreter said, in order.
+    QStringList m_lines;
+};
+
+void tst_PanelSimLink::init()
+{
+    m_lines.clear();
+    m_engine = std::make_unique<SilentEngine>();
+    m_link = std::make_unique<ControllerLink>(QStringLiteral("127.0.0.1"), m_engine->port());
+    // A short interval keeps the test quick; the default is a second.
+    m_link->setReconnectInterval(20);
+    m_controller = std::make_unique<Controller>(*m_link, Site::demo());
+    m_session = std::make_unique<SyncSession>(*m_controller);
+    m_interpreter = std::make_unique<CommandInterpreter>(*m_controller, *m_link, *m_session);
+    const auto note = [this](const QString &line) { m_lines << line; };
+    connect(m_controller.get(), &Controller::reported, this, note);
+    connect(m_session.get(), &SyncSession::reported, this, note);
+    connect(m_interpreter.get(), &CommandInterpreter::output, this, note);
+}
+
+void tst_PanelSimLink::cleanup()
+{
+    m_interpreter.reset();
+    m_session.reset();
+    m_controller.reset();
+    m_link.reset();
+    m_engine.reset();
+}
+
+void tst_PanelSimLink::openAndConnect()
+{
+    m_link->open();
+    QTRY_VERIFY(m_link->isConnected());
+    QTRY_COMPARE(m_engine->connections(), 1);
+}
+
+void tst_PanelSimLink::engineGoneTheLinkComesBackAndSyncs()
+{
+    openAndConnect();
+    m_engine->drop();
+    QTRY_COMPARE(m_engine->connections(), 2);
+    QTRY_VERIFY(m_engine->received(1).contains(QStringLiteral("connection-request")));
+    QVERIFY2(m_lines.contains(QStringLiteral("reconnecting every 20 ms to 127.0.0.1:%1").arg(m_engine->port())),
+             qPrintable(m_lines.join(QLatin1Char('\n'))));
+    // The sync of the first connection was never asked for.
+    QVERIFY(!m_engine->received(0).contains(QStringLiteral("connection-request")));
+}
+
+void tst_PanelSimLink::withoutReconnectTheLinkStaysDown_data()
+{
+    QTest::addColumn<bool>("engineGone");
+    QTest::newRow("reconnect off, engine gone") << true;
+    QTest::newRow("disconnect command") << false;
+}
+
+// No try is even planned: the link says nothing of reconnecting, and
+// "connect" brings it back.
+void tst_PanelSimLink::withoutReconnectTheLinkStaysDown()
+{
+    QFETCH(bool, engineGone);
+    openAndConnect();
+    if (engineGone) {
+        m_link->setReconnectInterval(0);
+        m_engine->drop();
+    } else {
+        m_interpreter->enqueue(QStringLiteral("disconnect"));
+    }
+    QTRY_VERIFY(m_lines.contains(QStringLiteral("disconnected")));
+    QVERIFY2(!m_lines.join(QLatin1Char('\n')).contains(QStringLiteral("reconnecting")),
+             qPrintable(m_lines.join(QLatin1Char('\n'))));
+
+    m_interpreter->enqueue(QStringLiteral("connect"));
+    QTRY_COMPARE(m_engine->connections(), 2);
+    QTRY_VERIFY(m_link->isConnected());
+    QVERIFY(m_engine->received(1).isEmpty());
+}
+
+// "reconnect" and "sync" typed together: the sync waits for the new
+// connection and runs on it.
+void tst_PanelSimLink::commandAfterReconnectReachesTheEngine()
+{
+    openAndConnect();
+    m_interpreter->enqueue(QStringLiteral("reconnect"));
+    m_interpreter->enqueue(QStringLiteral("sync"));
+    QTRY_COMPARE(m_engine->connections(), 2);
+    QTRY_VERIFY2(m_engine->received(1).contains(QStringLiteral("connection-request")),
+                 qPrintable(m_lines.join(QLatin1Char('\n'))));
+    QVERIFY2(!m_lines.join(QLatin1Char('\n')).contains(QStringLiteral("not connected")),
+             qPrintable(m_lines.join(QLatin1Char('\n'))));
+}
+
+void tst_PanelSimLink::syncWithoutEngineFailsAtOnce()
+{
+    QSignalSpy finished(m_session.get(), &SyncSession::finished);
+    m_interpreter->enqueue(QStringLiteral("sync"));
+    QCOMPARE(m_lines, QStringList{QStringLiteral("sync failed step=connection not connected to the engine at "
+                                                 "127.0.0.1:%1")
+                                      .arg(m_engine->port())});
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY(!m_session->isRunning());
+}
+
+void tst_PanelSimLink::linkLostDuringSyncFailsAtOnce()
+{
+    m_link->setReconnectInterval(0);
+    openAndConnect();
+    QSignalSpy finished(m_session.get(), &SyncSession::finished);
+    m_interpreter->enqueue(QStringLiteral("sync"));
+    QTRY_VERIFY(m_engine->received(0).contains(QStringLiteral("connection-request")));
+    QVERIFY(m_session->isRunning());
+    m_engine->drop();
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY2(m_lines.contains(QStringLiteral("sync failed step=connection link lost")),
+             qPrintable(m_lines.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(tst_PanelSimLink)
+#include "tst_panelsimlink.moc"
