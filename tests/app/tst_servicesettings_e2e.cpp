@@ -12,7 +12,9 @@
 #include "session/Security.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90002.h"
+#include "widgets/AUK_90004.h"
 
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -44,6 +46,7 @@ private slots:
     void initTestCase();
     void everyEntryReachesItsScreen_data();
     void everyEntryReachesItsScreen();
+    void hubShowsTheSiteBattery();
     void cardWrittenThroughTheReader();
     void logOffReturnsHome();
 
@@ -138,6 +141,27 @@ void tst_ServiceSettingsEndToEnd::everyEntryReachesItsScreen()
 
 // User 07's passcode written to a card: the reader, told to answer 0 after
 // half a second, gets the credentials and the menu shows the success.
+// The demo site's panels all report their batteries OK, and so does the
+// site's totals record, which the hub's pane shows.
+void tst_ServiceSettingsEndToEnd::hubShowsTheSiteBattery()
+{
+    QVERIFY2(openMenus({QStringLiteral("AUK_30036")}), qPrintable(pages()));
+    const auto *pane = shown<QWidget>("AUK_30036")->findChild<AUK_90004 *>(QStringLiteral("systemReview"));
+    QVERIFY(pane);
+    // The counters as shown, in whichever of the pane's tables is in use.
+    const auto shownValues = [pane] {
+        QStringList values;
+        for (const QTableWidget *table : pane->findChildren<QTableWidget *>()) {
+            for (int row = 0; table->isVisibleTo(pane) && table->columnCount() > 1 && row < table->rowCount(); ++row)
+                values << (table->item(row, 1) ? table->item(row, 1)->text() : QString());
+        }
+        return values;
+    };
+    const QString ok = QCoreApplication::translate("AUK_30036", "_BATTERY_OK_INFOTEXT");
+    QVERIFY2(waitUntil([&] { return shownValues().contains(ok); }), qPrintable(shownValues().join(QLatin1Char('|'))));
+    PageStack::instance()->showMainScreen(false);
+}
+
 void tst_ServiceSettingsEndToEnd::cardWrittenThroughTheReader()
 {
     s_host.command(QStringLiteral("cardwrite 0 500"));

@@ -56,10 +56,8 @@ private slots:
     void statusShowsTheSite();
     void errorsSayWhatIsWrong_data();
     void errorsSayWhatIsWrong();
-    void badPortIsRefused_data();
-    void badPortIsRefused();
-    void badIntervalIsRefused_data();
-    void badIntervalIsRefused();
+    void badOptionIsRefused_data();
+    void badOptionIsRefused();
     void heartbeatAnswers_data();
     void heartbeatAnswers();
 
@@ -354,49 +352,36 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong()
     QVERIFY2(printed.first().startsWith(answer), qPrintable(printed.first()));
 }
 
-void tst_PanelSimCommands::badPortIsRefused_data()
-{
-    QTest::addColumn<QString>("port");
-    QTest::newRow("word") << "abc";
-    QTest::newRow("zero") << "0";
-    QTest::newRow("above 65535") << "70000";
-    QTest::newRow("empty") << "";
-}
-
-void tst_PanelSimCommands::badPortIsRefused()
-{
-    QFETCH(QString, port);
-    QProcess panelSim;
-    panelSim.start(TestPrograms::path(QStringLiteral("tools/panelsim/panelsim")), {QStringLiteral("--port=") + port});
-    QVERIFY(panelSim.waitForFinished(10000));
-    QCOMPARE(panelSim.exitCode(), 2);
-    QCOMPARE(QString::fromLocal8Bit(panelSim.readAllStandardError()),
-             QStringLiteral("panelsim: --port takes a number from 1 to 65535, not \"%1\"\n").arg(port));
-}
-
-void tst_PanelSimCommands::badIntervalIsRefused_data()
+void tst_PanelSimCommands::badOptionIsRefused_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("value");
-    QTest::newRow("negative heartbeat") << "heartbeat"
-                                        << "-1";
-    QTest::newRow("reconnect word") << "reconnect"
-                                    << "soon";
-    QTest::newRow("negative reconnect") << "reconnect"
-                                        << "-1000";
+    QTest::addColumn<QString>("takes");
+    const QString port = QStringLiteral("a number from 1 to 65535");
+    const QString interval = QStringLiteral("milliseconds (0: none)");
+    QTest::newRow("port word") << "port" << "abc" << port;
+    QTest::newRow("port zero") << "port" << "0" << port;
+    QTest::newRow("port above 65535") << "port" << "70000" << port;
+    QTest::newRow("port empty") << "port" << "" << port;
+    QTest::newRow("negative heartbeat") << "heartbeat" << "-1" << interval;
+    QTest::newRow("reconnect word") << "reconnect" << "soon" << interval;
+    QTest::newRow("negative reconnect") << "reconnect" << "-1000" << interval;
 }
 
-void tst_PanelSimCommands::badIntervalIsRefused()
+void tst_PanelSimCommands::badOptionIsRefused()
 {
     QFETCH(QString, option);
     QFETCH(QString, value);
+    QFETCH(QString, takes);
+    QStringList arguments{QStringLiteral("--%1=%2").arg(option, value)};
+    if (option != QLatin1String("port"))
+        arguments << QStringLiteral("--port=%1").arg(m_port);
     QProcess panelSim;
-    panelSim.start(TestPrograms::path(QStringLiteral("tools/panelsim/panelsim")),
-                   {QStringLiteral("--port=%1").arg(m_port), QStringLiteral("--%1=%2").arg(option, value)});
+    panelSim.start(TestPrograms::path(QStringLiteral("tools/panelsim/panelsim")), arguments);
     QVERIFY(panelSim.waitForFinished(10000));
     QCOMPARE(panelSim.exitCode(), 2);
     QCOMPARE(QString::fromLocal8Bit(panelSim.readAllStandardError()),
-             QStringLiteral("panelsim: --%1 takes milliseconds (0: none), not \"%2\"\n").arg(option, value));
+             QStringLiteral("panelsim: --%1 takes %2, not \"%3\"\n").arg(option, takes, value));
 }
 
 void tst_PanelSimCommands::heartbeatAnswers_data()
