@@ -169,7 +169,11 @@ void tst_DeviceToolsEndToEnd::sounderAutoTest()
     QVERIFY(waitUntil([screen] { return barOf(screen)->rightButtonVisible(); }, 60000));
     const int sounders = screen->listModel(AutoTestSoundersModel::AllSounders)->rowCount();
     QVERIFY(sounders > 1);
-    QCOMPARE(counter(screen, AutoTestSoundersModel::Untested), QString::number(sounders));
+    // The untested list fills as the paced walk brings each sounder's values.
+    QVERIFY2(waitUntil([screen, sounders] {
+                 return counter(screen, AutoTestSoundersModel::Untested) == QString::number(sounders);
+             }),
+             qPrintable(counter(screen, AutoTestSoundersModel::Untested)));
     const QModelIndex first = screen->listModel(AutoTestSoundersModel::AllSounders)->index(0, 0);
     m_controller.command(QStringLiteral("rsm fail 1 %1 %2")
                              .arg(first.data(R::LoopRole).toInt())

@@ -386,11 +386,11 @@ void tst_SystemStatusEndToEnd::pointValuesCarryTheDisabledPartsAndReadings_data(
     QTest::addColumn<bool>("disabled");
     QTest::addColumn<int>("parts");
     QTest::addColumn<int>("status");
-    // Loop 1: point 1 a detector (an input), point 2 a sounder (an input
-    // and its output), point 4 an output module.
+    // Loop 1: point 1 a detector (an input), point 2 a sounder (an
+    // output), point 4 an output module.
     QTest::newRow("detector") << 1 << false << 0x01 << 0x00;
     QTest::newRow("detector disabled") << 1 << true << 0x01 << 0x0c;
-    QTest::newRow("sounder disabled") << 2 << true << 0x03 << 0x0c;
+    QTest::newRow("sounder disabled") << 2 << true << 0x02 << 0x0c;
     QTest::newRow("output module disabled") << 4 << true << 0x02 << 0x0c;
 }
 

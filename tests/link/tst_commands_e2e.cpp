@@ -138,8 +138,10 @@ void tst_CommandsEndToEnd::forceAndDisable()
         m_link->waitForLine(QStringLiteral("site-disable panel=1 function=1 kind=2 entries=25 changed=25 seq=2"), from)
         >= 0);
     QTRY_COMPARE_WITH_TIMEOUT(PanelCounters::instance()->disablements(Panel), InitialDisablements + 280, Timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(maps->testPoint(DataMapPages::Disabled, Panel, ChannelAddress(12, 3, 0), 64), Timeout);
-    QVERIFY(!maps->testPoint(DataMapPages::Disabled, Panel, ChannelAddress(12, 4, 0), 1));
+    // The disabled inputs' map: loop 3's last input (its point 64 is a
+    // sounder, an output), and none of loop 4's (its point 2 a call point).
+    QTRY_VERIFY_WITH_TIMEOUT(maps->testPoint(DataMapPages::Disabled, Panel, ChannelAddress(12, 3, 0), 63), Timeout);
+    QVERIFY(!maps->testPoint(DataMapPages::Disabled, Panel, ChannelAddress(12, 4, 0), 2));
 
     // Enable loop 3 again; the sequence runs on.
     from = m_link->controller().lineCount();
@@ -149,7 +151,7 @@ void tst_CommandsEndToEnd::forceAndDisable()
         >= 0);
     QTRY_COMPARE_WITH_TIMEOUT(PanelCounters::instance()->disablements(Panel), InitialDisablements + 216, Timeout);
     QTRY_COMPARE_WITH_TIMEOUT(PanelCounters::instance()->disablements(254), InitialDisablements + 216 + 1 + 1, Timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(!maps->testPoint(DataMapPages::Disabled, Panel, ChannelAddress(12, 3, 0), 64), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!maps->testPoint(DataMapPages::Disabled, Panel, ChannelAddress(12, 3, 0), 63), Timeout);
     from = m_link->controller().lineCount();
     m_link->controller().command(QStringLiteral("point 1 12 2 0 96"));
     QVERIFY(m_link->waitForLine(QStringLiteral("point 1 12/2/0/96 input-force=0 output-force=0 disabled=1"), from)
