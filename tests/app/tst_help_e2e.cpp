@@ -12,6 +12,9 @@
 #include "session/PageStack.h"
 #include "session/SystemState.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QtTest>
 
@@ -66,6 +69,8 @@ private slots:
     void siteMapShowsTheInstalledImages();
     void localDeviceInformationShowsBothEnds();
     void engineerSeesTheManuals();
+    // Last: the run tree's zone maps are replaced.
+    void siteMapSurvivesNestedPanelFolders();
 
 private:
     PanelSimProcess &m_controller = InProcessEngine::controller();
@@ -134,6 +139,55 @@ void tst_HelpEndToEnd::engineerSeesTheManuals()
     press(menu->findChild<QWidget *>(QStringLiteral("manualsButton")));
     QVERIFY(topIs(QStringLiteral("AUK_30119")));
     pressPanelKey("HOME");
+}
+
+// A zone-map folder as a bad installation leaves it: a panel folder inside
+// a panel folder of the same name. The site map shows the quiescent image
+// and the one usable zone; the engine goes on answering the keys.
+void tst_HelpEndToEnd::siteMapSurvivesNestedPanelFolders()
+{
+    // The run tree's resources are the build's, linked: the tree gets a
+    // folder of its own with every part but the zone maps linked again.
+    const QString resources = QDir::current().absoluteFilePath(QStringLiteral("../resources"));
+    const QDir built(QFileInfo(resources).symLinkTarget());
+    QVERIFY(built.exists());
+    QVERIFY(QFile::remove(resources));
+    QVERIFY(QDir().mkpath(resources + QStringLiteral("/zonemaps/panel1/panel1/zone1")));
+    QVERIFY(QDir().mkpath(resources + QStringLiteral("/zonemaps/panel1/zone2")));
+    for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != QLatin1String("zonemaps"))
+            QVERIFY(QFile::link(built.filePath(entry), resources + QLatin1Char('/') + entry));
+    }
+    const QString sample = built.filePath(QStringLiteral("zonemaps/zone1/zone1_ground_floor.png"));
+    QVERIFY(QFile::copy(sample, resources + QStringLiteral("/zonemaps/panel1/panel1/zone1/nested.png")));
+    QVERIFY(QFile::copy(sample, resources + QStringLiteral("/zonemaps/panel1/zone2/hall.png")));
+
+    AUK_30079 *menu = openHelpMenu();
+    QVERIFY(menu);
+    press(menu->findChild<QWidget *>(QStringLiteral("siteMapButton")));
+    QVERIFY(topIs(QStringLiteral("AUK_30080")));
+    const AUK_30080 *siteMap = shown<AUK_30080>("AUK_30080");
+    QVERIFY(siteMap);
+    QStringList names;
+    for (const QFileInfo &image : siteMap->imageList())
+        names << image.dir().dirName() + QLatin1Char('/') + image.fileName();
+    QCOMPARE(names, (QStringList{"images/AUK_80089_sleep_vornish.png", "zone2/hall.png"}));
+    pressPanelKey("BACK");
+    QVERIFY(topIs(QStringLiteral("AUK_30079")));
+    pressPanelKey("HOME");
+    QVERIFY(topIs(QStringLiteral("AUK_30002")));
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("status"));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("status"), from) >= 0);
+    QVERIFY(SystemState::instance()->isEthernetConnected());
+
+    // The links first, so that nothing of the build is followed.
+    for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != QLatin1String("zonemaps"))
+            QVERIFY(QFile::remove(resources + QLatin1Char('/') + entry));
+    }
+    QVERIFY(QDir(resources).removeRecursively());
+    QVERIFY(QFile::link(built.absolutePath(), resources));
 }
 
 int main(int argc, char *argv[])
