@@ -45,6 +45,26 @@ void press(QWidget *key)
     QTest::mouseClick(key, Qt::LeftButton, {}, QPoint(10, 10));
 }
 
+// The site map as a user opens it: the help menu, then its button.
+const AUK_30080 *openSiteMap()
+{
+    AUK_30079 *menu = openHelpMenu();
+    QWidget *button = menu ? menu->findChild<QWidget *>(QStringLiteral("siteMapButton")) : nullptr;
+    if (!button)
+        return nullptr;
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+    return topIs(QStringLiteral("AUK_30080")) ? shown<AUK_30080>("AUK_30080") : nullptr;
+}
+
+// Each image the site map lists, as its folder's name and its own.
+QStringList listedImages(const AUK_30080 &siteMap)
+{
+    QStringList names;
+    for (const QFileInfo &image : siteMap.imageList())
+        names << image.dir().dirName() + QLatin1Char('/') + image.fileName();
+    return names;
+}
+
 QString rowValue(const QListView *list, const QString &name)
 {
     for (int row = 0; row < list->model()->rowCount(); ++row) {
@@ -95,15 +115,9 @@ void tst_HelpEndToEnd::helpKeyOpensTheMenuOnce()
 // The run tree's own quiescent image and zone map, in that order.
 void tst_HelpEndToEnd::siteMapShowsTheInstalledImages()
 {
-    AUK_30079 *menu = openHelpMenu();
-    QVERIFY(menu);
-    press(menu->findChild<QWidget *>(QStringLiteral("siteMapButton")));
-    QVERIFY(topIs(QStringLiteral("AUK_30080")));
-    const AUK_30080 *siteMap = shown<AUK_30080>("AUK_30080");
+    const AUK_30080 *siteMap = openSiteMap();
     QVERIFY(siteMap);
-    QStringList names;
-    for (const QFileInfo &image : siteMap->imageList())
-        names << image.dir().dirName() + QLatin1Char('/') + image.fileName();
+    const QStringList names = listedImages(*siteMap);
     QCOMPARE(names, (QStringList{"images/AUK_80089_sleep_vornish.png", "zone1/zone1_ground_floor.png"}));
     QVERIFY(siteMap->imageList().at(1).exists());
     pressPanelKey("HOME");
@@ -162,15 +176,9 @@ void tst_HelpEndToEnd::siteMapSurvivesNestedPanelFolders()
     QVERIFY(QFile::copy(sample, resources + QStringLiteral("/zonemaps/panel1/panel1/zone1/nested.png")));
     QVERIFY(QFile::copy(sample, resources + QStringLiteral("/zonemaps/panel1/zone2/hall.png")));
 
-    AUK_30079 *menu = openHelpMenu();
-    QVERIFY(menu);
-    press(menu->findChild<QWidget *>(QStringLiteral("siteMapButton")));
-    QVERIFY(topIs(QStringLiteral("AUK_30080")));
-    const AUK_30080 *siteMap = shown<AUK_30080>("AUK_30080");
+    const AUK_30080 *siteMap = openSiteMap();
     QVERIFY(siteMap);
-    QStringList names;
-    for (const QFileInfo &image : siteMap->imageList())
-        names << image.dir().dirName() + QLatin1Char('/') + image.fileName();
+    const QStringList names = listedImages(*siteMap);
     QCOMPARE(names, (QStringList{"images/AUK_80089_sleep_vornish.png", "zone2/hall.png"}));
     pressPanelKey("BACK");
     QVERIFY(topIs(QStringLiteral("AUK_30079")));
