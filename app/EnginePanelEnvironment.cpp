@@ -9,6 +9,7 @@
 #include "screens/popups/AUK_40025.h"
 #include "screens/popups/AUK_40028.h"
 #include "screens/popups/AUK_40030.h"
+#include "screens/popups/AUK_40034.h"
 #include "screens/popups/AUK_40031.h"
 #include "screens/popups/AUK_40037.h"
 #include "screens/popups/AUK_40039.h"
@@ -83,6 +84,16 @@ bool EnginePanelEnvironment::hasPermission(int level) const
 bool EnginePanelEnvironment::isMainScreenOnTop() const
 {
     return PageStack::instance()->isMainScreenOnTop(false);
+}
+
+bool EnginePanelEnvironment::isTopPageHeldOpen() const
+{
+    const PageStack *stack = PageStack::instance();
+    for (const AUK_40034 *update : stack->findChildren<AUK_40034 *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (stack->isTop(update))
+            return update->isHeldOpen();
+    }
+    return false;
 }
 
 QStringList EnginePanelEnvironment::pageNames() const

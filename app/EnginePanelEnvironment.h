@@ -22,6 +22,7 @@ public:
     int rbusMode() const override;
     bool hasPermission(int level) const override;
     bool isMainScreenOnTop() const override;
+    bool isTopPageHeldOpen() const override;
     QStringList pageNames() const override;
     void pop(int count) override;
     void popNonMatching(const QString &screenName) override;

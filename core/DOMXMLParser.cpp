@@ -96,8 +96,21 @@ bool DOMXMLParser::loadFile(const QString &xmlFile, const QString &schemaFile)
 {
     m_file.setFileName(xmlFile);
     QByteArray xml;
-    const bool readable = readSmallFile(m_file, xml) && isShallow(xml, m_file.fileName());
+    const bool readable = readSmallFile(m_file, xml);
+    load(xml, readable, schemaFile);
+    return true;
+}
 
+bool DOMXMLParser::loadData(const QByteArray &xml, const QString &name, const QString &schemaFile)
+{
+    m_file.setFileName(name);
+    load(xml, xml.size() <= MaxFileSize, schemaFile);
+    return true;
+}
+
+void DOMXMLParser::load(const QByteArray &xml, bool readable, const QString &schemaFile)
+{
+    readable = readable && isShallow(xml, m_file.fileName());
     if (!readable || !validate(xml, schemaFile)) {
         std::printf("Error in xml file: %s, but continuing.\n", "schemafile");
         std::fflush(stdout);
@@ -106,7 +119,6 @@ bool DOMXMLParser::loadFile(const QString &xmlFile, const QString &schemaFile)
     m_document.clear();
     if (readable && !m_document.setContent(xml, true))
         m_document.clear();
-    return true;
 }
 
 bool DOMXMLParser::validate(const QByteArray &xml, const QString &schemaFile) const

@@ -28,6 +28,8 @@ public:
 
     // Validates the file against the schema, then parses it. Always true.
     bool loadFile(const QString &xmlFile, const QString &schemaFile);
+    // The same for bytes read already; the name is the file they came from.
+    bool loadData(const QByteArray &xml, const QString &name, const QString &schemaFile);
     // For every element with the tag (and each sibling after it), each child
     // element's tag and text; a later element of the same name wins.
     void readElementMap(const QString &tagName, QMap<QString, QString> &values) const;
@@ -37,6 +39,7 @@ public:
     bool save();
 
 private:
+    void load(const QByteArray &xml, bool readable, const QString &schemaFile);
     bool validate(const QByteArray &xml, const QString &schemaFile) const;
 
     QFile m_file;

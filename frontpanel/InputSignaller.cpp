@@ -82,7 +82,8 @@ bool InputSignaller::isBlocked(const KeyDispatchEnvironment &engine)
 void InputSignaller::homePressed()
 {
     showPendingSummary();
-    if (KeyDispatchEnvironment *engine = enabledEngine())
+    KeyDispatchEnvironment *engine = enabledEngine();
+    if (engine && !engine->isTopPageHeldOpen())
         engine->showMainScreen();
     emit keyPressed(HOME_KEY);
 }
@@ -91,7 +92,8 @@ void InputSignaller::backPressed()
 {
     showPendingSummary();
     KeyDispatchEnvironment *engine = enabledEngine();
-    if (engine && !engine->isMainScreenOnTop() && !isTop(*engine, QStringLiteral("AUK_40008"))) {
+    if (engine && !engine->isMainScreenOnTop() && !isTop(*engine, QStringLiteral("AUK_40008"))
+        && !engine->isTopPageHeldOpen()) {
         // From the walk-test summary back to the walk-test menu it came from.
         if (isTop(*engine, QStringLiteral("AUK_30065")) && contains(*engine, QStringLiteral("AUK_30061")))
             engine->popNonMatching(QStringLiteral("AUK_30061"));
@@ -145,7 +147,7 @@ void InputSignaller::summaryPressed(const char *screenName, int summary)
 {
     queueSummary([screenName, summary] {
         KeyDispatchEnvironment *engine = enabledEngine();
-        if (!engine || isBlocked(*engine) || isTop(*engine, QLatin1String(screenName)))
+        if (!engine || isBlocked(*engine) || engine->isTopPageHeldOpen() || isTop(*engine, QLatin1String(screenName)))
             return;
         // A summary is never stacked over other pages: a confirmation left
         // under it would come back on Back and block the fire reset meanwhile.
@@ -181,7 +183,7 @@ void InputSignaller::signallingPressed()
     // place of the other.
     queueSummary([] {
         KeyDispatchEnvironment *engine = enabledEngine();
-        if (!engine || isBlocked(*engine))
+        if (!engine || isBlocked(*engine) || engine->isTopPageHeldOpen())
             return;
         const bool alarmsOnTop = isTop(*engine, QStringLiteral("AUK_30077"));
         if (alarmsOnTop || isTop(*engine, QStringLiteral("AUK_30077_F")))

@@ -22,6 +22,9 @@ public:
     virtual bool hasPermission(int level) const = 0;
 
     virtual bool isMainScreenOnTop() const = 0;
+    // The top page may only be closed by its own keys: the panel update's
+    // progress while the update waits on it.
+    virtual bool isTopPageHeldOpen() const = 0;
     // Object names of the pages, bottom first.
     virtual QStringList pageNames() const = 0;
     virtual void showMainScreen() = 0;

@@ -161,8 +161,14 @@ void AutoConfig::processLoopInterrogationResultsRecord(SyncPacket &packet)
         return;
     }
     const QSharedPointer<Record> record = parsePointManagerReply<Record>(packet);
-    if (!record)
+    if (!record) {
+        // The record asked for will not come again: waiting on would hold
+        // the popup for ever.
+        qWarning() << "AutoConfig::processLoopInterrogationResultsRecord"
+                   << "unreadable record ends the read-back";
+        fail();
         return;
+    }
     m_lastPacket = record;
     if (record->list() >= ListCount) {
         qWarning() << "AutoConfig::processLoopInterrogationResultsRecord"

@@ -18,9 +18,9 @@ class SC_Timer;
 // last, so before the first one nothing can be sent.
 //
 // A read-back record must be the one asked for: a repeated or skipped
-// record, or one for a list that does not exist, ends the run, so a panel
-// that misnumbers its records can neither loop the read-back nor slip a
-// row into the wrong list.
+// record, one for a list that does not exist, or one too short to read,
+// ends the run, so a panel that misnumbers its records can neither loop the
+// read-back nor slip a row into the wrong list, nor leave it waiting.
 class AutoConfig final : public QObject
 {
     Q_OBJECT

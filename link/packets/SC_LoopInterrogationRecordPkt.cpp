@@ -8,6 +8,8 @@ SC_LoopInterrogationRecordPkt::SC_LoopInterrogationRecordPkt(const QSharedPointe
     m_list = bytes.readUInt8();
     m_record = bytes.readUInt16();
     m_end = bytes.readUInt16();
+    if (m_kind != DeviceRecord)
+        return;
     m_device.status = bytes.readUInt8();
     m_device.panel = bytes.readUInt8();
     m_device.loop = bytes.readUInt8();

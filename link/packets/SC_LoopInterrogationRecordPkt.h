@@ -2,11 +2,13 @@
 
 #include "link/SC_PointManagerServicesPkt.h"
 
-// One record of a finished scan (sub-code 9). Payload (16 bytes): 9, kind
-// (0 a device follows, 3 the list is empty, other values an error), list,
-// record number (u16), end of the list (u16), then the device: issue code,
-// panel, loop, address, device type (0x80 none), a u16 kept, zone (254
-// none), a byte kept.
+// One record of a finished scan (sub-code 9). Payload: 9, kind (0 a device
+// follows, 3 the list is empty, other values an error), list, record number
+// (u16), end of the list (u16), then, for a device record, the device (16
+// bytes in all): issue code, panel, loop, address, device type (0x80 none),
+// a u16 kept, zone (254 none), a byte kept. The other kinds carry nothing
+// after the end of the list that is read; a controller may send the device
+// bytes with them all the same.
 class SC_LoopInterrogationRecordPkt final : public SC_PointManagerServicesPkt
 {
 public:

@@ -93,6 +93,12 @@ AUK_40016::AUK_40016(AutoConfig *autoConfig, QWidget *parent)
     connect(this, &BasePopup::leftButtonClicked, this, &AUK_40016::restart);
 }
 
+AUK_40016::~AUK_40016()
+{
+    if (!m_closedByKey && m_autoConfig && !m_autoConfig->isIdle())
+        m_autoConfig->reset();
+}
+
 void AUK_40016::showMessage(const QString &title, const QString &message, int rightKey)
 {
     setTitle(title);
@@ -146,6 +152,7 @@ void AUK_40016::commitResult(bool restart)
 // afterwards is taken first.
 void AUK_40016::close()
 {
+    m_closedByKey = true;
     const QPointer<AutoConfig> autoConfig = m_autoConfig;
     PageStack::instance()->popNonMatching(ScanScreen);
     if (!autoConfig)
@@ -165,6 +172,7 @@ void AUK_40016::close()
 // would end it only once it is deleted, after the panel had gone.
 void AUK_40016::restart()
 {
+    m_closedByKey = true;
     const QPointer<AutoConfig> autoConfig = m_autoConfig;
     PageStack::instance()->popNonMatching(ScanScreen);
     if (!autoConfig)

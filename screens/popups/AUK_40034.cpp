@@ -52,6 +52,11 @@ bool isAbortable(int state)
     return state >= Checking && state <= WaitingForRemote;
 }
 
+bool awaitsTheUser(int state)
+{
+    return state >= Checking && state <= WaitingForCommit;
+}
+
 bool isOver(int state)
 {
     return state >= Finished && state <= Aborted;
@@ -83,6 +88,11 @@ AUK_40034::~AUK_40034()
 {
     if (m_timer->isActive())
         m_timer->stop();
+}
+
+bool AUK_40034::isHeldOpen() const
+{
+    return awaitsTheUser(m_state);
 }
 
 void AUK_40034::confirmRestart()

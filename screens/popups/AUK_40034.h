@@ -18,6 +18,9 @@ public:
     ~AUK_40034() override;
 
     int state() const { return m_state; }
+    // From the compatibility check to the commit the controller waits on
+    // this popup's key: leaving it any other way would strand the update.
+    bool isHeldOpen() const;
 
 public slots:
     void confirmRestart();

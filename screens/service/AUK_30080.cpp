@@ -7,6 +7,7 @@
 #include "session/SystemState.h"
 #include "session/Brands.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -29,11 +30,6 @@ bool isRepeater()
     return SystemState::instance()->guiMode() > 1;
 }
 
-QStringList subDirectories(const QString &path)
-{
-    return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 QString digitsOf(const QString &name)
 {
     QString digits;
@@ -49,6 +45,7 @@ QString digitsOf(const QString &name)
 AUK_30080::AUK_30080(QWidget *parent)
     : HelpImageViewer(parent)
     , m_zoneMapDirectory(QStringLiteral("../resources/zonemaps/"))
+    , m_zoneMapRoot(QFileInfo(m_zoneMapDirectory).canonicalFilePath())
 {
     setObjectName(QStringLiteral("AUK_30080"));
     setHelpIcons(this);
@@ -82,10 +79,17 @@ void AUK_30080::loadImageList()
 {
     images().clear();
     appendQuiescentImage();
-    const QStringList directories = zoneMapDirectories(subDirectories(m_zoneMapDirectory), false);
-    for (const QString &directory : directories)
-        HelpImages::appendHelpImages(m_zoneMapDirectory + QDir::separator() + directory, images(),
+    for (const QString &directory : zoneMapDirectories()) {
+        QList<QFileInfo> found;
+        HelpImages::appendHelpImages(m_zoneMapDirectory + QDir::separator() + directory, found,
                                      QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo &image : qAsConst(found)) {
+            if (isInsideZoneMaps(image.canonicalFilePath()))
+                images().append(image);
+            else
+                qWarning() << "AUK_30080::loadImageList" << image.filePath() << "leads out of the zone maps; not shown";
+        }
+    }
 }
 
 // First and whatever its size: a card shows the panel's own picture even
@@ -104,35 +108,63 @@ void AUK_30080::appendQuiescentImage()
         images().append(QFileInfo(ImageDirectory + brandDefault));
 }
 
-// Names without a zone or panel number are left out before sorting, so the
-// order is a strict one. Folders kept by panel win over top-level zones; a
-// repeater has no zones of its own at top level.
-QStringList AUK_30080::zoneMapDirectories(const QStringList &names, bool insidePanel) const
+// Zone folders at top level, or panel folders holding zone folders: the
+// walk goes no deeper than that. Folders kept by panel win over top-level
+// zones; a repeater has no zones of its own at top level.
+QStringList AUK_30080::zoneMapDirectories() const
 {
-    QStringList numbered;
-    for (const QString &name : names) {
-        if (zoneMapPattern().match(name).hasMatch())
-            numbered << name;
-    }
-    std::sort(numbered.begin(), numbered.end(), &AUK_30080::zoneMapNumberLess);
     QStringList zones;
     QStringList panels;
-    for (const QString &name : qAsConst(numbered)) {
-        const QString kind = zoneMapPattern().match(name).captured(1);
-        if (kind == QLatin1String("panel"))
+    for (const QString &name : numberedSubDirectories(QString())) {
+        if (zoneMapPattern().match(name).captured(1) == QLatin1String("panel"))
             panels << name;
-        else if (insidePanel || !isRepeater())
+        else if (!isRepeater())
             zones << name;
     }
     if (panels.isEmpty())
         return zones;
     QStringList expanded;
     for (const QString &panel : qAsConst(panels)) {
-        const QStringList inside = zoneMapDirectories(subDirectories(m_zoneMapDirectory + QDir::separator() + panel), true);
-        for (const QString &zone : inside)
-            expanded << panel + QDir::separator() + zone;
+        for (const QString &name : numberedSubDirectories(panel)) {
+            if (zoneMapPattern().match(name).captured(1) == QLatin1String("zone"))
+                expanded << panel + QDir::separator() + name;
+            else
+                qWarning() << "AUK_30080::zoneMapDirectories" << panel + QDir::separator() + name
+                           << "is a panel folder inside a panel folder; not shown";
+        }
     }
+    if (expanded.isEmpty())
+        qWarning() << "AUK_30080::zoneMapDirectories"
+                   << "no zone folder inside the panel folders of" << m_zoneMapDirectory
+                   << "; the site map shows the quiescent image alone";
     return expanded;
+}
+
+QStringList AUK_30080::numberedSubDirectories(const QString &relative) const
+{
+    if (m_zoneMapRoot.isEmpty())
+        return {};
+    const QDir directory(m_zoneMapDirectory + QDir::separator() + relative);
+    const QString here = directory.canonicalPath();
+    QStringList numbered;
+    for (const QFileInfo &entry : directory.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!zoneMapPattern().match(entry.fileName()).hasMatch())
+            continue;
+        const QString target = entry.canonicalFilePath();
+        if (!isInsideZoneMaps(target) || here == target || here.startsWith(target + QLatin1Char('/'))) {
+            qWarning() << "AUK_30080::numberedSubDirectories" << entry.filePath()
+                       << "leads out of the zone maps or back up the way it came; not shown";
+            continue;
+        }
+        numbered << entry.fileName();
+    }
+    std::sort(numbered.begin(), numbered.end(), &AUK_30080::zoneMapNumberLess);
+    return numbered;
+}
+
+bool AUK_30080::isInsideZoneMaps(const QString &canonicalPath) const
+{
+    return !m_zoneMapRoot.isEmpty() && canonicalPath.startsWith(m_zoneMapRoot + QLatin1Char('/'));
 }
 
 QString AUK_30080::caption(const QFileInfo &image) const

@@ -26,8 +26,15 @@ private:
     void appendQuiescentImage();
     // The folders, relative to the zone-map folder, whose images the site
     // map shows, in showing order.
-    QStringList zoneMapDirectories(const QStringList &names, bool insidePanel) const;
+    QStringList zoneMapDirectories() const;
+    // The zone and panel folders in the folder (relative to the zone-map
+    // folder), in showing order, without those whose links lead out of the
+    // zone-map folder or back up the way they came.
+    QStringList numberedSubDirectories(const QString &relative) const;
+    bool isInsideZoneMaps(const QString &canonicalPath) const;
     QString caption(const QFileInfo &image) const override;
 
     const QString m_zoneMapDirectory;
+    // Where the zone-map folder really lies; empty when there is none.
+    QString m_zoneMapRoot;
 };

@@ -1,5 +1,6 @@
 #include "screens/service/AUK_30093.h"
 
+#include "core/RegularFile.h"
 #include "core/TeskGlobalConfig.h"
 #include "frontpanel/USBController.h"
 #include "listscreens/MenuFilterSelector.h"
@@ -217,24 +218,29 @@ QString AUK_30093::nodeFile() const
 }
 
 // Every node starts afresh: nothing of the node chosen before is kept.
+// The file is read once: the bytes checked here are the ones confirmed and
+// copied, whatever happens to the stick's file meanwhile.
 bool AUK_30093::loadNodeConfiguration()
 {
     m_configurationValues.clear();
     m_configurationValid = false;
-    const QFileInfo file(nodeFile());
-    if (file.size() > MaxConfigurationSize) {
-        const qint64 kilobytes = (file.size() + 1023) / 1024;
-        PageStack::instance()->push(
-            new AUK_40031(CallerTexts, true, nullptr, QString(), tr("_FILE_TO_LARGE_POPUPTEXT3INFO").arg(kilobytes)));
-        return false;
-    }
+    m_configurationBytes.clear();
+    QFile file(nodeFile());
     if (!file.exists()) {
         PageStack::instance()->push(new AUK_40031(ConfigurationNotFound, true, nullptr));
         return true;
     }
-    // Read where it lies: the engine's own copy changes only once the user
-    // has confirmed.
-    m_parser.loadFile(file.filePath(),
+    QByteArray bytes;
+    if (file.size() <= MaxConfigurationSize
+        && RegularFile::open(file, QIODevice::ReadOnly, "AUK_30093::loadNodeConfiguration"))
+        bytes = file.read(MaxConfigurationSize + 1);
+    if (file.size() > MaxConfigurationSize || bytes.size() > MaxConfigurationSize) {
+        const qint64 kilobytes = (qMax(file.size(), qint64(bytes.size())) + 1023) / 1024;
+        PageStack::instance()->push(
+            new AUK_40031(CallerTexts, true, nullptr, QString(), tr("_FILE_TO_LARGE_POPUPTEXT3INFO").arg(kilobytes)));
+        return false;
+    }
+    m_parser.loadData(bytes, file.fileName(),
                       QCoreApplication::applicationDirPath() + QDir::separator() + QLatin1String("teskschema.xsd"));
     QMap<QString, QString> description;
     m_parser.readElementMap(QStringLiteral("tesk"), description);
@@ -242,6 +248,8 @@ bool AUK_30093::loadNodeConfiguration()
         PageStack::instance()->push(new AUK_40031(ConfigurationNotValid, true, nullptr));
     else
         validateUpdateDescription(description);
+    if (m_configurationValid)
+        m_configurationBytes = bytes;
     return true;
 }
 
@@ -326,18 +334,15 @@ int AUK_30093::failedFileCheck() const
     return 0;
 }
 
-// The checked file, read again, replaces the engine's copy in one step:
-// a failure leaves the copy before it whole.
+// The checked bytes replace the engine's copy in one step: a failure
+// leaves the copy before it whole.
 bool AUK_30093::writeHostCopy() const
 {
-    QFile source(nodeFile());
-    if (!source.open(QIODevice::ReadOnly) || source.size() > MaxConfigurationSize)
-        return false;
-    const QByteArray contents = source.read(MaxConfigurationSize);
-    if (!QDir().mkpath(s_hostRoot))
+    if (m_configurationBytes.isEmpty() || !QDir().mkpath(s_hostRoot))
         return false;
     QSaveFile copy(QDir(s_hostRoot).filePath(QLatin1String(ConfigurationFile)));
-    return copy.open(QIODevice::WriteOnly) && copy.write(contents) == contents.size() && copy.commit();
+    return copy.open(QIODevice::WriteOnly) && copy.write(m_configurationBytes) == m_configurationBytes.size()
+           && copy.commit();
 }
 
 void AUK_30093::startUpdate()

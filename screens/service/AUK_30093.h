@@ -11,7 +11,7 @@ class MenuFilterSelector;
 
 // Takes a prepared engine configuration from the USB stick: a project, one
 // of its panels and one of the panel's engine nodes are chosen, the node's
-// "teskconfig.xml" is checked where it lies and summed up, and once the
+// "teskconfig.xml" is read once, checked and summed up, and once the
 // user confirms the address, the archives and image that travel with it
 // are looked for, the engine's own copy is replaced and the update program
 // (a setting, none by default) is run with them.
@@ -68,6 +68,8 @@ private:
     MenuFilterSelector *m_nodeSelector;
     DOMXMLParser m_parser;
     QMap<QString, QString> m_configurationValues;
+    // The node's file as read and checked: what is confirmed and copied.
+    QByteArray m_configurationBytes;
     QProcess *m_updateProcess;
     bool m_configurationValid = false;
     bool m_languageFilesChanged = false;

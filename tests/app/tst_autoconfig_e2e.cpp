@@ -80,7 +80,12 @@ class tst_AutoConfigEndToEnd final : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void runClosedWithoutConfiguring();
+    void eachListEmptyInTurn_data();
+    void eachListEmptyInTurn();
+    void failureRecordEndsTheRun();
+    void backKeyEndsTheRun();
     void failedScanEnd();
     void pointLog();
     // Last: the panel restarts.
@@ -109,6 +114,13 @@ void tst_AutoConfigEndToEnd::initTestCase()
     QVERIFY2(done >= 0, qPrintable(m_controller.lines().mid(from).join('\n')));
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
     logOnEngineerAfresh(m_controller);
+}
+
+// What a test changed of the scans, put back even when it failed.
+void tst_AutoConfigEndToEnd::cleanup()
+{
+    m_controller.command(QStringLiteral("autoconf delay 300"));
+    m_controller.command(QStringLiteral("autoconf empty none"));
 }
 
 QWidget *tst_AutoConfigEndToEnd::scanLoop()
@@ -199,6 +211,81 @@ void tst_AutoConfigEndToEnd::runClosedWithoutConfiguring()
     PageStack::instance()->showMainScreen(false);
     QVERIFY(waitUntil([this, aborts] { return m_controller.count(QStringLiteral("autoconf aborted")) == aborts + 1; }));
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
+}
+
+void tst_AutoConfigEndToEnd::eachListEmptyInTurn_data()
+{
+    QTest::addColumn<QString>("empty");
+    QTest::addColumn<QString>("countLabel");
+    QTest::newRow("known issues") << "known" << "knownIssues";
+    QTest::newRow("unconfigured devices") << "unconfigured" << "unconfigured";
+    QTest::newRow("configured devices") << "configured" << "configured";
+}
+
+// The controller ends the empty list with its end-of-list record alone:
+// the read-back goes on to the next list and the counts come, the empty
+// list's 000 among them, and Close leads to the results.
+void tst_AutoConfigEndToEnd::eachListEmptyInTurn()
+{
+    QFETCH(QString, empty);
+    QFETCH(QString, countLabel);
+    m_controller.command(QStringLiteral("autoconf empty ") + empty);
+    const int from = m_controller.lineCount();
+    int aborts = m_controller.count(QStringLiteral("autoconf aborted"));
+    QVERIFY2(scanLoop(), qPrintable(pages()));
+    const int ended = m_controller.waitForLineWithEvents(QStringLiteral("autoconf scan ended"), from);
+    QVERIFY(ended >= 0);
+    const QString counts = m_controller.lines().at(ended) + QLatin1Char(' ');
+    QVERIFY2(counts.contains(QLatin1Char(' ') + empty + QStringLiteral("=0 ")), qPrintable(counts));
+    QVERIFY(waitUntil([] { return topPopup() && namedChild(topPopup(), "counters")->isVisibleTo(topPopup()); }));
+    const QRegularExpressionMatch found =
+        QRegularExpression(QStringLiteral("known=(\\d+) unconfigured=(\\d+) configured=(\\d+)")).match(counts);
+    QVERIFY(found.hasMatch());
+    const auto three = [&found](int n) { return QStringLiteral("%1").arg(found.captured(n).toInt(), 3, 10, QChar('0')); };
+    QCOMPARE(labelText(topPopup(), "knownIssues"), three(1));
+    QCOMPARE(labelText(topPopup(), "unconfigured"), three(2));
+    QCOMPARE(labelText(topPopup(), "configured"), three(3));
+    QCOMPARE(labelText(topPopup(), qPrintable(countLabel)), QStringLiteral("000"));
+    QCOMPARE(m_controller.count(QStringLiteral("autoconf aborted")), aborts);
+
+    pressRightKey(topPopup());
+    QVERIFY2(topIs(QStringLiteral("AUK_30090")), qPrintable(pages()));
+    aborts = m_controller.count(QStringLiteral("autoconf aborted"));
+    PageStack::instance()->showMainScreen(false);
+    QVERIFY(waitUntil([this, aborts] { return m_controller.count(QStringLiteral("autoconf aborted")) == aborts + 1; }));
+}
+
+// A failure record in the read-back: the error text, and the run ended
+// with the abort.
+void tst_AutoConfigEndToEnd::failureRecordEndsTheRun()
+{
+    m_controller.command(QStringLiteral("autoconf fail record"));
+    const int from = m_controller.lineCount();
+    QVERIFY2(scanLoop(), qPrintable(pages()));
+    QVERIFY(waitUntil(
+        [] { return labelText(topPopup(), "message") == QLatin1String("_ERROR_OCCURED_POPUPTALL3BODY"); }));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("autoconf aborted"), from) >= 0);
+    pressRightKey(topPopup());
+    QVERIFY(topIs(QStringLiteral("AUK_30045")));
+}
+
+// The panel's back key on the progress popup while the controller scans:
+// the popup goes, and the run with it, with its abort.
+void tst_AutoConfigEndToEnd::backKeyEndsTheRun()
+{
+    m_controller.command(QStringLiteral("autoconf delay 60000"));
+    const int from = m_controller.lineCount();
+    QWidget *screen = scanLoop();
+    QVERIFY2(screen, qPrintable(pages()));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("autoconf start panel=1 loop=2"), from) >= 0);
+    QVERIFY2(topIs(QStringLiteral("AUK_40016")), qPrintable(pages()));
+    AutoConfig &engine = qobject_cast<AUK_30045 *>(screen)->autoConfig();
+    QVERIFY(waitUntil([&engine] { return engine.state() == AutoConfig::Scanning; }));
+    InProcessEngine::host().command(QStringLiteral("emit svc.frontpanel softKeyClicked BACK"));
+    QVERIFY2(topIs(QStringLiteral("AUK_30045")), qPrintable(pages()));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("autoconf aborted"), from) >= 0);
+    QVERIFY(engine.isIdle());
+    QCOMPARE(m_controller.lines().mid(from).filter(QStringLiteral("autoconf aborted")).size(), 1);
 }
 
 void tst_AutoConfigEndToEnd::failedScanEnd()

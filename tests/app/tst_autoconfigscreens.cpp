@@ -132,7 +132,8 @@ private:
         return screen;
     }
 
-    // One known issue, two unconfigured and no configured devices found.
+    // One known issue, two unconfigured and no configured devices found;
+    // an empty list is ended by its end-of-list record alone.
     void playScan(int unconfigured = 2)
     {
         receive(started());
@@ -460,6 +461,40 @@ private slots:
         }
         m_sent->clear();
         PageStack::instance()->popNonMatching(QStringLiteral("AUK_90001A"));
+        settle(m_clock);
+        QCOMPARE(sent(), QByteArrayList{command(3)});
+    }
+
+    void popupLeftByBackEndsTheRun_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("while the controller scans") << 0;
+        QTest::newRow("with the counts shown") << 1;
+        QTest::newRow("while the changes are applied") << 2;
+    }
+
+    // The panel's back key pops the popup (as it pops any page but the task
+    // progress); the run it followed ends with an abort, once, and nothing
+    // the controller sends later is asked for.
+    void popupLeftByBackEndsTheRun()
+    {
+        QFETCH(int, step);
+        AUK_30045 *screen = scanLoop();
+        if (step == 0)
+            receive(started());
+        else
+            playScan();
+        if (step == 2)
+            clickKey(openResults(), "rightButton");
+        settle(m_clock);
+        QVERIFY(PageStack::instance()->isTopPage(QStringLiteral("AUK_40016")));
+        m_sent->clear();
+        QVERIFY(PageStack::instance()->pop(1));
+        settle(m_clock);
+        QCOMPARE(sent(), QByteArrayList{command(3)});
+        QVERIFY(screen->autoConfig().isIdle());
+        m_clock.advance(AutoConfig::TickIntervalMs);
+        receive(scanEnded());
         settle(m_clock);
         QCOMPARE(sent(), QByteArrayList{command(3)});
     }

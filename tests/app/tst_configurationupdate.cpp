@@ -358,6 +358,23 @@ private slots:
         QCOMPARE(QDir(QStringLiteral("host")).entryList(QDir::Files), QStringList{"teskconfig.xml"});
     }
 
+    // The file is read once: bytes written to the stick after the check are
+    // neither confirmed nor copied.
+    void hostCopyHoldsTheConfirmedBytes()
+    {
+        const QByteArray checked = configuration("<ipaddress>10.0.0.5</ipaddress><mode>1</mode>");
+        QVERIFY(EngineTree::writeFile(nodeFile(), checked));
+        AUK_30093 *screen = chooseNode();
+        QVERIFY(updateOffered(screen));
+        QVERIFY(EngineTree::writeFile(nodeFile(), configuration("<ipaddress>999.999.1.1</ipaddress><mode>7</mode>")));
+        clickKey(screen, "rightButton");
+        settle(*m_clock);
+        QCOMPARE(labelText(topPopup(), "middleLabel"), QStringLiteral("10.0.0.5"));
+        pressLeftKey(topPopup());
+        settle(*m_clock);
+        QCOMPARE(EngineTree::readFile(QStringLiteral("host/teskconfig.xml")), checked);
+    }
+
     void updateProgram_data()
     {
         QTest::addColumn<QString>("script");

@@ -12,6 +12,9 @@
 #include "session/PageStack.h"
 #include "session/SystemState.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QtTest>
 
@@ -42,6 +45,26 @@ void press(QWidget *key)
     QTest::mouseClick(key, Qt::LeftButton, {}, QPoint(10, 10));
 }
 
+// The site map as a user opens it: the help menu, then its button.
+const AUK_30080 *openSiteMap()
+{
+    AUK_30079 *menu = openHelpMenu();
+    QWidget *button = menu ? menu->findChild<QWidget *>(QStringLiteral("siteMapButton")) : nullptr;
+    if (!button)
+        return nullptr;
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+    return topIs(QStringLiteral("AUK_30080")) ? shown<AUK_30080>("AUK_30080") : nullptr;
+}
+
+// Each image the site map lists, as its folder's name and its own.
+QStringList listedImages(const AUK_30080 &siteMap)
+{
+    QStringList names;
+    for (const QFileInfo &image : siteMap.imageList())
+        names << image.dir().dirName() + QLatin1Char('/') + image.fileName();
+    return names;
+}
+
 QString rowValue(const QListView *list, const QString &name)
 {
     for (int row = 0; row < list->model()->rowCount(); ++row) {
@@ -66,6 +89,8 @@ private slots:
     void siteMapShowsTheInstalledImages();
     void localDeviceInformationShowsBothEnds();
     void engineerSeesTheManuals();
+    // Last: the run tree's zone maps are replaced.
+    void siteMapSurvivesNestedPanelFolders();
 
 private:
     PanelSimProcess &m_controller = InProcessEngine::controller();
@@ -90,15 +115,9 @@ void tst_HelpEndToEnd::helpKeyOpensTheMenuOnce()
 // The run tree's own quiescent image and zone map, in that order.
 void tst_HelpEndToEnd::siteMapShowsTheInstalledImages()
 {
-    AUK_30079 *menu = openHelpMenu();
-    QVERIFY(menu);
-    press(menu->findChild<QWidget *>(QStringLiteral("siteMapButton")));
-    QVERIFY(topIs(QStringLiteral("AUK_30080")));
-    const AUK_30080 *siteMap = shown<AUK_30080>("AUK_30080");
+    const AUK_30080 *siteMap = openSiteMap();
     QVERIFY(siteMap);
-    QStringList names;
-    for (const QFileInfo &image : siteMap->imageList())
-        names << image.dir().dirName() + QLatin1Char('/') + image.fileName();
+    const QStringList names = listedImages(*siteMap);
     QCOMPARE(names, (QStringList{"images/AUK_80089_sleep_vornish.png", "zone1/zone1_ground_floor.png"}));
     QVERIFY(siteMap->imageList().at(1).exists());
     pressPanelKey("HOME");
@@ -134,6 +153,49 @@ void tst_HelpEndToEnd::engineerSeesTheManuals()
     press(menu->findChild<QWidget *>(QStringLiteral("manualsButton")));
     QVERIFY(topIs(QStringLiteral("AUK_30119")));
     pressPanelKey("HOME");
+}
+
+// A zone-map folder as a bad installation leaves it: a panel folder inside
+// a panel folder of the same name. The site map shows the quiescent image
+// and the one usable zone; the engine goes on answering the keys.
+void tst_HelpEndToEnd::siteMapSurvivesNestedPanelFolders()
+{
+    // The run tree's resources are the build's, linked: the tree gets a
+    // folder of its own with every part but the zone maps linked again.
+    const QString resources = QDir::current().absoluteFilePath(QStringLiteral("../resources"));
+    const QDir built(QFileInfo(resources).symLinkTarget());
+    QVERIFY(built.exists());
+    QVERIFY(QFile::remove(resources));
+    QVERIFY(QDir().mkpath(resources + QStringLiteral("/zonemaps/panel1/panel1/zone1")));
+    QVERIFY(QDir().mkpath(resources + QStringLiteral("/zonemaps/panel1/zone2")));
+    for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != QLatin1String("zonemaps"))
+            QVERIFY(QFile::link(built.filePath(entry), resources + QLatin1Char('/') + entry));
+    }
+    const QString sample = built.filePath(QStringLiteral("zonemaps/zone1/zone1_ground_floor.png"));
+    QVERIFY(QFile::copy(sample, resources + QStringLiteral("/zonemaps/panel1/panel1/zone1/nested.png")));
+    QVERIFY(QFile::copy(sample, resources + QStringLiteral("/zonemaps/panel1/zone2/hall.png")));
+
+    const AUK_30080 *siteMap = openSiteMap();
+    QVERIFY(siteMap);
+    const QStringList names = listedImages(*siteMap);
+    QCOMPARE(names, (QStringList{"images/AUK_80089_sleep_vornish.png", "zone2/hall.png"}));
+    pressPanelKey("BACK");
+    QVERIFY(topIs(QStringLiteral("AUK_30079")));
+    pressPanelKey("HOME");
+    QVERIFY(topIs(QStringLiteral("AUK_30002")));
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("status"));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("status"), from) >= 0);
+    QVERIFY(SystemState::instance()->isEthernetConnected());
+
+    // The links first, so that nothing of the build is followed.
+    for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != QLatin1String("zonemaps"))
+            QVERIFY(QFile::remove(resources + QLatin1Char('/') + entry));
+    }
+    QVERIFY(QDir(resources).removeRecursively());
+    QVERIFY(QFile::link(built.absolutePath(), resources));
 }
 
 int main(int argc, char *argv[])

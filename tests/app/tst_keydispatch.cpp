@@ -32,6 +32,8 @@ public:
     int accessLevel() const override { return access; }
     bool hasPermission(int level) const override { return permission >= level; }
     bool isMainScreenOnTop() const override { return pages.constLast() == QLatin1String("AUK_30002"); }
+    // A page named with " held" may only be closed by its own keys.
+    bool isTopPageHeldOpen() const override { return pages.constLast().endsWith(QLatin1String(" held")); }
     QStringList pageNames() const override { return pages; }
     void showMainScreen() override
     {
@@ -201,6 +203,12 @@ void TestKeyDispatch::homeAndBack_data()
     QTest::newRow("back leaves the task progress alone")
         << base + QStringList{"AUK_40008"} << false << QStringList() << base + QStringList{"AUK_40008"};
     QTest::newRow("home") << base + QStringList{"AUK_30110"} << true << QStringList{"home"} << base;
+    QTest::newRow("back leaves a page held open alone")
+        << base + QStringList{"AUK_40034 held"} << false << QStringList() << base + QStringList{"AUK_40034 held"};
+    QTest::newRow("home leaves a page held open alone")
+        << base + QStringList{"AUK_40034 held"} << true << QStringList() << base + QStringList{"AUK_40034 held"};
+    QTest::newRow("back pops the page once it lets go")
+        << base + QStringList{"AUK_40034"} << false << QStringList{"pop 1"} << base;
 }
 
 void TestKeyDispatch::homeAndBack()
@@ -449,6 +457,10 @@ void TestKeyDispatch::summaryKeys_data()
                                                       << "home";
     QTest::newRow("blocked on E30") << 0 << QStringList{"e30"} << ""
                                     << "";
+    QTest::newRow("general under a page held open") << 0 << QStringList{"AUK_40034 held"} << ""
+                                                    << "";
+    QTest::newRow("signalling under a page held open") << 4 << QStringList{"AUK_40034 held"} << ""
+                                                       << "";
     QTest::newRow("blocked on a repeater") << 1 << QStringList{"repeater"} << ""
                                            << "";
 }

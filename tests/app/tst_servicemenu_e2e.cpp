@@ -165,7 +165,8 @@ void tst_ServiceMenuEndToEnd::guiConfigurationRefused()
 }
 
 // The update menu's configuration road: project, panel and node from the
-// stick, UPDATE and OK; the engine's own copy then holds the node's file.
+// stick, UPDATE and OK; the engine's own copy then holds the node's file as
+// it was checked and confirmed, though the stick's file changed meanwhile.
 void tst_ServiceMenuEndToEnd::configurationFromTheStick()
 {
     const QDir usb(QDir::current().absoluteFilePath(QStringLiteral("../USB")));
@@ -185,6 +186,10 @@ void tst_ServiceMenuEndToEnd::configurationFromTheStick()
     choose(screen, "MenuFilterSelector", 2, 0);
     press(namedChild(screen->lozengeBar(), "rightButton"));
     QVERIFY2(topIs(QStringLiteral("AUK_40033")), qPrintable(pages()));
+    QVERIFY(shownTexts(topPopup()).contains(QStringLiteral("10.1.2.3")));
+    QVERIFY(node.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    node.write("<?xml version=\"1.0\"?>\n<tesk><ipaddress>999.999.1.1</ipaddress><mode>7</mode></tesk>\n");
+    node.close();
     pressLeftKey(topPopup());
     QVERIFY2(topIs(QStringLiteral("AUK_30002")), qPrintable(pages()));
     QFile copy(QStringLiteral("host/teskconfig.xml"));

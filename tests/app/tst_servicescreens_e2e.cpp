@@ -6,6 +6,7 @@
 #include "PopupKeys.h"
 #include "TopPopup.h"
 #include "WaitUntil.h"
+#include "frontpanel/InputSignaller.h"
 #include "frontpanel/USBController.h"
 #include "link/SyncClient.h"
 #include "pointmodels/model.h"
@@ -91,6 +92,7 @@ class tst_ServiceScreensEndToEnd final : public QObject
 private slots:
     void initTestCase();
     void panelUpdateOnTheNetworkMaster();
+    void panelUpdateOutlivesBackAndHome();
     void stickAsksForCalibration();
     void restartOfTheHostPanel();
 
@@ -194,6 +196,63 @@ void tst_ServiceScreensEndToEnd::panelUpdateOnTheNetworkMaster()
     // Back to an ordinary panel for what follows.
     m_controller.command(QStringLiteral("heartbeat 1000 2"));
     QVERIFY(waitUntil([] { return !model::instance()->isMasterPanel(); }));
+    PageStack::instance()->showMainScreen(false);
+    QVERIFY(topIs(QStringLiteral("AUK_30002")));
+}
+
+// On an ordinary panel, from the service menu: the back and home keys
+// pressed while the controller checks, copies and waits for the commit
+// leave the progress popup up, polling, until the update stops; then back
+// closes it.
+void tst_ServiceScreensEndToEnd::panelUpdateOutlivesBackAndHome()
+{
+    QVERIFY(!model::instance()->isMasterPanel());
+    const int controls = m_controller.count(QStringLiteral("update control"));
+    logOnEngineerAfresh(m_controller);
+    PageStack::instance()->showMainScreen(false);
+    QVERIFY(topIs(QStringLiteral("AUK_30002")));
+    press(namedChild(shownPage("AUK_30002"), "dayNight_ConfigureButton"));
+    QVERIFY2(topIs(QStringLiteral("AUK_30036")), qPrintable(pages()));
+    press(namedChild(shownPage("AUK_30036"), "showService"));
+    QVERIFY2(topIs(QStringLiteral("AUK_30049")), qPrintable(pages()));
+    int from = m_controller.lineCount();
+    press(namedChild(shownPage("AUK_30049"), "updatePanelButton"));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("update site-list sites=2"), from) >= 0);
+    QVERIFY(waitUntil([] { return topUpdateScreen(0) != nullptr; }));
+    QWidget *screen = topUpdateScreen(0);
+    tapRow(namedChild<AUK_90048>(screen, "siteList"), 0);
+    // This panel is chosen for the user; the types offered for it follow.
+    auto *types = namedChild<AUK_90048>(screen, "updateTypeList");
+    QVERIFY(waitUntil([types] { return types->listView()->model()->rowCount() == 3; }));
+    QVERIFY2(topIs(QStringLiteral("AUK_30052")), qPrintable(pages()));
+    tapRow(types, 0);
+    press(namedChild(namedChild(screen, "lozengeBar"), "rightButton"));
+    QVERIFY2(topIs(QStringLiteral("AUK_40030")), qPrintable(pages()));
+    from = m_controller.lineCount();
+    pressLeftKey(topPopup());
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("update state 1"), from) >= 0);
+    QVERIFY2(topIs(QStringLiteral("AUK_40034")), qPrintable(pages()));
+    QVERIFY(waitUntil([] { return topPopup() && topPopup()->rightButtonText() == QLatin1String("_ABORT_POPUPSK"); }));
+
+    QSignalSpy keys(InputSignaller::instance(), &InputSignaller::keyPressed);
+    for (const char *key : {"BACK", "HOME", "BACK"})
+        s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked ") + QLatin1String(key));
+    QVERIFY(waitUntil([&keys] { return keys.size() == 3; }));
+    QVERIFY2(PageStack::instance()->isTopPage(QStringLiteral("AUK_40034")), qPrintable(pages()));
+    // Still followed: the polls carry it on to the commit.
+    QVERIFY(waitUntil([] { return topPopup() && topPopup()->rightButtonText() == QLatin1String("_RESTART_POPUPSK"); },
+                      60000));
+    s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked HOME"));
+    QVERIFY(waitUntil([&keys] { return keys.size() == 4; }));
+    QVERIFY2(PageStack::instance()->isTopPage(QStringLiteral("AUK_40034")), qPrintable(pages()));
+    QCOMPARE(m_controller.count(QStringLiteral("update control")), controls);
+
+    // Stopped: nothing waits on the popup any more.
+    m_controller.command(QStringLiteral("update stop 7"));
+    QVERIFY(waitUntil([] { return topPopup() && topPopup()->rightButtonText() == QLatin1String("_CLOSE_POPUPSK"); }));
+    s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked BACK"));
+    QVERIFY2(topIs(QStringLiteral("AUK_30052")), qPrintable(pages()));
+    QCOMPARE(m_controller.count(QStringLiteral("update control")), controls);
     PageStack::instance()->showMainScreen(false);
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
 }

@@ -48,9 +48,17 @@ inline QByteArray record(quint8 kind, quint8 list, quint16 number, quint16 end, 
     return payload;
 }
 
+// A record without device bytes: sub-code to the end of the list, seven
+// bytes, as a record of a kind other than 0 comes.
+inline QByteArray recordHead(quint8 kind, quint8 list)
+{
+    return record(kind, list, 0, 0).left(7);
+}
+
+// The end-of-list record (kind 3) of a list with nothing in it.
 inline QByteArray emptyList(quint8 list)
 {
-    return record(3, list, 0, 0);
+    return recordHead(3, list);
 }
 
 inline QByteArray request(int list, int number)

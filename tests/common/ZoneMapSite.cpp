@@ -66,6 +66,13 @@ QFileInfo ZoneMapSite::addFile(const QString &folder, const QString &name, const
     return write(zoneMaps.filePath(folder + QLatin1Char('/') + name), content);
 }
 
+bool ZoneMapSite::addLink(const QString &link, const QString &target)
+{
+    const QDir zoneMaps(QDir(m_root.path()).filePath(QStringLiteral("resources/") + ZoneMaps));
+    const QString path = zoneMaps.filePath(link);
+    return QDir().mkpath(QFileInfo(path).path()) && QFile::link(zoneMaps.absoluteFilePath(target), path);
+}
+
 // The painted images stay, each linked into a folder of the site's own.
 QFileInfo ZoneMapSite::addPanelImage(const QString &name, const QSize &size, qint64 bytes)
 {

@@ -26,6 +26,9 @@ public:
     QFileInfo addImage(const QString &folder, const QString &name, const QSize &size, qint64 bytes = 0);
     // Any content under any name, an image or not.
     QFileInfo addFile(const QString &folder, const QString &name, const QByteArray &content);
+    // A symbolic link "zonemaps/<link>" to the target, a path relative to
+    // the zone-map folder ("../images" lies outside it) or an absolute one.
+    bool addLink(const QString &link, const QString &target);
     // An image as addImage() writes it, into "../resources/images" beside
     // the painted ones (the quiescent image "sleep.png").
     QFileInfo addPanelImage(const QString &name, const QSize &size, qint64 bytes = 0);

@@ -55,6 +55,8 @@ private slots:
     void recordRequest();
     void statusReplyFields();
     void recordFields();
+    void recordsWithoutDevice_data();
+    void recordsWithoutDevice();
     void everyTruncationDropped_data();
     void everyTruncationDropped();
     void otherSubCodesDropped();
@@ -157,6 +159,28 @@ void tst_AutoConfigPackets::recordFields()
     QCOMPARE(device.extra, quint16(0xbeef));
     QCOMPARE(int(device.zone), 7);
     QCOMPARE(int(device.spare), 0x99);
+}
+
+void tst_AutoConfigPackets::recordsWithoutDevice_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("end of an empty list") << hex("09 03 01 0000 0000") << 3;
+    QTest::newRow("a failure") << hex("09 01 00 0000 0000") << 1;
+}
+
+// Only a device record carries a device: the others end at the list's end.
+void tst_AutoConfigPackets::recordsWithoutDevice()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(int, kind);
+    MessageCapture messages;
+    const auto record = parsePointManagerReply<SC_LoopInterrogationRecordPkt>(received(payload, 0));
+    QVERIFY(record);
+    QCOMPARE(int(record->kind()), kind);
+    QCOMPARE(int(record->list()), int(quint8(payload.at(2))));
+    QVERIFY(messages.warnings().isEmpty());
+    QVERIFY(!parsePointManagerReply<SC_LoopInterrogationRecordPkt>(received(payload.left(6), 0)));
 }
 
 void tst_AutoConfigPackets::everyTruncationDropped_data()

@@ -50,6 +50,8 @@ private slots:
     void nothingFoundGivesEmptySummary();
     void readBackAsksRecordByRecord();
     void longListReadOnce();
+    void eachListEmptyInTurn_data();
+    void eachListEmptyInTurn();
     void badRecordsEndTheRun_data();
     void badRecordsEndTheRun();
     void lateRecordAfterReset_data();
@@ -65,7 +67,7 @@ private slots:
     void tickWhileRunning();
     void tickGivenUpWithoutAcknowledgement();
     void stopBeforeAnyPacketSendsNothing();
-    void shortPacketsChangeNothing();
+    void shortStatusReplyChangesNothing();
     void resultListsStayConsistent();
     void itemTexts_data();
     void itemTexts();
@@ -198,6 +200,48 @@ void tst_AutoConfig::longListReadOnce()
     QVERIFY(m_errors->isEmpty());
 }
 
+void tst_AutoConfig::eachListEmptyInTurn_data()
+{
+    QTest::addColumn<int>("emptied");
+    QTest::addColumn<bool>("withDeviceBytes");
+    for (int list = 0; list < AutoConfig::ListCount; ++list) {
+        for (bool withDeviceBytes : {false, true}) {
+            const QByteArray name = "list " + QByteArray::number(list)
+                                    + (withDeviceBytes ? " ended with device bytes" : " ended without device bytes");
+            QTest::newRow(name.constData()) << list << withDeviceBytes;
+        }
+    }
+}
+
+// The end-of-list record moves on to the next list whether or not the
+// controller fills the device bytes it does not need.
+void tst_AutoConfig::eachListEmptyInTurn()
+{
+    QFETCH(int, emptied);
+    QFETCH(bool, withDeviceBytes);
+    scanToReadBack();
+    Counts expected;
+    QByteArrayList requests;
+    for (int list = 0; list < AutoConfig::ListCount; ++list) {
+        if (list == emptied) {
+            receiveRecord(withDeviceBytes ? record(3, quint8(list), 0, 0) : emptyList(quint8(list)));
+            expected << 0;
+        } else {
+            receiveRecord(record(0, quint8(list), 0, 1));
+            receiveRecord(record(0, quint8(list), 1, 1));
+            requests << request(list, 1);
+            expected << 2;
+        }
+        if (list + 1 < AutoConfig::ListCount)
+            requests << request(list + 1, 0);
+    }
+    QCOMPARE(sent(), requests);
+    QCOMPARE(m_summary->size(), 1);
+    QCOMPARE(countsOf(*m_summary), expected);
+    QVERIFY(m_errors->isEmpty());
+    QCOMPARE(m_engine->state(), int(AutoConfig::Results));
+}
+
 void tst_AutoConfig::badRecordsEndTheRun_data()
 {
     QTest::addColumn<bool>("firstRecord");
@@ -208,6 +252,9 @@ void tst_AutoConfig::badRecordsEndTheRun_data()
     QTest::newRow("a list that does not exist") << false << record(0, 3, 0, 0);
     QTest::newRow("an empty list that does not exist") << false << record(3, 3, 0, 0);
     QTest::newRow("a record of an unknown kind") << false << record(1, 0, 0, 0);
+    QTest::newRow("a failure record without device bytes") << false << recordHead(1, 0);
+    QTest::newRow("a device record without its device") << false << recordHead(0, 0);
+    QTest::newRow("a record cut inside its list's end") << false << emptyList(0).left(6);
 }
 
 // Nothing of the bad record is stored; the controller hears the abort.
@@ -400,20 +447,19 @@ void tst_AutoConfig::stopBeforeAnyPacketSendsNothing()
     QVERIFY(m_engine->isIdle());
 }
 
-void tst_AutoConfig::shortPacketsChangeNothing()
+// The start's answer may still come whole: no time-out runs while the
+// start waits (the popup's Cancel ends that wait).
+void tst_AutoConfig::shortStatusReplyChangesNothing()
 {
     m_engine->startScan(3, 2, 12, false);
+    m_sent->clear();
     receiveStatus(statusReply(0, 1, 1).left(15));
     QCOMPARE(m_engine->state(), int(AutoConfig::StartSent));
-    receiveStatus(statusReply(0, 1, 1));
-    receiveStatus(statusReply(1, 0, 1));
-    m_sent->clear();
-    receiveRecord(record(0, 0, 0, 0).left(10));
-    QCOMPARE(m_engine->state(), int(AutoConfig::Results));
-    QCOMPARE(m_engine->results(AutoConfig::KnownIssues)->rowCount(), 0);
     QVERIFY(sent().isEmpty());
     QVERIFY(m_errors->isEmpty());
-    QCOMPARE(m_messages->warnings().size(), 2);
+    QCOMPARE(m_messages->warnings().size(), 1);
+    receiveStatus(statusReply(0, 1, 1));
+    QCOMPARE(m_engine->state(), int(AutoConfig::Scanning));
 }
 
 void tst_AutoConfig::resultListsStayConsistent()

@@ -62,6 +62,7 @@ public:
     int accessLevel() const override { return 1; }
     bool hasPermission(int) const override { return false; }
     bool isMainScreenOnTop() const override { return true; }
+    bool isTopPageHeldOpen() const override { return false; }
     QStringList pageNames() const override { return {QStringLiteral("AUK_30002")}; }
     void showMainScreen() override { }
     void pop(int) override { }

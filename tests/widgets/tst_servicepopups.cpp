@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -379,6 +380,27 @@ private slots:
         QTEST(::keys(popup), "keys");
     }
 
+    void progressHeldOpenWhileTheUpdateWaitsOnIt_data()
+    {
+        QTest::addColumn<quint32>("state");
+        QTest::addColumn<bool>("held");
+        const bool heldInState[] = {false, true, true, true, true, false, false, false, false, false};
+        for (quint32 state = 0; state < std::size(heldInState); ++state)
+            QTest::addRow("state %u", state) << state << heldInState[state];
+    }
+
+    // Abort and commit are the only ways out between the check and the
+    // commit; before and after, nothing waits on the popup.
+    void progressHeldOpenWhileTheUpdateWaitsOnIt()
+    {
+        QFETCH(quint32, state);
+        QFETCH(bool, held);
+        QPointer<AUK_40034> popup = pushed(new AUK_40034(nullptr));
+        QVERIFY(!popup->isHeldOpen());
+        emit SyncClient::instance()->panelUpdateOverviewReply(overview(state, 2, 45, 1, 3));
+        QCOMPARE(popup->isHeldOpen(), held);
+    }
+
     void progressKeySends_data()
     {
         QTest::addColumn<quint32>("state");
@@ -496,6 +518,7 @@ private slots:
             quint32 error;
         } progress[] = {{"AUK_40034_state0", 0, 0},
                         {"AUK_40034_state2", 2, 0},
+                        {"AUK_40034_state3", 3, 0},
                         {"AUK_40034_state4", 4, 0},
                         {"AUK_40034_state5", 5, 0},
                         {"AUK_40034_state6", 6, 0}};

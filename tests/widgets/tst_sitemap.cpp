@@ -1,4 +1,5 @@
 #include "ArtworkDir.h"
+#include "MessageCapture.h"
 #include "CardArrows.h"
 #include "PageUnderPopups.h"
 #include "WidgetShot.h"
@@ -151,6 +152,57 @@ private slots:
         QCOMPARE(listed(page), shown);
         QCOMPARE(viewerOf(&page)->totalCount(), shown.size());
         QCOMPARE(counterOf(&page), QStringLiteral("001/%1").arg(shown.size(), 3, 10, QLatin1Char('0')));
+    }
+
+    void hostileTrees_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("a panel folder inside a panel folder of its name")
+            << QStringList{"panel1/panel1/zone1/a.png", "panel1/zone2/b.png"} << QStringList{}
+            << QStringList{Quiescent, "panel1/zone2/b.png"};
+        QTest::newRow("nothing but nested panel folders: the quiescent image")
+            << QStringList{"panel1/panel1/panel1/zone1/a.png", "panel2/panel1/zone3/c.png"} << QStringList{}
+            << QStringList{Quiescent};
+        QTest::newRow("a zone linked back to its panel folder")
+            << QStringList{"panel1/zone2/b.png"} << QStringList{"panel1/zone3=panel1"}
+            << QStringList{Quiescent, "panel1/zone2/b.png"};
+        QTest::newRow("links to the zone-map folder itself")
+            << QStringList{"panel1/zone2/b.png"} << QStringList{"panel2=.", "panel1/zone4=."}
+            << QStringList{Quiescent, "panel1/zone2/b.png"};
+        QTest::newRow("a zone linked out to the panel's images")
+            << QStringList{"zone1/a.png"} << QStringList{"zone2=../images"} << QStringList{Quiescent, "zone1/a.png"};
+        QTest::newRow("an image linked out of the zone maps")
+            << QStringList{"zone1/a.png"} << QStringList{"zone1/b.png=../images/AUK_80089_sleep_vornish.png"}
+            << QStringList{Quiescent, "zone1/a.png"};
+        QTest::newRow("a panel linked to another panel's folder is shown")
+            << QStringList{"panel1/zone2/b.png"} << QStringList{"panel3=panel1"}
+            << QStringList{Quiescent, "panel1/zone2/b.png", "panel3/zone2/b.png"};
+    }
+
+    // The folder comes from an installer or a stick: the walk goes two
+    // levels down at most, stays inside the zone maps and never goes round,
+    // and says what it left out.
+    void hostileTrees()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, links);
+        QFETCH(QStringList, shown);
+        for (const QString &file : files) {
+            const QFileInfo path(file);
+            QVERIFY(m_site->addImage(path.path(), path.fileName(), {40, 30}).exists());
+        }
+        for (const QString &link : links) {
+            const QStringList parts = link.split(QLatin1Char('='));
+            QVERIFY(m_site->addLink(parts.at(0), parts.at(1)));
+        }
+        MessageCapture messages;
+        AUK_30080 page;
+        QCOMPARE(listed(page), shown);
+        QCOMPARE(viewerOf(&page)->totalCount(), shown.size());
+        const bool leftOut = files.size() + links.size() > shown.size() - 1;
+        QCOMPARE(!messages.warnings().isEmpty(), leftOut);
     }
 
     void quiescentImage_data()

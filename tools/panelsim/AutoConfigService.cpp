@@ -43,10 +43,10 @@ void AutoConfigService::registerCommands(CommandInterpreter &interpreter)
     interpreter.addCommand(
         QStringLiteral("autoconf"),
         QStringLiteral("delay <ms> | new <count> | issue <code> | apply <result> | fail start|scan|record|apply | "
-                       "ticks"),
+                       "empty known|unconfigured|configured|none | ticks"),
         QStringLiteral("the loop auto-configuration: the scan's length, the new devices it finds, the issue code of "
                        "its known issue (0 none), the apply's result (2 asks for a restart), a step answered with a "
-                       "failure once, the keep-alive ticks counted so far"),
+                       "failure once, a list the scans find empty, the keep-alive ticks counted so far"),
         1, [this](const QStringList &arguments) { command(arguments); });
 }
 
@@ -59,7 +59,16 @@ void AutoConfigService::command(const QStringList &arguments)
         emit reported(QStringLiteral("autoconf ticks %1").arg(m_ticks));
         return;
     }
-    if (what == QLatin1String("fail") && arguments.size() > 1) {
+    if (what == QLatin1String("empty") && arguments.size() > 1) {
+        const QStringList lists{QStringLiteral("known"), QStringLiteral("unconfigured"), QStringLiteral("configured")};
+        const int list = lists.indexOf(arguments.at(1));
+        if (list >= 0 || arguments.at(1) == QLatin1String("none")) {
+            m_emptyList = list;
+            emit reported(QStringLiteral("autoconf set %1").arg(arguments.join(QLatin1Char(' '))));
+            return;
+        }
+        ok = false;
+    } else if (what == QLatin1String("fail") && arguments.size() > 1) {
         const QStringList steps{QStringLiteral("start"), QStringLiteral("scan"), QStringLiteral("record"),
                                 QStringLiteral("apply")};
         const int step = steps.indexOf(arguments.at(1));
@@ -178,6 +187,8 @@ void AutoConfigService::endScan()
     sendStatus(m_startHeader, ScanEnded, 0, 1, nothing);
 }
 
+// A failure record and an empty list's record end at the list's end: no
+// device bytes follow them.
 void AutoConfigService::sendRecord(quint8 list, quint16 record, const LkMessage &message)
 {
     const QVector<QByteArray> rows = list < ListCount ? m_lists[list] : QVector<QByteArray>();
@@ -246,4 +257,6 @@ void AutoConfigService::buildLists(quint8 panel, quint8 loop, quint8 zone)
     const int issueAddress = m_issue ? nextFree() : -1;
     if (issueAddress >= 0)
         m_lists[KnownIssues].append(device(m_issue, panel, loop, quint8(issueAddress), NoDevice, NoZone));
+    if (m_emptyList >= 0)
+        m_lists[m_emptyList].clear();
 }

@@ -57,4 +57,6 @@ private:
     quint8 m_issue = 2;
     quint8 m_applyResult = 2;
     Step m_failStep = NoStep;
+    // The list every scan finds empty; -1 none.
+    int m_emptyList = -1;
 };

@@ -16,6 +16,7 @@ enum State : quint8 {
     Idle = 0,
     Checking = 1,
     Copying = 2,
+    WaitingForRemote = 3,
     WaitingForCommit = 4,
     Finished = 5,
     Stopped = 6,
@@ -212,6 +213,7 @@ void PanelUpdateService::updateRequest(const LkMessage &message, const QByteArra
     if (m_replyCode != 0)
         return;
     m_operation = operations;
+    m_remote = panel != m_controller.site().panelNode;
     m_sequences = (operations & 1) && (operations & 2) ? 2 : 1;
     m_sequence = 1;
     m_progress = 0;
@@ -267,11 +269,16 @@ void PanelUpdateService::enrolmentFile(const LkMessage &message, const QByteArra
                       .arg(path));
 }
 
-// Checking, then each sequence copied a quarter at a time, then the wait
+// Checking, then for another panel than the engine's a step waiting for
+// that panel, then each sequence copied a quarter at a time, then the wait
 // for the commit.
 void PanelUpdateService::step()
 {
-    if (m_state == Checking) {
+    if (m_state == Checking && m_remote) {
+        enter(WaitingForRemote);
+        return;
+    }
+    if (m_state == Checking || m_state == WaitingForRemote) {
         enter(Copying);
         return;
     }

@@ -13,8 +13,9 @@ class Controller;
 
 // The controller's update medium: the sites it holds, each site's project
 // with the site's panels and the operations offered for them, an update
-// that steps through its states at its own pace (checking, copying,
-// waiting for the commit, finished), the commit and the abort, and the
+// that steps through its states at its own pace (checking, waiting for a
+// remote panel when the update is for another panel than the engine's,
+// copying, waiting for the commit, finished), the commit and the abort, and the
 // enrolment file of a panel. "update reply", "update stop" and "update
 // enrolment" make it answer otherwise. Everything it does is reported as
 // "update ..." lines.
@@ -61,4 +62,5 @@ private:
     quint16 m_sequence = 0;
     quint16 m_sequences = 0;
     quint8 m_progress = 0;
+    bool m_remote = false;
 };
