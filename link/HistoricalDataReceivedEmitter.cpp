@@ -26,17 +26,27 @@ HistoricalDataReceivedEmitter::HistoricalDataReceivedEmitter(sc_LkEventLog *owne
 
 void HistoricalDataReceivedEmitter::postHistoricalData(const SC_ELConstDataPacketPtr &data)
 {
-    m_waiting.emplace_back(data);
-    postSlice();
+    wait(data);
 }
 
 void HistoricalDataReceivedEmitter::passAck(const SC_ELConstAckPacketPtr &ack)
 {
     if (m_waiting.empty()) {
-        handOn(ack);
+        handOn({ack, m_places});
         return;
     }
-    m_waiting.emplace_back(ack);
+    wait(ack);
+}
+
+void HistoricalDataReceivedEmitter::supersede(quint16 seqNo)
+{
+    if (!m_waiting.empty())
+        m_superseded.insert(seqNo, m_places);
+}
+
+void HistoricalDataReceivedEmitter::wait(std::variant<SC_ELConstDataPacketPtr, SC_ELConstAckPacketPtr> packet)
+{
+    m_waiting.push_back({std::move(packet), m_places++});
     postSlice();
 }
 
@@ -61,16 +71,22 @@ bool HistoricalDataReceivedEmitter::event(QEvent *event)
     }
     if (!m_waiting.empty())
         postSlice();
+    else
+        m_superseded.clear();
     return true;
 }
 
-void HistoricalDataReceivedEmitter::handOn(const Waiting &packet)
+void HistoricalDataReceivedEmitter::handOn(const Waiting &waiting)
 {
-    if (const auto *data = std::get_if<SC_ELConstDataPacketPtr>(&packet)) {
-        emit m_owner->historicalDataReceived((*data)->record(), QVariant::fromValue(*data));
+    if (const auto *data = std::get_if<SC_ELConstDataPacketPtr>(&waiting.packet)) {
+        const auto superseded = m_superseded.constFind((*data)->record().seqNo);
+        if (superseded != m_superseded.cend() && waiting.place < superseded.value())
+            m_owner->acknowledgeSuperseded(*data);
+        else
+            emit m_owner->historicalDataReceived((*data)->record(), QVariant::fromValue(*data));
         return;
     }
-    const SC_ELConstAckPacketPtr &ack = std::get<SC_ELConstAckPacketPtr>(packet);
+    const SC_ELConstAckPacketPtr &ack = std::get<SC_ELConstAckPacketPtr>(waiting.packet);
     emit m_owner->ackReceived(ack->clientId(), ack->ackType(), QVariant::fromValue(ack));
 }
 

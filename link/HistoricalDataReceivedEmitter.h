@@ -3,6 +3,7 @@
 #include "link/packets/SC_EventLogAckPacket.h"
 #include "link/packets/SC_EventLogDataPacket.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <deque>
@@ -39,18 +40,34 @@ public:
     void postHistoricalData(const SC_ELConstDataPacketPtr &data);
     // Emits ackReceived now, or after the historic data still waiting.
     void passAck(const SC_ELConstAckPacketPtr &ack);
+    // A live event stored ahead of the historic data waiting: a waiting
+    // event of the same number came before it, from before the controller's
+    // numbers wrapped (or is the same event), and must not take its place.
+    // It is acknowledged and not stored, as if it had been stored in its
+    // turn and replaced by the live one.
+    void supersede(quint16 seqNo);
 
 protected:
     bool event(QEvent *event) override;
 
 private:
-    using Waiting = std::variant<SC_ELConstDataPacketPtr, SC_ELConstAckPacketPtr>;
+    struct Waiting
+    {
+        std::variant<SC_ELConstDataPacketPtr, SC_ELConstAckPacketPtr> packet;
+        // Counted from the first packet that ever waited here.
+        quint64 place;
+    };
 
+    void wait(std::variant<SC_ELConstDataPacketPtr, SC_ELConstAckPacketPtr> packet);
     void postSlice();
-    void handOn(const Waiting &packet);
+    void handOn(const Waiting &waiting);
 
     sc_LkEventLog *m_owner;
     std::deque<Waiting> m_waiting;
+    quint64 m_places = 0;
+    // Per number, the place before which a waiting event of that number has
+    // been superseded by a live one.
+    QHash<quint16, quint64> m_superseded;
     bool m_slicePosted = false;
 };
 

@@ -113,6 +113,7 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
             qWarning() << "!!! Insertion of event log data failed !!!";
             return;
         }
+        m_emitter->supersede(record.seqNo);
         // Refused at the commit, the event was never stored: the next one
         // prunes and launches instead.
         if (m_reSyncPending) {
@@ -243,6 +244,12 @@ void sc_LkEventLog::requestReSync()
                                  requestAddress(true, ReSyncService));
     m_client->sendPacket(request);
     m_client->setEventAckEnabled(false);
+}
+
+void sc_LkEventLog::acknowledgeSuperseded(const LkSpeak::SC_ELConstDataPacketPtr &data)
+{
+    if (m_historicRegistered && data->record().clientID == m_historicClientId && isDataAckExpected())
+        acknowledgeData(*data, HistoricDataStatus);
 }
 
 bool sc_LkEventLog::isFireOnItsWay() const

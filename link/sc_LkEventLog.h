@@ -67,6 +67,9 @@ public:
     // packets are handled first.
     void watchForFires(std::shared_ptr<const SC_ReceiveBacklog> backlog) { m_receiveBacklog = std::move(backlog); }
     bool isFireOnItsWay() const;
+    // Historic data that a live event of the same number, stored ahead of
+    // it, has superseded: acknowledged as the synchroniser would, not stored.
+    void acknowledgeSuperseded(const LkSpeak::SC_ELConstDataPacketPtr &data);
 
     // Only while a synchronisation runs with a registered client.
     void deRegisterHistoricClient();

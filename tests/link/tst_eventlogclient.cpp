@@ -205,6 +205,7 @@ private slots:
     void replacingTheHistoricClientWarns();
     void deRegistrationOnlyWhileRunning();
     void registrationSequence();
+    void fireGoesAheadOfTheHistoricDataWaiting_data();
     void fireGoesAheadOfTheHistoricDataWaiting();
     void endOfTransferFollowsTheHistoricDataBeforeIt();
     void clearEventLogAndRequestReSync();
@@ -809,9 +810,18 @@ void tst_EventLogClient::registrationSequence()
 // that the link hands over while its data waits is stored and shown before
 // the next historic event, and the log ends as it would have without the
 // fire going first, every event acknowledged once, each kind in the order
-// it came.
+// it came. A waiting event numbered as the fire (from before the
+// controller's numbers wrapped) never takes the fire's place.
+void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting_data()
+{
+    QTest::addColumn<int>("fireSeqNo");
+    QTest::newRow("a new number") << 5001;
+    QTest::newRow("the number of an older event waiting") << 250;
+}
+
 void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
 {
+    QFETCH(int, fireSeqNo);
     constexpr int Historic = 300;
     constexpr int FireAfter = 10;
     enableAcks();
@@ -824,7 +834,7 @@ void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
     const FireShown shown([&order] { order << QStringLiteral("fire shown"); });
     connect(EL_EventLogDBbase::instance(), &EL_EventLogDBbase::updatedFires, this,
             [&order] { order << QStringLiteral("fire stored"); });
-    WireEvent fire = liveEvent(5001);
+    WireEvent fire = liveEvent(quint16(fireSeqNo));
     fire.eventCat = EventLog::CategoryFire;
     const QVector<SyncPacket> fireRead{{SyncClient::LkSpeakChannel, fire.packet()},
                                        {SyncClient::LkSpeakChannel, supportPacket(hex("05 0001 00 00"), false)}};
@@ -841,23 +851,28 @@ void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
     m_sent->clear();
 
     client()->ReceivedPackets(historicRead(0x55, Historic));
-    QTRY_COMPARE(order.size(), Historic + 2);
-
     QStringList expected;
     QByteArrayList acks;
     QVector<qint64> stored;
     for (int seqNo = 1; seqNo <= Historic; ++seqNo) {
-        expected << QStringLiteral("historic %1").arg(seqNo);
+        if (seqNo != fireSeqNo)
+            expected << QStringLiteral("historic %1").arg(seqNo);
         acks << dataAck(0x55, quint16(seqNo), sc_LkEventLog::HistoricDataStatus);
         stored << seqNo;
         if (seqNo == FireAfter) {
             expected << QStringLiteral("fire stored") << QStringLiteral("fire shown");
-            acks << dataAck(1, 5001, sc_LkEventLog::LiveDataStatus);
+            acks << dataAck(1, quint16(fireSeqNo), sc_LkEventLog::LiveDataStatus);
         }
     }
+    QTRY_COMPARE(m_sent->count(), acks.size());
+
     QCOMPARE(order, expected);
     QCOMPARE(sentBytes(*m_sent), acks);
-    QCOMPARE(storedSeqNos(), stored << 5000 << 5001);
+    stored << 5000;
+    if (fireSeqNo > Historic)
+        stored << fireSeqNo;
+    QCOMPARE(storedSeqNos(), stored);
+    QCOMPARE(storedValue("eventCat", fireSeqNo), qint64(EventLog::CategoryFire));
     QCOMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("RegisteredState"));
 }
 
