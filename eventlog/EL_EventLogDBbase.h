@@ -53,8 +53,10 @@ public:
 
     // Stores one event. Live events (pushed by the controller as they
     // happen) move the sequence-number window, mark restorals and emit the
-    // category signals; historic ones are only stored. False when nothing
-    // was stored. A live event may be Held (see above), unless it touches
+    // category signals; historic ones are only stored, but one further back
+    // in the controller's log than this log keeps is passed over, as stored
+    // and evicted at once. False when the event could not be stored. A live
+    // event may be Held (see above), unless it touches
     // the fire indications (a fire, its restoral, a fire reset): that one is
     // stored at once, after the held events are committed, so a fire waits
     // for nothing.
