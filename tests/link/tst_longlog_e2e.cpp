@@ -4,6 +4,7 @@
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
 #include "link/SyncClient.h"
+#include "link/sc_LkEventLog.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
