@@ -196,10 +196,12 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // savepoint of the held events' one) and applied to the window and the
     // listeners only once it has been stored: a failed insert changes
     // nothing. A held event that marks no restorals needs no savepoint: a
-    // statement that fails leaves nothing of itself behind, the replace runs
-    // only when the insert before it changed nothing, and the row an insert
-    // added is taken back when the eviction it makes room with is refused.
+    // statement that fails leaves nothing of itself behind, and the replace
+    // runs only when the insert before it changed nothing. Held events do not
+    // evict: the commit makes room for them all at once.
     const LivePlan plan = live ? planLiveEvent(*event) : planHistoricEvent(*event);
+    if (!plan.kept)
+        return true;
     const bool restores = plan.movesWindow && (plan.kind == LiveKind::AcceptedReset || event->isRestoral());
     std::optional<SqlTransaction> transaction;
     if (!held || restores)
@@ -218,10 +220,8 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
             m_evictions.noteStored(event->seqNo, added, plan.window.latest());
         else
             m_evictions.forget();
-        trimmed = live ? trim(evictionNewest(plan.window, event->seqNo), m_rows + added, Eviction::OfBurst)
-                       : trim(evictionNewest(plan.window), m_rows + added, Eviction::Searched);
-        if (trimmed < 0 && !transaction && !takeBackRow(*event, added))
-            trimmed = 0;
+        if (!held)
+            trimmed = trim(plan.evictFrom, m_rows + added, live ? Eviction::OfBurst : Eviction::Searched);
         stored = trimmed >= 0 && (!transaction || transaction->commit());
     }
     if (stored)
@@ -246,6 +246,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         emit eventLogUpdated();
     } else {
         ++m_held->events;
+        m_held->lastSeqNo = event->seqNo;
         m_window = plan.window;
         announce(true, [this, changes = plan.changes, copy = *event] {
             emitWindowChanges(changes);
@@ -281,6 +282,7 @@ bool EL_EventLogDBbase::commitHeld()
         return true;
     // Taken first: what runs after the commit stores at once.
     const std::unique_ptr<HeldEvents> held = std::move(m_held);
+    evictForHeld(*held);
     const bool committed = held->transaction.commit();
     if (!committed) {
         qWarning() << "EL_EventLogDBbase::commitHeld" << held->events << "live events not stored";
@@ -291,6 +293,19 @@ bool EL_EventLogDBbase::commitHeld()
     for (const auto &action : held->actions)
         action(committed);
     return committed;
+}
+
+// One delete for the whole read, of the rows furthest back from the newest
+// number. Refused, it leaves the events stored: they are acknowledged, and
+// the table holds more than MaxEvents rows until the next eviction.
+void EL_EventLogDBbase::evictForHeld(const HeldEvents &held)
+{
+    const int trimmed = trim(evictionNewest(m_window, held.lastSeqNo), m_rows, Eviction::Searched);
+    if (trimmed < 0)
+        qWarning() << "EL_EventLogDBbase::evictForHeld" << m_rows - MaxEvents << "events stay stored beyond the log's"
+                   << MaxEvents << "rows";
+    else
+        m_rows -= trimmed;
 }
 
 bool EL_EventLogDBbase::isFireResetOfThisPanel(const EventData &event) const
@@ -324,23 +339,33 @@ EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planLiveEvent(const EventData &ev
         }
     }
     plan.window.advance(seqNo, plan.changes);
+    plan.evictFrom = evictionNewest(plan.window, seqNo);
     return plan;
 }
 
 // A historic event newer than the window happened while the link was down.
 // It moves the window as it would have live, so that the lists show it: the
 // fetch sends the log oldest first, so the events between a reset and the
-// previous bound come before it, and the reset needs no check.
+// previous bound come before it, and the reset needs no check. The
+// controller's order is told by the event's place in its log: the numbers
+// past the newest are its oldest events, and an event further back than
+// the log keeps would only displace newer ones. An event that does not say
+// its place is taken to be newer within the window's span.
 EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planHistoricEvent(const EventData &event) const
 {
-    LivePlan plan{LiveKind::Ordinary, m_window, {}, m_window.isBeyond(event.seqNo)};
-    if (!plan.movesWindow)
-        return plan;
-    if (isFireResetOfThisPanel(event)) {
-        plan.kind = LiveKind::AcceptedReset;
-        plan.window.restartAt(event.seqNo, plan.changes);
+    const int after = event.eventsAfterInLog();
+    const SeqNum_t controllerNewest =
+        after < 0 ? SeqNum_t(m_window.latest() + SeqNoWindow::Span - 1) : event.newestInLog();
+    LivePlan plan{LiveKind::Ordinary, m_window, {}, m_window.isBeyond(event.seqNo, controllerNewest)};
+    plan.kept = after < MaxEvents;
+    if (plan.movesWindow && plan.kept) {
+        if (isFireResetOfThisPanel(event)) {
+            plan.kind = LiveKind::AcceptedReset;
+            plan.window.restartAt(event.seqNo, plan.changes);
+        }
+        plan.window.advance(event.seqNo, plan.changes);
     }
-    plan.window.advance(event.seqNo, plan.changes);
+    plan.evictFrom = after < 0 ? evictionNewest(plan.window) : qint64(plan.window.newestWith(controllerNewest));
     return plan;
 }
 
@@ -381,19 +406,6 @@ bool EL_EventLogDBbase::storeRow(const EventData &event, int *added)
         return true;
     EventLogTable::bindEvent(m_replace, event);
     return m_replace.run();
-}
-
-// An event stored without a transaction of its own whose eviction was
-// refused: its new row goes again, so that it is refused whole. A replaced
-// row, or one that cannot go, stays stored, and the table holds more than
-// MaxEvents rows until the next eviction.
-bool EL_EventLogDBbase::takeBackRow(const EventData &event, int added)
-{
-    if (added > 0 && m_evictions.deleteRow(event.seqNo) && m_evictions.changes() == added)
-        return true;
-    qWarning() << "EL_EventLogDBbase::takeBackRow"
-               << "event" << event.seqNo << "stays stored beyond the log's" << MaxEvents << "rows";
-    return false;
 }
 
 int EL_EventLogDBbase::countRows()

@@ -53,8 +53,10 @@ public:
 
     // Stores one event. Live events (pushed by the controller as they
     // happen) move the sequence-number window, mark restorals and emit the
-    // category signals; historic ones are only stored. False when nothing
-    // was stored. A live event may be Held (see above), unless it touches
+    // category signals; historic ones are only stored, but one further back
+    // in the controller's log than this log keeps is passed over, as stored
+    // and evicted at once. False when the event could not be stored. A live
+    // event may be Held (see above), unless it touches
     // the fire indications (a fire, its restoral, a fire reset): that one is
     // stored at once, after the held events are committed, so a fire waits
     // for nothing.
@@ -127,11 +129,17 @@ private:
         // False for a historic event the window already covers: it is only
         // stored.
         bool movesWindow = true;
+        // False for a historic event older than any the log keeps.
+        bool kept = true;
+        // The number a full log counts back from to find its oldest rows
+        // (-1: none yet, the lowest go first).
+        qint64 evictFrom = -1;
     };
 
     // The held events' transaction, what waits for its commit, and what to
     // go back to when it is refused. Held events are neither fires nor
-    // resets, so the window and the row count are all they change here.
+    // resets, so the window and the row count are all they change here. A
+    // full log makes room for them all at once, before the commit.
     struct HeldEvents
     {
         HeldEvents(SqlTransaction::Statements &statements, const EventLog::SeqNoWindow &window, int rows);
@@ -140,6 +148,9 @@ private:
         EventLog::SeqNoWindow window;
         int rows;
         int events = 0;
+        // The number the eviction counts back from while the window reads
+        // 0/0: the last held event's.
+        EventLog::SeqNum_t lastSeqNo = 0;
         std::vector<std::function<void(bool committed)>> actions;
     };
 
@@ -163,7 +174,8 @@ private:
     // Inserts the event's row, or replaces the row stored under its number;
     // 'added' tells which.
     bool storeRow(const EventLog::EventData &event, int *added);
-    bool takeBackRow(const EventLog::EventData &event, int added);
+    // Makes room for the held events in their transaction.
+    void evictForHeld(const HeldEvents &held);
     void applyLivePlan(const LivePlan &plan, const EventLog::EventData &event);
     void applyHistoricPlan(const LivePlan &plan, const EventLog::EventData &event);
     void applyWindowPlan(const LivePlan &plan, const EventLog::EventData &event);

@@ -71,6 +71,14 @@ struct EventData
         return quint32(node) | (quint32(channel) << 8) | (quint32(pointCat) << 12) | (quint32(channelAddr) << 16)
                | (quint32(pointNum) << 24);
     }
+    // How many events of the controller's log came after this one when the
+    // controller sent it: positions count from 0 at the log's oldest event
+    // and, like the numbers, wrap past 65535. -1 when the record does not
+    // say how long the log was.
+    int eventsAfterInLog() const { return totalNoEvents == 0 ? -1 : SeqNum_t(totalNoEvents - 1 - eventPosTotal); }
+    // The number of the newest event of the controller's log then, when
+    // eventsAfterInLog() is known.
+    SeqNum_t newestInLog() const { return SeqNum_t(seqNo + eventsAfterInLog()); }
 };
 
 } // namespace EventLog

@@ -46,14 +46,6 @@ public:
     }
 
     bool isPrepared() const { return m_order.isPrepared() && m_delete.isPrepared(); }
-    // Deletes the row stored under seqNo alone; false when that failed.
-    bool deleteRow(SeqNum_t seqNo)
-    {
-        forget();
-        m_delete.bind(0, seqNo);
-        return m_delete.run();
-    }
-    int changes() const { return m_delete.changes(); }
     QString errorText() const { return m_delete.errorText(); }
 
     // Deletes the oldest row when 'newest' is the newest live number: the

@@ -60,12 +60,23 @@ void SeqNoWindow::setLatest(SeqNum_t value, Changes &changes)
     changes.append({Bound::Latest, value});
 }
 
-// A fetched number is newer only within the window's span past the latest
-// bound: numbers further on are from before a wrap.
-bool SeqNoWindow::isBeyond(SeqNum_t seqNo) const
+// A latest bound less than a span ahead of the controller's newest number
+// holds live events the controller logged after it sent its log.
+int SeqNoWindow::reachOf(SeqNum_t controllerNewest) const
+{
+    const SeqNum_t reach = controllerNewest - m_latest;
+    return reach <= 65536 - Span ? reach : 0;
+}
+
+bool SeqNoWindow::isBeyond(SeqNum_t seqNo, SeqNum_t controllerNewest) const
 {
     const SeqNum_t ahead = seqNo - m_latest;
-    return (m_oldest == 0 && m_latest == 0) || (ahead > 0 && ahead < Span);
+    return !isOpen() || (ahead > 0 && ahead <= reachOf(controllerNewest));
+}
+
+SeqNum_t SeqNoWindow::newestWith(SeqNum_t controllerNewest) const
+{
+    return isOpen() && reachOf(controllerNewest) == 0 ? m_latest : controllerNewest;
 }
 
 bool SeqNoWindow::isNewerThanLatest(SeqNum_t seqNo) const

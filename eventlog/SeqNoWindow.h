@@ -37,9 +37,15 @@ public:
     SeqNum_t oldest() const { return m_oldest; }
     SeqNum_t latest() const { return m_latest; }
     bool isWrapped() const { return m_oldest > m_latest; }
-    // Whether a fetched event numbered seqNo lies beyond the window: newer
-    // than the latest bound, or any event while nothing has opened it.
-    bool isBeyond(SeqNum_t seqNo) const;
+    // Whether a fetched event numbered seqNo lies beyond the window: after
+    // the latest bound and no further than the newest number of the
+    // controller's log, or any event while nothing has opened it. The
+    // numbers past the controller's newest are its oldest events, from
+    // before the wrap.
+    bool isBeyond(SeqNum_t seqNo, SeqNum_t controllerNewest) const;
+    // The newest number there is: the controller's newest, or the latest
+    // bound when live events have come since the controller's log was sent.
+    SeqNum_t newestWith(SeqNum_t controllerNewest) const;
 
     // Takes in a live event's number.
     void advance(SeqNum_t seqNo, Changes &changes);
@@ -52,6 +58,10 @@ private:
     void setOldest(SeqNum_t value, Changes &changes);
     void setLatest(SeqNum_t value, Changes &changes);
     bool isNewerThanLatest(SeqNum_t seqNo) const;
+    bool isOpen() const { return m_oldest != 0 || m_latest != 0; }
+    // How far the controller's newest number lies past the latest bound; 0
+    // when the latest bound is as new or newer.
+    int reachOf(SeqNum_t controllerNewest) const;
 
     SeqNum_t m_oldest = 0;
     SeqNum_t m_latest = 0;

@@ -142,6 +142,13 @@ class Rig:
                     return int(line.split()[1]) / 1024.0
         return float("nan")
 
+    def screen_cpu_seconds(self):
+        """CPU time the engine's screen thread (its main thread) has used,
+        from the scheduler's nanosecond count."""
+        pid = self.engine.process.pid
+        with open("/proc/%d/task/%d/schedstat" % (pid, pid)) as schedstat:
+            return int(schedstat.read().split()[0]) / 1e9
+
     def full_sync(self, timeout):
         """Seconds, pages and bytes of a full synchronisation."""
         self.sim.send("sync")

@@ -101,6 +101,8 @@ private slots:
     void liveSignals();
     void historicEvents_data();
     void historicEvents();
+    void historicPlace_data();
+    void historicPlace();
     void firesWindow_data();
     void firesWindow();
     void firstLiveEvent_opensWindow();
@@ -128,7 +130,7 @@ private slots:
     void held_refusedEventLeavesTheOthers_data();
     void held_refusedEventLeavesTheOthers();
     void held_replacedEventsAreCountedOnce();
-    void held_eventThatCannotBeTakenBackStaysStored();
+    void held_refusedEvictionKeepsTheEvents();
     void held_fireIndicationsAreNotHeld_data();
     void held_fireIndicationsAreNotHeld();
     void held_otherWritesCommitFirst_data();
@@ -410,9 +412,8 @@ void TestEventLogDb::eviction_ofBurstsFollowsTheTable_data()
         << "F55536-65534 A65535 L0 L1 L2 L3 C A4 L5 C" << range(0, 5) + range(55542, 65535);
     QTest::newRow("a number again and a gap")
         << "F1-10000 A10001 L10002 L10002 L10003 L10005 L10006 C" << range(6, 10003) + QVector<qint64>{10005, 10006};
-    QTest::newRow("a newest number past older ones")
-        << "F60000-65535 D60005 F0-4464 A4465 A60005 L4466 C"
-        << range(0, 4466) + range(60002, 60005) + range(60007, 65535);
+    QTest::newRow("a newest number past older ones") << "F60000-65535 D60005 F0-4464 A4465 A60005 L4466 C"
+                                                     << range(0, 4466) + range(60002, 60005) + range(60007, 65535);
     QTest::newRow("a fire reset in the burst") << "F1-10000 A10001 L10002 R10003 L10004 L10005 C" << range(6, 10005);
     QTest::newRow("a historic event in the burst")
         << "F1-10000 A10001 L10002 H20000 L10003 C" << range(5, 10003) + QVector<qint64>{20000};
@@ -584,6 +585,53 @@ void TestEventLogDb::historicEvents()
     // The live reset of the first rows told the indications; no fetched one did.
     QVERIFY(!signalLog.log.join(' ').contains(QLatin1String("reset")));
     QVERIFY(m_status.calls.isEmpty());
+}
+
+// A fetched event says where it stands in the controller's log, which runs
+// on through the wrap: one further back than the log keeps is not stored,
+// the numbers past the controller's newest are its oldest events, and the
+// newest number there is, the controller's or a live one sent since, is
+// what a full log counts back from. Nothing newer goes to make room for
+// something older. The steps: F the table filled from-to, A live, H
+// historic "number newest total", from a log of 'total' events up to
+// 'newest'.
+void TestEventLogDb::historicPlace_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QVector<qint64>>("stored");
+    QTest::addColumn<int>("latest");
+
+    QTest::newRow("further back than the log keeps")
+        << "A20000 H5000:20000:30000 H10001:20000:30000" << QVector<qint64>{10001, 20000} << 20000;
+    QTest::newRow("the oldest, numbered past the latest bound")
+        << "A100 H101:100:65500 H99:100:65500" << QVector<qint64>{99, 100} << 100;
+    QTest::newRow("logged while the link was down") << "A100 H150:200:201" << QVector<qint64>{100, 150} << 150;
+    QTest::newRow("older than a live event since, into a full log")
+        << "F60003-65535 F0-4465 A4466 H4467:4465:70001 H60002:4465:70001 H60003:4465:70001"
+        << range(0, 4466) + range(60003, 65535) << 4466;
+    QTest::newRow("the newest into a full log")
+        << "F1-10000 A10000 H10003:10005:20000 H1:10005:20000" << range(2, 10000) + QVector<qint64>{10003} << 10003;
+}
+
+void TestEventLogDb::historicPlace()
+{
+    QFETCH(QString, steps);
+    for (const QString &step : steps.split(' ')) {
+        const QStringList numbers = step.mid(1).split(QRegularExpression(QStringLiteral("[-:]")));
+        const auto seqNo = EventLog::SeqNum_t(numbers.first().toInt());
+        if (step.startsWith('F')) {
+            fill(seqNo, numbers.last().toInt());
+        } else if (step.startsWith('A')) {
+            QVERIFY(insertLive(makeEvent(seqNo)));
+        } else {
+            EventData event = makeEvent(seqNo);
+            event.totalNoEvents = quint16(numbers.at(2).toInt());
+            event.eventPosTotal = quint16(event.totalNoEvents - 1 - EventLog::SeqNum_t(numbers.at(1).toInt() - seqNo));
+            QVERIFY2(insertHistoric(event), qPrintable(step));
+        }
+    }
+    QTEST(storedSeqNos(), "stored");
+    QTEST(int(db()->latestCurrSeqNo()), "latest");
 }
 
 // The fires listed are those after the accepted reset, or from the event
@@ -1038,62 +1086,37 @@ void TestEventLogDb::held_refusedCommitStoresNone()
 }
 
 // A held event the database refuses is refused alone, with whatever it had
-// changed before the refusal: the marks of a restoral, the insert of an
-// event whose eviction was refused. The others stay held and are stored.
+// changed before the refusal: the marks of a restoral. The others stay held
+// and are stored.
 void TestEventLogDb::held_refusedEventLeavesTheOthers_data()
 {
-    QTest::addColumn<bool>("full");
     QTest::addColumn<EventData>("refused");
-    QTest::addColumn<QString>("refusal");
-    QTest::newRow("an event refused at its insert")
-        << false << makeEvent(14) << "BEFORE INSERT ON EventLog WHEN NEW.seqNo = 14";
+    QTest::newRow("an event refused at its insert") << makeEvent(14);
     QTest::newRow("a restoral refused after its marks")
-        << false << restoral(14, EventLog::CategoryFault, EventLog::CategoryNone)
-        << "BEFORE INSERT ON EventLog WHEN NEW.seqNo = 14";
-    QTest::newRow("an event whose eviction is refused")
-        << true << makeEvent(14) << "BEFORE DELETE ON EventLog WHEN OLD.seqNo = 16";
+        << restoral(14, EventLog::CategoryFault, EventLog::CategoryNone);
 }
 
 void TestEventLogDb::held_refusedEventLeavesTheOthers()
 {
-    QFETCH(bool, full);
     QFETCH(EventData, refused);
-    QFETCH(QString, refusal);
-    // A full log evicts the lowest numbers: 15 and 16 are the oldest there.
-    if (full)
-        fill(15, 15 + EL_EventLogDBbase::MaxEvents - 2);
     QVERIFY(insertLive(makeEvent(12)));
-    const QVector<qint64> before = storedSeqNos();
     const qint64 unrestoredBefore = unrestoredCount();
     QSqlQuery trigger;
-    QVERIFY(trigger.exec(
-        QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(refusal)));
+    QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON EventLog WHEN NEW.seqNo = 14 BEGIN "
+                                        "SELECT RAISE(ABORT, 'refused'); END")));
     DbSignalLog signalLog(db());
 
     QVERIFY(insertHeld(makeEvent(13, EventLog::CategoryDisablement)));
     QVERIFY(!insertHeld(refused));
-    if (!full)
-        QVERIFY(insertHeld(makeEvent(15)));
+    QVERIFY(insertHeld(makeEvent(15)));
     QVERIFY(db()->commitHeld());
 
-    QVector<qint64> expected = before;
-    if (full) {
-        // 13 was stored and evicted 15; nothing of 14 is left.
-        expected.removeOne(15);
-        expected << 13;
-    } else {
-        expected << 13 << 15;
-    }
-    std::sort(expected.begin(), expected.end());
-    QCOMPARE(storedSeqNos(), expected);
-    QCOMPARE(unrestoredCount(), unrestoredBefore + (full ? 0 : 2));
-    QCOMPARE(signalLog.categories().mid(0, 6),
-             (QStringList{"disablements", "settled13", "warnings", "new13", "outstanding", "logUpdated"}));
-    if (!full) {
-        QCOMPARE(signalLog.bounds(), QStringLiteral("L13 L15"));
-        QCOMPARE(signalLog.categories().mid(6),
-                 (QStringList{"logUpdated", "faults", "warnings", "new15", "outstanding", "logUpdated"}));
-    }
+    QCOMPARE(storedSeqNos(), (QVector<qint64>{12, 13, 15}));
+    QCOMPARE(unrestoredCount(), unrestoredBefore + 2);
+    QCOMPARE(signalLog.categories(),
+             (QStringList{"disablements", "settled13", "warnings", "new13", "outstanding", "logUpdated", "logUpdated",
+                          "faults", "warnings", "new15", "outstanding", "logUpdated"}));
+    QCOMPARE(signalLog.bounds(), QStringLiteral("L13 L15"));
 }
 
 // A held event whose number is stored already replaces that row and adds
@@ -1119,10 +1142,10 @@ void TestEventLogDb::held_replacedEventsAreCountedOnce()
     QCOMPARE(storedSeqNos().first(), 2);
 }
 
-// A held event whose eviction is refused, and whose own row cannot be taken
-// back either, stays stored and is acknowledged: the log holds a row beyond
-// its limit until the next eviction.
-void TestEventLogDb::held_eventThatCannotBeTakenBackStaysStored()
+// A full log makes room for the events of a read at their commit. When it
+// cannot, they stay stored and are acknowledged all the same: the log holds
+// rows beyond its limit until the next eviction, which takes them all back.
+void TestEventLogDb::held_refusedEvictionKeepsTheEvents()
 {
     fill(1, EL_EventLogDBbase::MaxEvents);
     QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(EL_EventLogDBbase::MaxEvents + 1))));
@@ -1132,17 +1155,19 @@ void TestEventLogDb::held_eventThatCannotBeTakenBackStaysStored()
     MessageCapture capture;
     CommitWaiter waiter;
 
-    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(EL_EventLogDBbase::MaxEvents + 2))));
-    waiter.waitFor(QStringLiteral("kept"));
+    for (int seqNo : {EL_EventLogDBbase::MaxEvents + 2, EL_EventLogDBbase::MaxEvents + 3}) {
+        QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(seqNo))));
+        waiter.waitFor(QString::number(seqNo));
+    }
     QVERIFY(db()->commitHeld());
 
-    QCOMPARE(waiter.log, QStringList{"kept stored"});
-    QVERIFY(capture.contains(QStringLiteral("stays stored beyond")));
-    QCOMPARE(rowCount(), EL_EventLogDBbase::MaxEvents + 1);
+    QCOMPARE(waiter.log, (QStringList{"10002 stored", "10003 stored"}));
+    QVERIFY(capture.contains(QStringLiteral("stay stored beyond")));
+    QCOMPARE(storedSeqNos(), range(2, EL_EventLogDBbase::MaxEvents + 3));
     QVERIFY(trigger.exec(QStringLiteral("DROP TRIGGER refuse")));
-    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(EL_EventLogDBbase::MaxEvents + 3))));
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(EL_EventLogDBbase::MaxEvents + 4))));
     QVERIFY(db()->commitHeld());
-    QCOMPARE(storedSeqNos(), range(4, EL_EventLogDBbase::MaxEvents + 3));
+    QCOMPARE(storedSeqNos(), range(5, EL_EventLogDBbase::MaxEvents + 4));
 }
 
 // A fire, a fire's restoral or a fire reset is stored at once, after the

@@ -32,6 +32,8 @@ private slots:
     void advance_data();
     void advance();
     void restartAndClear();
+    void fetchedEvents_data();
+    void fetchedEvents();
     void fireZones_data();
     void fireZones();
 };
@@ -94,6 +96,44 @@ void TestSeqNoWindow::restartAndClear()
     window.clear(changes);
     window.advance(7001, changes);
     QCOMPARE(describe(changes), QStringLiteral("B0 L0 L7001 B7001 L7001"));
+}
+
+// A fetched event is beyond the window when it lies after the latest bound
+// and no further than the newest event of the controller's log: the numbers
+// past that are the log's oldest, from before the wrap. The newest number
+// there is is the controller's, or the latest bound when live events came
+// after the controller sent its log.
+void TestSeqNoWindow::fetchedEvents_data()
+{
+    QTest::addColumn<int>("oldest");
+    QTest::addColumn<int>("latest");
+    QTest::addColumn<int>("controllerNewest");
+    QTest::addColumn<int>("seqNo");
+    QTest::addColumn<bool>("beyond");
+    QTest::addColumn<int>("newest");
+
+    QTest::newRow("nothing opened the window") << 0 << 0 << 70 << 5 << true << 70;
+    QTest::newRow("logged while the link was down") << 100 << 200 << 250 << 201 << true << 250;
+    QTest::newRow("the controller's newest") << 100 << 200 << 250 << 250 << true << 250;
+    QTest::newRow("past the controller's newest") << 100 << 200 << 250 << 251 << false << 250;
+    QTest::newRow("covered by the window") << 100 << 200 << 250 << 150 << false << 250;
+    QTest::newRow("live events since the log was sent") << 100 << 4466 << 4465 << 4466 << false << 4466;
+    QTest::newRow("the latest bound is the newest") << 100 << 4465 << 4465 << 4466 << false << 4465;
+    QTest::newRow("through the wrap") << 60000 << 3000 << 5000 << 3001 << true << 5000;
+    QTest::newRow("from before the wrap") << 60000 << 3000 << 5000 << 5001 << false << 5000;
+    QTest::newRow("the controller's newest past the wrap") << 60000 << 65000 << 100 << 0 << true << 100;
+}
+
+void TestSeqNoWindow::fetchedEvents()
+{
+    QFETCH(int, oldest);
+    QFETCH(int, latest);
+    QFETCH(int, controllerNewest);
+    QFETCH(int, seqNo);
+    const SeqNoWindow window{EventLog::SeqNum_t(oldest), EventLog::SeqNum_t(latest)};
+
+    QTEST(window.isBeyond(EventLog::SeqNum_t(seqNo), EventLog::SeqNum_t(controllerNewest)), "beyond");
+    QTEST(int(window.newestWith(EventLog::SeqNum_t(controllerNewest))), "newest");
 }
 
 void TestSeqNoWindow::fireZones_data()

@@ -23,6 +23,8 @@ InProcessLink::InProcessLink(int timeScale, int heartbeatMs, int supervisionScal
         const bool linkLayer = qobject_cast<SC_LinkLayer *>(parent) != nullptr;
         if (linkLayer && m_linkClock)
             return m_linkClock->create(parent);
+        if (!linkLayer && m_engineClock)
+            return m_engineClock->create(parent);
         return new ScaledTimer(parent, linkLayer ? supervisionScale : timeScale);
     });
 }

@@ -33,6 +33,10 @@ public:
     // supervision among them) run on this clock instead, advanced by
     // advanceLinkClock().
     void setLinkClock(FakeClock *clock) { m_linkClock = clock; }
+    // Before start(): every other engine timer (the historic
+    // synchronisation's delays among them) runs on this clock instead of
+    // the scaled one, so a test says when each comes due.
+    void setEngineClock(FakeClock *clock) { m_engineClock = clock; }
     void advanceLinkClock(qint64 milliseconds);
 
     // Starts the link and the emulator; true once the link is up.
@@ -55,6 +59,7 @@ private:
     QString m_previousDirectory;
     int m_heartbeatMs;
     FakeClock *m_linkClock = nullptr;
+    FakeClock *m_engineClock = nullptr;
     QThread m_linkThread;
     SC_EthernetLinkLayerFactory m_link;
     std::unique_ptr<PanelSimProcess> m_controller;

@@ -1,0 +1,118 @@
+#include "../eventlog/EventFixtures.h"
+#include "FakeClock.h"
+#include "InProcessLink.h"
+#include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/HistoricEventsSynchronizer.h"
+#include "link/SyncClient.h"
+#include "link/sc_LkEventLog.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+// The controller numbers its events from 1 and on through 65535 to 0.
+constexpr int Numbers = 65536;
+
+// The last number the controller emulator said it raised.
+int lastRaised(const InProcessLink &link, int line)
+{
+    static const QRegularExpression last(QStringLiteral("last=(\\d+)"));
+    return last.match(link.lines().at(line)).captured(1).toInt();
+}
+
+// The newest 'count' numbers up to 'newest', through the wrap, in the order
+// the table sorts them.
+QVector<qint64> newestNumbers(int newest, int count)
+{
+    QVector<qint64> numbers;
+    for (int back = 0; back < count; ++back)
+        numbers << (newest - back + Numbers) % Numbers;
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+} // namespace
+
+// The engine's event-log client, log and historic synchroniser in this
+// process, the controller emulator at the other end with a log much longer
+// than the engine's, numbered on through the wrap.
+class tst_LongLogEndToEnd final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refetchKeepsTheNewest();
+};
+
+// While the link is down the controller logs 70,000 events, two fires among
+// the last; after it, the engine fetches the whole log again, and a fire
+// comes live while the fetched events are still being stored. The log keeps
+// the newest events by the controller's order: every number ends holding
+// its latest event, the live fire is neither displaced nor evicted by the
+// older events of the same numbers, and the fire screens list all three.
+void tst_LongLogEndToEnd::refetchKeepsTheNewest()
+{
+    FakeClock engineClock;
+    InProcessLink link(1);
+    link.setEngineClock(&engineClock);
+    QVERIFY(link.start());
+    SyncClient *client = SyncClient::instance();
+    EventLog::HistoricEventsSynchronizer::setLinkClient(client->getEventLog());
+    link.command(QStringLiteral("eventlog acks"));
+    QTRY_VERIFY_WITH_TIMEOUT(client->isEventAckEnabled(), InProcessLink::WaitMs);
+    link.command(QStringLiteral("eventlog raise fault 10"));
+    QVERIFY(link.said(QStringLiteral("eventlog live-acked 10 last=10")));
+
+    link.command(QStringLiteral("disconnect"));
+    QTRY_VERIFY_WITH_TIMEOUT(!client->isLinkUp(), InProcessLink::WaitMs);
+    int from = link.lineCount();
+    link.command(QStringLiteral("eventlog raise fault 65535"));
+    link.command(QStringLiteral("eventlog raise fire 2"));
+    link.command(QStringLiteral("eventlog raise fault 4453"));
+    const int raised = link.waitForLine(QStringLiteral("eventlog raised 4453"), from);
+    QVERIFY(raised >= 0);
+    QCOMPARE(lastRaised(link, raised), 70000 % Numbers);
+    link.command(QStringLiteral("connect"));
+    QTRY_VERIFY_WITH_TIMEOUT(client->isLinkUp(), InProcessLink::WaitMs);
+    from = link.lineCount();
+    link.command(QStringLiteral("eventlog raise fault 1"));
+    QVERIFY(link.said(QStringLiteral("eventlog live-acked 11 last=4465"), from));
+
+    // The fetch's events are stored behind the live ones that come with
+    // them: the fire is stored while the fetch is in hand.
+    engineClock.advance(EventLog::HistoricEventsSynchronizer::StartDelayMs);
+    QVERIFY(link.said(QStringLiteral("eventlog historic-sent 70001"), from));
+    link.command(QStringLiteral("eventlog raise fire 1"));
+    QVERIFY(link.said(QStringLiteral("eventlog live-acked 12 last=4466"), from));
+    QVERIFY(link.said(QStringLiteral("eventlog historic-done"), from));
+    QVERIFY(link.said(QStringLiteral("eventlog deregistered"), from));
+    QTRY_VERIFY_WITH_TIMEOUT(!EventLog::HistoricEventsSynchronizer::instance()->isRunning(), InProcessLink::WaitMs);
+    QCOMPARE(link.count(QStringLiteral("eventlog fault")), 0);
+
+    QCOMPARE(EventFixtures::storedSeqNos(), newestNumbers(4466, EL_EventLogDBbase::MaxEvents));
+    // The controller's log: events 1 to 10 were numbered 1 to 10 before the
+    // wrap, 65535 faults follow, then fires 65546 and 65547 (numbered 10 and
+    // 11 after the wrap). Each number holds its latest event.
+    QCOMPARE(EventFixtures::column(QStringLiteral("SELECT seqNo FROM EventLog WHERE (eventCat & 15) = %1 ORDER BY "
+                                                  "seqNo")
+                                       .arg(EventLog::CategoryFire)),
+             (QVector<qint64>{10, 11, 4466}));
+    const EventLog::SeqNoRange fires = EL_EventLogDBbase::instance()->firesWindow();
+    QCOMPARE(EventFixtures::column(QStringLiteral("SELECT seqNo FROM EventLog WHERE (eventCat & 15) = %1 AND %2 "
+                                                  "ORDER BY %3")
+                                       .arg(EventLog::CategoryFire)
+                                       .arg(fires.condition(), fires.distanceFromLower())),
+             (QVector<qint64>{10, 11, 4466}));
+    QCOMPARE(EL_EventLogDBbase::instance()->latestCurrSeqNo(), EventLog::SeqNum_t(4466));
+
+    EventLog::HistoricEventsSynchronizer::destroyInstance();
+    SyncClient::destroyInstance();
+    EL_EventLogDBbase::destroyInstance();
+}
+
+QTEST_GUILESS_MAIN(tst_LongLogEndToEnd)
+#include "tst_longlog_e2e.moc"
