@@ -1,5 +1,6 @@
 #include "screens/service/AUK_30093.h"
 
+#include "core/SaveFileCommit.h"
 #include "core/TeskGlobalConfig.h"
 #include "frontpanel/USBController.h"
 #include "listscreens/MenuFilterSelector.h"
@@ -337,7 +338,7 @@ bool AUK_30093::writeHostCopy() const
     if (!QDir().mkpath(s_hostRoot))
         return false;
     QSaveFile copy(QDir(s_hostRoot).filePath(QLatin1String(ConfigurationFile)));
-    return copy.open(QIODevice::WriteOnly) && copy.write(contents) == contents.size() && copy.commit();
+    return copy.open(QIODevice::WriteOnly) && copy.write(contents) == contents.size() && SaveFileCommit::commit(copy);
 }
 
 void AUK_30093::startUpdate()
