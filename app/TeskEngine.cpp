@@ -49,7 +49,9 @@
 #include "session/Translator.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusError>
+#include <QDBusReply>
 #include <QDebug>
 #include <QLockFile>
 #include <QTextStream>
@@ -81,6 +83,26 @@ QDBusConnection openSessionBus()
                    << " No session bus (" << bus.lastError().message() << "), running without the host's services";
     }
     return bus;
+}
+
+// Why the bus would not give the engine a name: registering a name that
+// another connection owns fails without an error of its own.
+QString serviceRefusal(const QDBusConnection &bus, const QString &serviceName)
+{
+    if (!bus.isConnected()) {
+        const QString why = bus.lastError().message();
+        return why.isEmpty() ? QStringLiteral("no session bus") : QStringLiteral("no session bus (%1)").arg(why);
+    }
+    const QDBusReply<QString> owner = bus.interface()->serviceOwner(serviceName);
+    if (owner.isValid() && !owner.value().isEmpty() && owner.value() != bus.baseService()) {
+        const QDBusReply<uint> process = bus.interface()->servicePid(serviceName);
+        return QStringLiteral("the name is owned by another process (%1%2)")
+            .arg(owner.value(), process.isValid() ? QStringLiteral(", process %1").arg(process.value()) : QString());
+    }
+    const QDBusError error = bus.lastError();
+    if (error.isValid())
+        return QStringLiteral("%1: %2").arg(error.name(), error.message());
+    return QStringLiteral("the bus refused the name");
 }
 
 // The engine from its application object to the end of its shut-down: what
@@ -304,7 +326,8 @@ private:
         QuiescentStateMachine *quiescent = QuiescentStateMachine::instance();
         FireTimer::instance();
         PageStack *pageStack = PageStack::instance();
-        // The repeater modes have no panel link: their home screen is the reduced one.
+        // The repeater modes have no panel link: their home screen is the reduced
+        // one.
         pageStack->setHomeScreenFactory([](int accessLevel, int userLevel) -> Page * {
             if (SystemState::instance()->guiMode() > 1)
                 return new AUK_30002;
@@ -345,7 +368,7 @@ private:
         if (!m_frontPanelBus->registerService(serviceName)) {
             qWarning() << "teskengine_main"
                        << " Cannot register the front-panel service " << serviceName << ": "
-                       << m_frontPanelBus->lastError().message();
+                       << serviceRefusal(*m_frontPanelBus, serviceName);
             return;
         }
         if (!m_frontPanelBus->registerObject(QStringLiteral("/"), m_exportObject.get(),

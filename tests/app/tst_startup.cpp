@@ -41,7 +41,8 @@ void TestStartup::initTestCase()
 
 void TestStartup::cleanup()
 {
-    // The next test's stand-in takes over the names only once the bus let them go.
+    // The next test's stand-in takes over the names only once the bus let them
+    // go.
     QTRY_VERIFY_WITH_TIMEOUT(!serviceOwned(QStringLiteral("svc.watchdog")), 30000);
 }
 
@@ -174,6 +175,10 @@ void TestStartup::frontPanelNameTaken_warnsAndRunsOn()
     QVERIFY(rig.hostServices().waitForLine(QStringLiteral("call svc.watchdog keepAlive")) >= 0);
     QTRY_VERIFY_WITH_TIMEOUT(engine.standardError().contains(QStringLiteral("Cannot register the front-panel service")),
                              30000);
+    QVERIFY2(engine.standardError().contains(QStringLiteral("the name is owned by another process (%1, process %2)")
+                                                 .arg(other.baseService())
+                                                 .arg(QCoreApplication::applicationPid())),
+             qPrintable(engine.standardError()));
     QVERIFY(engine.isRunning());
     QVERIFY2(rig.stopEngine(), qPrintable(rig.failure()));
 
@@ -191,6 +196,10 @@ void TestStartup::missingBus_warnsAndRunsOn()
     QTRY_VERIFY_WITH_TIMEOUT(engine.standardError().contains(QStringLiteral("No session bus")), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(engine.standardError().contains(QStringLiteral("Cannot register the front-panel service")),
                              30000);
+    QVERIFY2(
+        engine.standardError().contains(QRegularExpression(QStringLiteral("Cannot register the front-panel "
+                                                                          "service\\s+\\S+\\s+:\\s+\"no session bus"))),
+        qPrintable(engine.standardError()));
     QVERIFY(engine.isRunning());
     QVERIFY2(rig.stopEngine(), qPrintable(rig.failure()));
     QCOMPARE(rig.hostServices().lines(), QStringList());
