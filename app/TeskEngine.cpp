@@ -2,6 +2,7 @@
 
 #include "app/AUK_30001.h"
 #include "app/BusSubscriptions.h"
+#include "app/DataDirectoryLock.h"
 #include "app/EngineDirectories.h"
 #include "app/EngineLinkEffects.h"
 #include "app/EnginePanelEnvironment.h"
@@ -53,7 +54,6 @@
 #include <QDBusError>
 #include <QDBusReply>
 #include <QDebug>
-#include <QLockFile>
 #include <QTextStream>
 
 #include <memory>
@@ -121,7 +121,7 @@ public:
         m_terminationSignals = std::make_unique<TerminationSignals>();
         loadTranslations();
         EngineDirectories::enterDataDirectory(QVemoApplication::port());
-        m_dataDirectoryLock = std::make_unique<QLockFile>(EngineDirectories::lockFileName());
+        m_dataDirectoryLock = std::make_unique<DataDirectoryLock>(EngineDirectories::lockFileName());
         if (!EngineDirectories::holdDataDirectory(*m_dataDirectoryLock)) {
             release();
             return teskengine_dataDirectoryHeld;
@@ -326,8 +326,7 @@ private:
         QuiescentStateMachine *quiescent = QuiescentStateMachine::instance();
         FireTimer::instance();
         PageStack *pageStack = PageStack::instance();
-        // The repeater modes have no panel link: their home screen is the reduced
-        // one.
+        // The repeater modes have no panel link: their home screen is the reduced one.
         pageStack->setHomeScreenFactory([](int accessLevel, int userLevel) -> Page * {
             if (SystemState::instance()->guiMode() > 1)
                 return new AUK_30002;
@@ -462,7 +461,7 @@ private:
     }
 
     // Held until the engine object goes, after everything that writes.
-    std::unique_ptr<QLockFile> m_dataDirectoryLock;
+    std::unique_ptr<DataDirectoryLock> m_dataDirectoryLock;
     std::unique_ptr<QVemoApplication> m_application;
     std::unique_ptr<QDBusConnection> m_sessionBus;
     std::unique_ptr<QDBusConnection> m_frontPanelBus;
