@@ -1,10 +1,9 @@
 #include "app/EngineDirectories.h"
 
+#include "app/DataDirectoryLock.h"
+
 #include <QDebug>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
 
 namespace EngineDirectories {
 
@@ -42,42 +41,33 @@ QString lockFileName()
     return QDir::current().absoluteFilePath(QStringLiteral("teskengine.lock"));
 }
 
-bool holdDataDirectory(QLockFile &lock)
+bool holdDataDirectory(DataDirectoryLock &lock)
 {
-    // A running engine's lock never turns stale with age; the lock of one
-    // that died is taken over at once.
-    lock.setStaleLockTime(0);
-    if (lock.tryLock(0))
+    switch (lock.tryHold()) {
+    case DataDirectoryLock::Outcome::Taken:
         return true;
-    // An empty or garbled lock file, or a directory under its name, is what a
-    // power cut soon after a start can leave: no engine names itself in it,
-    // so it would refuse every later start.
-    if (lock.error() == QLockFile::LockFailedError && !lock.getLockInfo(nullptr, nullptr, nullptr)) {
-        qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory The lock file " << lockFileName()
-                                       << " names no engine; it is stale and taken over";
-        const QFileInfo stale(lockFileName());
-        const bool removed =
-            stale.isDir() ? QDir().rmdir(stale.absoluteFilePath()) : QFile::remove(stale.absoluteFilePath());
-        if (removed && lock.tryLock(0))
-            return true;
-        if (!removed) {
-            qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory Cannot remove " << lockFileName()
-                                           << ", running without the lock";
-            return true;
+    case DataDirectoryLock::Outcome::TakenOver:
+        // What a power cut soon after a start leaves, or the lock of an
+        // engine that died: its process number may have gone to another.
+        if (lock.otherHolder().namesAProcess()) {
+            qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory The lock file " << lock.fileName()
+                                           << " names process " << lock.otherHolder().processNumber()
+                                           << ", which no longer holds this folder; it is stale and taken over";
+        } else {
+            qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory The lock file " << lock.fileName()
+                                           << " names no engine; it is stale and taken over";
         }
-    }
-    if (lock.error() != QLockFile::LockFailedError) {
+        return true;
+    case DataDirectoryLock::Outcome::CannotLock:
         qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory Cannot lock the data directory "
-                                       << QDir::currentPath() << " (" << lockFileName()
+                                       << QDir::currentPath() << " (" << lock.fileName() << ": " << lock.failure()
                                        << "), running without the lock";
         return true;
+    case DataDirectoryLock::Outcome::HeldByAnother:
+        break;
     }
-    qint64 holder = 0;
-    QString host;
-    QString program;
-    lock.getLockInfo(&holder, &host, &program);
     qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory The data directory " << QDir::currentPath()
-                                   << " is held by another engine (process " << holder << " " << program
+                                   << " is held by another engine (process " << lock.otherHolder().processNumber()
                                    << "); this engine leaves it alone and exits";
     return false;
 }

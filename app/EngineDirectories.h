@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QLockFile;
+class DataDirectoryLock;
 
 // Where the engine keeps its files. The installation's drive root "c:" is a
 // folder of the working directory the engine starts in; each engine port has
@@ -24,6 +24,6 @@ QString lockFileName();
 // overwrite each other's files. False only when another engine holds it,
 // with a warning that names its process; a lock that cannot be made at all
 // (a read-only directory) is warned about and the engine runs on.
-bool holdDataDirectory(QLockFile &lock);
+bool holdDataDirectory(DataDirectoryLock &lock);
 
 } // namespace EngineDirectories

@@ -2,6 +2,7 @@
 
 #include "app/AUK_30001.h"
 #include "app/BusSubscriptions.h"
+#include "app/DataDirectoryLock.h"
 #include "app/EngineDirectories.h"
 #include "app/EngineLinkEffects.h"
 #include "app/EnginePanelEnvironment.h"
@@ -49,9 +50,10 @@
 #include "session/Translator.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusError>
+#include <QDBusReply>
 #include <QDebug>
-#include <QLockFile>
 #include <QTextStream>
 
 #include <memory>
@@ -83,6 +85,26 @@ QDBusConnection openSessionBus()
     return bus;
 }
 
+// Why the bus would not give the engine a name: registering a name that
+// another connection owns fails without an error of its own.
+QString serviceRefusal(const QDBusConnection &bus, const QString &serviceName)
+{
+    if (!bus.isConnected()) {
+        const QString why = bus.lastError().message();
+        return why.isEmpty() ? QStringLiteral("no session bus") : QStringLiteral("no session bus (%1)").arg(why);
+    }
+    const QDBusReply<QString> owner = bus.interface()->serviceOwner(serviceName);
+    if (owner.isValid() && !owner.value().isEmpty() && owner.value() != bus.baseService()) {
+        const QDBusReply<uint> process = bus.interface()->servicePid(serviceName);
+        return QStringLiteral("the name is owned by another process (%1%2)")
+            .arg(owner.value(), process.isValid() ? QStringLiteral(", process %1").arg(process.value()) : QString());
+    }
+    const QDBusError error = bus.lastError();
+    if (error.isValid())
+        return QStringLiteral("%1: %2").arg(error.name(), error.message());
+    return QStringLiteral("the bus refused the name");
+}
+
 // The engine from its application object to the end of its shut-down: what
 // the main function creates and owns, and the steps of the start-up and
 // shut-down in their order.
@@ -99,7 +121,7 @@ public:
         m_terminationSignals = std::make_unique<TerminationSignals>();
         loadTranslations();
         EngineDirectories::enterDataDirectory(QVemoApplication::port());
-        m_dataDirectoryLock = std::make_unique<QLockFile>(EngineDirectories::lockFileName());
+        m_dataDirectoryLock = std::make_unique<DataDirectoryLock>(EngineDirectories::lockFileName());
         if (!EngineDirectories::holdDataDirectory(*m_dataDirectoryLock)) {
             release();
             return teskengine_dataDirectoryHeld;
@@ -345,7 +367,7 @@ private:
         if (!m_frontPanelBus->registerService(serviceName)) {
             qWarning() << "teskengine_main"
                        << " Cannot register the front-panel service " << serviceName << ": "
-                       << m_frontPanelBus->lastError().message();
+                       << serviceRefusal(*m_frontPanelBus, serviceName);
             return;
         }
         if (!m_frontPanelBus->registerObject(QStringLiteral("/"), m_exportObject.get(),
@@ -439,7 +461,7 @@ private:
     }
 
     // Held until the engine object goes, after everything that writes.
-    std::unique_ptr<QLockFile> m_dataDirectoryLock;
+    std::unique_ptr<DataDirectoryLock> m_dataDirectoryLock;
     std::unique_ptr<QVemoApplication> m_application;
     std::unique_ptr<QDBusConnection> m_sessionBus;
     std::unique_ptr<QDBusConnection> m_frontPanelBus;

@@ -2,6 +2,7 @@
 
 #include "core/GlobalConstants.h"
 #include "core/RegularFile.h"
+#include "core/SaveFileCommit.h"
 
 #include <QDebug>
 #include <QFile>
@@ -163,7 +164,7 @@ int BucketMaster::save() const
             return 2;
         }
     }
-    if (!file.commit())
+    if (!SaveFileCommit::commit(file))
         return file.error() != QFileDevice::NoError ? int(file.error()) : int(QFileDevice::WriteError);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "core/DOMXMLParser.h"
 
 #include "core/RegularFile.h"
+#include "core/SaveFileCommit.h"
 
 #include <QAbstractMessageHandler>
 #include <QDebug>
@@ -185,10 +186,13 @@ bool DOMXMLParser::save()
                    << " Cannot write " << m_file.fileName() << ": " << file.errorString();
         return false;
     }
-    file.write(m_document.toByteArray(1));
-    if (!file.commit()) {
+    // A write the disk takes only in part is short, not failed.
+    const QByteArray bytes = m_document.toByteArray(1);
+    const bool whole = file.write(bytes) == bytes.size();
+    QString reason = file.errorString();
+    if (!whole || !SaveFileCommit::commit(file, &reason)) {
         qWarning() << "DOMXMLParser::save"
-                   << " Cannot write " << m_file.fileName() << ": " << file.errorString();
+                   << " Cannot write " << m_file.fileName() << ": " << reason;
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/PanelPointStringsContainer.h"
 #include "core/PointTextLines.h"
+#include "core/SaveFileCommit.h"
 #include "core/TCTypes.h"
 
 #include <QDebug>
@@ -61,13 +62,18 @@ bool PanelPointStringsFile::writeContainer(const PanelPointStringsContainer &tex
                    << " cannot write" << fileName() << file.errorString();
         return false;
     }
-    QTextStream stream(&file);
-    stream.setCodec(Encoding);
+    // A write the disk takes only in part is short, not failed: the length
+    // tells.
+    QString text;
+    QTextStream stream(&text);
     stream << texts;
     stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
+    const QByteArray bytes = text.toUtf8();
+    const bool whole = file.write(bytes) == bytes.size();
+    QString reason = file.errorString();
+    if (!whole || !SaveFileCommit::commit(file, &reason)) {
         qWarning() << "PanelPointStringsFile::writeContainer"
-                   << " writing" << fileName() << "failed:" << file.errorString() << "; the previous file stays";
+                   << " writing" << fileName() << "failed:" << reason << "; the previous file stays";
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "link/sc_syncPages.h"
 
 #include "core/RegularFile.h"
+#include "core/SaveFileCommit.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -89,5 +90,5 @@ bool sc_syncPages::save(const QString &fileName) const
         if (it->kept)
             stream << qint32(it.key()) << qint32(it->signature);
     }
-    return stream.status() == QDataStream::Ok && file.commit();
+    return stream.status() == QDataStream::Ok && SaveFileCommit::commit(file);
 }

@@ -1,5 +1,7 @@
 #include "reports/ReportFile.h"
 
+#include "core/SaveFileCommit.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
 #include <unistd.h>
 
 namespace {
@@ -49,9 +50,8 @@ void removeLeftovers(const QDir &dir)
     // time stamp, the number) and the temporary names beside it. Anyone's
     // own hidden files on the stick, such as the "._" files another
     // computer keeps beside a document, are not ours to remove.
-    static const QRegularExpression leftover(
-        QStringLiteral("^\\.[^._][^/]*\\d{14}_\\d\\.(txt|csv|pdf)(\\.[^.]+)?$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression leftover(QStringLiteral("^\\.[^._][^/]*\\d{14}_\\d\\.(txt|csv|pdf)(\\.[^.]+)?$"),
+                                             QRegularExpression::CaseInsensitiveOption);
     const QStringList hidden = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : hidden) {
         if (!leftover.match(name).hasMatch())
@@ -114,7 +114,7 @@ QSaveFile *ReportFile::openText()
 
 bool ReportFile::commitText()
 {
-    if (!m_text || !m_text->commit())
+    if (!m_text || !SaveFileCommit::commit(*m_text))
         return false;
     m_text.reset();
     // The complete text takes the report's name in one step.

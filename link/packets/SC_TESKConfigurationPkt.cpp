@@ -1,5 +1,6 @@
 #include "link/packets/SC_TESKConfigurationPkt.h"
 
+#include "core/SC_WarningSummary.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/PanelTextDecoder.h"
 #include "link/SC_LinkEffects.h"
@@ -107,7 +108,7 @@ void SC_TESKConfigurationPkt::handlePacketData()
         std::printf("sc_TESKConfiguration processed\n");
         m_client->setConfigurationPending(false);
         apply();
-    } else {
+    } else if (SC_WarningSummary::admitInScope()) {
         std::printf("sc_TESKConfiguration ignored\n");
     }
     std::fflush(stdout);

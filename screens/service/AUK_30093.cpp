@@ -1,6 +1,7 @@
 #include "screens/service/AUK_30093.h"
 
 #include "core/RegularFile.h"
+#include "core/SaveFileCommit.h"
 #include "core/TeskGlobalConfig.h"
 #include "frontpanel/USBController.h"
 #include "listscreens/MenuFilterSelector.h"
@@ -342,7 +343,7 @@ bool AUK_30093::writeHostCopy() const
         return false;
     QSaveFile copy(QDir(s_hostRoot).filePath(QLatin1String(ConfigurationFile)));
     return copy.open(QIODevice::WriteOnly) && copy.write(m_configurationBytes) == m_configurationBytes.size()
-           && copy.commit();
+           && SaveFileCommit::commit(copy);
 }
 
 void AUK_30093::startUpdate()

@@ -1,13 +1,37 @@
+#include "app/DataDirectoryLock.h"
 #include "app/EngineDirectories.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The data directory's lock: what a power cut can leave in its place never
-// stops a start, a live engine's lock does.
+namespace {
+
+QByteArray lockContents()
+{
+    QFile file(EngineDirectories::lockFileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeLock(const QByteArray &contents)
+{
+    QFile file(EngineDirectories::lockFileName());
+    if (file.open(QIODevice::WriteOnly))
+        file.write(contents);
+}
+
+// A lock file as engines before this one wrote it: process, program, host.
+QByteArray earlierEngineLock(qint64 processNumber, const QByteArray &program)
+{
+    return QByteArray::number(processNumber) + '\n' + program + "\nhost\n";
+}
+
+} // namespace
+
+// The data directory's lock: what a power cut or a dead engine can leave in
+// its place never stops a start, a live engine's lock does.
 class tst_EngineDirectories final : public QObject
 {
     Q_OBJECT
@@ -17,25 +41,56 @@ private slots:
     void cleanup();
     void leftOverLocks_data();
     void leftOverLocks();
-    void liveHolderKeepsIt();
+    void staleHolders_data();
+    void staleHolders();
+    void liveHolders_data();
+    void liveHolders();
+    void liveHolderInThisProcessKeepsIt();
+    void releasedWithItsHolder();
 
 private:
+    // A live process that is not this one, working in 'folder'.
+    bool startOther(const QString &folder);
+    QString folder() const { return QDir::current().canonicalPath(); }
+    void verifyTakenByThisProcess(const DataDirectoryLock &lock);
+
     QTemporaryDir m_directory;
+    QTemporaryDir m_elsewhere;
     QString m_before;
+    QProcess m_other;
 };
 
 void tst_EngineDirectories::init()
 {
-    QVERIFY(m_directory.isValid());
+    QVERIFY(m_directory.isValid() && m_elsewhere.isValid());
     m_before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_directory.path()));
 }
 
 void tst_EngineDirectories::cleanup()
 {
+    if (m_other.state() != QProcess::NotRunning) {
+        m_other.kill();
+        m_other.waitForFinished();
+    }
     QDir::setCurrent(m_before);
     QDir(m_directory.path()).removeRecursively();
     QDir().mkpath(m_directory.path());
+}
+
+bool tst_EngineDirectories::startOther(const QString &folder)
+{
+    m_other.setWorkingDirectory(folder);
+    m_other.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    return m_other.waitForStarted();
+}
+
+void tst_EngineDirectories::verifyTakenByThisProcess(const DataDirectoryLock &lock)
+{
+    QVERIFY(lock.isHeld());
+    const QList<QByteArray> lines = lockContents().split('\n');
+    QCOMPARE(lines.value(0).toLongLong(), QCoreApplication::applicationPid());
+    QCOMPARE(QFile::decodeName(lines.value(2)), folder());
 }
 
 void tst_EngineDirectories::leftOverLocks_data()
@@ -52,33 +107,98 @@ void tst_EngineDirectories::leftOverLocks()
 {
     QFETCH(QByteArray, contents);
     QFETCH(bool, directory);
-    const QString name = EngineDirectories::lockFileName();
-    if (directory) {
-        QVERIFY(QDir().mkdir(name));
-    } else {
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-    }
-    QLockFile lock(name);
+    if (directory)
+        QVERIFY(QDir().mkdir(EngineDirectories::lockFileName()));
+    else
+        writeLock(contents);
+    DataDirectoryLock lock(EngineDirectories::lockFileName());
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("names no engine; it is stale and taken over")));
     QVERIFY(EngineDirectories::holdDataDirectory(lock));
-    QVERIFY(lock.isLocked());
-    qint64 holder = 0;
-    QVERIFY(lock.getLockInfo(&holder, nullptr, nullptr));
-    QCOMPARE(holder, QCoreApplication::applicationPid());
+    verifyTakenByThisProcess(lock);
 }
 
-void tst_EngineDirectories::liveHolderKeepsIt()
+void tst_EngineDirectories::staleHolders_data()
 {
-    QLockFile running(EngineDirectories::lockFileName());
-    QVERIFY(running.tryLock(0));
-    QLockFile second(EngineDirectories::lockFileName());
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("earlier engine's lock, its number now another program's elsewhere") << "earlier";
+    QTest::newRow("number gone to another process since") << "restarted";
+    QTest::newRow("holder of another folder") << "another folder";
+    QTest::newRow("ended process") << "ended";
+    QTest::newRow("earlier engine's lock naming this process") << "this process";
+}
+
+// A lock whose process number the system has given to another process (an
+// engine on another port, say) does not stop a start.
+void tst_EngineDirectories::staleHolders()
+{
+    QFETCH(QString, holder);
+    QVERIFY(startOther(m_elsewhere.path()));
+    const qint64 other = m_other.processId();
+    const QByteArray live = LockHolder::ofProcess(other, folder()).contents();
+    if (holder == QLatin1String("earlier")) {
+        writeLock(earlierEngineLock(other, "sleep"));
+    } else if (holder == QLatin1String("restarted")) {
+        QList<QByteArray> lines = live.split('\n');
+        lines[1] = QByteArray::number(lines[1].toLongLong() + 1);
+        writeLock(lines.join('\n'));
+    } else if (holder == QLatin1String("another folder")) {
+        writeLock(LockHolder::ofProcess(other, QDir(m_elsewhere.path()).canonicalPath()).contents());
+    } else if (holder == QLatin1String("ended")) {
+        m_other.kill();
+        QVERIFY(m_other.waitForFinished());
+        writeLock(live);
+    } else {
+        writeLock(earlierEngineLock(QCoreApplication::applicationPid(), "tst_enginedirectories"));
+    }
+    DataDirectoryLock lock(EngineDirectories::lockFileName());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no longer holds this folder; it is stale")));
+    QVERIFY(EngineDirectories::holdDataDirectory(lock));
+    verifyTakenByThisProcess(lock);
+}
+
+void tst_EngineDirectories::liveHolders_data()
+{
+    QTest::addColumn<bool>("earlierEngine");
+    QTest::newRow("engine holding this folder") << false;
+    QTest::newRow("earlier engine still holding this folder") << true;
+}
+
+void tst_EngineDirectories::liveHolders()
+{
+    QFETCH(bool, earlierEngine);
+    QVERIFY(startOther(folder()));
+    const qint64 other = m_other.processId();
+    const QByteArray contents =
+        earlierEngine ? earlierEngineLock(other, "/bin/sleep") : LockHolder::ofProcess(other, folder()).contents();
+    writeLock(contents);
+    DataDirectoryLock lock(EngineDirectories::lockFileName());
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("is held by another engine \\(process %1\\)").arg(other)));
+    QVERIFY(!EngineDirectories::holdDataDirectory(lock));
+    QVERIFY(!lock.isHeld());
+    QCOMPARE(lockContents(), contents);
+}
+
+void tst_EngineDirectories::liveHolderInThisProcessKeepsIt()
+{
+    DataDirectoryLock running(EngineDirectories::lockFileName());
+    QCOMPARE(running.tryHold(), DataDirectoryLock::Outcome::Taken);
+    DataDirectoryLock second(EngineDirectories::lockFileName());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is held by another engine")));
     QVERIFY(!EngineDirectories::holdDataDirectory(second));
-    QVERIFY(!second.isLocked());
-    QVERIFY(running.isLocked());
+    QVERIFY(!second.isHeld());
+    QVERIFY(running.isHeld());
+}
+
+void tst_EngineDirectories::releasedWithItsHolder()
+{
+    {
+        DataDirectoryLock lock(EngineDirectories::lockFileName());
+        QCOMPARE(lock.tryHold(), DataDirectoryLock::Outcome::Taken);
+        QVERIFY(QFile::exists(EngineDirectories::lockFileName()));
+    }
+    QVERIFY(!QFile::exists(EngineDirectories::lockFileName()));
 }
 
 QTEST_GUILESS_MAIN(tst_EngineDirectories)

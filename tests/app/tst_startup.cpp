@@ -25,6 +25,7 @@ private slots:
     void frontPanelNameTaken_warnsAndRunsOn();
     void missingBus_warnsAndRunsOn();
     void heldDataDirectory_secondEngineExitsTouchingNothing();
+    void staleLockNamingAnotherEngine_startsAnyway();
     void portTaken_saysSo();
     void stopsWhileTheLinkAndAHistoricFetchRun();
 
@@ -176,6 +177,10 @@ void TestStartup::frontPanelNameTaken_warnsAndRunsOn()
     QVERIFY(rig.hostServices().waitForLine(QStringLiteral("call svc.watchdog keepAlive")) >= 0);
     QTRY_VERIFY_WITH_TIMEOUT(engine.standardError().contains(QStringLiteral("Cannot register the front-panel service")),
                              30000);
+    QVERIFY2(engine.standardError().contains(QStringLiteral("the name is owned by another process (%1, process %2)")
+                                                 .arg(other.baseService())
+                                                 .arg(QCoreApplication::applicationPid())),
+             qPrintable(engine.standardError()));
     QVERIFY(engine.isRunning());
     QVERIFY2(rig.stopEngine(), qPrintable(rig.failure()));
 
@@ -193,6 +198,9 @@ void TestStartup::missingBus_warnsAndRunsOn()
     QTRY_VERIFY_WITH_TIMEOUT(engine.standardError().contains(QStringLiteral("No session bus")), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(engine.standardError().contains(QStringLiteral("Cannot register the front-panel service")),
                              30000);
+    QVERIFY2(engine.standardError().contains(QRegularExpression(
+                 QStringLiteral("Cannot register the front-panel service\\s+\\S+\\s+:\\s+\"no session bus"))),
+             qPrintable(engine.standardError()));
     QVERIFY(engine.isRunning());
     QVERIFY2(rig.stopEngine(), qPrintable(rig.failure()));
     QCOMPARE(rig.hostServices().lines(), QStringList());
@@ -224,6 +232,40 @@ void TestStartup::heldDataDirectory_secondEngineExitsTouchingNothing()
     QVERIFY(names.open(QIODevice::ReadOnly));
     QCOMPARE(names.readAll(), QByteArray("kept\n"));
     QVERIFY(first.isRunning());
+    QVERIFY2(rig.stopEngine(), qPrintable(rig.failure()));
+}
+
+// A lock left by an engine that died names a process number the system may
+// have given since to another engine, one that holds another folder.
+void TestStartup::staleLockNamingAnotherEngine_startsAnyway()
+{
+    EndToEndRig rig(rigOptions());
+    EngineProcess &first = rig.engine();
+    QVERIFY2(rig.start(), qPrintable(rig.failure()));
+    QVERIFY2(first.waitForLogged(QStringLiteral("listening on port")), qPrintable(first.standardError()));
+
+    // The second engine's port is held here: its start is over once it has
+    // found it taken.
+    QTcpServer holder;
+    QVERIFY(holder.listen(QHostAddress::AnyIPv4, 0));
+    const quint16 port = holder.serverPort();
+    const QDir folder(QDir(first.directory()).filePath(QStringLiteral("c:/DESKSIM/DESKSIM 3_6/data%1").arg(port)));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    QFile lock(folder.filePath(QStringLiteral("teskengine.lock")));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    // As the engines before this one wrote it: process, program, host.
+    lock.write(QByteArray::number(first.processId()) + "\nteskengine\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+
+    EngineProcess second;
+    second.useDirectoryOf(first);
+    QVERIFY(second.start({QStringLiteral("--port=%1").arg(port)}));
+    QVERIFY2(second.waitForLogged(QStringLiteral("cannot listen on port %1").arg(port)),
+             qPrintable(second.standardError()));
+    QVERIFY2(second.standardError().contains(QStringLiteral("no longer holds this folder; it is stale and taken over")),
+             qPrintable(second.standardError()));
+    QVERIFY(first.isRunning());
+    QVERIFY(second.terminate());
     QVERIFY2(rig.stopEngine(), qPrintable(rig.failure()));
 }
 

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "MessageCapture.h"
 #include "StdoutCapture.h"
 #include "core/TeskGlobalConfig.h"
@@ -53,6 +54,8 @@ private slots:
     void savedSettingsAreReadBack_data();
     void savedSettingsAreReadBack();
     void unchangedSettingWritesNothing();
+    void saveOnFullDiskKeepsPreviousFile_data();
+    void saveOnFullDiskKeepsPreviousFile();
     void setLanguages_data();
     void setLanguages();
     void evacuateWithoutLoginSignalsEveryTime();
@@ -212,6 +215,41 @@ void TestTeskGlobalConfig::unchangedSettingWritesNothing()
     m_config->setCurrentLang(1);
     m_config->setLogicalAddr(false);
     QVERIFY(!QFile::exists(savedFile));
+}
+
+void TestTeskGlobalConfig::saveOnFullDiskKeepsPreviousFile_data()
+{
+    QTest::addColumn<bool>("savedBefore");
+    QTest::newRow("first save") << false;
+    QTest::newRow("later save") << true;
+}
+
+// A disk with no room left: the settings saved before (or the defaults) are
+// what the next start reads, without a warning about an empty file.
+void TestTeskGlobalConfig::saveOnFullDiskKeepsPreviousFile()
+{
+    QFETCH(bool, savedBefore);
+    reload();
+    if (savedBefore)
+        m_config->setLogicalZones(true);
+    const QByteArray previous = readSaved();
+
+    MessageCapture messages;
+    {
+        const FileSizeLimit limit(0);
+        m_config->setCurrentLang(2);
+    }
+    QCOMPARE(QFile::exists(savedFile), savedBefore);
+    QCOMPARE(readSaved(), previous);
+    QVERIFY2(messages.warnings().size() == 1 && messages.warnings().first().contains(qt_error_string(EFBIG)),
+             qPrintable(messages.warnings().join(QLatin1Char('\n'))));
+
+    StdoutCapture output;
+    reload();
+    QVERIFY(!output.text().contains(schemaFailure));
+    QVariantList expected = defaults;
+    expected[2] = savedBefore;
+    QCOMPARE(fileSettings(m_config), expected);
 }
 
 void TestTeskGlobalConfig::setLanguages_data()
