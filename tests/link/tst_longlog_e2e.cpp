@@ -83,10 +83,14 @@ void tst_LongLogEndToEnd::refetchKeepsTheNewest()
     QVERIFY(link.said(QStringLiteral("eventlog live-acked 11 last=4465"), from));
 
     // The fetch's events are stored behind the live ones that come with
-    // them: the fire is stored while the fetch is in hand.
+    // them: the whole log and then the fire reach the engine while it is
+    // busy, and the fire is stored before the fetched events.
     engineClock.advance(EventLog::HistoricEventsSynchronizer::StartDelayMs);
-    QVERIFY(link.said(QStringLiteral("eventlog historic-sent 70001"), from));
+    QTRY_COMPARE_WITH_TIMEOUT(EventLog::HistoricEventsSynchronizer::instance()->stateName(),
+                              QStringLiteral("RegisteredState"), InProcessLink::WaitMs);
+    QVERIFY(link.waitForLineStalled(QStringLiteral("eventlog historic-sent 70001"), from, InProcessLink::WaitMs) >= 0);
     link.command(QStringLiteral("eventlog raise fire 1"));
+    QVERIFY(link.waitForLineStalled(QStringLiteral("eventlog raised 1 last=4466"), from, InProcessLink::WaitMs) >= 0);
     QVERIFY(link.said(QStringLiteral("eventlog live-acked 12 last=4466"), from));
     QVERIFY(link.said(QStringLiteral("eventlog historic-done"), from));
     QVERIFY(link.said(QStringLiteral("eventlog deregistered"), from));
