@@ -12,6 +12,7 @@
 #include "link/SyncClient.h"
 #include "listscreens/StatusSelector.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/HistoricEventsSynchronizer.h"
 #include "pointmodels/EventLogQueryModel.h"
 #include "pointmodels/model.h"
 #include "reports/AUK_30107.h"
@@ -141,6 +142,9 @@ void tst_EventLogEndToEnd::initTestCase()
     QVERIFY2(done >= 0, qPrintable(m_controller.lines().mid(from).join('\n')));
     // The sync fetches the controller's log: the events behind its counts.
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("eventlog historic-done"), from) >= 0);
+    // ... and the engine has ended its side of the fetch: a fetch that ends
+    // later refreshes the list at once, in the middle of a later step.
+    QVERIFY(waitUntil([] { return !EventLog::HistoricEventsSynchronizer::instance()->isRunning(); }));
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
     // The reports go to a stick in the panel's socket.

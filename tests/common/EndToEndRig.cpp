@@ -8,6 +8,9 @@ namespace {
 
 const QString LinkUp = QStringLiteral("SyncClient::linkStateChanged link up status 2");
 const QString CannotListen = QStringLiteral("SC_Ethernet::start cannot listen on port");
+// The sanitized engine listens once its start-up is done: on a busy
+// machine that has taken close to a minute.
+constexpr int ListeningTimeoutMs = 120000;
 
 } // namespace
 
@@ -58,7 +61,7 @@ bool EndToEndRig::startEngine()
     const bool told = waitUntil([&] {
         said = m_engine.standardError().mid(logged);
         return ListeningPort::fromLog(said) != 0 || said.contains(CannotListen) || !m_engine.isRunning();
-    });
+    }, ListeningTimeoutMs);
     m_listeningPort = ListeningPort::fromLog(said);
     if (!told || !m_engine.isRunning())
         return fail(QStringLiteral("The engine did not say where it listens"));

@@ -23,7 +23,9 @@
 
 namespace {
 
-constexpr int LinkTimeoutMs = 60000;
+// Counted from the start-up's beginning, which on a busy machine has taken
+// close to a minute for the sanitized engine.
+constexpr int LinkTimeoutMs = 120000;
 
 HostChild s_host;
 PanelSimProcess *s_controller = nullptr;
