@@ -68,6 +68,14 @@ bool EndToEndRig::startEngine()
     return true;
 }
 
+bool EndToEndRig::restartEngineOnItsPort()
+{
+    if (m_listeningPort == 0 || !m_options.portArgument)
+        return fail(QStringLiteral("The engine had no port of its own to restart on"));
+    m_port = m_listeningPort;
+    return startEngine();
+}
+
 // An engine started again under a running controller is out of step with
 // its toggle, so its first answer may be either.
 bool EndToEndRig::waitForLink(int from)

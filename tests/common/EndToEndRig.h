@@ -48,6 +48,12 @@ public:
     // it cannot). An engine started again listens on another port: tell a
     // running controller ("connect <listeningPort()>").
     bool startEngine();
+    // Starts the engine again where it listened before, as a panel's engine
+    // restarts, so that a controller trying to reconnect finds it there
+    // (its port setting, and so its data folder, becomes that port). The
+    // port lies free from the stop until then; the system hands out other
+    // ports to those that ask for any.
+    bool restartEngineOnItsPort();
     // Once the controller connects again (at or after its line 'from'):
     // waits until a heartbeat is answered and the engine reports the link up.
     bool waitForLink(int from);
@@ -65,7 +71,7 @@ private:
     bool fail(const QString &what);
 
     const Options m_options;
-    const quint16 m_port;
+    quint16 m_port;
     quint16 m_listeningPort = 0;
     // Declared in the order they start, so that they end the other way round.
     HostServicesProcess m_hostServices;

@@ -201,7 +201,7 @@ void tst_PanelSimSyncEndToEnd::restartedEngineIsSynchronisedAgain()
     from = controller.lineCount();
     QVERIFY2(rig.stopEngine(), qPrintable(rig.failure()));
     QVERIFY(controller.waitForLine(QStringLiteral("disconnected"), from) >= 0);
-    QVERIFY2(rig.startEngine(), qPrintable(rig.failure()));
+    QVERIFY2(rig.restartEngineOnItsPort(), qPrintable(rig.failure()));
     QVERIFY2(rig.waitForLink(from), qPrintable(rig.failure()));
     QVERIFY2(syncDone(controller, from, failure), qPrintable(failure));
     QCOMPARE(controller.count(QStringLiteral("sync done")), 2);
