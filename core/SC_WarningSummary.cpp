@@ -4,26 +4,6 @@
 
 #include <QDebug>
 
-#include <atomic>
-#include <utility>
-
-namespace {
-
-// The summary of the scope open on this thread, if any.
-thread_local SC_WarningSummary *t_scopeSummary = nullptr;
-// Set while a summary writes what it admitted, which must not be counted again.
-thread_local bool t_writingAdmitted = false;
-// The handler a scope replaced; messages it does not hold back go on there.
-std::atomic<QtMessageHandler> s_handlerBeforeScope{nullptr};
-
-void passToHandlerBeforeScope(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (const QtMessageHandler handler = s_handlerBeforeScope.load())
-        handler(type, context, message);
-}
-
-} // namespace
-
 SC_WarningSummary::SC_WarningSummary(const QString &where, QObject *parent)
     : QObject(parent)
     , m_where(where)
@@ -53,40 +33,7 @@ bool SC_WarningSummary::admit()
 
 void SC_WarningSummary::write(const QString &text)
 {
-    const bool wasWriting = std::exchange(t_writingAdmitted, true);
     qWarning().noquote() << text;
-    t_writingAdmitted = wasWriting;
-}
-
-bool SC_WarningSummary::admitInScope()
-{
-    return !t_scopeSummary || t_scopeSummary->admit();
-}
-
-SC_WarningSummary::Scope::Scope(SC_WarningSummary &summary)
-{
-    if (t_scopeSummary)
-        return;
-    m_outermost = true;
-    t_scopeSummary = &summary;
-    s_handlerBeforeScope.store(qInstallMessageHandler(&SC_WarningSummary::summariseMessage));
-}
-
-SC_WarningSummary::Scope::~Scope()
-{
-    if (!m_outermost)
-        return;
-    t_scopeSummary = nullptr;
-    qInstallMessageHandler(s_handlerBeforeScope.load());
-}
-
-// Only warnings are held back: the debug and information lines of a packet
-// handled as it should be are the trace that tells what the engine did.
-void SC_WarningSummary::summariseMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    SC_WarningSummary *summary = t_scopeSummary;
-    if (type != QtWarningMsg || !summary || t_writingAdmitted || summary->admit())
-        passToHandlerBeforeScope(type, context, message);
 }
 
 // A quiet second lets the next warning through at once; a busy one starts
@@ -96,7 +43,7 @@ void SC_WarningSummary::endPeriod()
     m_written = 0;
     if (m_counted == 0)
         return;
-    write(QStringLiteral("%1 %2 more warnings like these in the last second").arg(m_where).arg(m_counted));
+    qWarning().noquote().nospace() << m_where << " " << m_counted << " more warnings like these in the last second";
     m_counted = 0;
     m_period->start(PeriodMs);
 }

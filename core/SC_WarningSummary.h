@@ -30,30 +30,7 @@ public:
             write(makeText());
     }
 
-    // While a scope lives, every warning its thread writes goes through the
-    // summary, whichever code writes it: the handling of a received packet
-    // opens one, so no warning a sender can repeat at will needs a summary
-    // of its own. Scopes nest; one thread at a time opens them.
-    // A line written otherwise than as a warning (a text printed to
-    // standard output) that a sender can repeat: true when it is to be
-    // written, always so outside a scope; counted with the warnings.
-    static bool admitInScope();
-
-    class Scope final
-    {
-    public:
-        explicit Scope(SC_WarningSummary &summary);
-        ~Scope();
-        Scope(const Scope &) = delete;
-        Scope &operator=(const Scope &) = delete;
-
-    private:
-        bool m_outermost = false;
-    };
-
 private:
-    static void summariseMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
-
     // Counts one warning; true when it is to be written.
     bool admit();
     void write(const QString &text);

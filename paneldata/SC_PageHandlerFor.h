@@ -30,9 +30,9 @@ public:
             return false;
         }
         if (!packet.isRoutedHere()) {
-            qWarning().nospace() << "SC_PacketHandler::handlePage"
-                                 << " Page " << packet.pageId() << " panel " << packet.panelNumber() << " part "
-                                 << packet.partNumber() << " is not for this engine; acknowledged, nothing stored";
+            qDebug().nospace() << "SC_PacketHandler::handlePage"
+                               << " Page " << packet.pageId() << " panel " << packet.panelNumber() << " part "
+                               << packet.partNumber() << " is not for this engine; acknowledged, nothing stored";
             return true;
         }
         if (packet.unreadBytes() > 0) {

@@ -1,5 +1,6 @@
 #include "link/packets/SC_EventLogAckPacket.h"
 
+#include "core/SC_WarningSummary.h"
 #include "link/SyncClient.h"
 
 #include <QDebug>
@@ -42,8 +43,10 @@ void SC_EventLogAckPacket::handlePacketData()
     case TransferComplete:
         return;
     default:
-        qWarning().nospace() << "Bad EventLog Ack received ( " << int(m_fields.ackType)
-                             << " ) SC_EventLogAckPacket::handlePacketData";
+        m_client->receiveWarnings().warn([this] {
+            return QStringLiteral("Bad EventLog Ack received ( %1 ) SC_EventLogAckPacket::handlePacketData")
+                .arg(int(m_fields.ackType));
+        });
     }
 }
 

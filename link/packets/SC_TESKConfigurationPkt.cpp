@@ -1,6 +1,5 @@
 #include "link/packets/SC_TESKConfigurationPkt.h"
 
-#include "core/SC_WarningSummary.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/PanelTextDecoder.h"
 #include "link/SC_LinkEffects.h"
@@ -108,7 +107,7 @@ void SC_TESKConfigurationPkt::handlePacketData()
         std::printf("sc_TESKConfiguration processed\n");
         m_client->setConfigurationPending(false);
         apply();
-    } else if (SC_WarningSummary::admitInScope()) {
+    } else {
         std::printf("sc_TESKConfiguration ignored\n");
     }
     std::fflush(stdout);

@@ -13,7 +13,6 @@ private slots:
     void floodBecomesCountPerSecond();
     void quietSecondLetsWarningsThrough();
     void onlyWrittenTextsAreMade();
-    void scopeSummarisesWhatItsThreadWarns();
 };
 
 void tst_SC_WarningSummary::floodBecomesCountPerSecond()
@@ -71,39 +70,6 @@ void tst_SC_WarningSummary::onlyWrittenTextsAreMade()
     QCOMPARE(log.warnings().last(), QStringLiteral("packet 9 dropped"));
     clock.advance(SC_WarningSummary::PeriodMs);
     QCOMPARE(log.warnings().last(), QStringLiteral("Made::test 990 more warnings like these in the last second"));
-}
-
-// Whatever code warns while a scope is open, its warnings share the one
-// summary, with the printed lines it admits; other messages, and warnings
-// after the scope, are written as ever.
-void tst_SC_WarningSummary::scopeSummarisesWhatItsThreadWarns()
-{
-    FakeClock clock;
-    MessageCapture log;
-    SC_WarningSummary summary(QStringLiteral("Scope::test"));
-    int printed = 0;
-    {
-        const SC_WarningSummary::Scope outer(summary);
-        for (int i = 0; i < 300; ++i) {
-            const SC_WarningSummary::Scope nested(summary);
-            qWarning() << "first kind" << i;
-            qWarning() << "second kind" << i;
-            qDebug() << "trace" << i;
-            summary.warn(QStringLiteral("written through the summary %1").arg(i));
-            printed += SC_WarningSummary::admitInScope() ? 1 : 0;
-        }
-    }
-    // Four lines each time: the first ten lines of the second are written.
-    QCOMPARE(printed, 2);
-    QCOMPARE(log.warnings().size(), SC_WarningSummary::WrittenPerSecond - printed);
-    QCOMPARE(log.warnings().last(), QStringLiteral("second kind 2"));
-    QCOMPARE(log.messages().filter(QStringLiteral("trace")).size(), 300);
-    qWarning() << "after the scope";
-    QVERIFY(SC_WarningSummary::admitInScope());
-    QCOMPARE(log.warnings().size(), SC_WarningSummary::WrittenPerSecond - printed + 1);
-
-    clock.advance(SC_WarningSummary::PeriodMs);
-    QCOMPARE(log.warnings().last(), QStringLiteral("Scope::test 1190 more warnings like these in the last second"));
 }
 
 QTEST_GUILESS_MAIN(tst_SC_WarningSummary)
