@@ -150,6 +150,10 @@ int run(const char *testName, char *program, std::function<int()> runTests)
         s_listening = nullptr;
     }
     s_host.stop();
+    // An engine that asks its host for a calibration or a firmware upgrade
+    // ends well, as the program does.
+    if (teskengine_exitMessage(engineResult))
+        engineResult = 0;
     return s_testResult != 0 ? s_testResult : engineResult;
 }
 
