@@ -9,15 +9,21 @@
 #include "WaitUntil.h"
 #include "WidgetShot.h"
 #include "app/EngineLinkEffects.h"
+#include "app/EnginePanelEnvironment.h"
+#include "app/FrontPanelKeys.h"
 #include "app/ListScreenPagesWiring.h"
 #include "app/PageHeaderSource.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "frontpanel/DB_TESK_FP_Interface.h"
+#include "frontpanel/InputSignaller.h"
 #include "listscreens/ForceSelector.h"
 #include "listscreens/PointsSelector.h"
 #include "listscreens/ZoneSelector.h"
+#include "paneldata/PanelCounters.h"
 #include "pointmodels/DisablementsAndStatusModel.h"
 #include "pointmodels/DisablementsModelItem.h"
+#include "pointmodels/EventLogQueryModel.h"
 #include "pointmodels/FilteredRoles.h"
 #include "pointmodels/SystemStatusPointsModel.h"
 #include "pointmodels/SystemStatusPointsModelItem.h"
@@ -25,9 +31,12 @@
 #include "screens/control/AUK_30005.h"
 #include "screens/control/AUK_30103.h"
 #include "screens/status/AUK_30025.h"
+#include "screens/status/AUK_30073.h"
+#include "screens/status/AUK_30074.h"
 #include "session/PageStack.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90003.h"
+#include "widgets/AUK_90011.h"
 #include "widgets/AUK_90033.h"
 #include "widgets/AUK_90055.h"
 
@@ -58,6 +67,18 @@ constexpr quint8 Sounder = 33;
 // The force screen's output actions, by row: on, unforce, pulse 1.
 constexpr int ForceOnRow = 0;
 constexpr int Pulse1Row = 2;
+
+// Events that stand through this panel's reset, on loop 1's points.
+struct StandingEvent
+{
+    const char *command;
+    quint8 node;
+    quint8 point;
+    bool disablement;
+};
+constexpr StandingEvent StandingEvents[] = {{"pointevent fault 1 1 5", 1, 5, false},
+                                            {"pointevent disablement 1 1 6", 1, 6, true},
+                                            {"pointevent fire 2 1 3", 2, 3, false}};
 
 QString topPage()
 {
@@ -116,6 +137,7 @@ private slots:
     void forcedSounderReadsItsPulse();
     void forcedAndDisabledFirePointsAreFirePoints_data();
     void forcedAndDisabledFirePointsAreFirePoints();
+    void resetLeavesEachStandingEventOnceInTheLists_data();
     void resetLeavesEachStandingEventOnceInTheLists();
 
 private:
@@ -123,12 +145,17 @@ private:
     // the points ticked and sent; true once the controller applied them.
     bool force(bool outputs, int actionRow, const QList<quint8> &points, int action);
     void settle();
+    // The operator's RESET key, confirmed; true once the controller resets.
+    bool resetByKey();
 
     std::unique_ptr<EnglishTexts> m_english;
     ArtworkDir m_directory;
     EngineLinkEffects m_effects;
     std::unique_ptr<SameThreadLink> m_link;
     std::unique_ptr<FakeClock> m_clock;
+    EnginePanelEnvironment m_keys;
+    // When each standing event began, in the order of StandingEvents.
+    QStringList m_standingSince;
 };
 
 void tst_SitePlaysEndToEnd::initTestCase()
@@ -151,11 +178,16 @@ void tst_SitePlaysEndToEnd::initTestCase()
     QVERIFY(m_link->logOnUser(7, QStringLiteral("7777"), 11));
     PageStack::instance()->showMainScreen(false);
     QCOMPARE(topPage(), QStringLiteral("AUK_30002"));
+    // The front panel's keys reach the key dispatch as the start-up wires them.
+    FrontPanelKeys::connectFrontPanelKeys(DB_TESK_FP_Interface::instance(), InputSignaller::instance());
+    InputSignaller::setEnvironment(&m_keys);
+    InputSignaller::setKeysEnabled(true);
     m_clock = std::make_unique<FakeClock>();
 }
 
 void tst_SitePlaysEndToEnd::cleanupTestCase()
 {
+    InputSignaller::setEnvironment(nullptr);
     PageStack::destroyInstance();
     m_clock.reset();
     m_link.reset();
@@ -281,9 +313,10 @@ void tst_SitePlaysEndToEnd::forcedAndDisabledFirePointsAreFirePoints()
     // The centred card reads the controller's values: its input forced, or
     // disabled.
     const QModelIndex card = summary->fireModel()->index(0, 0);
-    const int role = disabled ? SystemStatusPointsModelItem::InputDisabledRole
-                              : SystemStatusPointsModelItem::InputForcedRole;
-    const QString mark = QCoreApplication::translate("QObject", disabled ? "_DISABLED_POINTVALUE" : "_FORCED_POINTVALUE");
+    const int role =
+        disabled ? SystemStatusPointsModelItem::InputDisabledRole : SystemStatusPointsModelItem::InputForcedRole;
+    const QString mark =
+        QCoreApplication::translate("QObject", disabled ? "_DISABLED_POINTVALUE" : "_FORCED_POINTVALUE");
     QVERIFY2(waitUntil(
                  [&] {
                      settle();
@@ -298,18 +331,23 @@ void tst_SitePlaysEndToEnd::forcedAndDisabledFirePointsAreFirePoints()
     PageStack::instance()->showMainScreen(false);
 }
 
+void tst_SitePlaysEndToEnd::resetLeavesEachStandingEventOnceInTheLists_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("typed reset") << false;
+    QTest::newRow("RESET key") << true;
+}
+
 // A fault and a disablement on this panel and a fire on panel 2 stand
-// through this panel's reset: the engine's lists of what stands (its
-// unrestored events) hold each of them once, at the time it began.
+// through this panel's reset, typed at the controller or the operator's
+// RESET key: the engine takes every event before the reset as restored, so
+// the controller logs the fire and the fault again at the time each began,
+// and the event log's list of what stands holds each once; the disablement
+// stays in the disabled-point maps and the counts, and is logged once. The
+// summary's lists and counters show them all.
 void tst_SitePlaysEndToEnd::resetLeavesEachStandingEventOnceInTheLists()
 {
-    const struct
-    {
-        const char *command;
-        quint8 node;
-        quint8 point;
-    } standing[] = {
-        {"pointevent fault 1 1 5", 1, 5}, {"pointevent disablement 1 1 6", 1, 6}, {"pointevent fire 2 1 3", 2, 3}};
+    QFETCH(bool, byKey);
     const auto rows = [](const QString &where) {
         QStringList found;
         QSqlQuery query(QStringLiteral("SELECT seqNo, timeAndDate, restoredEventStatus FROM EventLog WHERE ") + where
@@ -321,31 +359,105 @@ void tst_SitePlaysEndToEnd::resetLeavesEachStandingEventOnceInTheLists()
                          .arg(query.value(2).toInt() ? QStringLiteral(" restored") : QString());
         return found;
     };
-    const auto of = [](quint8 node, quint8 point) {
-        return QStringLiteral("node = %1 AND pointNum = %2 AND channelAddr = 1").arg(node).arg(point);
+    const auto of = [](const StandingEvent &event) {
+        return QStringLiteral("node = %1 AND pointNum = %2 AND channelAddr = 1").arg(event.node).arg(event.point);
     };
-    QStringList began;
-    for (const auto &event : standing) {
-        const int from = m_link->controller().lineCount();
-        m_link->controller().command(QLatin1String(event.command));
-        const int raised = m_link->waitForLine(QStringLiteral("eventlog raised 1 last="), from);
-        QVERIFY(raised >= 0);
-        const int seqNo = m_link->controller().lines().at(raised).section(QLatin1Char('='), 1).toInt();
-        QVERIFY(waitUntil([&] { return rows(of(event.node, event.point)).size() == 1; }, Timeout));
-        QVERIFY(rows(of(event.node, event.point)).constFirst().startsWith(QStringLiteral("%1@").arg(seqNo)));
-        began << rows(of(event.node, event.point)).constFirst().section(QLatin1Char('@'), 1);
+    // The events are raised once, and stand through both resets.
+    if (m_standingSince.isEmpty()) {
+        for (const StandingEvent &event : StandingEvents) {
+            const int from = m_link->controller().lineCount();
+            m_link->controller().command(QLatin1String(event.command));
+            const int raised = m_link->waitForLine(QStringLiteral("eventlog raised 1 last="), from);
+            QVERIFY(raised >= 0);
+            const int seqNo = m_link->controller().lines().at(raised).section(QLatin1Char('='), 1).toInt();
+            QVERIFY(waitUntil([&] { return rows(of(event)).size() == 1; }, Timeout));
+            QVERIFY(rows(of(event)).constFirst().startsWith(QStringLiteral("%1@").arg(seqNo)));
+            m_standingSince << rows(of(event)).constFirst().section(QLatin1Char('@'), 1);
+        }
     }
+
+    PageStack::instance()->showMainScreen(false);
     const int from = m_link->controller().lineCount();
-    m_link->controller().command(QStringLiteral("reset"));
+    if (byKey)
+        QVERIFY(resetByKey());
+    else
+        m_link->controller().command(QStringLiteral("reset"));
     const int reported = m_link->waitForLine(QStringLiteral("eventlog standing reported="), from);
     QVERIFY(reported >= 0);
     const int last = m_link->controller().lines().at(reported).section(QLatin1Char('='), 3).toInt();
     QVERIFY(waitUntil([&] { return !rows(QStringLiteral("seqNo = %1").arg(last)).isEmpty(); }, Timeout));
-    for (int i = 0; i < int(std::size(standing)); ++i) {
-        const QString where = of(standing[i].node, standing[i].point) + QStringLiteral(" AND restoredEventStatus = 0");
-        QCOMPARE(rows(where).size(), 1);
-        QCOMPARE(rows(where).constFirst().section(QLatin1Char('@'), 1), began.at(i));
+    for (int i = 0; i < int(std::size(StandingEvents)); ++i) {
+        const StandingEvent &event = StandingEvents[i];
+        const QStringList standing = rows(of(event) + QStringLiteral(" AND restoredEventStatus = 0"));
+        QVERIFY2(event.disablement || standing.size() == 1, qPrintable(standing.join(QLatin1Char(' '))));
+        if (event.disablement)
+            QCOMPARE(rows(of(event)).size(), 1);
+        else
+            QCOMPARE(standing.constFirst().section(QLatin1Char('@'), 1), m_standingSince.at(i));
     }
+
+    // The event log's list of the faults and fires not restored: the fault
+    // and panel 2's fire, once each.
+    auto *log = new AUK_30073(QCoreApplication::translate("AUK_30069", "_STATUS_LOGTITLE"),
+                              quint16(1u << EventLog::CategoryFault | 1u << EventLog::CategoryFire), true, nullptr);
+    PageStack::instance()->push(log);
+    settle();
+    QCOMPARE(log->findChild<QLabel *>(QStringLiteral("counter"))->text(), QStringLiteral("001/002"));
+    QStringList listed;
+    const QAbstractItemModel *cards = log->findChild<AUK_90011 *>()->listView()->model();
+    for (int row = 0; row < cards->rowCount(); ++row) {
+        const QModelIndex card = cards->index(row, 0);
+        listed << QStringLiteral("%1.%2.%3")
+                      .arg(card.data(EventLogQueryModel::PanelNumberRole).toInt())
+                      .arg(card.data(EventLogQueryModel::ChannelAddrRole).toInt())
+                      .arg(card.data(EventLogQueryModel::PointNumberRole).toInt());
+    }
+    std::sort(listed.begin(), listed.end());
+    QCOMPARE(listed, QStringList({QStringLiteral("1.1.5"), QStringLiteral("2.1.3")}));
+    QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
+    WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()),
+                              QStringLiteral("AUK_30073_standing_after_reset"));
+
+    // The general summary: the fault once in its faults list, the disabled
+    // point once in its disablements list, the counters the controller's.
+    PageStack::instance()->showMainScreen(false);
+    emit DB_TESK_FP_Interface::instance()->generalPressed();
+    QCoreApplication::processEvents();
+    auto *summary = shown<AUK_30074>("AUK_30074");
+    QVERIFY(summary);
+    const int faults = m_link->controller().siteTotal(QStringLiteral("faults"));
+    const int disablements = m_link->controller().siteTotal(QStringLiteral("disablements"));
+    QVERIFY(waitUntil([faults] { return PanelCounters::instance()->faults(254) == faults; }, Timeout));
+    settle();
+    QCOMPARE(summary->faultsViewer().button()->buttonValue(), QString::number(faults));
+    QCOMPARE(summary->disablementsViewer().button()->buttonValue(), QString::number(disablements));
+    QTest::mouseClick(summary->faultsViewer().button(), Qt::LeftButton);
+    QVERIFY(waitUntil([summary] { return summary->faultsModel().rowCount() == 1; }, Timeout));
+    const QModelIndex fault = summary->faultsModel().index(0, 0);
+    QCOMPARE(fault.data(EventLogQueryModel::PanelNumberRole).toInt(), 1);
+    QCOMPARE(fault.data(EventLogQueryModel::PointNumberRole).toInt(), 5);
+    settle();
+    QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
+    WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QStringLiteral("AUK_30074_faults_after_reset"));
+    QTest::mouseClick(summary->disablementsViewer().button(), Qt::LeftButton);
+    QVERIFY(waitUntil(
+        [summary] {
+            summary->updateDisablementsPoints();
+            return pointsOf(*summary->disablementsModel()).count(QStringLiteral("1.6")) == 1;
+        },
+        Timeout));
+    PageStack::instance()->showMainScreen(false);
+}
+
+bool tst_SitePlaysEndToEnd::resetByKey()
+{
+    const int from = m_link->controller().lineCount();
+    emit DB_TESK_FP_Interface::instance()->resetPressed();
+    QCoreApplication::processEvents();
+    if (topPage() != QLatin1String("AUK_40030"))
+        return false;
+    press(topPopup(), "leftButton");
+    return m_link->waitForLine(QStringLiteral("operator reset"), from) >= 0;
 }
 
 QTEST_MAIN(tst_SitePlaysEndToEnd)

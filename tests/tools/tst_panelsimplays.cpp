@@ -27,6 +27,7 @@ constexpr quint8 FirstZoneLed = 21;
 // detector.
 constexpr quint8 SounderPoint = 2;
 constexpr quint8 DetectorPoint = 1;
+constexpr quint8 DisabledPoint = 3;
 
 // The engine's end of the link: it takes the controller's connection, sends
 // it the engine's packets and keeps what comes back, the output points'
@@ -287,9 +288,11 @@ void tst_PanelSimPlays::forcedOutputStateIsTheOutputsState()
     QCOMPARE(capabilityBits(reply) & 0x03, 0x02);
 }
 
-// A reset of this panel reports what still stands again, as it stands: a
-// fault the operator accepted stays accepted, and each event keeps the
-// time it began, whatever the clock says at the reset.
+// A reset of this panel reports the fires and faults that still stand
+// again, as they stand: a fault the operator accepted stays accepted, and
+// each keeps the time it began, whatever the clock says at the reset. A
+// disablement still standing is not logged again: the disabled-point maps
+// and the counts carry it through the reset.
 void tst_PanelSimPlays::standingEventsKeepTheirTimeAndAcceptance()
 {
     constexpr int EventLogData = 139;
@@ -306,9 +309,10 @@ void tst_PanelSimPlays::standingEventsKeepTheirTimeAndAcceptance()
     Controller::setPanelSeconds(Began);
     QVERIFY(m_eventLog->raiseOnPoint(EventLogService::Kind::Fault, 1, 1, DetectorPoint));
     QVERIFY(m_eventLog->raiseOnPoint(EventLogService::Kind::Fire, 2, 1, 4));
+    QVERIFY(m_eventLog->raiseOnPoint(EventLogService::Kind::Disablement, 1, 1, DisabledPoint));
     QVERIFY(settled());
     const QVector<LkMessage> raised = m_engine->received(EventLogData);
-    QCOMPARE(raised.size(), 2);
+    QCOMPARE(raised.size(), 3);
     QVariantMap fault = read(raised.at(0));
     const QVariantMap fire = read(raised.at(1));
     m_engine->send("eventlog-accept", {{QStringLiteral("node"), fault.value(QStringLiteral("node"))},
@@ -323,7 +327,10 @@ void tst_PanelSimPlays::standingEventsKeepTheirTimeAndAcceptance()
     QVERIFY(m_eventLog->resetPanel(1));
     QVERIFY(settled());
     const QVector<LkMessage> logged = m_engine->received(EventLogData, from);
-    QCOMPARE(logged.size(), 3);
+    QStringList loggedLines;
+    for (const LkMessage &message : logged)
+        loggedLines << line(read(message));
+    QVERIFY2(logged.size() == 3, qPrintable(loggedLines.join(QLatin1String(", "))));
     QCOMPARE(read(logged.at(0)).value(QStringLiteral("eventCode")).toInt(), int(m_controller->site().resetEventCode));
     QCOMPARE(line(read(logged.at(1))), line(fault));
     QCOMPARE(line(read(logged.at(2))), line(fire));

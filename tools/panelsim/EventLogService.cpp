@@ -138,8 +138,9 @@ void EventLogService::registerCommands(CommandInterpreter &interpreter)
         QStringLiteral("reset"), QStringLiteral("[panel]"),
         QStringLiteral("the panel's fire reset: the reset event with its reset code; the "
                        "panel's fires, counts and fire outputs cleared, other panels' fires "
-                       "kept; after this panel's reset the sounders' silence ends and the fires, faults and "
-                       "disablements still standing are sent again, with their own time and acceptance"),
+                       "kept; after this panel's reset the sounders' silence ends and the fires and faults "
+                       "still standing are sent again, with their own time and acceptance (disablements "
+                       "stand in the disabled-point maps and counts, logged once)"),
         0, [this](const QStringList &arguments) {
             int panel = m_controller.site().panelNode;
             if (!arguments.isEmpty() && !parseByte(arguments.first(), panel)) {
@@ -295,7 +296,7 @@ void EventLogService::logCountedEvents()
     }
     // The counted disablements are disabled points, in the maps as in the log.
     for (int i = first; i < m_log.size(); ++i) {
-        if (m_log.at(i).category == lookOf(Kind::Disablement)->category)
+        if (isDisablement(m_log.at(i)))
             disablePoint(m_log.at(i));
     }
 }
@@ -436,8 +437,8 @@ bool EventLogService::resetPanel(quint8 panel)
     m_controller.setFire(panel, false);
     switchOffFireOutputs();
     // The engine starts its window afresh at its own panel's reset and takes
-    // every event before it as restored: the fires, faults and disablements
-    // still standing are reported again, as they stand.
+    // every event before it as restored: the fires and faults still standing,
+    // which it lists from its log alone, are reported again, as they stand.
     if (panel == m_controller.site().panelNode)
         reportStandingEvents();
     return true;
@@ -446,6 +447,11 @@ bool EventLogService::resetPanel(quint8 panel)
 bool EventLogService::isFire(const Event &event)
 {
     return event.category == lookOf(Kind::Fire)->category;
+}
+
+bool EventLogService::isDisablement(const Event &event)
+{
+    return event.category == lookOf(Kind::Disablement)->category;
 }
 
 // The fire outputs of the fires that stay lit stay lit: only the others go
@@ -482,19 +488,25 @@ void EventLogService::switchOffFireOutputs()
 }
 
 // A standing event keeps the time it began and whether it was accepted: the
-// fire, fault or disablement is the same one, only logged again.
+// fire or fault is the same one, only logged again. A disablement is not:
+// the disabled-point maps and the counts show it through the reset, which
+// ends none, so the log holds it once.
 void EventLogService::reportStandingEvents()
 {
+    int loggedAgain = 0;
     int fires = 0;
     for (int &index : m_active) {
         const Event again = m_log.at(index);
+        if (isDisablement(again))
+            continue;
+        ++loggedAgain;
         fires += isFire(again) ? 1 : 0;
         index = m_log.size();
         recordAsItStands(again);
     }
-    if (!m_active.isEmpty())
+    if (loggedAgain > 0)
         emit reported(QStringLiteral("eventlog standing reported=%1 fires=%2 last=%3")
-                          .arg(m_active.size())
+                          .arg(loggedAgain)
                           .arg(fires)
                           .arg(quint16(m_nextSeqNo - 1)));
 }

@@ -55,8 +55,8 @@ public:
     // The panel's fire reset: the reset event with the panel's reset code,
     // its fire statuses, counts and outputs cleared; the other panels' fires
     // keep theirs. A reset of the engine's own panel ends the sounders'
-    // silence, and every event still standing is reported again with its own
-    // time and acceptance. False for a panel the site does not have.
+    // silence, and every fire and fault still standing is reported again with
+    // its own time and acceptance. False for a panel the site does not have.
     bool resetPanel(quint8 panel);
     void enableAcknowledgements();
     // Sends again every live event the engine has not acknowledged.
@@ -109,9 +109,10 @@ private:
     void record(Event event);
     // The same, the event's time and acceptance kept.
     void recordAsItStands(Event event);
-    // Sends every standing event again as a new live event.
+    // Sends every standing fire and fault again as a new live event.
     void reportStandingEvents();
     static bool isFire(const Event &event);
+    static bool isDisablement(const Event &event);
     // Switches off the fire outputs that no standing fire keeps lit.
     void switchOffFireOutputs();
     // Disables the event's point in the site; false when it already was (or
