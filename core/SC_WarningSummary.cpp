@@ -4,6 +4,45 @@
 
 #include <QDebug>
 
+#include <atomic>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// The summary of the scope open on this thread, if any.
+thread_local SC_WarningSummary *t_scopeSummary = nullptr;
+// Set while a summary writes what it admitted, which must not be counted again.
+thread_local bool t_writingAdmitted = false;
+// The handler a scope replaced; messages it does not hold back go on there.
+std::atomic<QtMessageHandler> s_handlerBeforeScope{nullptr};
+
+void passToHandlerBeforeScope(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (const QtMessageHandler handler = s_handlerBeforeScope.load())
+        handler(type, context, message);
+}
+
+// The text with each run of digits as one '#': the same fault about another
+// page, panel or count is the same kind.
+QString warningKind(const QString &text)
+{
+    QString kind;
+    kind.reserve(text.size());
+    bool inNumber = false;
+    for (const QChar character : text) {
+        const bool digit = character.isDigit();
+        if (!digit)
+            kind += character;
+        else if (!inNumber)
+            kind += QLatin1Char('#');
+        inNumber = digit;
+    }
+    return kind;
+}
+
+} // namespace
+
 SC_WarningSummary::SC_WarningSummary(const QString &where, QObject *parent)
     : QObject(parent)
     , m_where(where)
@@ -19,11 +58,15 @@ void SC_WarningSummary::warn(const QString &text)
         write(text);
 }
 
-bool SC_WarningSummary::admit()
+bool SC_WarningSummary::admit(const QString &kind)
 {
     if (!m_period->isActive())
         m_period->start(PeriodMs);
-    if (m_written < WrittenPerSecond) {
+    const bool firstOfItsKind =
+        !kind.isEmpty() && m_kindsWritten.size() < KindsPerSecond && !m_kindsWritten.contains(kind);
+    if (firstOfItsKind)
+        m_kindsWritten.insert(kind);
+    if (m_written < WrittenPerSecond || firstOfItsKind) {
         ++m_written;
         return true;
     }
@@ -33,7 +76,41 @@ bool SC_WarningSummary::admit()
 
 void SC_WarningSummary::write(const QString &text)
 {
+    const bool wasWriting = std::exchange(t_writingAdmitted, true);
     qWarning().noquote() << text;
+    t_writingAdmitted = wasWriting;
+}
+
+void SC_WarningSummary::printInScope(const char *line)
+{
+    if (!t_scopeSummary || t_scopeSummary->admit(warningKind(QString::fromUtf8(line))))
+        std::printf("%s\n", line);
+}
+
+SC_WarningSummary::Scope::Scope(SC_WarningSummary &summary)
+{
+    if (t_scopeSummary)
+        return;
+    m_outermost = true;
+    t_scopeSummary = &summary;
+    s_handlerBeforeScope.store(qInstallMessageHandler(&SC_WarningSummary::summariseMessage));
+}
+
+SC_WarningSummary::Scope::~Scope()
+{
+    if (!m_outermost)
+        return;
+    t_scopeSummary = nullptr;
+    qInstallMessageHandler(s_handlerBeforeScope.load());
+}
+
+// Only warnings are held back: the debug and information lines of a packet
+// handled as it should be are the trace that tells what the engine did.
+void SC_WarningSummary::summariseMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    SC_WarningSummary *summary = t_scopeSummary;
+    if (type != QtWarningMsg || !summary || t_writingAdmitted || summary->admit(warningKind(message)))
+        passToHandlerBeforeScope(type, context, message);
 }
 
 // A quiet second lets the next warning through at once; a busy one starts
@@ -41,9 +118,10 @@ void SC_WarningSummary::write(const QString &text)
 void SC_WarningSummary::endPeriod()
 {
     m_written = 0;
+    m_kindsWritten.clear();
     if (m_counted == 0)
         return;
-    qWarning().noquote().nospace() << m_where << " " << m_counted << " more warnings like these in the last second";
+    write(QStringLiteral("%1 %2 more warnings like these in the last second").arg(m_where).arg(m_counted));
     m_counted = 0;
     m_period->start(PeriodMs);
 }

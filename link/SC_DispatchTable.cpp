@@ -1,6 +1,5 @@
 #include "link/SC_DispatchTable.h"
 
-#include "core/SC_WarningSummary.h"
 #include "link/LkFunctionCode.h"
 #include "link/SC_LinkEffects.h"
 #include "link/SC_PacketBuffer.h"
@@ -50,11 +49,11 @@ namespace {
 using Table = SC_DispatchTable;
 
 template <bool Legacy>
-void networkFaultResponse(SyncClient &client, const SyncPacket &, const QSharedPointer<SC_PacketBuffer> &buffer,
+void networkFaultResponse(SyncClient &, const SyncPacket &, const QSharedPointer<SC_PacketBuffer> &buffer,
                           const SC_DispatchEntry &entry)
 {
     SC_NetworkFaultResponsePkt packet(buffer, Legacy);
-    Table::handleIfWhole(client, packet, buffer, entry);
+    Table::handleIfWhole(packet, buffer, entry);
 }
 
 // Event-log data sent to every node is stored but never acknowledged.
@@ -92,10 +91,8 @@ void serialisationReply(SyncClient &client, const SyncPacket &, const QSharedPoi
 {
     SC_SerialisationServiceReplyPkt reply(buffer, &client);
     if (buffer->isBad()) {
-        client.receiveWarnings().warn([&] {
-            return QStringLiteral("sc_LkPointManagerServices Truncated serialisation reply of type %1 dropped")
-                .arg(reply.replyType());
-        });
+        qWarning().nospace() << "sc_LkPointManagerServices Truncated serialisation reply of type "
+                             << int(reply.replyType()) << " dropped";
         return;
     }
     reply.handlePacketData();
@@ -108,9 +105,7 @@ void panelUpdateReplyOfKind(SyncClient &client, const QSharedPointer<SC_PacketBu
 {
     Packet reply(buffer, &client);
     if (buffer->isBad()) {
-        client.receiveWarnings().warn([kind] {
-            return QStringLiteral("LkSpeak::PanelUpdate Truncated panel update reply of kind %1 dropped").arg(kind);
-        });
+        qWarning().nospace() << "LkSpeak::PanelUpdate Truncated panel update reply of kind " << kind << " dropped";
         return;
     }
     reply.handlePacketData();
@@ -225,13 +220,11 @@ Index &index()
 
 } // namespace
 
-void SC_DispatchTable::handleIfWhole(SyncClient &client, SC_LkSpeakBasePacket &packet,
-                                     const QSharedPointer<SC_PacketBuffer> &buffer, const SC_DispatchEntry &entry)
+void SC_DispatchTable::handleIfWhole(SC_LkSpeakBasePacket &packet, const QSharedPointer<SC_PacketBuffer> &buffer,
+                                     const SC_DispatchEntry &entry)
 {
     if (buffer->isBad()) {
-        client.receiveWarnings().warn([&entry] {
-            return QStringLiteral("SyncClient::RxLkSpeak Truncated %1 packet dropped").arg(QLatin1String(entry.name));
-        });
+        qWarning().nospace() << "SyncClient::RxLkSpeak Truncated " << entry.name << " packet dropped";
         return;
     }
     packet.handlePacketData();

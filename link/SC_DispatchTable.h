@@ -48,7 +48,7 @@ public:
                                const SC_DispatchEntry &entry)
     {
         Packet packet = makePacket<Packet>(buffer, client);
-        handleIfWhole(client, packet, buffer, entry);
+        handleIfWhole(packet, buffer, entry);
     }
 
     // The synchronising icon shows from a connection request to the end of
@@ -61,8 +61,8 @@ public:
         buildAndHandle<Packet>(client, packet, buffer, entry);
     }
 
-    static void handleIfWhole(SyncClient &client, SC_LkSpeakBasePacket &packet,
-                              const QSharedPointer<SC_PacketBuffer> &buffer, const SC_DispatchEntry &entry);
+    static void handleIfWhole(SC_LkSpeakBasePacket &packet, const QSharedPointer<SC_PacketBuffer> &buffer,
+                              const SC_DispatchEntry &entry);
 
 private:
     template <typename Packet>

@@ -340,12 +340,13 @@ void SyncClient::ReceivedPacket(SyncPacket packet)
 
 void SyncClient::RxLkSpeak(const SyncPacket &packet)
 {
+    // A sender can repeat any packet at will, and so whatever warning it
+    // makes the engine write.
+    const SC_WarningSummary::Scope summarised(*m_receiveWarnings);
     const auto buffer = QSharedPointer<SC_PacketBuffer>::create(packet.body);
     if (!buffer->hasWholeHeader()) {
-        m_receiveWarnings->warn([&] {
-            return QStringLiteral("SyncClient::RxLkSpeak Packet of %1 bytes is shorter than its header; dropped")
-                .arg(packet.body.size());
-        });
+        qWarning().nospace() << "SyncClient::RxLkSpeak Packet of " << packet.body.size()
+                             << " bytes is shorter than its header; dropped";
         return;
     }
     const int functionCode = buffer->header().functionCode;
@@ -354,28 +355,20 @@ void SyncClient::RxLkSpeak(const SyncPacket &packet)
         subCode = buffer->readUInt8();
         buffer->rewind();
         if (buffer->isBad()) {
-            m_receiveWarnings->warn([&] {
-                return QStringLiteral("SyncClient::RxLkSpeak Function code %1 without its sub-code; dropped")
-                    .arg(functionCode);
-            });
+            qWarning().nospace() << "SyncClient::RxLkSpeak Function code " << functionCode
+                                 << " without its sub-code; dropped";
             return;
         }
     }
     const SC_DispatchEntry *entry = SC_DispatchTable::find(functionCode, subCode);
     if (!entry) {
-        m_receiveWarnings->warn([&] {
-            return QStringLiteral("SyncClient::RxLkSpeak Unhandled function code %1 sub-code %2; dropped")
-                .arg(functionCode)
-                .arg(subCode);
-        });
+        qWarning().nospace() << "SyncClient::RxLkSpeak Unhandled function code " << functionCode << " sub-code "
+                             << subCode << "; dropped";
         return;
     }
     if (buffer->payloadLength() < entry->minimumPayload) {
-        m_receiveWarnings->warn([&] {
-            return QStringLiteral("SyncClient::RxLkSpeak Short %1 packet (%2 payload bytes); dropped")
-                .arg(QLatin1String(entry->name))
-                .arg(buffer->payloadLength());
-        });
+        qWarning().nospace() << "SyncClient::RxLkSpeak Short " << entry->name << " packet (" << buffer->payloadLength()
+                             << " payload bytes); dropped";
         return;
     }
     if (entry->functionCode != LkFunctionCode::EventLogData)

@@ -118,9 +118,6 @@ public:
     // when it comes in one (ReceivedPackets); alone, it is stored and
     // acknowledged before this returns.
     void RxLkSpeak(const SyncPacket &packet);
-    // Warnings about received packets that a controller can repeat at will
-    // go through here: a few a second are written, the rest counted.
-    SC_WarningSummary &receiveWarnings() { return *m_receiveWarnings; }
     void sendRawPacket(quint8 channel, const QByteArray &bytes);
     // Serialises a request and sends its bytes on the LkSpeak channel.
     void sendPacket(SC_LkSpeakBasePacket &packet);
@@ -364,6 +361,7 @@ private:
     // Panel -> loop -> requested state.
     QHash<quint8, QHash<quint8, int>> m_loopStates;
     std::shared_ptr<SC_ReceiveBacklog> m_receiveBacklog;
+    // Every warning written while a received packet is handled goes through it.
     SC_WarningSummary *m_receiveWarnings;
     SC_ReceiveQueue m_received;
     QVector<SyncPacket> m_outgoing;

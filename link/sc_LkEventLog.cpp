@@ -1,6 +1,5 @@
 #include "link/sc_LkEventLog.h"
 
-#include "core/SC_WarningSummary.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
@@ -60,8 +59,7 @@ bool sc_LkEventLog::handleDataPacket(const SyncPacket &packet, bool noAck)
     const auto buffer = QSharedPointer<SC_PacketBuffer>::create(packet.body);
     const auto data = LkSpeak::SC_ELDataPacketPtr::create(buffer);
     if (buffer->isBad()) {
-        m_client->receiveWarnings().warn(
-            QStringLiteral("sc_LkEventLog::handleDataPacket Truncated event-log data packet dropped"));
+        qWarning() << "sc_LkEventLog::handleDataPacket Truncated event-log data packet dropped";
         return false;
     }
     if (m_historicRegistered && data->record().clientID == m_historicClientId) {
@@ -142,8 +140,7 @@ bool sc_LkEventLog::handleAckPacket(const SyncPacket &packet)
     const auto buffer = QSharedPointer<SC_PacketBuffer>::create(packet.body);
     const auto ack = SC_ELAckPacketPtr::create(buffer, m_client);
     if (buffer->isBad()) {
-        m_client->receiveWarnings().warn(
-            QStringLiteral("sc_LkEventLog::handleAckPacket Truncated event-log acknowledgement dropped"));
+        qWarning() << "sc_LkEventLog::handleAckPacket Truncated event-log acknowledgement dropped";
         return false;
     }
     ack->handlePacketData();

@@ -289,8 +289,8 @@ void sc_LkPointManagerServices::sendManualAbortUpdate(quint8 panel, quint16 upda
 void sc_LkPointManagerServices::handleManualStatusReply(const SC_ManualStatusReplyPkt &reply)
 {
     if (!m_uploading || m_uploadFailed) {
-        qDebug() << "sc_LkPointManagerServices::handleManualStatusReply"
-                 << "no upload running; reply ignored";
+        qWarning() << "sc_LkPointManagerServices::handleManualStatusReply"
+                   << "no upload running; reply ignored";
         return;
     }
     if (!reply.isAccepted()) {

@@ -1,6 +1,5 @@
 #include "link/packets/SC_EventLogAckPacket.h"
 
-#include "core/SC_WarningSummary.h"
 #include "link/SyncClient.h"
 
 #include <QDebug>
@@ -43,10 +42,8 @@ void SC_EventLogAckPacket::handlePacketData()
     case TransferComplete:
         return;
     default:
-        m_client->receiveWarnings().warn([this] {
-            return QStringLiteral("Bad EventLog Ack received ( %1 ) SC_EventLogAckPacket::handlePacketData")
-                .arg(int(m_fields.ackType));
-        });
+        qWarning().nospace() << "Bad EventLog Ack received ( " << int(m_fields.ackType)
+                             << " ) SC_EventLogAckPacket::handlePacketData";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "link/packets/SC_TESKConfigurationPkt.h"
 
+#include "core/SC_WarningSummary.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/PanelTextDecoder.h"
 #include "link/SC_LinkEffects.h"
@@ -108,7 +109,7 @@ void SC_TESKConfigurationPkt::handlePacketData()
         m_client->setConfigurationPending(false);
         apply();
     } else {
-        std::printf("sc_TESKConfiguration ignored\n");
+        SC_WarningSummary::printInScope("sc_TESKConfiguration ignored");
     }
     std::fflush(stdout);
     if (acknowledgeRequest()) {

@@ -1,8 +1,11 @@
 #include "FakeClock.h"
 #include "MessageCapture.h"
+#include "StdoutCapture.h"
 #include "core/SC_WarningSummary.h"
 
 #include <QtTest>
+
+#include <thread>
 
 // A flood of like warnings becomes a few lines and a count once a second.
 class tst_SC_WarningSummary : public QObject
@@ -13,6 +16,10 @@ private slots:
     void floodBecomesCountPerSecond();
     void quietSecondLetsWarningsThrough();
     void onlyWrittenTextsAreMade();
+    void scopeSummarisesAFloodOfOneWarning();
+    void scopeWritesTheFirstOfEachKind();
+    void scopeBoundsTheKindsWrittenInASecond();
+    void warningsOutsideTheScopeAreWritten();
 };
 
 void tst_SC_WarningSummary::floodBecomesCountPerSecond()
@@ -70,6 +77,117 @@ void tst_SC_WarningSummary::onlyWrittenTextsAreMade()
     QCOMPARE(log.warnings().last(), QStringLiteral("packet 9 dropped"));
     clock.advance(SC_WarningSummary::PeriodMs);
     QCOMPARE(log.warnings().last(), QStringLiteral("Made::test 990 more warnings like these in the last second"));
+}
+
+// Whatever code warns while a scope is open, a flood of one warning is a
+// few lines and a count once the second is over; other messages are
+// written as ever.
+void tst_SC_WarningSummary::scopeSummarisesAFloodOfOneWarning()
+{
+    FakeClock clock;
+    MessageCapture log;
+    SC_WarningSummary summary(QStringLiteral("Scope::test"));
+    {
+        const SC_WarningSummary::Scope outer(summary);
+        for (int i = 0; i < 300; ++i) {
+            const SC_WarningSummary::Scope nested(summary);
+            qWarning() << "Page" << i << "truncated";
+            qDebug() << "trace" << i;
+            qInfo() << "information" << i;
+        }
+    }
+    QCOMPARE(log.warnings().size(), SC_WarningSummary::WrittenPerSecond);
+    QCOMPARE(log.warnings().last(), QStringLiteral("Page 9 truncated"));
+    QCOMPARE(log.messages().filter(QStringLiteral("trace")).size(), 300);
+    QCOMPARE(log.messages().filter(QStringLiteral("information")).size(), 300);
+
+    clock.advance(SC_WarningSummary::PeriodMs - 1);
+    QCOMPARE(log.warnings().size(), SC_WarningSummary::WrittenPerSecond);
+    clock.advance(1);
+    QCOMPARE(log.warnings().last(), QStringLiteral("Scope::test 290 more warnings like these in the last second"));
+}
+
+// A fault that comes in the middle of a flood of another is written, once a
+// second, whatever the numbers in it; a line printed to standard output is
+// one more kind, counted with the warnings.
+void tst_SC_WarningSummary::scopeWritesTheFirstOfEachKind()
+{
+    FakeClock clock;
+    MessageCapture log;
+    SC_WarningSummary summary(QStringLiteral("Kinds::test"));
+    const auto receive = [&summary](int count, const auto &handle) {
+        for (int i = 0; i < count; ++i) {
+            const SC_WarningSummary::Scope scope(summary);
+            handle(i);
+        }
+    };
+    const auto flood = [](int i) { qWarning() << "invalid user ID" << i; };
+    const auto otherFault = [](int i) { qWarning() << "Page" << i << "panel 3 part 0 truncated; not stored"; };
+    const auto ignored = [](int) { SC_WarningSummary::printInScope("configuration ignored"); };
+
+    receive(100, flood);
+    receive(5, otherFault);
+    QString printed;
+    {
+        // The test's own log goes to standard output too.
+        StdoutCapture output;
+        receive(5, ignored);
+        printed = output.text();
+    }
+    receive(100, flood);
+    QCOMPARE(log.warnings().size(), SC_WarningSummary::WrittenPerSecond + 1);
+    QCOMPARE(log.warnings().last(), QStringLiteral("Page 0 panel 3 part 0 truncated; not stored"));
+    QCOMPARE(printed, QStringLiteral("configuration ignored\n"));
+    clock.advance(SC_WarningSummary::PeriodMs);
+    QCOMPARE(log.warnings().last(), QStringLiteral("Kinds::test 198 more warnings like these in the last second"));
+
+    // A new second: each kind is new again.
+    log.clear();
+    receive(20, flood);
+    receive(1, otherFault);
+    QCOMPARE(log.warnings().size(), SC_WarningSummary::WrittenPerSecond + 1);
+}
+
+// A sender that makes a new kind with every packet cannot undo the summary:
+// beyond a bound, new kinds are counted like the rest.
+void tst_SC_WarningSummary::scopeBoundsTheKindsWrittenInASecond()
+{
+    FakeClock clock;
+    MessageCapture log;
+    SC_WarningSummary summary(QStringLiteral("Bound::test"));
+    for (int i = 0; i < 100; ++i) {
+        const SC_WarningSummary::Scope scope(summary);
+        qWarning().noquote() << QStringLiteral("name %1 refused").arg(QString(QChar(u'A' + i)));
+    }
+    QCOMPARE(log.warnings().size(), SC_WarningSummary::KindsPerSecond);
+    clock.advance(SC_WarningSummary::PeriodMs);
+    QCOMPARE(log.warnings().last(), QStringLiteral("Bound::test %1 more warnings like these in the last second")
+                                        .arg(100 - SC_WarningSummary::KindsPerSecond));
+}
+
+// Warnings written outside the handling of a packet are not the sender's
+// doing: neither after the scope nor from another thread during it are
+// they held back or counted.
+void tst_SC_WarningSummary::warningsOutsideTheScopeAreWritten()
+{
+    FakeClock clock;
+    MessageCapture log;
+    SC_WarningSummary summary(QStringLiteral("Outside::test"));
+    {
+        const SC_WarningSummary::Scope scope(summary);
+        for (int i = 0; i < 50; ++i)
+            qWarning() << "junk" << i;
+        std::thread([] {
+            for (int i = 0; i < 50; ++i)
+                qWarning() << "link thread" << i;
+        }).join();
+    }
+    for (int i = 0; i < 50; ++i)
+        qWarning() << "after the packet" << i;
+    QCOMPARE(log.warnings().filter(QStringLiteral("link thread")).size(), 50);
+    QCOMPARE(log.warnings().filter(QStringLiteral("after the packet")).size(), 50);
+    clock.advance(SC_WarningSummary::PeriodMs);
+    QCOMPARE(log.warnings().last(), QStringLiteral("Outside::test 40 more warnings like these in the last second"));
 }
 
 QTEST_GUILESS_MAIN(tst_SC_WarningSummary)

@@ -203,23 +203,30 @@ void tst_SyncClient::truncatedPacketIsAbandoned()
 // by a line a packet: a few a second are written, the rest counted.
 void tst_SyncClient::repeatedWarningsAreSummarised_data()
 {
-    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArrayList>("bodies");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("event-log ack of an unknown type") << lkPacket(146, hex("0001 0000 00 07")) << "Bad EventLog Ack";
-    QTest::newRow("truncated packet") << supportRequest(hex("12 00 06 00 01 00 02 05")).chopped(1)
-                                      << "Truncated initiate";
+    const QByteArray unknownAck = lkPacket(146, hex("0001 0000 00 07"));
+    const QByteArray truncated = supportRequest(hex("12 00 06 00 01 00 02 05")).chopped(1);
+    const QByteArray replyWithoutUpload = lkPacket(183, hex("15 00 00 00 00 00"));
+    QTest::newRow("event-log ack of an unknown type") << QByteArrayList{unknownAck} << "Bad EventLog Ack";
+    QTest::newRow("truncated packet") << QByteArrayList{truncated} << "Truncated initiate";
+    QTest::newRow("manual status reply, no upload") << QByteArrayList{replyWithoutUpload} << "no upload running";
+    // One summary for whatever the packets make the engine warn about.
+    QTest::newRow("all of them in turn") << QByteArrayList{unknownAck, truncated, replyWithoutUpload} << "";
 }
 
 void tst_SyncClient::repeatedWarningsAreSummarised()
 {
-    QFETCH(QByteArray, body);
+    QFETCH(QByteArrayList, bodies);
     QFETCH(QString, warning);
-    constexpr int Repeats = 100;
+    constexpr int Repeats = 120;
     FakeClock clock;
     SyncClient::destroyInstance();
     SyncClient::instance()->feedStateStore(BucketMaster::instance());
+    m_messages->clear();
     for (int i = 0; i < Repeats; ++i)
-        SyncClient::instance()->RxLkSpeak(lkSpeak(body));
+        SyncClient::instance()->RxLkSpeak(lkSpeak(bodies.at(i % bodies.size())));
+    QCOMPARE(m_messages->warnings().size(), SC_WarningSummary::WrittenPerSecond);
     QCOMPARE(m_messages->warnings().filter(warning).size(), SC_WarningSummary::WrittenPerSecond);
     clock.advance(SC_WarningSummary::PeriodMs);
     QVERIFY2(m_messages->contains(QStringLiteral("%1 more warnings like these in the last second")
