@@ -21,23 +21,27 @@ int main(int argc, char *argv[])
 
     FrontDesk::Options options;
     options.shotFolder = QStringLiteral(".");
+    bool portGiven = false;
     const QRegularExpression port(QStringLiteral("^--port=([0-9]{1,5})$"));
     for (const QString &argument : application.arguments().mid(1)) {
         const QRegularExpressionMatch match = port.match(argument);
-        if (match.hasMatch() && match.captured(1).toUInt() >= 1 && match.captured(1).toUInt() <= 65535)
+        if (match.hasMatch() && match.captured(1).toUInt() <= 65535) {
             options.port = quint16(match.captured(1).toUInt());
-        else if (argument.startsWith(QLatin1String("--shots=")))
+            portGiven = true;
+        } else if (argument.startsWith(QLatin1String("--shots=")))
             options.shotFolder = argument.section(QLatin1Char('='), 1);
         else if (argument.startsWith(QLatin1String("--controller-log=")))
             options.controllerLog = argument.section(QLatin1Char('='), 1);
         else {
             answers << "frontdesk: unknown argument " << argument
-                    << " (--port=<1-65535>, --shots=<folder>, --controller-log=<file>)" << Qt::endl;
+                    << " (--port=<0-65535>, --shots=<folder>, --controller-log=<file>)" << Qt::endl;
             return 2;
         }
     }
-    if (options.port == 0) {
-        answers << "frontdesk: --port=<1-65535> names the engine" << Qt::endl;
+    // The engine's port setting names its window's service; an engine told
+    // to listen on a port the system chooses (--port=0) serves it as "p0".
+    if (!portGiven) {
+        answers << "frontdesk: --port=<0-65535>, the engine's port setting, names its window" << Qt::endl;
         return 2;
     }
     FrontDesk desk(options, answers, controller);
