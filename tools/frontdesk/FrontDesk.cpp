@@ -165,24 +165,26 @@ QString FrontDesk::type(const QString &arguments)
 
 QString FrontDesk::turnKeySwitch(const QString &arguments)
 {
-    const std::optional<bool> on = onOrOff(arguments, "on", "off");
-    if (!on)
-        return QStringLiteral("error usage: keyswitch on|off");
-    const std::optional<bool> turned = m_hand.turnKeySwitch(*on);
-    if (!turned)
-        return notAnswered(QStringLiteral("keyswitch"), m_hand);
-    return QStringLiteral("keyswitch %1%2").arg(*turned ? QString() : QStringLiteral("already "), arguments);
+    return switchOver("keyswitch", arguments, {"on", "off"}, &WindowHand::turnKeySwitch);
 }
 
 QString FrontDesk::plugStick(const QString &arguments)
 {
-    const std::optional<bool> in = onOrOff(arguments, "in", "out");
-    if (!in)
-        return QStringLiteral("error usage: stick in|out");
-    const std::optional<bool> plugged = m_hand.plugStick(*in);
-    if (!plugged)
-        return notAnswered(QStringLiteral("stick"), m_hand);
-    return QStringLiteral("stick %1%2").arg(*plugged ? QString() : QStringLiteral("already "), arguments);
+    return switchOver("stick", arguments, {"in", "out"}, &WindowHand::plugStick);
+}
+
+QString FrontDesk::switchOver(const char *command, const QString &arguments, const TwoWays &ways,
+                              std::optional<bool> (WindowHand::*change)(bool))
+{
+    const std::optional<bool> on = onOrOff(arguments, ways.on, ways.off);
+    if (!on)
+        return QStringLiteral("error usage: %1 %2|%3")
+            .arg(QLatin1String(command), QLatin1String(ways.on), QLatin1String(ways.off));
+    const std::optional<bool> changed = (m_hand.*change)(*on);
+    if (!changed)
+        return notAnswered(QLatin1String(command), m_hand);
+    return QStringLiteral("%1 %2%3").arg(QLatin1String(command), *changed ? QString() : QStringLiteral("already "),
+                                         arguments);
 }
 
 QString FrontDesk::takeShot(const QString &arguments)

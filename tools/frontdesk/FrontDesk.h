@@ -46,6 +46,15 @@ private:
     QString listCommands(const QString &arguments);
 
     QString touchText(const QString &text);
+    // A switch of two positions (the key switch, the stick): the answer
+    // says whether it moved or already was so.
+    struct TwoWays
+    {
+        const char *on;
+        const char *off;
+    };
+    QString switchOver(const char *command, const QString &arguments, const TwoWays &ways,
+                       std::optional<bool> (WindowHand::*change)(bool));
     void watchControllerLog();
     void shootWhenChanged();
 

@@ -6,12 +6,10 @@
 // output. Pictures are written to --shots=<folder>; --controller-log=<file>
 // is the emulator's log, whose news makes a picture while shots are on.
 #include "FrontDesk.h"
+#include "common/StandardInputLines.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QSocketNotifier>
-
-#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -48,23 +46,12 @@ int main(int argc, char *argv[])
 
     // The end of the input ends the terminal; the emulator reads on from
     // wherever else it reads.
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QByteArray pending;
-    QObject::connect(&input, &QSocketNotifier::activated, &application, [&] {
-        char buffer[4096];
-        const ssize_t received = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (received <= 0) {
-            input.setEnabled(false);
-            application.quit();
-            return;
-        }
-        pending.append(buffer, int(received));
-        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-            const QString line = QString::fromUtf8(pending.left(end));
-            pending.remove(0, end + 1);
+    readStandardInputLines(
+        &application,
+        [&desk](const QString &line) {
             if (!line.trimmed().isEmpty())
                 desk.take(line);
-        }
-    });
+        },
+        [&application] { application.quit(); });
     return application.exec();
 }
