@@ -43,11 +43,11 @@ const FrontDesk::Command FrontDesk::commands[] = {
      "(silence alarms), RESET, SCANDINAVIAN, GENERAL, PANEL, SOUNDERS, SIGNALLING, PROTECTION, ZONES",
      &FrontDesk::pressKey},
     {"touch", "touch <x> <y> | \"<text>\"",
-     "touch the 640 x 480 screen at a point (0 0 top left), or the button or text that shows the words, "
-     "when one place shows them",
+     "touch the 640 x 480 screen at a point (0 0 top left), or the button that shows the words, when only "
+     "one does",
      &FrontDesk::touch},
-    {"type", "type <digits>", "touch the keypad's digits one by one (the log-on popup's: type 1 then type 1111)",
-     &FrontDesk::type},
+    {"type", "type <digits>",
+     "touch the keypad's digits one by one (the log-on popup's: type 01, the user, then type 1111)", &FrontDesk::type},
     {"keyswitch", "keyswitch on|off", "turn the access key switch", &FrontDesk::turnKeySwitch},
     {"stick", "stick in|out", "plug a USB stick in or pull it out (reports land in run/c:/DESKSIM/DESKSIM 3_6/USB/)",
      &FrontDesk::plugStick},
