@@ -37,6 +37,7 @@
 #include "frontpanel/USBController.h"
 #include "frontpanel/simulator/FrontPanelAdaptor.h"
 #include "frontpanel/simulator/MainWindow.h"
+#include "frontpanel/simulator/SimulatorHand.h"
 #include "link/LkNetworkStats.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkEventLog.h"
@@ -362,6 +363,7 @@ private:
     void serveFrontPanel()
     {
         new FrontPanelAdaptor(m_window.get(), m_exportObject.get());
+        new SimulatorHand(m_window.get(), m_exportObject.get());
         m_frontPanelBus = std::make_unique<QDBusConnection>(QDBusConnection::sessionBus());
         const QString serviceName = DB_TESK_FP_Interface::instance()->getServiceName();
         if (!m_frontPanelBus->registerService(serviceName)) {

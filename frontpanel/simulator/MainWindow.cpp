@@ -207,6 +207,33 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
+QWidget *MainWindow::keyButton(const QString &key) const
+{
+    for (const KeyButton &button : keyButtons) {
+        if (key == QLatin1String(button.key))
+            return centralWidget()->findChild<QPushButton *>(QLatin1String(button.objectName));
+    }
+    return nullptr;
+}
+
+QStringList MainWindow::keyNames()
+{
+    QStringList names;
+    for (const KeyButton &button : keyButtons)
+        names << QLatin1String(button.key);
+    return names;
+}
+
+QWidget *MainWindow::keySwitchButton() const
+{
+    return centralWidget()->findChild<QPushButton *>(QStringLiteral("physicalKeyButton"));
+}
+
+QWidget *MainWindow::usbSocketButton() const
+{
+    return centralWidget()->findChild<QPushButton *>(QStringLiteral("physicalUSBButton"));
+}
+
 void MainWindow::send(QDBusMessage message, const QVariantList &arguments)
 {
     message.setArguments(arguments);

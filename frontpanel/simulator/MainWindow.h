@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <memory>
 
@@ -33,6 +34,15 @@ public:
 
     // The panel front; an empty sheet keeps the current one.
     void setMyStyleSheet(const QString &styleSheet);
+
+    // The drawn key that sends the key name, or null; the names in the
+    // order of the front.
+    QWidget *keyButton(const QString &key) const;
+    static QStringList keyNames();
+    QWidget *keySwitchButton() const;
+    QWidget *usbSocketButton() const;
+    bool isKeyInserted() const { return m_keyInserted; }
+    bool isUsbInserted() const { return m_usbInserted; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

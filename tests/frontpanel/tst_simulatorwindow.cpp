@@ -4,6 +4,7 @@
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "frontpanel/simulator/FrontPanelAdaptor.h"
 #include "frontpanel/simulator/MainWindow.h"
+#include "frontpanel/simulator/SimulatorHand.h"
 #include "session/PageStack.h"
 
 #include <QDBusArgument>
@@ -97,9 +98,20 @@ private slots:
     void usbSocket();
     void touches();
 
+    void handPressesKeys();
+    void handTouchesTheScreen();
+    void handTouchesButtonsByText_data();
+    void handTouchesButtonsByText();
+    void handTurnsTheKeyAndPlugsTheStick();
+    void handTakesAPicture();
+
     void screenshot();
 
 private:
+    QDBusMessage hand(const QString &method, const QVariantList &arguments = {})
+    {
+        return call(method, arguments, QStringLiteral("tesk.simulator.hand"));
+    }
     QLabel *label(const char *name) const { return m_window->findChild<QLabel *>(QLatin1String(name)); }
     QPushButton *button(const char *name) const { return m_window->findChild<QPushButton *>(QLatin1String(name)); }
     QDBusMessage call(const QString &method, const QVariantList &arguments = {},
@@ -134,6 +146,7 @@ void TestSimulatorWindow::init()
     m_window = std::make_unique<MainWindow>();
     m_exported = std::make_unique<QObject>();
     m_adaptor = new FrontPanelAdaptor(m_window.get(), m_exported.get());
+    new SimulatorHand(m_window.get(), m_exported.get());
     QVERIFY(QDBusConnection::sessionBus().registerObject(QStringLiteral("/"), m_exported.get(),
                                                          QDBusConnection::ExportAdaptors));
 }
@@ -598,6 +611,137 @@ void TestSimulatorWindow::touches()
     QTRY_COMPARE_WITH_TIMEOUT(released.count(), 1, BusTimeout);
     QCOMPARE(pressed.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(home.count(), 1, BusTimeout);
+}
+
+// The hand a terminal reaches the window with taps where a finger would:
+// the drawn keys go out as the front's key signals.
+void TestSimulatorWindow::handPressesKeys()
+{
+    DB_TESK_FP_Interface *proxy = DB_TESK_FP_Interface::instance();
+    QSignalSpy reset(proxy, &DB_TESK_FP_Interface::resetPressed);
+    QSignalSpy silence(proxy, &DB_TESK_FP_Interface::silencePressed);
+    m_window->show();
+    QTest::ignoreMessage(QtDebugMsg, "\"RESET\"");
+    QCOMPARE(hand(QStringLiteral("pressKey"), {QStringLiteral("RESET")}).arguments().value(0), QVariant(true));
+    QTRY_COMPARE_WITH_TIMEOUT(reset.count(), 1, BusTimeout);
+    QTest::ignoreMessage(QtDebugMsg, "\"SILENCE_PANEL\"");
+    QCOMPARE(hand(QStringLiteral("pressKey"), {QStringLiteral("SILENCE_PANEL")}).arguments().value(0), QVariant(true));
+    QTRY_COMPARE_WITH_TIMEOUT(silence.count(), 1, BusTimeout);
+    // Names are exact, as the front's are.
+    QCOMPARE(hand(QStringLiteral("pressKey"), {QStringLiteral("reset")}).arguments().value(0), QVariant(false));
+    QCOMPARE(hand(QStringLiteral("pressKey"), {QString()}).arguments().value(0), QVariant(false));
+}
+
+// A touch of the screen nothing takes reaches the window, which reports it
+// as the touch screen's; a point off the 640 x 480 screen touches nothing.
+void TestSimulatorWindow::handTouchesTheScreen()
+{
+    DB_TESK_FP_Interface *proxy = DB_TESK_FP_Interface::instance();
+    QSignalSpy pressed(proxy, &DB_TESK_FP_Interface::touchscreenPressed);
+    QSignalSpy released(proxy, &DB_TESK_FP_Interface::touchscreenReleased);
+    m_window->show();
+    QCOMPARE(hand(QStringLiteral("touch"), {300, 200}).arguments().value(0), QVariant(true));
+    QTRY_COMPARE_WITH_TIMEOUT(released.count(), 1, BusTimeout);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(hand(QStringLiteral("touch"), {640, 10}).arguments().value(0), QVariant(false));
+    QCOMPARE(hand(QStringLiteral("touch"), {-1, 10}).arguments().value(0), QVariant(false));
+    QCOMPARE(hand(QStringLiteral("touch"), {10, 480}).arguments().value(0), QVariant(false));
+}
+
+void TestSimulatorWindow::handTouchesButtonsByText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("places");
+    // Which of the buttons "OK", "Log on", "Save" and "Yes" is clicked, or -1.
+    QTest::addColumn<int>("clicked");
+    QTest::newRow("its own text") << "Log on" << 1 << 1;
+    QTest::newRow("blanks as one") << " Log   on " << 1 << 1;
+    QTest::newRow("a label on it") << "Save" << 1 << 2;
+    QTest::newRow("shown twice") << "OK" << 2 << -1;
+    QTest::newRow("covered") << "Yes" << 0 << -1;
+    QTest::newRow("not shown") << "Cancel" << 0 << -1;
+    QTest::newRow("a label alone") << "Title" << 0 << -1;
+    QTest::newRow("empty") << "" << 0 << -1;
+}
+
+// Only a button the finger can reach counts, by its text or a label's on
+// it, and only one that no other button shares is touched.
+void TestSimulatorWindow::handTouchesButtonsByText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, places);
+    QFETCH(int, clicked);
+    QWidget *screen = m_window->centralWidget();
+    const auto place = [screen](QAbstractButton *button, const QRect &rect) {
+        button->setParent(screen);
+        button->setGeometry(rect);
+        return button;
+    };
+    QList<QAbstractButton *> buttons = {place(new QPushButton(QStringLiteral("OK")), {10, 10, 100, 40}),
+                                        place(new QPushButton(QStringLiteral("Log on")), {10, 60, 100, 40}),
+                                        place(new QPushButton, {10, 110, 100, 40}),
+                                        place(new QPushButton(QStringLiteral("Yes")), {10, 160, 100, 40})};
+    place(new QPushButton(QStringLiteral("OK")), {200, 10, 100, 40});
+    // Off the screen, beside it: never touched by text.
+    place(new QPushButton(QStringLiteral("Cancel")), {700, 500, 100, 40});
+    auto *onIt = new QLabel(QStringLiteral("Save"), buttons.at(2));
+    onIt->setGeometry(0, 0, 100, 40);
+    auto *title = new QLabel(QStringLiteral("Title"), screen);
+    title->setGeometry(300, 300, 100, 40);
+    // A popup over "Yes".
+    auto *popup = new QWidget(screen);
+    popup->setGeometry(0, 150, 300, 100);
+    m_window->show();
+    QList<std::shared_ptr<QSignalSpy>> clicks;
+    for (QAbstractButton *button : buttons)
+        clicks << std::make_shared<QSignalSpy>(button, &QAbstractButton::clicked);
+
+    QCOMPARE(hand(QStringLiteral("touchText"), {text}).arguments().value(0), QVariant(places));
+    for (int i = 0; i < buttons.size(); ++i)
+        QCOMPARE(clicks.at(i)->count(), i == clicked ? 1 : 0);
+}
+
+void TestSimulatorWindow::handTurnsTheKeyAndPlugsTheStick()
+{
+    DB_TESK_FP_Interface *proxy = DB_TESK_FP_Interface::instance();
+    QSignalSpy keyswitch(proxy, &DB_TESK_FP_Interface::keyswitchUpdate);
+    m_window->show();
+    QCOMPARE(hand(QStringLiteral("turnKeySwitch"), {false}).arguments().value(0), QVariant(false));
+    QTest::ignoreMessage(QtDebugMsg, "PhysicalKey");
+    QCOMPARE(hand(QStringLiteral("turnKeySwitch"), {true}).arguments().value(0), QVariant(true));
+    QTRY_COMPARE_WITH_TIMEOUT(keyswitch.count(), 1, BusTimeout);
+    QCOMPARE(keyswitch.at(0).at(0).toBool(), true);
+    QVERIFY(m_window->isKeyInserted());
+    // Already on: the switch is not turned back.
+    QCOMPARE(hand(QStringLiteral("turnKeySwitch"), {true}).arguments().value(0), QVariant(false));
+    QVERIFY(m_window->isKeyInserted());
+
+    QTest::ignoreMessage(QtDebugMsg, "USBButton");
+    QCOMPARE(hand(QStringLiteral("plugStick"), {true}).arguments().value(0), QVariant(true));
+    QVERIFY(m_window->isUsbInserted());
+    QVERIFY(!label("USBIn")->isHidden());
+    QCOMPARE(hand(QStringLiteral("plugStick"), {true}).arguments().value(0), QVariant(false));
+    QTest::ignoreMessage(QtDebugMsg, "USBButton");
+    QCOMPARE(hand(QStringLiteral("plugStick"), {false}).arguments().value(0), QVariant(true));
+    QVERIFY(!m_window->isUsbInserted());
+}
+
+// The picture is the window as drawn now: a LED that goes dark changes it.
+void TestSimulatorWindow::handTakesAPicture()
+{
+    m_window->show();
+    const auto picture = [this] {
+        return QImage::fromData(hand(QStringLiteral("picture")).arguments().value(0).toByteArray(), "PNG");
+    };
+    m_adaptor->setLeds(QStringLiteral("1"));
+    const QImage lit = picture();
+    QCOMPARE(lit.size(), QSize(1040, 672));
+    m_adaptor->setLeds(QStringLiteral("0"));
+    const QImage dark = picture();
+    const QRect fireLed(label("ledGeneralFire")->mapTo(m_window.get(), QPoint()), QSize(17, 17));
+    QVERIFY(lit.copy(fireLed) != dark.copy(fireLed));
+    const QRect screen(0, 0, 640, 480);
+    QCOMPARE(lit.copy(screen), dark.copy(screen));
 }
 
 // The window as a user meets it: the start screen in the corner, the panel

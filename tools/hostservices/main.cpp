@@ -6,16 +6,14 @@
 // port, which then finds the name taken and serves none of its own.
 #include "HostServiceTable.h"
 #include "HostServices.h"
+#include "common/StandardInputLines.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QRegularExpression>
-#include <QSocketNotifier>
 #include <QTextStream>
-
-#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -57,28 +55,20 @@ int main(int argc, char *argv[])
 
     // Commands come a line at a time; an input that ends (or was never
     // there, as for a background job) only ends the commands.
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QByteArray pending;
-    QObject::connect(&input, &QSocketNotifier::activated, &application, [&] {
-        char buffer[4096];
-        const ssize_t received = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (received <= 0) {
-            input.setEnabled(false);
-            return;
-        }
-        pending.append(buffer, int(received));
-        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-            const QString line = QString::fromUtf8(pending.left(end));
-            pending.remove(0, end + 1);
+    bool quitting = false;
+    readStandardInputLines(
+        &application,
+        [&](const QString &line) {
             const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            if (words.isEmpty())
-                continue;
+            if (quitting || words.isEmpty())
+                return;
             if (words.constFirst() == QLatin1String("quit")) {
+                quitting = true;
                 application.quit();
                 return;
             }
             out << services.runCommand(words) << Qt::endl;
-        }
-    });
+        },
+        [] {});
     return application.exec();
 }

@@ -1,0 +1,143 @@
+#include "frontpanel/simulator/SimulatorHand.h"
+
+#include "frontpanel/simulator/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+// Qt takes an event for the window system's only when it is marked
+// spontaneous; QEvent lets a class of this name mark it (as QtTest does).
+class QSpontaneKeyEvent
+{
+public:
+    static void setSpontaneous(QEvent *event) { event->spont = 1; }
+};
+
+namespace {
+
+const QRect screenArea(0, 0, SimulatorHand::ScreenWidth, SimulatorHand::ScreenHeight);
+
+void sendMouse(QWidget *target, QEvent::Type type, const QPoint &local, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, local, target->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::sendEvent(target, &event);
+}
+
+// A text as one line, as a finger-reading user would compare it.
+QString plainText(QString text)
+{
+    if (Qt::mightBeRichText(text))
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return text.remove(QLatin1Char('&')).simplified();
+}
+
+// A button shows its own text, or that of the labels drawn on it.
+bool buttonShows(const QAbstractButton *button, const QString &text)
+{
+    if (plainText(button->text()) == text || plainText(button->property("text").toString()) == text)
+        return true;
+    const QList<QLabel *> labels = button->findChildren<QLabel *>();
+    return std::any_of(labels.cbegin(), labels.cend(),
+                       [&text](const QLabel *label) { return label->isVisible() && plainText(label->text()) == text; });
+}
+
+} // namespace
+
+SimulatorHand::SimulatorHand(MainWindow *window, QObject *parent)
+    : QDBusAbstractAdaptor(parent)
+    , m_window(window)
+{
+}
+
+// The press and the release go where the window system would send them: to
+// the innermost widget under the finger, passed on to its parents when it
+// does not take them, up to the window itself.
+void SimulatorHand::tapScreen(const QPoint &at)
+{
+    QWidget *central = m_window->centralWidget();
+    QPointer<QWidget> target = central->childAt(at);
+    if (!target)
+        target = central;
+    const QPoint local = target->mapFrom(central, at);
+    sendMouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton);
+    // A press that closes its page takes the widget with it.
+    if (target)
+        sendMouse(target, QEvent::MouseButtonRelease, local, Qt::NoButton);
+}
+
+void SimulatorHand::tap(QWidget *widget)
+{
+    tapScreen(widget->mapTo(m_window->centralWidget(), widget->rect().center()));
+}
+
+bool SimulatorHand::pressKey(const QString &key)
+{
+    QWidget *button = m_window->keyButton(key);
+    if (!button)
+        return false;
+    tap(button);
+    return true;
+}
+
+bool SimulatorHand::touch(int x, int y)
+{
+    if (!screenArea.contains(x, y))
+        return false;
+    tapScreen({x, y});
+    return true;
+}
+
+int SimulatorHand::touchText(const QString &text)
+{
+    const QString wanted = text.simplified();
+    if (wanted.isEmpty())
+        return 0;
+    QWidget *central = m_window->centralWidget();
+    QList<QAbstractButton *> places;
+    for (QAbstractButton *button : central->findChildren<QAbstractButton *>()) {
+        const QPoint centre = button->mapTo(central, button->rect().center());
+        if (!button->isVisible() || !screenArea.contains(centre) || !buttonShows(button, wanted))
+            continue;
+        // A page or popup over it hides it from the finger.
+        QWidget *under = central->childAt(centre);
+        if (under == button || button->isAncestorOf(under))
+            places << button;
+    }
+    if (places.size() == 1)
+        tap(places.constFirst());
+    return int(places.size());
+}
+
+bool SimulatorHand::turnKeySwitch(bool on)
+{
+    if (m_window->isKeyInserted() == on)
+        return false;
+    tap(m_window->keySwitchButton());
+    return true;
+}
+
+bool SimulatorHand::plugStick(bool in)
+{
+    if (m_window->isUsbInserted() == in)
+        return false;
+    tap(m_window->usbSocketButton());
+    return true;
+}
+
+QByteArray SimulatorHand::picture()
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    m_window->grab().save(&buffer, "PNG");
+    return png;
+}

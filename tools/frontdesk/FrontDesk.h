@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ShotFolder.h"
+#include "WindowHand.h"
+
+#include <QObject>
+#include <QTextStream>
+#include <QTimer>
+
+// The demo's terminal: each line that names a command of the panel front
+// (a key, a touch of the screen, the key switch, the stick, a picture) is
+// carried out by a hand at the engine's simulator window and answered on
+// one line; every other line is the controller emulator's and passes on to
+// it unchanged. "help" lists the front's commands and passes on too.
+class FrontDesk final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        quint16 port = 0;
+        QString shotFolder;
+        // The emulator's log, whose growth says that the screen may change:
+        // a picture follows once it is quiet, while shots are on.
+        QString controllerLog;
+    };
+
+    FrontDesk(const Options &options, QTextStream &answers, QTextStream &controller, QObject *parent = nullptr);
+
+    void take(const QString &line);
+
+    static QStringList help();
+
+private:
+    struct Command;
+    static const Command commands[];
+
+    QString pressKey(const QString &arguments);
+    QString touch(const QString &arguments);
+    QString type(const QString &arguments);
+    QString turnKeySwitch(const QString &arguments);
+    QString plugStick(const QString &arguments);
+    QString takeShot(const QString &arguments);
+    QString switchShots(const QString &arguments);
+    QString listCommands(const QString &arguments);
+
+    QString touchText(const QString &text);
+    // A switch of two positions (the key switch, the stick): the answer
+    // says whether it moved or already was so.
+    struct TwoWays
+    {
+        const char *on;
+        const char *off;
+    };
+    QString switchOver(const char *command, const QString &arguments, const TwoWays &ways,
+                       std::optional<bool> (WindowHand::*change)(bool));
+    void watchControllerLog();
+    void shootWhenChanged();
+
+    WindowHand m_hand;
+    ShotFolder m_shots;
+    QString m_controllerLog;
+    qint64 m_controllerLogSize = -1;
+    QTextStream &m_answers;
+    QTextStream &m_controller;
+    bool m_shotsOn = false;
+    QTimer m_quiet;
+    QTimer m_logWatch;
+};
