@@ -140,27 +140,35 @@ int PaintRecorder::verticalLines() const
     return int(std::count_if(lines.begin(), lines.end(), [](const QLineF &l) { return l.dx() == 0 && l.dy() != 0; }));
 }
 
-QString PaintRecorder::textProblems() const
+QString PaintRecorder::problemOf(const Text &text)
 {
     static const QRegularExpression translationKey(QStringLiteral("^_[^a-z\\s]+$"));
+    const QRectF &box = text.box;
+    const QRectF &room = text.room;
+    const qreal slack = 0.5;
+    if (translationKey.match(text.text).hasMatch())
+        return QStringLiteral("the key %1 shows").arg(text.text);
+    if (box.left() < room.left() - slack || box.right() > room.right() + 1 + slack || box.top() < room.top() - slack
+        || box.bottom() - text.descent > room.bottom() + 1 + slack) {
+        return QStringLiteral("\"%1\" at (%2, %3) runs out of its room (%4, %5, %6 x %7)")
+            .arg(text.text)
+            .arg(box.left())
+            .arg(box.top())
+            .arg(room.left())
+            .arg(room.top())
+            .arg(room.width())
+            .arg(room.height());
+    }
+    return QString();
+}
+
+QString PaintRecorder::textProblems() const
+{
     QStringList problems;
     for (const Text &text : texts) {
-        const QRectF &box = text.box;
-        const QRectF &room = text.room;
-        const qreal slack = 0.5;
-        if (translationKey.match(text.text).hasMatch()) {
-            problems << QStringLiteral("the key %1 shows").arg(text.text);
-        } else if (box.left() < room.left() - slack || box.right() > room.right() + 1 + slack
-                   || box.top() < room.top() - slack || box.bottom() - text.descent > room.bottom() + 1 + slack) {
-            problems << QStringLiteral("\"%1\" at (%2, %3) runs out of its room (%4, %5, %6 x %7)")
-                            .arg(text.text)
-                            .arg(box.left())
-                            .arg(box.top())
-                            .arg(room.left())
-                            .arg(room.top())
-                            .arg(room.width())
-                            .arg(room.height());
-        }
+        const QString problem = problemOf(text);
+        if (!problem.isEmpty())
+            problems << problem;
     }
     return problems.join(QLatin1Char('\n'));
 }

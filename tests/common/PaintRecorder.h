@@ -55,6 +55,8 @@ public:
     // that runs out of the room its painter gave it (a descender may touch
     // the bottom). Empty when every text is right.
     QString textProblems() const;
+    // The fault of one text by the same rule; empty when it is right.
+    static QString problemOf(const Text &text);
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

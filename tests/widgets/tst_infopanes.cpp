@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(pane.buttonValue(), QStringLiteral("3"));
         pane.show();
         const QImage shot = WidgetShot::grab(&pane);
-        WidgetShot::saveForReview(shot, QStringLiteral("AUK_90025_tall"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&pane, QStringLiteral("AUK_90025_tall")));
         QCOMPARE(WidgetShot::textProblems(&pane), QString());
         const QColor edge = WidgetShot::averageColour(shot, QRect(4, 50, 4, 20));
         QVERIFY(edge.red() > 150 && edge.green() < 60);

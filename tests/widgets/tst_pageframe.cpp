@@ -503,7 +503,7 @@ private slots:
         QCOMPARE(page.invDelayTime(), QStringLiteral("02:05"));
         // Countdown text over the header colour.
         QVERIFY(WidgetShot::fractionNear(shot, QRect(580, 8, 56, 20), WidgetShot::colourAt(shot, {5, 18})) < 0.97);
-        WidgetShot::saveForReview(shot, name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&page, name));
         QCOMPARE(WidgetShot::textProblems(&page), QString());
     }
 };

@@ -531,6 +531,8 @@ private slots:
                 return popup;
             });
         }
+        QTest::newRow("AUK_40035_update3")
+            << Factory([] { return new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(3), nullptr); });
         QTest::newRow("AUK_40035_update7")
             << Factory([] { return new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(7), nullptr); });
         QTest::newRow("AUK_40035_enrolment3") << Factory(
