@@ -50,9 +50,14 @@ public:
     {
         const QRectF box(position.x(), position.y() - item.ascent(), item.width(), item.ascent() + item.descent());
         QRectF room(0, 0, m_device->width(), m_device->height());
+        // A widget drawn among others (QWidget::render) is clipped to where
+        // it lies, besides any clip its painter sets.
+        if (!systemClip().isEmpty())
+            room = room.intersected(systemClip().boundingRect());
         if (painter()->hasClipping())
             room = transform().mapRect(painter()->clipBoundingRect()).intersected(room);
-        m_device->texts.append({item.text(), transform().mapRect(box), room, item.font(), item.descent()});
+        m_device->texts.append(
+            {item.text(), transform().mapRect(box), room, item.font(), item.descent(), painter()->device()});
     }
 
     // Fills and outlines are not recorded.
@@ -60,7 +65,10 @@ public:
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
 
 private:
-    QTransform transform() const { return painter()->combinedTransform(); }
+    // Into the device's coordinates: a child widget's painter, when a
+    // parent is rendered, is offset from the device by its place, which the
+    // combined transform leaves out.
+    QTransform transform() const { return painter()->deviceTransform(); }
 
     PaintRecorder *m_device;
 };

@@ -24,10 +24,13 @@ public:
         QString text;
         QRectF box; // the line's extent: its advance, from ascent to descent
         // The clip the painter gave it (a text drawn in a rectangle is clipped
-        // to it only when it does not fit); the device when none.
+        // to it only when it does not fit), within the place of the widget
+        // that drew it; the device when neither clips.
         QRectF room;
         QFont font;
         qreal descent = 0;
+        // What painted it: the widget, for a widget rendered among others.
+        const QPaintDevice *painted = nullptr;
     };
     struct Pixmap
     {

@@ -1,6 +1,8 @@
 #include "WidgetShot.h"
 
 #include "PaintRecorder.h"
+#include "widgets/BasePopup.h"
+#include "widgets/Page.h"
 #include "widgets/TextFit.h"
 
 #include <QAbstractScrollArea>
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -163,22 +166,50 @@ bool drawsOver(const QWidget &widget)
     return widget.metaObject() != &QWidget::staticMetaObject;
 }
 
-// A sibling stacked over the label (made or raised after it) that lies on
-// its text, so that a reader sees the words run into a box.
-const QWidget *coveringSibling(const QLabel &label, const QWidget *checked)
+QRectF placeIn(const QWidget &widget, const QWidget *checked)
 {
-    const QWidget *parent = label.parentWidget();
-    if (!parent || &label == checked)
-        return nullptr;
-    const QRect ink = inkInParent(label);
-    const QObjectList &siblings = parent->children();
-    for (int i = int(siblings.indexOf(const_cast<QLabel *>(&label))) + 1; i < siblings.size(); ++i) {
-        const auto *sibling = qobject_cast<const QWidget *>(siblings.at(i));
-        if (sibling && sibling->isVisibleTo(parent) && !sibling->testAttribute(Qt::WA_TransparentForMouseEvents)
-            && drawsOver(*sibling) && sibling->geometry().intersects(ink))
-            return sibling;
+    return QRectF(widget.mapTo(checked, QPoint(0, 0)), QSizeF(widget.size()));
+}
+
+// The first widget stacked over the given one, or over one of its parents
+// below the checked widget (made or raised after it among its siblings),
+// that matches, given its place in the checked widget.
+template <typename Matches> const QWidget *stackedOver(const QWidget &widget, const QWidget *checked, Matches matches)
+{
+    for (const QWidget *below = &widget; below && below != checked; below = below->parentWidget()) {
+        const QWidget *parent = below->parentWidget();
+        if (!parent)
+            break;
+        const QObjectList &siblings = parent->children();
+        for (int i = int(siblings.indexOf(const_cast<QWidget *>(below))) + 1; i < siblings.size(); ++i) {
+            const auto *sibling = qobject_cast<const QWidget *>(siblings.at(i));
+            if (sibling && sibling->isVisibleTo(checked) && !sibling->isWindow()
+                && matches(*sibling, placeIn(*sibling, checked)))
+                return sibling;
+        }
     }
     return nullptr;
+}
+
+// A widget stacked over the text's widget that lies on its letters, so that
+// a reader sees the words run into, or under, it (a card's column under the
+// next-card arrow). A page or popup over another is the page stack at work.
+const QWidget *coveringWidget(const QWidget &widget, const QRectF &ink, const QWidget *checked)
+{
+    return stackedOver(widget, checked, [&](const QWidget &over, const QRectF &place) {
+        return !qobject_cast<const Page *>(&over) && !over.testAttribute(Qt::WA_TransparentForMouseEvents)
+               && drawsOver(over) && place.intersects(ink);
+    });
+}
+
+// Whether a screen stacked over the one that holds the widget (a fire screen
+// over the main screen) hides the area whole: the reader does not see it. A
+// popup leaves the screen beneath in sight, shaded.
+bool hiddenByScreen(const QWidget &widget, const QRectF &area, const QWidget *checked)
+{
+    return stackedOver(widget, checked, [&](const QWidget &over, const QRectF &place) {
+        return qobject_cast<const Page *>(&over) && !qobject_cast<const BasePopup *>(&over) && place.contains(area);
+    });
 }
 
 // The object's path of names from the widget checked.
@@ -209,7 +240,8 @@ void checkLabels(QWidget *widget, TextCheck &check)
     for (const QLabel *label : widget->findChildren<QLabel *>())
         labels << label;
     for (const QLabel *label : qAsConst(labels)) {
-        if (!label->isVisibleTo(widget) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+        if (!label->isVisibleTo(widget) || label->text().isEmpty() || label->textFormat() == Qt::RichText
+            || hiddenByScreen(*label, placeIn(*label, widget), widget))
             continue;
         ++check.textWidgets;
         const QString name = describe(label, widget);
@@ -222,7 +254,9 @@ void checkLabels(QWidget *widget, TextCheck &check)
                                   .arg(textRoom(*label).height());
         } else if (label->text().contains(Ellipsis)) {
             check.problems << QStringLiteral("%1: \"%2\" is cut short").arg(name, label->text());
-        } else if (const QWidget *sibling = coveringSibling(*label, widget)) {
+        } else if (const QWidget *sibling = coveringWidget(
+                       *label, inkInParent(*label).translated(label->mapTo(widget, QPoint(0, 0)) - label->pos()),
+                       widget)) {
             check.problems
                 << QStringLiteral("%1: \"%2\" runs into %3").arg(name, label->text(), describe(sibling, widget));
         }
@@ -255,6 +289,25 @@ bool scrolledPartlyOut(QWidget *checked, const QRectF &box)
     });
 }
 
+// The widget that painted the text, when it is one of the checked widget's
+// children.
+const QWidget *paintingWidget(const PaintRecorder::Text &text, const QWidget *checked)
+{
+    if (!text.painted || text.painted->devType() != QInternal::Widget)
+        return nullptr;
+    const auto *painter = static_cast<const QWidget *>(text.painted);
+    return checked->isAncestorOf(painter) ? painter : nullptr;
+}
+
+// Where a painted line's letters lie: the line spacing above the capitals
+// and below the baseline is not ink.
+QRectF inkOf(const PaintRecorder::Text &text)
+{
+    const QFontMetricsF metrics(text.font);
+    const qreal ascent = text.box.height() - text.descent;
+    return text.box.adjusted(0, ascent - metrics.capHeight(), 0, -text.descent);
+}
+
 // Texts that widgets paint themselves (delegates, cards, lists), as the
 // widget draws them; a label's own text is the label check's.
 void checkPaintedTexts(QWidget *widget, TextCheck &check)
@@ -263,17 +316,21 @@ void checkPaintedTexts(QWidget *widget, TextCheck &check)
     widget->render(&painting, QPoint(), QRegion(), QWidget::DrawChildren);
     for (const PaintRecorder::Text &text : qAsConst(painting.texts)) {
         const QPoint centre = text.box.center().toPoint();
-        const QWidget *painter = widget->childAt(centre);
+        const QWidget *painter = paintingWidget(text, widget);
         // Mostly off the picture (a card or row scrolled past the screen's
         // edge): the picture does not show it.
         if (!widget->rect().contains(centre))
             continue;
-        if (qobject_cast<const QLabel *>(painter) || scrolledPartlyOut(widget, text.box))
+        if (qobject_cast<const QLabel *>(painter) || scrolledPartlyOut(widget, text.box)
+            || (painter && hiddenByScreen(*painter, text.box, widget)))
             continue;
         ++check.paintedTexts;
+        const QString name = describe(painter ? painter : widget, widget);
         const QString problem = paintedProblem(text);
         if (!problem.isEmpty())
-            check.problems << QStringLiteral("%1: %2").arg(describe(painter ? painter : widget, widget), problem);
+            check.problems << QStringLiteral("%1: %2").arg(name, problem);
+        else if (const QWidget *cover = painter ? coveringWidget(*painter, inkOf(text), widget) : nullptr)
+            check.problems << QStringLiteral("%1: \"%2\" runs under %3").arg(name, text.text, describe(cover, widget));
     }
 }
 
