@@ -5,6 +5,7 @@
 #include "widgets/Page.h"
 #include "widgets/TextFit.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QDir>
@@ -289,6 +290,19 @@ bool scrolledPartlyOut(QWidget *checked, const QRectF &box)
     });
 }
 
+// Whether the text lies in a row or card of an item view that the view
+// shows only in part (the next card peeking in at the edge, under the arrow
+// that leads to it).
+bool inPartlyShownItem(const QWidget *painter, const QRectF &box, const QWidget *checked)
+{
+    const auto *view = painter ? qobject_cast<const QAbstractItemView *>(painter->parentWidget()) : nullptr;
+    if (!view || view->viewport() != painter)
+        return false;
+    const QPoint centre = box.center().toPoint() - painter->mapTo(checked, QPoint(0, 0));
+    const QModelIndex item = view->indexAt(centre);
+    return item.isValid() && !painter->rect().contains(view->visualRect(item));
+}
+
 // The widget that painted the text, when it is one of the checked widget's
 // children.
 const QWidget *paintingWidget(const PaintRecorder::Text &text, const QWidget *checked)
@@ -322,7 +336,7 @@ void checkPaintedTexts(QWidget *widget, TextCheck &check)
         if (!widget->rect().contains(centre))
             continue;
         if (qobject_cast<const QLabel *>(painter) || scrolledPartlyOut(widget, text.box)
-            || (painter && hiddenByScreen(*painter, text.box, widget)))
+            || inPartlyShownItem(painter, text.box, widget) || (painter && hiddenByScreen(*painter, text.box, widget)))
             continue;
         ++check.paintedTexts;
         const QString name = describe(painter ? painter : widget, widget);
