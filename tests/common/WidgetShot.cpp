@@ -172,12 +172,14 @@ QRectF placeIn(const QWidget &widget, const QWidget *checked)
     return QRectF(widget.mapTo(checked, QPoint(0, 0)), QSizeF(widget.size()));
 }
 
-// The first widget stacked over the given one, or over one of its parents
-// below the checked widget (made or raised after it among its siblings),
-// that matches, given its place in the checked widget.
-template <typename Matches> const QWidget *stackedOver(const QWidget &widget, const QWidget *checked, Matches matches)
+// The first widget stacked over the given one (made or raised after it among
+// its siblings), or with overParents over one of its parents below the
+// checked widget, that matches, given its place in the checked widget.
+template <typename Matches>
+const QWidget *stackedOver(const QWidget &widget, const QWidget *checked, bool overParents, Matches matches)
 {
-    for (const QWidget *below = &widget; below && below != checked; below = below->parentWidget()) {
+    for (const QWidget *below = &widget; below && below != checked;
+         below = overParents ? below->parentWidget() : nullptr) {
         const QWidget *parent = below->parentWidget();
         if (!parent)
             break;
@@ -195,21 +197,24 @@ template <typename Matches> const QWidget *stackedOver(const QWidget &widget, co
 // A widget stacked over the text's widget that lies on its letters, so that
 // a reader sees the words run into, or under, it (a card's column under the
 // next-card arrow). A page or popup over another is the page stack at work.
-const QWidget *coveringWidget(const QWidget &widget, const QRectF &ink, const QWidget *checked)
+const QWidget *coveringWidget(const QWidget &widget, const QRectF &ink, const QWidget *checked, bool overParents)
 {
-    return stackedOver(widget, checked, [&](const QWidget &over, const QRectF &place) {
+    return stackedOver(widget, checked, overParents, [&](const QWidget &over, const QRectF &place) {
         return !qobject_cast<const Page *>(&over) && !over.testAttribute(Qt::WA_TransparentForMouseEvents)
                && drawsOver(over) && place.intersects(ink);
     });
 }
 
 // Whether a screen stacked over the one that holds the widget (a fire screen
-// over the main screen) hides the area whole: the reader does not see it. A
-// popup leaves the screen beneath in sight, shaded.
+// over the main screen, the panel test's colour screen) hides the area
+// whole: the reader does not see it. A popup leaves the screen beneath in
+// sight, shaded.
 bool hiddenByScreen(const QWidget &widget, const QRectF &area, const QWidget *checked)
 {
-    return stackedOver(widget, checked, [&](const QWidget &over, const QRectF &place) {
-        return qobject_cast<const Page *>(&over) && !qobject_cast<const BasePopup *>(&over) && place.contains(area);
+    return stackedOver(widget, checked, true, [&](const QWidget &over, const QRectF &place) {
+        const bool opaque =
+            qobject_cast<const Page *>(&over) ? !qobject_cast<const BasePopup *>(&over) : drawsOver(over);
+        return opaque && place.contains(area);
     });
 }
 
@@ -257,7 +262,7 @@ void checkLabels(QWidget *widget, TextCheck &check)
             check.problems << QStringLiteral("%1: \"%2\" is cut short").arg(name, label->text());
         } else if (const QWidget *sibling = coveringWidget(
                        *label, inkInParent(*label).translated(label->mapTo(widget, QPoint(0, 0)) - label->pos()),
-                       widget)) {
+                       widget, false)) {
             check.problems
                 << QStringLiteral("%1: \"%2\" runs into %3").arg(name, label->text(), describe(sibling, widget));
         }
@@ -343,7 +348,7 @@ void checkPaintedTexts(QWidget *widget, TextCheck &check)
         const QString problem = paintedProblem(text);
         if (!problem.isEmpty())
             check.problems << QStringLiteral("%1: %2").arg(name, problem);
-        else if (const QWidget *cover = painter ? coveringWidget(*painter, inkOf(text), widget) : nullptr)
+        else if (const QWidget *cover = painter ? coveringWidget(*painter, inkOf(text), widget, true) : nullptr)
             check.problems << QStringLiteral("%1: \"%2\" runs under %3").arg(name, text.text, describe(cover, widget));
     }
 }
