@@ -1589,7 +1589,7 @@
     </message>
     <message>
         <source>_FACTORY_DEFAULT_ICONBTN</source>
-        <translation>Confirm the change</translation>
+        <translation>Factory default</translation>
     </message>
     <message>
         <source>_FORCE_IO_ICONBTN</source>

@@ -81,7 +81,12 @@ AUK_90003 *ActionFilterSelector::addDirectionButton(AUK_90048 *list, const QStri
         button->setCheckedImage(QPixmap(QStringLiteral("../resources/images/AUK_80131_Check_on.png")));
         button->setNotCheckedImage(QPixmap(QStringLiteral("../resources/images/AUK_80130_Check_off.png")));
     }
-    header->layout()->addWidget(button);
+    // The room left over goes between the buttons, so that an image stays
+    // beside its own caption and away from the next one.
+    auto *row = static_cast<QHBoxLayout *>(header->layout());
+    if (row->count() > 0)
+        row->addStretch();
+    row->addWidget(button);
     return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/TextFit.h"
 
 #include <QLabel>
 
@@ -12,7 +13,8 @@ QLabel *addTitle(QWidget *header, const QString &text, int x1, int x2, Qt::Align
     auto *title = new QLabel(text, header);
     title->setGeometry(QRect(QPoint(x1, 0), QPoint(x2, header->height() - 1)));
     title->setAlignment(alignment);
-    title->setFont(FontRepository::instance()->bold15());
+    // A count's title is translated into a narrow column.
+    title->setFont(TextFit::font(FontRepository::instance()->bold15(), text, title->size()));
     title->setPalette(PaletteRepository::instance()->whitePalette());
     return title;
 }

@@ -5,6 +5,7 @@
 #include "core/TeskGlobalConfig.h"
 #include "widgets/CountdownText.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 
@@ -74,6 +75,16 @@ AUK_90001A::~AUK_90001A()
     m_slowTimer->stop();
     m_fastTimer->stop();
     destroyStatusIcons();
+}
+
+void AUK_90001A::changeEvent(QEvent *event)
+{
+    // The clock sends the date only when the day changes: a page made before
+    // a change of language would name the month in the old words until
+    // midnight.
+    if (event->type() == QEvent::LanguageChange)
+        updateFooterDate(DateTime::formatDate(DateTime::panelDateTime()));
+    AUK_90001::changeEvent(event);
 }
 
 void AUK_90001A::setFixedFlavour(int mode, Flavour flavour)

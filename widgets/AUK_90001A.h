@@ -44,6 +44,8 @@ public slots:
     void setFooterIcon(int icon, bool state);
 
 protected:
+    void changeEvent(QEvent *event) override;
+
     // A derived screen sets it in its constructor: then any panel activity
     // turns the header YELLOW while the link is up.
     bool m_yellowOnPanelActivity = false;

@@ -5,7 +5,9 @@
 
 AUK_90008::AUK_90008(QWidget *parent)
     : FilterButtonCounter(parent, FILTER_BUTTON)
-    , m_buttonLabel(addCaption(QRect(10, 12, 70, 44)))
+    // The caption ends short of the value's box, which it would otherwise
+    // run into.
+    , m_buttonLabel(addCaption(QRect(8, 12, 66, 44)))
     , m_buttonValueBg(addValueBox(QRect(76, 10, 228, 44), "../resources/Buttons/AUK_80013_Filter_Button_white_box.png"))
     , m_widget(new QWidget(this))
     , m_horizontalLayout(new QHBoxLayout(m_widget))
@@ -50,7 +52,7 @@ QString AUK_90008::buttonLabel() const
 
 void AUK_90008::setButtonLabel(const QString &label)
 {
-    m_buttonLabel->setText(label);
+    showCaption(m_buttonLabel, label);
 }
 
 QString AUK_90008::buttonValue() const

@@ -160,7 +160,7 @@ QString AUK_90011::title() const
 
 void AUK_90011::setTitle(const QString &title)
 {
-    m_title->setText(title);
+    showTitle(title);
 }
 
 void AUK_90011::updateCounter()

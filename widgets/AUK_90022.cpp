@@ -138,7 +138,7 @@ QString AUK_90022::title() const
 
 void AUK_90022::setTitle(const QString &title)
 {
-    m_title->setText(title);
+    showTitle(title);
 }
 
 void AUK_90022::selectedItemChanged()

@@ -5,7 +5,9 @@
 
 AUK_90033::AUK_90033(QWidget *parent)
     : FilterButton(parent, FILTER_BUTTON_COUNTER)
-    , m_buttonLabel(addCaption(QRect(8, 12, 88, 44)))
+    // The caption ends short of the count's box: a line as wide as the
+    // caption would otherwise run into the box.
+    , m_buttonLabel(addCaption(QRect(8, 12, 80, 44)))
     , m_buttonValueBg(
           addValueBox(QRect(90, 10, 84, 44), "../resources/Buttons/AUK_80107_counter_button_infopane_short.png"))
     , m_buttonValue(new QLabel(this))
@@ -32,7 +34,7 @@ QString AUK_90033::buttonLabel() const
 
 void AUK_90033::setButtonLabel(const QString &label)
 {
-    m_buttonLabel->setText(label);
+    showCaption(m_buttonLabel, label);
 }
 
 QString AUK_90033::buttonValue() const

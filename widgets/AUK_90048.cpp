@@ -87,6 +87,9 @@ AUK_90048::AUK_90048(QWidget *parent)
     connect(bar, &QScrollBar::rangeChanged, m_scrollBar, &ScrollBar::rangeChanged);
     connect(bar, &QScrollBar::valueChanged, m_scrollBar, &ScrollBar::valueChanged);
     connect(bar, &QScrollBar::rangeChanged, this, &AUK_90048::updateTopBottomShadows);
+    // The rows are laid out once the list is shown, after the screen set
+    // its scroll keys up: the keys follow the range it then has.
+    connect(bar, &QScrollBar::rangeChanged, &m_flicker, &Flicker::checkScrollBarRange);
     connect(bar, &QScrollBar::valueChanged, this, &AUK_90048::updateTopBottomShadows);
     applyLayout();
 }

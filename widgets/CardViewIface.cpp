@@ -6,6 +6,7 @@
 #include "widgets/CachedPixmap.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/TextFit.h"
 #include "widgets/TouchList.h"
 
 #include <QEvent>
@@ -196,6 +197,12 @@ void CardViewIface::toggleArrows()
         m_nextButton->hide();
         m_backButton->hide();
     }
+}
+
+void CardViewIface::showTitle(const QString &title)
+{
+    m_title->setFont(TextFit::font(FontRepository::instance()->bold18(), title, m_title->contentsRect().size()));
+    m_title->setText(title);
 }
 
 void CardViewIface::placeArrows(const QRect &back, const QRect &next)

@@ -73,6 +73,9 @@ protected:
     // A tap on a card shows the arrows that apply, or hides both.
     void toggleArrows();
     void placeArrows(const QRect &back, const QRect &next);
+    // The title in the header font, stepped down when it is too long for its
+    // place beside the counter (a picture's file name can be).
+    void showTitle(const QString &title);
 
     QLabel *m_bg;
     QListView *m_list;

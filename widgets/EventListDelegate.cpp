@@ -184,13 +184,20 @@ void EventListDelegate::paintAnalogue(QPainter *painter, const QModelIndex &inde
     const QRect value = rightHand ? cornerRect(m + 80, y, w - 1, y + 24) : cornerRect(102, y, m - 1, y + 24);
     painter->save();
     painter->setPen(m_textPen);
-    painter->setFont(FontRepository::instance()->normal15());
-    painter->drawText(label, text(index, column.role + 1), m_titleOption);
-    painter->setFont(FontRepository::instance()->bold15());
-    painter->drawText(value, text(index, column.role + 2), m_titleOption);
+    // A sensor's kind and its value with its unit are often wider than
+    // their half of the row.
+    drawFitted(painter, label, text(index, column.role + 1), FontRepository::instance()->normal15());
+    drawFitted(painter, value, text(index, column.role + 2), FontRepository::instance()->bold15());
     painter->setPen(m_linePen);
     painter->drawLine(m, y, m, y + 25);
     painter->restore();
+}
+
+void EventListDelegate::drawFitted(QPainter *painter, const QRect &cell, const QString &value, const QFont &font) const
+{
+    const QFont fitted = TextFit::font(font, value, cell.size());
+    painter->setFont(fitted);
+    painter->drawText(cell, TextFit::elided(value, fitted, cell.width()), m_titleOption);
 }
 
 void EventListDelegate::paintTestDate(QPainter *painter, const QModelIndex &index, const RoleColumn &column) const
@@ -202,12 +209,8 @@ void EventListDelegate::paintTestDate(QPainter *painter, const QModelIndex &inde
     painter->save();
     painter->setPen(m_textPen);
     // A date with its time is wider than its cell in the card's own font.
-    for (const auto &cell : {qMakePair(date, column.role), qMakePair(result, column.role + 1)}) {
-        const QString value = text(index, cell.second);
-        const QFont font = TextFit::font(FontRepository::instance()->bold15(), value, cell.first.size());
-        painter->setFont(font);
-        painter->drawText(cell.first, TextFit::elided(value, font, cell.first.width()), m_titleOption);
-    }
+    for (const auto &cell : {qMakePair(date, column.role), qMakePair(result, column.role + 1)})
+        drawFitted(painter, cell.first, text(index, cell.second), FontRepository::instance()->bold15());
     painter->setPen(m_linePen);
     painter->drawLine(m + 42, y, m + 42, y + 25);
     painter->restore();

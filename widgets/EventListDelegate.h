@@ -32,6 +32,9 @@ protected:
     virtual void paintAnalogue(QPainter *painter, const QModelIndex &index, const RoleColumn &column, bool rightHand,
                                bool top) const;
     virtual void paintTestDate(QPainter *painter, const QModelIndex &index, const RoleColumn &column) const;
+    // The value in the font stepped down until it fits the cell, in the
+    // title option.
+    void drawFitted(QPainter *painter, const QRect &cell, const QString &value, const QFont &font) const;
     virtual void paintIoState(QPainter *painter, const QModelIndex &index, const RoleColumn &column) const;
 
     void buildRoleColumns();

@@ -2,6 +2,7 @@
 
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/TextFit.h"
 
 #include <QPixmap>
 #include <QVariant>
@@ -65,6 +66,12 @@ QLabel *FilterButton::addCaption(const QRect &geometry)
     caption->setPalette(PaletteRepository::instance()->whiteTextPalette());
     caption->setFont(FontRepository::instance()->normal15());
     return caption;
+}
+
+void FilterButton::showCaption(QLabel *caption, const QString &text)
+{
+    caption->setFont(TextFit::wrappedFont(FontRepository::instance()->normal15(), text, caption->contentsRect().size()));
+    caption->setText(text);
 }
 
 QLabel *FilterButton::addValueBox(const QRect &geometry, const char *image)

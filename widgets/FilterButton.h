@@ -37,6 +37,9 @@ protected:
     // The caption on the left and the value box on the right, as the
     // button's form lays them out.
     QLabel *addCaption(const QRect &geometry);
+    // Writes the caption, its font stepped down when a word of it would not
+    // fit its place, so that a caption never runs into the value's box.
+    static void showCaption(QLabel *caption, const QString &text);
     QLabel *addValueBox(const QRect &geometry, const char *image);
 
 private:

@@ -90,9 +90,16 @@ void InfoPaneButton::setButtonValue(const QString &text)
 void InfoPaneButton::fitValue()
 {
     const QSize room = m_buttonValue->contentsRect().size();
-    const QFont font = TextFit::font(FontRepository::instance()->bold22(), m_value, room);
-    m_buttonValue->setFont(font);
-    m_buttonValue->setText(TextFit::elided(m_value, font, room.width()));
+    const QFont font = FontRepository::instance()->bold22();
+    // Each line whole on a line of its own when a step allows; a line still
+    // too long (a fire's long point name) wraps between its words, and only
+    // what cannot wrap into the box is cut short with "…".
+    const QFont unbroken = TextFit::font(font, m_value, room);
+    const QFont wrapped = TextFit::wrappedFont(font, m_value, room);
+    const bool wrap = !TextFit::linesFit(unbroken, m_value, room) && TextFit::wrapFits(wrapped, m_value, room);
+    m_buttonValue->setWordWrap(wrap);
+    m_buttonValue->setFont(wrap ? wrapped : unbroken);
+    m_buttonValue->setText(wrap ? m_value : TextFit::elided(m_value, unbroken, room.width()));
 }
 
 void InfoPaneButton::applyTall(bool tall)

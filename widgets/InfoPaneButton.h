@@ -32,7 +32,8 @@ protected:
     void applyTall(bool tall);
 
 private:
-    // Shows the value in the largest font step at which it fits the box.
+    // Shows the value in the largest font step at which it fits the box,
+    // wrapped between its words when a line fits no step whole.
     void fitValue();
 
     QString m_value;

@@ -3,6 +3,7 @@
 #include "widgets/AUK_90046.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/TextFit.h"
 #include "widgets/VerticalShadow.h"
 
 #include <QHBoxLayout>
@@ -84,11 +85,19 @@ QString PopupFrame::title() const
 void PopupFrame::setTitle(const QString &title)
 {
     if (m_titleWritable)
-        m_popupTitle->setText(title);
+        showTitle(title);
 }
 
 void PopupFrame::showTitle(const QString &title)
 {
+    // A long title steps its font down rather than run out of the title
+    // row, beside the room its icon takes.
+    const auto *row = static_cast<const QHBoxLayout *>(m_titleRow->layout());
+    const QMargins margins = row->contentsMargins();
+    const QSize room(m_titleRow->width() - margins.left() - margins.right() - m_popupIcon->maximumWidth()
+                         - row->spacing(),
+                     m_titleRow->height());
+    m_popupTitle->setFont(TextFit::font(FontRepository::instance()->bold18(), title, room));
     m_popupTitle->setText(title);
 }
 

@@ -18,7 +18,6 @@ constexpr int TextHeight = 25;
 constexpr int LocationRole = 45;
 constexpr int PrintableAddressRole = 62;
 constexpr int FurtherTextRole = 44;
-constexpr int ActionCodeRole = 53;
 
 const char *const ActionKeys[] = {
     QT_TRANSLATE_NOOP("SelectedPointCard", "_UNFORCE_SHORTITEM"),
@@ -45,7 +44,7 @@ SelectedPointCard::SelectedPointCard(QObject *parent)
 
 QString SelectedPointCard::actionShortText(int code)
 {
-    if (code < 1 || code > int(std::size(ActionKeys)))
+    if (code < UnforceAction || code > int(std::size(ActionKeys)))
         return QString();
     return tr(ActionKeys[code - 1]);
 }

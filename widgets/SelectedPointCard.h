@@ -20,8 +20,20 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    // The short text of an action code (1 unforce, 2 force on, 3 force off,
-    // 4 and 5 the pulses, 6 disable on, 7 disable off); null for any other.
+    // The action a card names, read from role 53.
+    enum ActionCode : int {
+        NoAction = 0,
+        UnforceAction = 1,
+        ForceOnAction = 2,
+        ForceOffAction = 3,
+        FirstPulseAction = 4,
+        SecondPulseAction = 5,
+        DisableOnAction = 6,
+        DisableOffAction = 7,
+    };
+    static constexpr int ActionCodeRole = 53;
+
+    // The short text of an action code; null for any other.
     static QString actionShortText(int code);
 
 private:

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int RowStep = 25;
 constexpr int OneCardShift = 27;
+// The card view's next-card arrow lies over the card's right edge, this far
+// into it.
+constexpr int NextArrowRoom = 40;
 
 const QVector<int> kLongRoles = {58, 62, 59, 60, 61, 80, 76, 84, 90, 87, 93, 145};
 const QVector<int> kShortRoles = {58, 62, 59, 60, 61, 80, 76, 84, 90, 87, 93};
@@ -52,7 +55,8 @@ void SystemStatusListDelegate::paintValue(QPainter *painter, const QModelIndex &
 
 void SystemStatusListDelegate::paintIoState(QPainter *painter, const QModelIndex &index, const RoleColumn &column) const
 {
-    const int d = (frame().width() - 102) / 3;
+    // The three states keep clear of the next-card arrow.
+    const int d = (frame().width() - 102 - NextArrowRoom) / 3;
     const int top = 4 + RowStep * column.column;
     painter->save();
     painter->setPen(m_textPen);

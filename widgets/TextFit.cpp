@@ -9,6 +9,8 @@
 
 namespace {
 
+const QChar SoftHyphen(0x00AD);
+
 bool fits(const QFont &font, const QStringList &lines, const QSize &room)
 {
     const QFontMetrics metrics(font);
@@ -18,17 +20,24 @@ bool fits(const QFont &font, const QStringList &lines, const QSize &room)
                        [&](const QString &line) { return metrics.horizontalAdvance(line) <= room.width(); });
 }
 
-bool wrapsInto(const QFont &font, const QString &text, const QSize &room)
+bool wrapsInto(const QFont &font, const QString &text, const QSize &room, Qt::Alignment vertical)
 {
     const QFontMetrics metrics(font);
-    // A word wider than the room is never broken: it runs out of it.
+    // A word wider than the room is never broken, but where a soft hyphen
+    // allows ("Serial-isation"), each part with its hyphen: else it runs out
+    // of the room.
     const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (const QString &word : words) {
-        if (metrics.horizontalAdvance(word) > room.width())
-            return false;
+        const QStringList parts = word.split(SoftHyphen);
+        for (int i = 0; i < parts.size(); ++i) {
+            const QString shown = i + 1 < parts.size() ? parts.at(i) + QLatin1Char('-') : parts.at(i);
+            if (metrics.horizontalAdvance(shown) > room.width())
+                return false;
+        }
     }
     const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), room), Qt::TextWordWrap, text);
-    return needed.width() <= room.width() && needed.height() - metrics.descent() <= room.height();
+    const int overhang = vertical.testFlag(Qt::AlignVCenter) ? 0 : metrics.descent();
+    return needed.width() <= room.width() && needed.height() - overhang <= room.height();
 }
 
 template <typename Fits> QFont stepDown(const QFont &font, Fits fits)
@@ -54,9 +63,9 @@ QFont TextFit::font(const QFont &font, const QString &text, const QSize &room)
     return stepDown(font, [&](const QFont &candidate) { return fits(candidate, lines, room); });
 }
 
-QFont TextFit::wrappedFont(const QFont &font, const QString &text, const QSize &room)
+QFont TextFit::wrappedFont(const QFont &font, const QString &text, const QSize &room, Qt::Alignment vertical)
 {
-    return stepDown(font, [&](const QFont &candidate) { return wrapsInto(candidate, text, room); });
+    return stepDown(font, [&](const QFont &candidate) { return wrapsInto(candidate, text, room, vertical); });
 }
 
 QString TextFit::elided(const QString &text, const QFont &font, int width)
@@ -68,7 +77,12 @@ QString TextFit::elided(const QString &text, const QFont &font, int width)
     return lines.join(QLatin1Char('\n'));
 }
 
-bool TextFit::wrapFits(const QFont &font, const QString &text, const QSize &room)
+bool TextFit::linesFit(const QFont &font, const QString &text, const QSize &room)
 {
-    return wrapsInto(font, text, room);
+    return fits(font, text.split(QLatin1Char('\n')), room);
+}
+
+bool TextFit::wrapFits(const QFont &font, const QString &text, const QSize &room, Qt::Alignment vertical)
+{
+    return wrapsInto(font, text, room, vertical);
 }

@@ -172,8 +172,14 @@ void AUK_30032::toggleDisableEnableLoopSelector()
         showLoopsInService();
     else
         showShutDownLoops();
-    setLozengeButtonState();
     refreshLoopModels();
+    // The refreshed lists may have lost the loop chosen before (a loop shut
+    // down leaves the loops in service): its button must not keep naming it,
+    // nor a key stay to act on it.
+    const auto *loops = static_cast<const AUK_90048 *>(m_loopSelector->filterEditor());
+    if (loops->currentSelectedRow() == 0)
+        m_loopSelector->reset(false);
+    setLozengeButtonState();
 }
 
 void AUK_30032::refreshLoopModels()

@@ -45,6 +45,16 @@ QString AUK_30007::actionText() const
     return m_forceSelector->selectedActionText();
 }
 
+// A toggle's command depends on each card's point, so the cards name none:
+// the left key names the centred card's.
+int AUK_30007::actionCode() const
+{
+    const int action = m_filterModel.forceAction;
+    if (action == 0 || action == ToggleAction)
+        return SelectedPointCard::NoAction;
+    return SelectedPointCard::UnforceAction + toForceActionIndex(action);
+}
+
 void AUK_30007::forceSelectorValueChanged(int)
 {
     if (m_filterModel.forceAction == ToggleAction)

@@ -17,6 +17,7 @@ public:
 
     ForceSelector *forceSelector() const { return m_forceSelector; }
     QString actionText() const override;
+    int actionCode() const override;
 
 public slots:
     void forceSelectorValueChanged(int count);

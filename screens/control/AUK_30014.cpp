@@ -37,6 +37,19 @@ QString AUK_30014::actionText() const
     return m_disableSelector->selectedActionText();
 }
 
+int AUK_30014::actionCode() const
+{
+    switch (m_disableSelector->selectedAction()) {
+    case DisableRequest::DisableOn:
+        return SelectedPointCard::DisableOnAction;
+    case DisableRequest::DisableOff:
+    case DisableRequest::DisableOffIfClear:
+        return SelectedPointCard::DisableOffAction;
+    default:
+        return SelectedPointCard::NoAction;
+    }
+}
+
 void AUK_30014::disableSelectorValueChanged(int)
 {
     lozengeBar()->setLeftButtonText(m_disableSelector->selectedActionText());

@@ -17,6 +17,7 @@ public:
 
     DisableSelector *disableSelector() const { return m_disableSelector; }
     QString actionText() const override;
+    int actionCode() const override;
 
 public slots:
     void disableSelectorValueChanged(int count);

@@ -317,6 +317,15 @@ void AUK_30103::closePopup()
 void AUK_30103::checkAndUpdateFlavor()
 {
     const DisablementsAndStatusModel *shown = currentModel();
-    setActiveConditions(shown && shown->rowCount() > 0);
+    const bool listed = shown && shown->rowCount() > 0;
+    setActiveConditions(listed);
     updatePageStatus();
+    // An empty list has no card for the keys to act on; the disable key
+    // comes back with the values of the next centred card.
+    AUK_90006 *bar = lozengeBar();
+    bar->setMiddleButtonEnabled(listed);
+    if (!listed) {
+        bar->setLeftButtonEnabled(false);
+        m_isolateCommand = NoIsolateCommand;
+    }
 }

@@ -193,6 +193,9 @@ void ActionBySingleAddress::addressSelectorChanged(int count)
     m_filterModel.rebuildPointsForKind();
     FilteredPointsModel &points = m_filterModel.pointsModel;
     points.setRoleOverride(ActionTextRole, actionText());
+    // The points model answers this role with the kind of its list, which
+    // would name one action whatever the user chose.
+    points.setRoleOverride(SelectedPointCard::ActionCodeRole, actionCode());
     m_cardList.setModel(&points);
     if (points.rowCount() == 0)
         return;

@@ -33,6 +33,9 @@ public:
     AUK_90020 *cardList() { return &m_cardList; }
     // The action's text every card shows.
     virtual QString actionText() const = 0;
+    // The code by which every card names the action the left key takes
+    // (SelectedPointCard::ActionCode).
+    virtual int actionCode() const = 0;
 
 signals:
     void loopPointSelectionChanged();

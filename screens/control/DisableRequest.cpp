@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int DisableOn = 1;
+// The disable of the controller's command, as the selector's actions convert.
+constexpr int CommandDisable = 1;
 
 bool inRange(int value)
 {
@@ -28,7 +29,7 @@ bool isSendable(int selectorAction, int direction)
 
 bool needsConfirmation(int selectorAction, const SC_PointsIndividual &points)
 {
-    return SyncDisableLoader::convertAction(selectorAction) != DisableOn && points.containsFlaggedPoint();
+    return SyncDisableLoader::convertAction(selectorAction) != CommandDisable && points.containsFlaggedPoint();
 }
 
 void send(int selectorAction, int direction, const SC_PointsIndividual &points)

@@ -7,6 +7,8 @@ class SC_PointsIndividual;
 // if clear) and the direction (1 inputs, 2 outputs, 3 both).
 namespace DisableRequest {
 
+enum SelectorAction : int { DisableOn = 1, DisableOff = 2, DisableOffIfClear = 3 };
+
 // Only the three actions with the three directions are sent.
 bool isSendable(int selectorAction, int direction);
 // An enable of a list that holds a point both disabled and forced or held

@@ -80,7 +80,7 @@ void AUK_40031::setKind(int kind)
         setTopMessage(BadConfigTopId);
         setMiddleFont(FontRepository::instance()->normal15());
         setMiddleText(withoutLastLineBreak(m_firstText));
-        setBottomText(withoutLastLineBreak(m_secondText));
+        setBottomLines(withoutLastLineBreak(m_secondText));
         return;
     }
     setBottomMessage(row.bottomId);

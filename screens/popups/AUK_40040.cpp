@@ -3,8 +3,9 @@
 #include "screens/popups/MessagePopupForm.h"
 #include "session/PageStack.h"
 #include "widgets/FontRepository.h"
-#include "widgets/TextIdTable.h"
 #include "widgets/PopupKeyIds.h"
+#include "widgets/TextFit.h"
+#include "widgets/TextIdTable.h"
 
 #include <QLabel>
 
@@ -294,6 +295,13 @@ void AUK_40040::setMiddleText(const QString &text)
 void AUK_40040::setBottomText(const QString &text)
 {
     m_form->bottomLabel->setText(text);
+}
+
+void AUK_40040::setBottomLines(const QString &text)
+{
+    QLabel *label = m_form->bottomLabel;
+    label->setFont(TextFit::wrappedFont(FontRepository::instance()->normal15(), text, label->contentsRect().size()));
+    label->setText(text);
 }
 
 void AUK_40040::setMiddleFont(const QFont &font)

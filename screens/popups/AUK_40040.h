@@ -22,6 +22,9 @@ public:
     void setTopText(const QString &text);
     void setMiddleText(const QString &text);
     void setBottomText(const QString &text);
+    // A caller's text of any number of lines in the bottom's room, in the
+    // 15 px normal font or a step below it where the lines need the room.
+    void setBottomLines(const QString &text);
     void setMiddleFont(const QFont &font);
     void setBottomFont(const QFont &font);
     void setMiddleVisible(bool visible);

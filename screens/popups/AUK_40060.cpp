@@ -46,7 +46,9 @@ struct AUK_40060::Form
         : lblWarning(makeLabel(popup, "lblWarning", QRect(190, 126, 289, 20)))
         , timeLeft(makeLabel(popup, "timeLeft", QRect(250, 220, 151, 21)))
         , timeFrame(makeLabel(popup, "timeFrame", QRect(240, 206, 181, 51)))
-        , lblGeneralText(makeLabel(popup, "lblGeneralText", QRect(190, 157, 285, 60)))
+        // Clear of the icon's box on its left, which a text long enough to
+        // wrap across the whole width would run into.
+        , lblGeneralText(makeLabel(popup, "lblGeneralText", QRect(206, 157, 269, 60)))
         , label(makeLabel(popup, "label", QRect(140, 130, 64, 95)))
     {
         lblWarning->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -98,10 +98,6 @@ void AUK_30109::configureSelectors(int guiMode)
         summaryStatus()->show();
     }
     showSelectorsOfMode(guiMode);
-    // The chain has moved on to a setting this mode does not use: back to
-    // the modes.
-    if (!settingsOf(guiMode).rbusAddress)
-        m_guiModeSelector->activate();
 }
 
 void AUK_30109::showSelectorsOfMode(int guiMode)
@@ -117,6 +113,11 @@ void AUK_30109::showSelectorsOfMode(int guiMode)
         if (visible)
             selector->restoreSelection();
     }
+    // The mode's value moves the chain on to the bus address, whether the
+    // mode was chosen or stored: a mode without it goes back to the modes,
+    // so that no list is shown for a setting hidden.
+    if (!shown.rbusAddress)
+        m_guiModeSelector->activate();
 }
 
 void AUK_30109::confirmPopup()

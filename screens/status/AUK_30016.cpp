@@ -39,6 +39,11 @@ QString AUK_30016::actionText() const
     return QString();
 }
 
+int AUK_30016::actionCode() const
+{
+    return SelectedPointCard::NoAction;
+}
+
 void AUK_30016::executeAction()
 {
 }

@@ -14,6 +14,7 @@ public:
     ~AUK_30016() override;
 
     QString actionText() const override;
+    int actionCode() const override;
 
 public slots:
     void updateLozengeBar(int count);

@@ -337,7 +337,7 @@ private slots:
         }
         settle();
         QCOMPARE(WidgetShot::textProblems(page), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(page), QString::fromLatin1(QTest::currentDataTag()));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(page, QString::fromLatin1(QTest::currentDataTag())));
     }
 };
 

@@ -493,7 +493,8 @@ private slots:
         if (step >= 3)
             choose(screen, 2, QStringLiteral("node1"));
         const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, QString::fromLatin1(QTest::currentDataTag()));
+        VERIFY_TEXTS_FIT(
+            WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(QTest::currentDataTag())));
         QVERIFY(!image.isNull());
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
     }

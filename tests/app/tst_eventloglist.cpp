@@ -545,7 +545,7 @@ void tst_EventLogList::screenshots()
         emit cards(screen)->refreshModel(shot.card);
         settle();
         QCOMPARE(WidgetShot::textProblems(screen), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(screen), QLatin1String(shot.name));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(screen, QLatin1String(shot.name)));
         PageStack::instance()->remove(screen);
     }
 }

@@ -426,7 +426,7 @@ void tst_EventLogMenus::screenshots()
     const auto shoot = [this](QWidget *page, const QString &name) {
         settle();
         QCOMPARE(WidgetShot::textProblems(page), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(page), name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(page, name));
     };
     auto *eventLogMenu = new AUK_30067(5);
     PageStack::instance()->push(eventLogMenu);

@@ -1344,7 +1344,7 @@ void tst_EventsSummaries::screenshots()
     const auto shoot = [](AUK_10014 *screen, const char *name) {
         QCoreApplication::processEvents();
         QCOMPARE(WidgetShot::textProblems(screen), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(screen), QLatin1String(name));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(screen, QLatin1String(name)));
     };
     AUK_30074 *general = openGeneral();
     shoot(general, "AUK_30074_warnings");
@@ -1356,7 +1356,7 @@ void tst_EventsSummaries::screenshots()
         BasePopup *popup = topPopup(popupName);
         QVERIFY(popup);
         QCOMPARE(WidgetShot::textProblems(popup), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QLatin1String(name));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QLatin1String(name)));
         pressRightKey(popup);
     };
     pressLeftKey(keys(general));

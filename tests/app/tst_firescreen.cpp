@@ -510,7 +510,7 @@ void tst_FireScreen::screenshot()
     settleQueuedEvents();
     const QImage shot = WidgetShot::grab(&screen);
     QVERIFY(isFireRed(WidgetShot::averageColour(shot, QRect(200, 5, 200, 25))));
-    WidgetShot::saveForReview(shot, QStringLiteral("AUK_30086_two_fires"));
+    VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&screen, QStringLiteral("AUK_30086_two_fires")));
     // Every text whole in its box: a long point name too.
     QCOMPARE(WidgetShot::textProblems(&screen), QString());
     const QLabel *second = screen.findChild<InfoPaneButton *>(QStringLiteral("lastFireFilterButton"))->valueLabel();

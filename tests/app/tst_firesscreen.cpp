@@ -633,7 +633,7 @@ void tst_FiresScreen::screenshots()
                              Shot{"AUK_30085_repeater", false, false}}) {
         AUK_30085 *screen = open(1, shot.zonesView ? AUK_30085::AllZones : quint8(1), 1, shot.ethernet);
         QCOMPARE(WidgetShot::textProblems(screen), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(screen), QLatin1String(shot.name));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(screen, QLatin1String(shot.name)));
         PageStack::instance()->remove(screen);
     }
     rbusEventLog::instance()->clear();

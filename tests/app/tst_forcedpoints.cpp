@@ -209,6 +209,30 @@ private slots:
 
     // The left key follows the centred card's values: a disabled input
     // offers enable, to a user who may disable.
+    // A list emptied by its filter leaves no key live from the card it
+    // showed before.
+    void emptiedListOffersNothing()
+    {
+        forceTheSite();
+        setMap(DataMapPages::OutputsPulse2, OutputLoop, {});
+        AUK_30103 *screen = opened();
+        showOutputs(screen);
+        const QModelIndex card = EventsSummaryCommon::centreCard(screen->currentViewer());
+        QVERIFY(card.isValid());
+        screen->outputsModel()->uiItemChangedUpdate(card);
+        PointValueReplies::reply(
+            SimplePointInfo{Panel, 12, 0, OutputLoop, quint8(card.data(DisablementsModelItem::PointRole).toUInt())},
+            PointValueReplies::normalValues());
+        AUK_90006 *bar = barOf(screen);
+        QVERIFY(bar->leftButtonEnabled());
+        QVERIFY(bar->middleButtonEnabled());
+
+        QTest::mouseClick(namedChild<AUK_90003>(PageStack::instance(), "p2Radio"), Qt::LeftButton);
+        QCOMPARE(screen->outputsModel()->rowCount(), 0);
+        QVERIFY(!bar->leftButtonEnabled());
+        QVERIFY(!bar->middleButtonEnabled());
+    }
+
     void leftKeyFollowsTheValues_data()
     {
         QTest::addColumn<int>("userLevel");
@@ -317,8 +341,8 @@ private slots:
             showOutputs(screen);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()),
-                                  outputs ? QStringLiteral("AUK_30103_outputs") : QStringLiteral("AUK_30103_inputs"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(
+            PageStack::instance(), outputs ? QStringLiteral("AUK_30103_outputs") : QStringLiteral("AUK_30103_inputs")));
     }
 };
 

@@ -193,6 +193,24 @@ private slots:
                  shown.size() > 1 ? QList<int>{addressRow} : QList<int>());
         QCOMPARE(selectedRows(selectorOf(screen, "RBusModeSelector")),
                  shown.size() > 1 ? QList<int>{monitoringRow} : QList<int>());
+        // The list shown is that of a setting shown, and the link strip
+        // leads to its button.
+        FilterSelector *current = nullptr;
+        for (FilterSelector *selector : screen->selectors()) {
+            if (selector->filterEditor() == screen->stackedWidget()->currentWidget())
+                current = selector;
+        }
+        QVERIFY(current);
+        QVERIFY2(shown.contains(QLatin1String(current->metaObject()->className())), current->metaObject()->className());
+        QVERIFY(screen->filterLink()->isVisibleTo(screen));
+        const QWidget *link = screen->filterLink();
+        const int linkLevel = link->mapTo(screen, link->rect().center()).y();
+        const QRect button(current->button()->mapTo(screen, QPoint(0, 0)), current->button()->size());
+        QVERIFY2(linkLevel >= button.top() && linkLevel <= button.bottom(),
+                 qPrintable(QStringLiteral("link at y %1, button from %2 to %3")
+                                .arg(linkLevel)
+                                .arg(button.top())
+                                .arg(button.bottom())));
     }
 
     void modeChoice_data()
@@ -345,7 +363,7 @@ private slots:
             save(screen);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
         const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, QString::fromLatin1(QTest::currentDataTag()));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(QTest::currentDataTag())));
         QVERIFY(!image.isNull());
     }
 };

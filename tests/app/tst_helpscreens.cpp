@@ -766,7 +766,7 @@ private slots:
         const auto shoot = [](QWidget *page, const QString &name) {
             QCoreApplication::processEvents();
             QCOMPARE(WidgetShot::textProblems(page), QString());
-            WidgetShot::saveForReview(WidgetShot::grab(page), name);
+            VERIFY_TEXTS_FIT(WidgetShot::saveForReview(page, name));
         };
         const auto shootPage = [&shoot](Page *page, const QString &name) {
             PageStack::instance()->push(page);

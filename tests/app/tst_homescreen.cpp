@@ -556,7 +556,7 @@ void tst_HomeScreen::screenshots()
         home->show();
         settleQueuedEvents();
         const QImage image = WidgetShot::grab(home.get());
-        WidgetShot::saveForReview(image, QLatin1String(shot.name));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(home.get(), QLatin1String(shot.name)));
         QCOMPARE(WidgetShot::textProblems(home.get()), QString());
     }
 }
@@ -575,17 +575,17 @@ void tst_HomeScreen::countdownScreenshots()
     QVERIFY(stack->push(new AUK_90001A));
     QVERIFY(stack->push(new AUK_30002(3, 3)));
     settleQueuedEvents();
-    WidgetShot::saveForReview(WidgetShot::grab(stack), QStringLiteral("AUK_30002_customlinks"));
+    VERIFY_TEXTS_FIT(WidgetShot::saveForReview(stack, QStringLiteral("AUK_30002_customlinks")));
     QCOMPARE(WidgetShot::textProblems(stack), QString());
     auto *fireReset = new AUK_40026(0, nullptr);
     fireReset->showTimeLeft(28);
     QVERIFY(stack->push(fireReset));
-    WidgetShot::saveForReview(WidgetShot::grab(stack), QStringLiteral("AUK_40026_over_home"));
+    VERIFY_TEXTS_FIT(WidgetShot::saveForReview(stack, QStringLiteral("AUK_40026_over_home")));
     QCOMPARE(WidgetShot::textProblems(stack), QString());
     auto *initialisation = new AUK_40047(1, nullptr);
     initialisation->setCountdown(117);
     QVERIFY(stack->push(initialisation));
-    WidgetShot::saveForReview(WidgetShot::grab(stack), QStringLiteral("AUK_40047_over_home"));
+    VERIFY_TEXTS_FIT(WidgetShot::saveForReview(stack, QStringLiteral("AUK_40047_over_home")));
     QCOMPARE(WidgetShot::textProblems(stack), QString());
     config->setCustomLink1(0);
     config->setCustomLink2(0);

@@ -303,8 +303,8 @@ private slots:
             QVERIFY(pressSet(screen));
         settleAll();
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()),
-                                  QString::fromLatin1(QTest::currentDataTag()));
+        VERIFY_TEXTS_FIT(
+            WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(QTest::currentDataTag())));
     }
 };
 

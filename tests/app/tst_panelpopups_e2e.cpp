@@ -212,7 +212,7 @@ void tst_PanelPopupsEndToEnd::fireLightsTheWindow()
     Page *fireScreen = stack->findChild<Page *>(QStringLiteral("AUK_30086"));
     QVERIFY2(!WidgetShot::textProblems(fireScreen).contains(QStringLiteral("shows the key")),
              qPrintable(WidgetShot::textProblems(fireScreen)));
-    WidgetShot::saveForReview(shot, QStringLiteral("MainWindow_fire"));
+    VERIFY_TEXTS_FIT(WidgetShot::saveForReview(m_window.get(), QStringLiteral("MainWindow_fire")));
 }
 
 void tst_PanelPopupsEndToEnd::evacuationDuringAFire()

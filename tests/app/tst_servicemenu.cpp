@@ -203,7 +203,8 @@ private slots:
         open();
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
         const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, QString::fromLatin1(QTest::currentDataTag()));
+        VERIFY_TEXTS_FIT(
+            WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(QTest::currentDataTag())));
         QVERIFY(!image.isNull());
     }
 };

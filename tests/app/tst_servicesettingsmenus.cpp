@@ -776,7 +776,7 @@ void tst_ServiceSettingsMenus::englishTextsAndScreenshots()
     const auto shoot = [this](QWidget *page, const QString &name) {
         m_clock.advance(1);
         QCOMPARE(WidgetShot::textProblems(page), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(page->inherits("BasePopup") ? stack() : page), name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(page->inherits("BasePopup") ? stack() : page, name));
     };
     setSiteCount(BucketKeys::pnlEntrdAlrm, QStringLiteral("3"));
     setSiteCount(BucketKeys::btryStat, QStringLiteral("1"));

@@ -272,7 +272,7 @@ void tst_SitePlaysEndToEnd::forcedSounderReadsItsPulse()
     QCOMPARE(card.data(DisablementsModelItem::OutputStateRole).toString(),
              QCoreApplication::translate("QObject", "_PULSE1_POINTVALUE"));
     QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-    WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QStringLiteral("AUK_30103_sounder_pulse1"));
+    VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_30103_sounder_pulse1")));
     PageStack::instance()->showMainScreen(false);
 }
 
@@ -325,9 +325,9 @@ void tst_SitePlaysEndToEnd::forcedAndDisabledFirePointsAreFirePoints()
                  Timeout),
              qPrintable(card.data(role).toString()));
     QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-    WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()),
-                              disabled ? QStringLiteral("AUK_30025_fire_disabled_site")
-                                       : QStringLiteral("AUK_30025_fire_forced_site"));
+    VERIFY_TEXTS_FIT(
+        WidgetShot::saveForReview(PageStack::instance(), disabled ? QStringLiteral("AUK_30025_fire_disabled_site")
+                                                                  : QStringLiteral("AUK_30025_fire_forced_site")));
     PageStack::instance()->showMainScreen(false);
 }
 

@@ -173,7 +173,7 @@ void tst_StartScreen::screenshot()
     // The brand's picture fills the screen: no corner is left transparent.
     QVERIFY(!WidgetShot::isTransparent(shot, QRect(0, 0, 10, 10)));
     QVERIFY(!WidgetShot::isTransparent(shot, QRect(630, 470, 10, 10)));
-    WidgetShot::saveForReview(shot, QStringLiteral("AUK_30001"));
+    VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&page, QStringLiteral("AUK_30001")));
     QCOMPARE(WidgetShot::textProblems(&page), QString());
 }
 

@@ -428,7 +428,7 @@ void tst_SystemStatusMenu::englishTextsAndScreenshots()
     const auto shoot = [this](QWidget *page, const QString &name) {
         m_clock.advance(1);
         QCOMPARE(WidgetShot::textProblems(page), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(page), name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(page, name));
     };
     logOnAtLevels(1, 0);
     auto *nobody = new AUK_30015(1, 0);

@@ -342,7 +342,7 @@ void tst_TasksMenu::englishTextsAndScreenshots()
     const auto shoot = [this](QWidget *page, const QString &name) {
         m_clock.advance(1);
         QCOMPARE(WidgetShot::textProblems(page), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(page), name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(page, name));
     };
     logOn(6);
     auto *operatorMenu = new AUK_30003(6);

@@ -208,6 +208,25 @@ private slots:
         }
     }
 
+    // Read in English, the button says what it does; the confirmation it
+    // opens keeps asking to confirm the change.
+    void factoryDefaultWords()
+    {
+        EnglishTexts english;
+        QVERIFY(english.isLoaded());
+        AUK_30091 *screen = open();
+        const auto *button = qobject_cast<const AUK_90002 *>(namedChild(screen, "factoryDefaultButton"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Factory default"));
+        press(screen, "factoryDefaultButton");
+        BasePopup *confirmation = topPopup();
+        QVERIFY(confirmation);
+        QCOMPARE(confirmation->title(), QStringLiteral("Confirm the change"));
+        QCOMPARE(popupLines(confirmation),
+                 (QStringList{QLatin1String(AUK_30091::DefaultAddress), "Setting the IP address",
+                              "The display restarts after the update."}));
+    }
+
     void progress_data()
     {
         QTest::addColumn<int>("exitCode");
@@ -314,7 +333,8 @@ private slots:
         settle(*m_clock);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
         const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, QString::fromLatin1(QTest::currentDataTag()));
+        VERIFY_TEXTS_FIT(
+            WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(QTest::currentDataTag())));
         QVERIFY(!image.isNull());
     }
 };

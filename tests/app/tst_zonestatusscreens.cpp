@@ -377,6 +377,8 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::newRow("AUK_30020") << -1;
+        QTest::newRow("AUK_30020_faults") << -2;
+        QTest::newRow("AUK_30020_disables") << -3;
         QTest::newRow("AUK_30021_fires") << Fires;
         QTest::newRow("AUK_30021_faults") << Faults;
         QTest::newRow("AUK_30021_disables") << Disables;
@@ -389,14 +391,19 @@ private slots:
         QVERIFY(english.isLoaded());
         PrintableAddress::instance()->clearZoneTextCache();
         showFreshStack();
-        if (kind < 0)
-            openZones();
-        else
+        if (kind < 0) {
+            AUK_30020 *zones = openZones();
+            // Each list has its own count column, titled in its place.
+            if (kind == -2)
+                QTest::mouseClick(zones->faultsViewer()->button(), Qt::LeftButton);
+            else if (kind == -3)
+                QTest::mouseClick(zones->disablesViewer()->button(), Qt::LeftButton);
+        } else
             openZone(kind);
         settle(m_clock);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()),
-                                  QString::fromLatin1(QTest::currentDataTag()));
+        VERIFY_TEXTS_FIT(
+            WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(QTest::currentDataTag())));
     }
 };
 

@@ -50,9 +50,14 @@ public:
     {
         const QRectF box(position.x(), position.y() - item.ascent(), item.width(), item.ascent() + item.descent());
         QRectF room(0, 0, m_device->width(), m_device->height());
+        // A widget drawn among others (QWidget::render) is clipped to where
+        // it lies, besides any clip its painter sets.
+        if (!systemClip().isEmpty())
+            room = room.intersected(systemClip().boundingRect());
         if (painter()->hasClipping())
             room = transform().mapRect(painter()->clipBoundingRect()).intersected(room);
-        m_device->texts.append({item.text(), transform().mapRect(box), room, item.font(), item.descent()});
+        m_device->texts.append(
+            {item.text(), transform().mapRect(box), room, item.font(), item.descent(), painter()->device()});
     }
 
     // Fills and outlines are not recorded.
@@ -60,7 +65,10 @@ public:
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
 
 private:
-    QTransform transform() const { return painter()->combinedTransform(); }
+    // Into the device's coordinates: a child widget's painter, when a
+    // parent is rendered, is offset from the device by its place, which the
+    // combined transform leaves out.
+    QTransform transform() const { return painter()->deviceTransform(); }
 
     PaintRecorder *m_device;
 };
@@ -140,27 +148,35 @@ int PaintRecorder::verticalLines() const
     return int(std::count_if(lines.begin(), lines.end(), [](const QLineF &l) { return l.dx() == 0 && l.dy() != 0; }));
 }
 
-QString PaintRecorder::textProblems() const
+QString PaintRecorder::problemOf(const Text &text)
 {
     static const QRegularExpression translationKey(QStringLiteral("^_[^a-z\\s]+$"));
+    const QRectF &box = text.box;
+    const QRectF &room = text.room;
+    const qreal slack = 0.5;
+    if (translationKey.match(text.text).hasMatch())
+        return QStringLiteral("the key %1 shows").arg(text.text);
+    if (box.left() < room.left() - slack || box.right() > room.right() + 1 + slack || box.top() < room.top() - slack
+        || box.bottom() - text.descent > room.bottom() + 1 + slack) {
+        return QStringLiteral("\"%1\" at (%2, %3) runs out of its room (%4, %5, %6 x %7)")
+            .arg(text.text)
+            .arg(box.left())
+            .arg(box.top())
+            .arg(room.left())
+            .arg(room.top())
+            .arg(room.width())
+            .arg(room.height());
+    }
+    return QString();
+}
+
+QString PaintRecorder::textProblems() const
+{
     QStringList problems;
     for (const Text &text : texts) {
-        const QRectF &box = text.box;
-        const QRectF &room = text.room;
-        const qreal slack = 0.5;
-        if (translationKey.match(text.text).hasMatch()) {
-            problems << QStringLiteral("the key %1 shows").arg(text.text);
-        } else if (box.left() < room.left() - slack || box.right() > room.right() + 1 + slack
-                   || box.top() < room.top() - slack || box.bottom() - text.descent > room.bottom() + 1 + slack) {
-            problems << QStringLiteral("\"%1\" at (%2, %3) runs out of its room (%4, %5, %6 x %7)")
-                            .arg(text.text)
-                            .arg(box.left())
-                            .arg(box.top())
-                            .arg(room.left())
-                            .arg(room.top())
-                            .arg(room.width())
-                            .arg(room.height());
-        }
+        const QString problem = problemOf(text);
+        if (!problem.isEmpty())
+            problems << problem;
     }
     return problems.join(QLatin1Char('\n'));
 }

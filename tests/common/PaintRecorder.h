@@ -24,10 +24,13 @@ public:
         QString text;
         QRectF box; // the line's extent: its advance, from ascent to descent
         // The clip the painter gave it (a text drawn in a rectangle is clipped
-        // to it only when it does not fit); the device when none.
+        // to it only when it does not fit), within the place of the widget
+        // that drew it; the device when neither clips.
         QRectF room;
         QFont font;
         qreal descent = 0;
+        // What painted it: the widget, for a widget rendered among others.
+        const QPaintDevice *painted = nullptr;
     };
     struct Pixmap
     {
@@ -55,6 +58,8 @@ public:
     // that runs out of the room its painter gave it (a descender may touch
     // the bottom). Empty when every text is right.
     QString textProblems() const;
+    // The fault of one text by the same rule; empty when it is right.
+    static QString problemOf(const Text &text);
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

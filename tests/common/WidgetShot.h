@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class PaintRecorder;
 class QTranslator;
 class QWidget;
 
@@ -27,15 +28,31 @@ public:
     static bool isTransparent(const QImage &image, const QRect &region);
     static bool isNear(const QColor &a, const QColor &b, int tolerance = 24);
 
-    // Saves the image as <name>.png into the folder named by the environment
-    // variable TESK_SCREENS_DIR, when it is set (for review by eye).
-    static void saveForReview(const QImage &image, const QString &name);
+    // Saves the widget's picture as <name>.png into the folder named by the
+    // environment variable TESK_SCREENS_DIR, when it is set (for review by
+    // eye), and answers what is wrong with its texts (textProblems), so that
+    // no picture is taken without its texts checked. With TESK_TEXT_FIT_LOG
+    // set, appends "<name> <text widgets> <painted texts>" to that file.
+    [[nodiscard]] static QString saveForReview(QWidget *widget, const QString &name);
+    // The same for a picture painted without a widget, given the recording
+    // of the same painting.
+    [[nodiscard]] static QString saveForReview(const QImage &image, const PaintRecorder &painting, const QString &name);
 
     // What is wrong with the texts the widget and its children show: a text
-    // that is still a translation key, or one too long for its place. One
-    // line per fault, naming the widget; empty when every text is right.
-    static QString textProblems(const QWidget *widget);
+    // that is still a translation key, one too long for its place (by the
+    // rule the label itself wraps by), one cut short with "…", one that runs
+    // out of the room it is painted in, or one that another widget stacked
+    // over it hides. One line per fault, naming the widget and the text;
+    // empty when every text is right.
+    static QString textProblems(QWidget *widget);
 };
+
+// Fails the test with every text fault the check reported, one per line.
+#define VERIFY_TEXTS_FIT(problems)                                                                                     \
+    do {                                                                                                               \
+        const QString textFaults = (problems);                                                                         \
+        QVERIFY2(textFaults.isEmpty(), qPrintable(textFaults));                                                        \
+    } while (false)
 
 // While it lives, the English translation the build compiles into its "i18n"
 // folder (TESK_BUILD_DIR) is installed, so that widgets made meanwhile show

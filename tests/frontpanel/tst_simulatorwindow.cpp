@@ -772,7 +772,7 @@ void TestSimulatorWindow::screenshot()
     QVERIFY(WidgetShot::colourAt(shot, centre("ledScandinavian2") + offset).red() > 200);
     // The start screen fills the corner.
     QVERIFY(!WidgetShot::isTransparent(shot, QRect(offset + QPoint(10, 10), QSize(10, 10))));
-    WidgetShot::saveForReview(shot, QStringLiteral("MainWindow"));
+    VERIFY_TEXTS_FIT(WidgetShot::saveForReview(m_window.get(), QStringLiteral("MainWindow")));
     PageStack::destroyInstance();
 }
 

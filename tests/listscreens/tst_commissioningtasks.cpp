@@ -18,14 +18,17 @@
 #include "link/SyncClient.h"
 #include "pointmodels/CommissioningTasksModel.h"
 #include "screens/commissioning/AUK_30031.h"
+#include "screens/status/CustomLinks.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
+#include "widgets/AUK_90006.h"
 #include "widgets/AUK_90048.h"
 #include "widgets/Page.h"
 
 #include <QLabel>
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -114,6 +117,22 @@ private slots:
         QCOMPARE(screen->title(), QStringLiteral("_SYSTEM_STATUS_COMMISSION_HDR"));
         QVERIFY(!namedChild<QLabel>(screen, "infoBox")->isVisible());
         QCOMPARE(taskList(screen)->selectionMode(), QAbstractItemView::SingleSelection);
+    }
+
+    // Opened by a home-screen link, as from the menu, the list longer than
+    // its place offers the down key at once.
+    void scrollKeysFollowTheList()
+    {
+        CustomLinks links(nullptr);
+        Page *screen = links.createLinkScreen(26);
+        QVERIFY(screen);
+        PageStack::instance()->push(screen);
+        QCoreApplication::processEvents();
+        QListView *list = taskList(qobject_cast<AUK_30031 *>(screen));
+        QVERIFY(list->verticalScrollBar()->maximum() > 0);
+        const AUK_90006 *bar = namedChild<AUK_90006>(screen, "lozengeBar");
+        QVERIFY(!bar->upScrollButtonEnabled());
+        QVERIFY(bar->downScrollButtonEnabled());
     }
 
     // Each mode task: the request it sends in either header layout, the
@@ -374,7 +393,7 @@ private slots:
             tapTask(m_clock, screen, Tasks::DisableNonLedOutputs);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), name));
     }
 };
 

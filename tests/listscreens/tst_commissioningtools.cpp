@@ -312,7 +312,7 @@ private slots:
         }
         StatusScreenRig::settle(*m_clock);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), name));
     }
 };
 

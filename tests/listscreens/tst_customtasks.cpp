@@ -226,8 +226,8 @@ private slots:
         // it has on a panel long before anyone looks.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()),
-                                  panels ? QStringLiteral("AUK_30008_panels") : QStringLiteral("AUK_30008_tasks"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), panels ? QStringLiteral("AUK_30008_panels")
+                                                                                 : QStringLiteral("AUK_30008_tasks")));
     }
 };
 

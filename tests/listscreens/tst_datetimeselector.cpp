@@ -386,7 +386,7 @@ private slots:
         }
         screen->dressForReview(QStringLiteral("Event log by date"));
         QVERIFY2(WidgetShot::textProblems(screen).isEmpty(), qPrintable(WidgetShot::textProblems(screen)));
-        WidgetShot::saveForReview(WidgetShot::grab(screen), QString::fromLatin1(QTest::currentDataTag()));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(screen, QString::fromLatin1(QTest::currentDataTag())));
     }
 };
 

@@ -228,19 +228,19 @@ private slots:
         choosePoints(screen, 5);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QStringLiteral("AUK_30050"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_30050")));
 
         auto *waiting = new AUK_40012(5, QObject::tr("_CALIBRATED_DDM_POPUPTEXT1BODY"),
                                       QObject::tr("_CALIBRATED_POPUPITEM"), nullptr);
         PageStack::instance()->push(waiting);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QStringLiteral("AUK_40012_waiting"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_40012_waiting")));
         PageStack::instance()->pop(1);
 
         ScreenTaps::pressKey(screen, "leftButton");
         QVERIFY(shownPopup());
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QStringLiteral("AUK_40012_complete"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_40012_complete")));
     }
 };
 

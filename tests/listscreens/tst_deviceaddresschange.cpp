@@ -375,7 +375,7 @@ private slots:
         targetChosen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QStringLiteral("AUK_30055"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_30055")));
 
         const std::pair<int, const char *> kinds[] = {
             {AUK_40045::ConfirmModify, "AUK_40045_confirm"},
@@ -387,11 +387,11 @@ private slots:
             auto *popup = new AUK_40045(kind, nullptr, false, false);
             PageStack::instance()->push(popup);
             QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-            WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QLatin1String(name));
+            VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QLatin1String(name)));
             if (kind == AUK_40045::AddressCheck) {
                 answerPresent(false, 5);
-                WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()),
-                                          QStringLiteral("AUK_40045_address_check_failed"));
+                VERIFY_TEXTS_FIT(
+                    WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_40045_address_check_failed")));
             }
             PageStack::instance()->remove(popup);
         }

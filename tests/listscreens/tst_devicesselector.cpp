@@ -206,7 +206,7 @@ private slots:
         clock.advance(1);
         page->dressForReview(QStringLiteral("Disable by devices"));
         QVERIFY2(WidgetShot::textProblems(page).isEmpty(), qPrintable(WidgetShot::textProblems(page)));
-        WidgetShot::saveForReview(WidgetShot::grab(page), QStringLiteral("DevicesSelector"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(page, QStringLiteral("DevicesSelector")));
     }
 };
 

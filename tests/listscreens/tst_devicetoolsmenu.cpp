@@ -219,8 +219,8 @@ private slots:
         openedMenu();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()),
-                                  QStringLiteral("AUK_30054_level_%1").arg(userLevel));
+        VERIFY_TEXTS_FIT(
+            WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_30054_level_%1").arg(userLevel)));
     }
 };
 

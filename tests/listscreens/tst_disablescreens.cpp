@@ -3,6 +3,7 @@
 #include "ListScreenSite.h"
 #include "NamedChild.h"
 #include "PageUnderPopups.h"
+#include "RadioCaptions.h"
 #include "ScriptedSite.h"
 #include "SelectorScreen.h"
 #include "SentPackets.h"
@@ -28,6 +29,7 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90003.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/AUK_90048.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -277,8 +279,10 @@ private slots:
         QTest::mouseClick(opened->disableSelector()->button(), Qt::LeftButton);
         QVERIFY(opened->disableSelector()->isCurrent());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QStringLiteral("AUK_300%1").arg(screen));
+        QCOMPARE(radiosBesideOtherCaptions(
+                     qobject_cast<AUK_90048 *>(opened->disableSelector()->filterEditor())->headerWidget()),
+                 QStringList());
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_300%1").arg(screen)));
     }
 };
 

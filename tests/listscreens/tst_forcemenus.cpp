@@ -239,8 +239,8 @@ private slots:
         QWidget *menu = disablements ? static_cast<QWidget *>(opened<AUK_30009>()) : opened<AUK_30004>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()),
-                                  disablements ? QStringLiteral("AUK_30009_yellow") : QStringLiteral("AUK_30004"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(
+            PageStack::instance(), disablements ? QStringLiteral("AUK_30009_yellow") : QStringLiteral("AUK_30004")));
         QVERIFY(menu->isVisible());
     }
 };

@@ -4,6 +4,7 @@
 #include "MessageCapture.h"
 #include "NamedChild.h"
 #include "PageUnderPopups.h"
+#include "RadioCaptions.h"
 #include "ScriptedSite.h"
 #include "SelectorScreen.h"
 #include "SentPackets.h"
@@ -24,6 +25,7 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90003.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/AUK_90048.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -293,8 +295,10 @@ private slots:
         tapRow(screen->forceSelector(), 0);
         QTest::mouseClick(screen->forceSelector()->button(), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), name);
+        QCOMPARE(radiosBesideOtherCaptions(
+                     qobject_cast<AUK_90048 *>(screen->forceSelector()->filterEditor())->headerWidget()),
+                 QStringList());
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), name));
     }
 };
 

@@ -244,7 +244,7 @@ private slots:
         page->dressForReview(QStringLiteral("Loops"));
         QCOMPARE(buttonOf(loops)->buttonCounter(), QStringLiteral("B"));
         QVERIFY2(WidgetShot::textProblems(page).isEmpty(), qPrintable(WidgetShot::textProblems(page)));
-        WidgetShot::saveForReview(WidgetShot::grab(page), QStringLiteral("AUK_10017_loops"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(page, QStringLiteral("AUK_10017_loops")));
     }
 };
 

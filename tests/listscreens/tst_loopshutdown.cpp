@@ -24,6 +24,7 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90048.h"
+#include "widgets/FilterButton.h"
 
 #include <QBitArray>
 #include <QLabel>
@@ -183,6 +184,13 @@ private slots:
         QCOMPARE(loopRows(screen), (QStringList{"255", "2"}));
         QCOMPARE(bar(screen)->middleButtonText(), QStringLiteral("_SHOW_ENABLED_LOOPS_SK"));
         QCOMPARE(bar(screen)->leftButtonText(), QStringLiteral("_ENABLE_LOOP_SK"));
+        // The key to enable shows only with a loop chosen, and the loop
+        // button names what is chosen in the list shown.
+        const QModelIndexList chosen = listOf(loopSelector(screen))->selectionModel()->selectedIndexes();
+        QCOMPARE(bar(screen)->leftButtonVisible(), !chosen.isEmpty());
+        const auto *button = qobject_cast<const FilterButton *>(loopSelector(screen)->button());
+        QVERIFY(button);
+        QCOMPARE(button->buttonValue().isEmpty(), chosen.isEmpty());
     }
 
     void busyReplyShowsAtOnce()
@@ -362,7 +370,7 @@ private slots:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), name));
     }
 };
 

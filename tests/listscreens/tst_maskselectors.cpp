@@ -201,7 +201,7 @@ private slots:
         clock.advance(1);
         page->dressForReview(states ? QStringLiteral("Point status") : QStringLiteral("Functions"));
         QVERIFY2(WidgetShot::textProblems(page).isEmpty(), qPrintable(WidgetShot::textProblems(page)));
-        WidgetShot::saveForReview(WidgetShot::grab(page), name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(page, name));
     }
 };
 

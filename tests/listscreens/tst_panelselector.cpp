@@ -326,7 +326,7 @@ private slots:
         screen.page->dressForReview(QStringLiteral("Panels"));
         QVERIFY2(WidgetShot::textProblems(screen.page).isEmpty(), qPrintable(WidgetShot::textProblems(screen.page)));
         const QImage image = WidgetShot::grab(screen.page);
-        WidgetShot::saveForReview(image, QStringLiteral("AUK_10017_panels"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(screen.page, QStringLiteral("AUK_10017_panels")));
         QCOMPARE(buttonOf(screen.selector)->buttonLabel(), QStringLiteral("Panel"));
         QCOMPARE(buttonOf(screen.selector)->buttonValue(), QStringLiteral("All"));
     }
@@ -355,7 +355,7 @@ private slots:
         tapRow(zones, 2);
         page->dressForReview(QStringLiteral("Zones"));
         QVERIFY2(WidgetShot::textProblems(page).isEmpty(), qPrintable(WidgetShot::textProblems(page)));
-        WidgetShot::saveForReview(WidgetShot::grab(page), QStringLiteral("AUK_10010"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(page, QStringLiteral("AUK_10010")));
         QCOMPARE(buttonOf(zones)->buttonCounter(), QStringLiteral("004"));
     }
 };

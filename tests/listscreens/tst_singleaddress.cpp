@@ -25,9 +25,11 @@
 #include "paneldata/LoopDriverConfiguration.h"
 #include "paneldata/PrintableAddress.h"
 #include "pointmodels/FilteredRoles.h"
+#include "pointmodels/ForcePointFilter.h"
 #include "pointmodels/SystemStatusPointsModel.h"
 #include "screens/control/AUK_30007.h"
 #include "screens/control/AUK_30014.h"
+#include "screens/control/DisableRequest.h"
 #include "screens/status/AUK_30016.h"
 #include "screens/status/AUK_30018.h"
 #include "session/PageStack.h"
@@ -224,6 +226,45 @@ private slots:
         QCOMPARE(bar->leftButtonText(), QStringLiteral("_FORCE_ON_LISTITEM"));
     }
 
+    // Every card names the action the left key takes, the one chosen.
+    void cardsNameTheChosenAction_data()
+    {
+        QTest::addColumn<bool>("disable");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("force on") << false << int(ForcePointFilter::ForceOn) << "_FORCE_ON_SHORTITEM";
+        QTest::newRow("disable on") << true << int(DisableRequest::DisableOn) << "_DISABLE_ON_SHORTITEM";
+        QTest::newRow("disable off") << true << int(DisableRequest::DisableOff) << "_DISABLE_OFF_SHORTITEM";
+    }
+
+    void cardsNameTheChosenAction()
+    {
+        QFETCH(bool, disable);
+        QFETCH(int, action);
+        QFETCH(QString, named);
+        // Disabled points are listed to be enabled, the others to be disabled.
+        if (disable && action == DisableRequest::DisableOff)
+            setMap(DataMapPages::Disabled, {5, 6, 7});
+        ActionBySingleAddress *screen = nullptr;
+        if (disable) {
+            auto *opened = this->opened<AUK_30014>();
+            choose(opened, opened->disableSelector(),
+                   rowOf(opened->disableSelector(), FilteredRoles::DisableActionRole, action), QStringLiteral("6"));
+            screen = opened;
+        } else {
+            auto *opened = this->opened<AUK_30007>();
+            choose(opened, opened->forceSelector(),
+                   rowOf(opened->forceSelector(), FilteredRoles::ForceActionRole, action), QStringLiteral("6"));
+            screen = opened;
+        }
+        const QAbstractItemModel *cards = screen->cardList()->listView()->model();
+        QVERIFY(cards && cards->rowCount() > 0);
+        for (int row = 0; row < cards->rowCount(); ++row)
+            QCOMPARE(SelectedPointCard::actionShortText(
+                         cards->index(row, 0).data(SelectedPointCard::ActionCodeRole).toInt()),
+                     named);
+    }
+
     // Without a centred card nothing leaves: an empty row would read as
     // panel 0.
     void noCardSendsNothing()
@@ -367,8 +408,8 @@ private slots:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()),
-                                  QString::fromLatin1(screen->metaObject()->className()));
+        VERIFY_TEXTS_FIT(
+            WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(screen->metaObject()->className())));
     }
 };
 

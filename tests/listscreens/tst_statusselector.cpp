@@ -181,7 +181,7 @@ private slots:
         clock.advance(1);
         page->dressForReview(QStringLiteral("Event log by status"));
         QVERIFY2(WidgetShot::textProblems(page).isEmpty(), qPrintable(WidgetShot::textProblems(page)));
-        WidgetShot::saveForReview(WidgetShot::grab(page), QStringLiteral("StatusSelector"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(page, QStringLiteral("StatusSelector")));
     }
 };
 

@@ -662,7 +662,7 @@ private slots:
         QVERIFY2(WidgetShot::textProblems(&host).isEmpty(), qPrintable(WidgetShot::textProblems(&host)));
         const QImage shot = WidgetShot::grab(&host);
         QVERIFY(!WidgetShot::isTransparent(shot, QRect(200, 100, 20, 20)));
-        WidgetShot::saveForReview(shot, QString::fromLatin1(QTest::currentDataTag()));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&host, QString::fromLatin1(QTest::currentDataTag())));
     }
 };
 

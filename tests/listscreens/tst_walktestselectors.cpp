@@ -174,7 +174,7 @@ private slots:
         }
         page->dressForReview(QStringLiteral("Walk test"));
         QVERIFY2(WidgetShot::textProblems(page).isEmpty(), qPrintable(WidgetShot::textProblems(page)));
-        WidgetShot::saveForReview(WidgetShot::grab(page), QString::fromLatin1(QTest::currentDataTag()));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(page, QString::fromLatin1(QTest::currentDataTag())));
     }
 };
 

@@ -420,7 +420,7 @@ private slots:
             }
         }
         QVERIFY2(WidgetShot::textProblems(shown).isEmpty(), qPrintable(WidgetShot::textProblems(shown)));
-        WidgetShot::saveForReview(WidgetShot::grab(shown), name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(shown, name));
     }
 };
 

@@ -452,7 +452,8 @@ private slots:
 
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
         const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, QString::fromLatin1(QTest::currentDataTag()));
+        VERIFY_TEXTS_FIT(
+            WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(QTest::currentDataTag())));
         // The chosen row's radio mark is drawn in the list beside the buttons.
         QVERIFY(!WidgetShot::isTransparent(image, QRect(200, 60, 220, 300)));
     }

@@ -231,7 +231,7 @@ private slots:
         QVERIFY(PageStack::instance()->push(popup));
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
         const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), name));
         const QRect lines(134, 36 + 126, 370, 100);
         QVERIFY(WidgetShot::fractionNear(image, lines, WidgetShot::colourAt(image, lines.topLeft())) < 0.99);
     }

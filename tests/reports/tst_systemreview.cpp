@@ -323,8 +323,8 @@ private slots:
         if (auto *tree = qobject_cast<AUK_30096 *>(page))
             tree->tree()->treeView()->collapse(tree->reviewModel()->index(0, 0));
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()),
-                                  QString::fromLatin1(QTest::currentDataTag()));
+        VERIFY_TEXTS_FIT(
+            WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(QTest::currentDataTag())));
     }
 };
 

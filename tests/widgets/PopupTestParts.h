@@ -52,7 +52,7 @@ inline void reviewPopupShot(std::unique_ptr<PageUnderPopups> &page, QWidget *win
     PageStack::instance()->push(factory());
     QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
     const QImage image = WidgetShot::grab(PageStack::instance());
-    WidgetShot::saveForReview(image, QString::fromLatin1(QTest::currentDataTag()));
+    VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(QTest::currentDataTag())));
     const QRect middle(200, 150, 240, 60);
     QVERIFY(WidgetShot::fractionNear(image, middle, WidgetShot::colourAt(image, middle.topLeft())) < 0.99);
 }

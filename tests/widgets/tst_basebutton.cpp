@@ -138,7 +138,7 @@ private slots:
 
         button.setEnabled(false);
         QVERIFY(WidgetShot::isNear(faceOf(button), kDimFace));
-        WidgetShot::saveForReview(WidgetShot::grab(&button), QStringLiteral("BaseButton_bar_disabled"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&button, QStringLiteral("BaseButton_bar_disabled")));
         QCOMPARE(WidgetShot::textProblems(&button), QString());
         button.setEnabled(true);
 

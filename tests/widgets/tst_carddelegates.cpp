@@ -652,7 +652,7 @@ private slots:
         delegate->paint(&painter, option, index);
         painter.end();
         QVERIFY(WidgetShot::fractionNear(image, QRect(20, 20, 380, 200), PaletteRepository::darkGrey(), 40) > 0.005);
-        WidgetShot::saveForReview(image, name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(image, recorder, name));
     }
 
 private:

@@ -512,7 +512,7 @@ private slots:
         cardView.listView()->horizontalScrollBar()->setValue(6 * WideCard);
         QImage shot = WidgetShot::grab(&cardView);
         QVERIFY(!WidgetShot::isTransparent(shot, QRect(0, 0, 10, 10)));
-        WidgetShot::saveForReview(shot, QStringLiteral("AUK_90011"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&cardView, QStringLiteral("AUK_90011")));
 
         QStandardItemModel events;
         fillCards(events, cards(3, EventCard));
@@ -528,7 +528,7 @@ private slots:
         eventView.updateCounter();
         shot = WidgetShot::grab(&eventView);
         QVERIFY(!WidgetShot::isTransparent(shot, QRect(0, 0, 10, 10)));
-        WidgetShot::saveForReview(shot, QStringLiteral("AUK_90022"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&eventView, QStringLiteral("AUK_90022")));
     }
 };
 

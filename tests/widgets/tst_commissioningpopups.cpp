@@ -252,7 +252,7 @@ private slots:
         }
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
         const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), name));
         QVERIFY(WidgetShot::fractionNear(image, text, WidgetShot::colourAt(image, text.topLeft())) < 0.99);
     }
 };

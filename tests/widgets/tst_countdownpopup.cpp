@@ -175,7 +175,8 @@ private slots:
         popup->showTimeLeft(125);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
         const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, QString::fromLatin1(QTest::currentDataTag()));
+        VERIFY_TEXTS_FIT(
+            WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(QTest::currentDataTag())));
         const QRect texts(190, 36 + 126, 289, 80);
         QVERIFY(WidgetShot::fractionNear(image, texts, WidgetShot::colourAt(image, texts.topLeft())) < 0.99);
     }

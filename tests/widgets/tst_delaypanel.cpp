@@ -107,7 +107,7 @@ private slots:
         panel.setText(QStringLiteral("Zone 3: Kitchen"));
         panel.show();
         QVERIFY(panel.title() != QStringLiteral("_ALARM_DELAY_INFOTITLE"));
-        WidgetShot::saveForReview(WidgetShot::grab(&panel), QStringLiteral("AUK_90050"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&panel, QStringLiteral("AUK_90050")));
         QCOMPARE(WidgetShot::textProblems(&panel), QString());
     }
 };

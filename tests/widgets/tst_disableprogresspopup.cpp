@@ -447,7 +447,7 @@ private slots:
             emit SyncClient::instance()->PointCommandReply(lastSequence(sent), 0, 2, 0);
         }
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QStringLiteral("AUK_40062") + variant);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_40062") + variant));
         QCOMPARE(popup->title(), waiting ? QStringLiteral("Enable") : QStringLiteral("Disable"));
     }
 };

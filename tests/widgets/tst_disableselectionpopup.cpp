@@ -402,7 +402,7 @@ private slots:
         auto model = rowsOfPanels(QVector<int>(12, 1));
         pushed(type, model->index(0, 0));
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), name));
     }
 };
 

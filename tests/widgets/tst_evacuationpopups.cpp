@@ -176,13 +176,13 @@ private slots:
         setInvestigateDelay(LocalPanel, 90);
         pushed<AUK_40013>();
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QStringLiteral("AUK_40013"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_40013")));
         // A popup pushed over a popup takes its place.
         pushed<AUK_40002>();
         QCOMPARE(PageStack::instance()->count(), 2);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
         const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, QStringLiteral("AUK_40002"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_40002")));
         // The evacuation picture is drawn left of the texts.
         const QRect icon(76, 36 + 90, 160, 203);
         QVERIFY(WidgetShot::fractionNear(image, icon, WidgetShot::colourAt(image, icon.topLeft())) < 0.99);

@@ -7,6 +7,7 @@
 #include "widgets/EventListDelegate.h"
 #include "widgets/FaultsListDelegate.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/SystemStatusListDelegate.h"
 
 #include <QListView>
 #include <QPainter>
@@ -253,6 +254,31 @@ private slots:
         QCOMPARE(positions.value(33), 11);
     }
 
+    // A sensor's kind and its value with its unit stay whole in their half
+    // of the row: the font steps down rather than cut them.
+    void analogueValuesFitTheirCells()
+    {
+        EnglishTexts english;
+        QStandardItemModel model;
+        auto *item = new QStandardItem;
+        const QStringList kinds{"Temperature", "Obscuration", "Carbon monoxide", "Temperature"};
+        const QStringList values{"21.5 degC", "0.14 %/m obscuration", "12 ppm", "0.14 %/m obscuration"};
+        const int firsts[] = {84, 87, 90, 93};
+        for (int sensor = 0; sensor < 4; ++sensor) {
+            item->setData(kinds.at(sensor), firsts[sensor] + 1);
+            item->setData(values.at(sensor), firsts[sensor] + 2);
+        }
+        model.appendRow(item);
+        const SystemStatusListDelegate delegate(true, true);
+        PaintRecorder recorder(kCanvas);
+        record(delegate, model.index(0, 0), recorder);
+        for (const QString &text : kinds + values)
+            QVERIFY2(recorder.textStrings().contains(text), qPrintable(text));
+        const QImage image = render(delegate, model.index(0, 0));
+        VERIFY_TEXTS_FIT(
+            WidgetShot::saveForReview(image, recorder, QStringLiteral("SystemStatusListDelegate_analogue")));
+    }
+
     void inputAndOutputTitlesSpanTwoRows()
     {
         EnglishTexts english;
@@ -330,7 +356,7 @@ private slots:
         // The frame is drawn where the card goes, the rest stays white.
         QVERIFY(WidgetShot::fractionNear(image, QRect(440, 0, 40, 280), PaletteRepository::white(), 2) > 0.99);
         QVERIFY(WidgetShot::fractionNear(image, QRect(30, 40, 400, 200), PaletteRepository::white(), 24) < 0.99);
-        WidgetShot::saveForReview(image, name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(image, recorder, name));
     }
 };
 

@@ -121,7 +121,7 @@ private slots:
         tile.setChecked(true);
         tile.show();
         const QImage shot = WidgetShot::grab(&tile);
-        WidgetShot::saveForReview(shot, QStringLiteral("AUK_90033_checked"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&tile, QStringLiteral("AUK_90033_checked")));
         QCOMPARE(WidgetShot::textProblems(&tile), QString());
         // Checked draws the pressed (blue) skin under the white value box.
         QVERIFY(WidgetShot::averageColour(shot, QRect(3, 28, 5, 8)).blue() > 150);

@@ -266,7 +266,7 @@ private slots:
         auto model = fiveWithTwoActive();
         pushed(model->index(0, 0));
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QStringLiteral("AUK_40049"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_40049")));
     }
 };
 

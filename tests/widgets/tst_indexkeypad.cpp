@@ -110,7 +110,7 @@ private slots:
         pressKeys(popup, {"4", "2", "7"});
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
         const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, QStringLiteral("AUK_40032"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_40032")));
         const QRect digits(82, 36 + 175, 140, 42);
         QVERIFY(WidgetShot::fractionNear(image, digits, WidgetShot::colourAt(image, digits.topLeft())) < 0.99);
     }

@@ -503,7 +503,7 @@ private slots:
         const QImage shot = WidgetShot::grab(&board);
         // Counter text is dark on the white box.
         QVERIFY(WidgetShot::fractionNear(shot, QRect(25, 45, 160, 75), PaletteRepository::darkGrey(), 40) > 0.01);
-        WidgetShot::saveForReview(shot, QStringLiteral("AUK_90004"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&board, QStringLiteral("AUK_90004")));
         QCOMPARE(WidgetShot::textProblems(&board), QString());
     }
 };

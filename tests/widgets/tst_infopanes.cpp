@@ -45,6 +45,29 @@ private slots:
         QCOMPARE(pane.objectName(), QStringLiteral("AUK_90026"));
     }
 
+    void longPointNamesShowWhole_data()
+    {
+        QTest::addColumn<QString>("pointName");
+        QTest::newRow("AUK_90025_name24") << QStringLiteral("Loading bay call point 5");
+        QTest::newRow("AUK_90025_name32") << QStringLiteral("Loading bay east door call point");
+        QTest::newRow("AUK_90025_name40") << QStringLiteral("Plant room north wall smoke detector 12a");
+    }
+
+    // A fire's address, zone and point name in the value box: a long point
+    // name wraps between its words in a smaller step rather than losing its
+    // end to "…".
+    void longPointNamesShowWhole()
+    {
+        QFETCH(QString, pointName);
+        AUK_90025 pane(window());
+        pane.setButtonLabel(QStringLiteral("First fire"));
+        const QString value = QStringLiteral("Zone 01.001    R101\nGround floor east\n") + pointName;
+        pane.setButtonValue(value);
+        pane.show();
+        QCOMPARE(pane.valueLabel()->text().simplified(), value.simplified());
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&pane, QString::fromLatin1(QTest::currentDataTag())));
+    }
+
     void showsCaptionAndValueOnRed()
     {
         const EnglishTexts english;
@@ -56,7 +79,7 @@ private slots:
         QCOMPARE(pane.buttonValue(), QStringLiteral("3"));
         pane.show();
         const QImage shot = WidgetShot::grab(&pane);
-        WidgetShot::saveForReview(shot, QStringLiteral("AUK_90025_tall"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&pane, QStringLiteral("AUK_90025_tall")));
         QCOMPARE(WidgetShot::textProblems(&pane), QString());
         const QColor edge = WidgetShot::averageColour(shot, QRect(4, 50, 4, 20));
         QVERIFY(edge.red() > 150 && edge.green() < 60);

@@ -170,7 +170,7 @@ private slots:
         popup->setCountdown(97);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
         const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, QStringLiteral("AUK_40047"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_40047")));
         const QRect versions(135, 36 + 210, 370, 170);
         QVERIFY(WidgetShot::fractionNear(image, versions, WidgetShot::colourAt(image, versions.topLeft())) < 0.99);
     }

@@ -277,7 +277,8 @@ private slots:
             clickWidget(child<AUK_90002>(screen, "testKeyDepot"));
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
         const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, QString::fromLatin1(QTest::currentDataTag()));
+        VERIFY_TEXTS_FIT(
+            WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(QTest::currentDataTag())));
         QVERIFY(!image.isNull());
     }
 };

@@ -203,11 +203,11 @@ private slots:
         keypad.setVisibleButtons(26);
         keypad.show();
         const QImage numbers = WidgetShot::grab(&keypad);
-        WidgetShot::saveForReview(numbers, QStringLiteral("AUK_90015_numeric"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&keypad, QStringLiteral("AUK_90015_numeric")));
         QCOMPARE(WidgetShot::textProblems(&keypad), QString());
         keypad.showAlphanumericKeypad();
         const QImage letterPage = WidgetShot::grab(&keypad);
-        WidgetShot::saveForReview(letterPage, QStringLiteral("AUK_90015_alpha"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&keypad, QStringLiteral("AUK_90015_alpha")));
         QCOMPARE(WidgetShot::textProblems(&keypad), QString());
 
         // Frame background between the keys, key faces on the grid, and the

@@ -216,13 +216,13 @@ private slots:
         key.setText(QStringLiteral("MENU"));
         key.show();
         const QImage shot = WidgetShot::grab(&key);
-        WidgetShot::saveForReview(shot, QStringLiteral("AUK_90005_soft_key"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&key, QStringLiteral("AUK_90005_soft_key")));
         QCOMPARE(WidgetShot::textProblems(&key), QString());
         // White text on the dark face of the key.
         QVERIFY(WidgetShot::fractionNear(shot, QRect(60, 20, 100, 24), Qt::white, 60) > 0.03);
         QTest::mousePress(&key, Qt::LeftButton, {}, QPoint(5, 5));
         const QImage down = WidgetShot::grab(&key);
-        WidgetShot::saveForReview(down, QStringLiteral("AUK_90005_soft_key_down"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&key, QStringLiteral("AUK_90005_soft_key_down")));
         QVERIFY(WidgetShot::averageColour(down, QRect(4, 30, 8, 8)).blue() > 150);
         QTest::mouseRelease(&key, Qt::LeftButton, {}, QPoint(5, 5));
     }
@@ -302,7 +302,7 @@ private slots:
         sheet.show();
 
         const QImage shot = WidgetShot::grab(&sheet);
-        WidgetShot::saveForReview(shot, QStringLiteral("buttons_sample"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&sheet, QStringLiteral("buttons_sample")));
         QCOMPARE(WidgetShot::textProblems(&sheet), QString());
         const QColor grey = PaletteRepository::lightGrey();
         for (QWidget *button : std::initializer_list<QWidget *>{icon, pressedIcon, disabledIcon, softKey, scrollKey,

@@ -617,7 +617,8 @@ private slots:
             QVERIFY(WidgetShot::fractionNear(shot, QRect(12, top + RowHeight + 5, 100, 5), QColor(38, 38, 38), 4)
                     > 0.5);
             QVERIFY(!WidgetShot::isTransparent(shot, QRect(0, 0, 10, 10)));
-            WidgetShot::saveForReview(shot, QStringLiteral("AUK_90048_") + QLatin1String(variant.name));
+            VERIFY_TEXTS_FIT(
+                WidgetShot::saveForReview(&list, QStringLiteral("AUK_90048_") + QLatin1String(variant.name)));
         }
 
         QStandardItemModel cards;
@@ -634,7 +635,7 @@ private slots:
         small.listView()->doItemsLayout();
         const QImage shot = WidgetShot::grab(&small);
         QVERIFY(!WidgetShot::isTransparent(shot, QRect(0, 0, 10, 10)));
-        WidgetShot::saveForReview(shot, QStringLiteral("AUK_90020"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&small, QStringLiteral("AUK_90020")));
     }
 };
 

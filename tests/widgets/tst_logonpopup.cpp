@@ -345,7 +345,7 @@ private slots:
         pressKeys(popup, keys);
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
         const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, QStringLiteral("AUK_40001") + variant);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_40001") + variant));
         QVERIFY(popup->title() != QLatin1String("_LOGIN_POPUPTITLEWIDE"));
     }
 };

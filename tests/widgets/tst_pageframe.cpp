@@ -2,6 +2,7 @@
 #include "FakeHeaderSource.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
+#include "core/DateTime.h"
 #include "widgets/AUK_90001A.h"
 #include "widgets/AUK_90002.h"
 #include "widgets/PaletteRepository.h"
@@ -114,6 +115,23 @@ private slots:
         QVERIFY(WidgetShot::isNear(WidgetShot::colourAt(shot, {300, 36}), QColor(125, 125, 125), 12));
         QVERIFY(WidgetShot::isNear(WidgetShot::colourAt(shot, {300, 41}), PaletteRepository::lightGrey(), 20));
         QVERIFY(WidgetShot::isNear(WidgetShot::colourAt(shot, {300, 200}), PaletteRepository::lightGrey(), 0));
+    }
+
+    // A page made before the language changed (the main screen, made at the
+    // start) names the month in the new language at once, not at midnight.
+    void footerDateFollowsTheLanguage()
+    {
+        DateTime::setClock([] { return qint64(1797154200); }); // 13 December 2026
+        const auto systemClock = qScopeGuard([] { DateTime::setClock(nullptr); });
+        AUK_90001A page(window());
+        const QLabel *date = part<QLabel>(page, "footerDate");
+        QCOMPARE(date->text(), QStringLiteral("13 _DECEMBER_9_CHAR 2026"));
+        {
+            EnglishTexts english;
+            QVERIFY(english.isLoaded());
+            QTRY_COMPARE(date->text(), QStringLiteral("13 December 2026"));
+        }
+        QTRY_COMPARE(date->text(), QStringLiteral("13 _DECEMBER_9_CHAR 2026"));
     }
 
     void alignmentFollowsTextDirection_data()
@@ -503,7 +521,7 @@ private slots:
         QCOMPARE(page.invDelayTime(), QStringLiteral("02:05"));
         // Countdown text over the header colour.
         QVERIFY(WidgetShot::fractionNear(shot, QRect(580, 8, 56, 20), WidgetShot::colourAt(shot, {5, 18})) < 0.97);
-        WidgetShot::saveForReview(shot, name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&page, name));
         QCOMPARE(WidgetShot::textProblems(&page), QString());
     }
 };

@@ -239,7 +239,7 @@ private slots:
             static_cast<AUK_20001 *>(popup)->setTitleById(1);
         QVERIFY(PageStack::instance()->push(popup));
         QVERIFY(popup->leftButtonText() != QStringLiteral("_OK_POPUPSK"));
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), name);
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), name));
         QCOMPARE(WidgetShot::textProblems(popup), QString());
     }
 };

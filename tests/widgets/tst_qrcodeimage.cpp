@@ -1,3 +1,4 @@
+#include "PaintRecorder.h"
 #include "WidgetShot.h"
 #include "widgets/QrCodeImage.h"
 
@@ -82,12 +83,14 @@ private slots:
     {
         QImage image(200, 200, QImage::Format_ARGB32);
         image.fill(Qt::white);
-        QPainter painter(&image);
+        PaintRecorder painting(image.size());
         const QPixmap qr = QrCodeImage(QStringLiteral("https://manuals.example.com/panel/3.6"), 4).pixmap();
-        painter.drawPixmap(QPoint((200 - qr.width()) / 2, (200 - qr.height()) / 2), qr);
-        painter.end();
+        for (QPaintDevice *device : std::initializer_list<QPaintDevice *>{&image, &painting}) {
+            QPainter painter(device);
+            painter.drawPixmap(QPoint((200 - qr.width()) / 2, (200 - qr.height()) / 2), qr);
+        }
         QVERIFY(WidgetShot::fractionNear(image, QRect(0, 0, 200, 10), Qt::white) > 0.99);
-        WidgetShot::saveForReview(image, QStringLiteral("QrCodeImage"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(image, painting, QStringLiteral("QrCodeImage")));
     }
 };
 

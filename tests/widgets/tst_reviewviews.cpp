@@ -227,9 +227,8 @@ private slots:
         tree.setModel(&review);
         QVERIFY2(WidgetShot::textProblems(&tree).isEmpty(), qPrintable(WidgetShot::textProblems(&tree)));
         const QImage treeShot = WidgetShot::grab(&tree);
-        WidgetShot::saveForReview(treeShot, QStringLiteral("AUK_90040"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&tree, QStringLiteral("AUK_90040")));
         QVERIFY(WidgetShot::fractionNear(treeShot, QRect(200, 60, 50, 20), QColor(0xdd, 0xe6, 0xf0), 8) > 0.9);
-        WidgetShot::saveForReview(treeShot, QStringLiteral("AUK_90040"));
 
         AUK_90062 table(window());
         table.setTitle(QStringLiteral("Device dates"));
@@ -238,7 +237,7 @@ private slots:
         table.show();
         table.setModel(&rows);
         QVERIFY2(WidgetShot::textProblems(&table).isEmpty(), qPrintable(WidgetShot::textProblems(&table)));
-        WidgetShot::saveForReview(WidgetShot::grab(&table), QStringLiteral("AUK_90062"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&table, QStringLiteral("AUK_90062")));
     }
 };
 

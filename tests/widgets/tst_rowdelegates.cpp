@@ -70,14 +70,10 @@ void record(const QAbstractItemDelegate &delegate, const QModelIndex &index, Pai
     delegate.paint(&painter, option, index);
 }
 
-QImage render(const QAbstractItemDelegate &delegate, const QStandardItemModel &model)
+// Every row of the model, one under the other.
+void paintRows(const QAbstractItemDelegate &delegate, const QStandardItemModel &model, QPaintDevice &device)
 {
-    int height = 0;
-    for (int row = 0; row < model.rowCount(); ++row)
-        height += delegate.sizeHint(QStyleOptionViewItem(), model.index(row, 0)).height();
-    QImage shot(RowWidth, height, QImage::Format_ARGB32);
-    shot.fill(Qt::magenta);
-    QPainter painter(&shot);
+    QPainter painter(&device);
     int y = 0;
     for (int row = 0; row < model.rowCount(); ++row) {
         QStyleOptionViewItem option;
@@ -85,6 +81,16 @@ QImage render(const QAbstractItemDelegate &delegate, const QStandardItemModel &m
         delegate.paint(&painter, option, model.index(row, 0));
         y += option.rect.height();
     }
+}
+
+QImage render(const QAbstractItemDelegate &delegate, const QStandardItemModel &model)
+{
+    int height = 0;
+    for (int row = 0; row < model.rowCount(); ++row)
+        height += delegate.sizeHint(QStyleOptionViewItem(), model.index(row, 0)).height();
+    QImage shot(RowWidth, height, QImage::Format_ARGB32);
+    shot.fill(Qt::magenta);
+    paintRows(delegate, model, shot);
     return shot;
 }
 
@@ -377,7 +383,9 @@ private slots:
             }
             const QImage shot = render(*delegate, *model);
             QVERIFY(WidgetShot::fractionNear(shot, shot.rect(), Qt::magenta, 0) < 0.01);
-            WidgetShot::saveForReview(shot, name);
+            PaintRecorder painting(shot.size());
+            paintRows(*delegate, *model, painting);
+            VERIFY_TEXTS_FIT(WidgetShot::saveForReview(shot, painting, name));
         }
     }
 

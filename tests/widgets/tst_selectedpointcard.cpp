@@ -146,8 +146,7 @@ private slots:
                 > 0.005);
         PaintRecorder recorder(Canvas);
         record(card, model.index(0, 0), recorder);
-        QVERIFY2(recorder.textProblems().isEmpty(), qPrintable(recorder.textProblems()));
-        WidgetShot::saveForReview(image, QStringLiteral("SelectedPointCard"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(image, recorder, QStringLiteral("SelectedPointCard")));
     }
 };
 

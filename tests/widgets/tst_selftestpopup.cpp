@@ -341,7 +341,7 @@ private slots:
         PageStack::instance()->push(popup);
         const auto shoot = [](const QString &name) {
             QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-            WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), name);
+            VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), name));
         };
         shoot(QStringLiteral("AUK_40003_pending"));
         popup->startTest();

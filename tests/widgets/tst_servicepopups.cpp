@@ -509,6 +509,13 @@ private slots:
                 return new AUK_40031(kind, true, nullptr, QStringLiteral("teskconfig.xml line 12"),
                                      QStringLiteral("The element 'zonalLed' is not expected."));
             });
+        // Every element of a configuration file wrong, each on its line as
+        // the configuration update writes them.
+        QTest::newRow("AUK_40031_kind16_every_element") << Factory([] {
+            return new AUK_40031(16, true, nullptr, QStringLiteral("ipaddress: 999.999.1.1\r\n"),
+                                 QStringLiteral("zonemap: maps.tar\r\nlanguage: i18n.tar\r\nquiescentimage: "
+                                                "sleep.jpg\r\nmode: 7\r\nrbus: 99\r\nrbus_mode: 2\r\n"));
+        });
         QTest::newRow("AUK_40037") << Factory([] { return new AUK_40037(nullptr, nullptr); });
         QTest::newRow("AUK_40038") << Factory([] { return new AUK_40038(7, nullptr); });
         const struct
@@ -531,6 +538,8 @@ private slots:
                 return popup;
             });
         }
+        QTest::newRow("AUK_40035_update3")
+            << Factory([] { return new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(3), nullptr); });
         QTest::newRow("AUK_40035_update7")
             << Factory([] { return new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(7), nullptr); });
         QTest::newRow("AUK_40035_enrolment3") << Factory(

@@ -339,11 +339,11 @@ private slots:
         QVERIFY(PageStack::instance()->push(page));
         QCoreApplication::processEvents();
         QCOMPARE(WidgetShot::textProblems(page), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(page), QStringLiteral("AUK_30080_quiescent"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(page, QStringLiteral("AUK_30080_quiescent")));
         page->scrollNextImage();
         QCoreApplication::processEvents();
         QCOMPARE(WidgetShot::textProblems(page), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(page), QStringLiteral("AUK_30080_zone"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(page, QStringLiteral("AUK_30080_zone")));
     }
 };
 

@@ -198,7 +198,7 @@ private slots:
         second.setRightButtonTextById(58);
         page.show();
         QCOMPARE(bar.leftButtonText(), QStringLiteral("Accept"));
-        WidgetShot::saveForReview(WidgetShot::grab(&page), QStringLiteral("AUK_90006"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(&page, QStringLiteral("AUK_90006")));
         QCOMPARE(WidgetShot::textProblems(&page), QString());
     }
 };

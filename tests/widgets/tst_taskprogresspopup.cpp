@@ -84,7 +84,7 @@ private slots:
         popup->tasksCompleted(1);
         popup->setFinishedButtons();
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-        WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QStringLiteral("AUK_40008"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_40008")));
         QCOMPARE(popup->rightButtonText(), QStringLiteral("Close"));
     }
 };

@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(counterOf(page), QStringLiteral("001/002"));
         QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
         const QImage image = WidgetShot::grab(PageStack::instance());
-        WidgetShot::saveForReview(image, QStringLiteral("AUK_30092"));
+        VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_30092")));
         // The map's walls and detectors are drawn in the card.
         const QRect card(5 + 6 + 20, 36 + 50 + 20, 560, 300);
         QVERIFY(WidgetShot::fractionNear(image, card, WidgetShot::colourAt(image, card.topLeft())) < 0.95);
