@@ -8,10 +8,10 @@
 #include "WaitUntil.h"
 #include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
+#include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/USBController.h"
 #include "link/SyncClient.h"
 #include "listscreens/StatusSelector.h"
-#include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
 #include "pointmodels/EventLogQueryModel.h"
 #include "pointmodels/model.h"
@@ -117,6 +117,7 @@ class tst_EventLogEndToEnd final : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void listByStatusBeforeLogOn();
     void logOnAndOpenTheListByStatus();
     void counterTapMovesToTheCard();
     void saveWritesThePdf();
@@ -125,6 +126,7 @@ private slots:
     void thePanelModelKeepsTheWindowAfterABurst();
 
 private:
+    AUK_30073 *openTheListOfEveryKind();
     // Runs the save's steps until its result shows; the file it wrote.
     QString save(const QString &pattern);
 
@@ -159,6 +161,49 @@ void tst_EventLogEndToEnd::cleanupTestCase()
     m_clock.reset();
 }
 
+// The home screen's logs entry, the list by status, every kind chosen and
+// viewed; null when a step failed.
+AUK_30073 *tst_EventLogEndToEnd::openTheListOfEveryKind()
+{
+    tapButton("logsMenuButton");
+    if (PageStack::instance()->isTopPage(QStringLiteral("AUK_30117")))
+        tapButton("eventsLogButton");
+    if (!topIs(QStringLiteral("AUK_30067")))
+        return nullptr;
+    tapButton("statusButton");
+    if (!topIs(QStringLiteral("AUK_30069")))
+        return nullptr;
+    auto *byStatus = topPage<AUK_30069>();
+    m_clock->advance(1);
+    const int kinds = listOf(byStatus->statusSelector())->model()->rowCount();
+    if (kinds != 9)
+        return nullptr;
+    for (int row = 0; row < kinds; ++row)
+        tapRow(byStatus->statusSelector(), row);
+    if (!byStatus->lozengeBar()->leftButtonVisible())
+        return nullptr;
+    pressLeftKey(byStatus->lozengeBar());
+    return topIs(QStringLiteral("AUK_30073")) ? topPage<AUK_30073>() : nullptr;
+}
+
+// Before anyone logs on, the list by status holds the events behind the
+// home screen's counts: the sync fetched them from the controller's log.
+void tst_EventLogEndToEnd::listByStatusBeforeLogOn()
+{
+    QCOMPARE(faultsInTheLog(), InProcessEngine::controller().siteTotal(QStringLiteral("faults")));
+    QCOMPARE(eventsInTheLog(QStringLiteral("(eventCat & 15) = 3")),
+             InProcessEngine::controller().siteTotal(QStringLiteral("disablements")));
+    QCOMPARE(Security::instance()->accessLevel(), TESKEnumHolder::EN54_NOT_LOGGED_IN);
+    m_clock = std::make_unique<FakeClock>();
+
+    AUK_30073 *list = openTheListOfEveryKind();
+    QVERIFY(list);
+    QCOMPARE(counterOf(list), QStringLiteral("001/%1").arg(eventsInTheLog(), 3, 10, QLatin1Char('0')));
+    PageStack::instance()->pop(3);
+    QVERIFY(topIs(QStringLiteral("AUK_30002")));
+    m_clock.reset();
+}
+
 void tst_EventLogEndToEnd::logOnAndOpenTheListByStatus()
 {
     const int before = faultsInTheLog();
@@ -175,23 +220,8 @@ void tst_EventLogEndToEnd::logOnAndOpenTheListByStatus()
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
     m_clock = std::make_unique<FakeClock>();
 
-    tapButton("logsMenuButton");
-    if (PageStack::instance()->isTopPage(QStringLiteral("AUK_30117")))
-        tapButton("eventsLogButton");
-    QVERIFY2(topIs(QStringLiteral("AUK_30067")), qPrintable(PageStack::instance()->pageNames().join(' ')));
-    tapButton("statusButton");
-    QVERIFY(topIs(QStringLiteral("AUK_30069")));
-    auto *byStatus = topPage<AUK_30069>();
-    m_clock->advance(1);
-    const int kinds = listOf(byStatus->statusSelector())->model()->rowCount();
-    QCOMPARE(kinds, 9);
-    for (int row = 0; row < kinds; ++row)
-        tapRow(byStatus->statusSelector(), row);
-    QVERIFY(byStatus->lozengeBar()->leftButtonVisible());
-    pressLeftKey(byStatus->lozengeBar());
-
-    QVERIFY(topIs(QStringLiteral("AUK_30073")));
-    m_list = topPage<AUK_30073>();
+    m_list = openTheListOfEveryKind();
+    QVERIFY(m_list);
     QCOMPARE(m_list->title(), QStringLiteral("_EVENT_LOG_HDR"));
     QCOMPARE(counterOf(m_list), QStringLiteral("001/%1").arg(m_listed, 3, 10, QLatin1Char('0')));
     const auto *cards = m_list->findChild<AUK_90011 *>();
