@@ -199,7 +199,7 @@ void tst_EventLogEndToEnd::listByStatusBeforeLogOn()
     AUK_30073 *list = openTheListOfEveryKind();
     QVERIFY(list);
     QCOMPARE(counterOf(list), QStringLiteral("001/%1").arg(eventsInTheLog(), 3, 10, QLatin1Char('0')));
-    PageStack::instance()->pop(3);
+    PageStack::instance()->popNonMatching(QStringLiteral("AUK_30002"));
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
     m_clock.reset();
 }

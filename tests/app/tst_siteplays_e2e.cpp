@@ -415,8 +415,8 @@ void tst_SitePlaysEndToEnd::resetLeavesEachStandingEventOnceInTheLists()
     std::sort(listed.begin(), listed.end());
     QCOMPARE(listed, QStringList({QStringLiteral("1.1.5"), QStringLiteral("2.1.3")}));
     QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-    WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()),
-                              QStringLiteral("AUK_30073_standing_after_reset"));
+    VERIFY_TEXTS_FIT(
+        WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_30073_standing_after_reset")));
 
     // The general summary: the fault once in its faults list, the disabled
     // point once in its disablements list, the counters the controller's.
@@ -438,7 +438,7 @@ void tst_SitePlaysEndToEnd::resetLeavesEachStandingEventOnceInTheLists()
     QCOMPARE(fault.data(EventLogQueryModel::PointNumberRole).toInt(), 5);
     settle();
     QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
-    WidgetShot::saveForReview(WidgetShot::grab(PageStack::instance()), QStringLiteral("AUK_30074_faults_after_reset"));
+    VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QStringLiteral("AUK_30074_faults_after_reset")));
     QTest::mouseClick(summary->disablementsViewer().button(), Qt::LeftButton);
     QVERIFY(waitUntil(
         [summary] {

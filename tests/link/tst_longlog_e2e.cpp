@@ -94,7 +94,12 @@ void tst_LongLogEndToEnd::refetchKeepsTheNewest()
     // The controller hands the log over as fast as the engine takes it.
     constexpr int WholeLogMs = 4 * InProcessLink::WaitMs;
     QVERIFY(link.waitForLine(QStringLiteral("eventlog historic-done"), from, WholeLogMs) >= 0);
-    QVERIFY(link.said(QStringLiteral("eventlog historic-sent 70001"), from));
+    // The fire is part of the log handed over when it was logged before the
+    // controller took the engine's answer to its registration.
+    const int sent = link.waitForLine(QStringLiteral("eventlog historic-sent "), from);
+    QVERIFY(sent >= 0);
+    const QString handedOver = link.lines().at(sent).section(QLatin1Char(' '), 2, 2);
+    QVERIFY2(handedOver == QLatin1String("70001") || handedOver == QLatin1String("70002"), qPrintable(handedOver));
     QVERIFY(link.said(QStringLiteral("eventlog deregistered"), from));
     QTRY_VERIFY_WITH_TIMEOUT(!EventLog::HistoricEventsSynchronizer::instance()->isRunning(), InProcessLink::WaitMs);
     QCOMPARE(link.count(QStringLiteral("eventlog fault")), 0);
