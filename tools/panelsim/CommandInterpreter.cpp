@@ -5,8 +5,7 @@
 #include "SyncPage.h"
 #include "SyncSession.h"
 #include "common/CommandHelp.h"
-
-#include <unistd.h>
+#include "common/StandardInputLines.h"
 
 namespace {
 
@@ -152,22 +151,8 @@ CommandInterpreter::CommandInterpreter(Controller &controller, ControllerLink &l
 
 void CommandInterpreter::readStandardInput()
 {
-    m_input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
-    connect(m_input, &QSocketNotifier::activated, this, [this] {
-        char chunk[4096];
-        const ssize_t count = ::read(STDIN_FILENO, chunk, sizeof chunk);
-        if (count <= 0) {
-            m_input->setEnabled(false);
-            enqueue(QStringLiteral("quit"));
-            return;
-        }
-        m_partialLine.append(chunk, int(count));
-        int end;
-        while ((end = m_partialLine.indexOf('\n')) >= 0) {
-            enqueue(QString::fromUtf8(m_partialLine.left(end)));
-            m_partialLine.remove(0, end + 1);
-        }
-    });
+    readStandardInputLines(
+        this, [this](const QString &line) { enqueue(line); }, [this] { enqueue(QStringLiteral("quit")); });
 }
 
 void CommandInterpreter::addCommand(const QString &name, const QString &arguments, const QString &description,

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QQueue>
-#include <QSocketNotifier>
 #include <QStringList>
 #include <QTimer>
 
@@ -107,6 +106,4 @@ private:
     // The queue waits for the end of a try to connect.
     bool m_awaitingLink = false;
     QStringList m_seenSinceLastCommand;
-    QSocketNotifier *m_input = nullptr;
-    QByteArray m_partialLine;
 };
