@@ -1,5 +1,6 @@
 #include "core/EngineFacts.h"
 
+#include "core/InstalledHook.h"
 #include "core/TeskGlobalConfig.h"
 
 namespace {
@@ -10,18 +11,16 @@ const EngineFacts *defaults()
     return &facts;
 }
 
-const EngineFacts *s_installed = nullptr;
-
 } // namespace
 
 const EngineFacts *EngineFacts::installed()
 {
-    return s_installed ? s_installed : defaults();
+    return InstalledHook<const EngineFacts>::installedOr(defaults());
 }
 
 void EngineFacts::install(const EngineFacts *facts)
 {
-    s_installed = facts;
+    InstalledHook<const EngineFacts>::install(facts);
 }
 
 EngineFacts::~EngineFacts() = default;

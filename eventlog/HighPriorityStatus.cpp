@@ -1,19 +1,17 @@
 #include "eventlog/HighPriorityStatus.h"
 
-namespace EventLog {
+#include "core/InstalledHook.h"
 
-namespace {
-HighPriorityStatus *g_installed = nullptr;
-}
+namespace EventLog {
 
 void HighPriorityStatus::install(HighPriorityStatus *status)
 {
-    g_installed = status;
+    InstalledHook<HighPriorityStatus>::install(status);
 }
 
 HighPriorityStatus *HighPriorityStatus::installed()
 {
-    return g_installed;
+    return InstalledHook<HighPriorityStatus>::installed();
 }
 
 } // namespace EventLog

@@ -1,20 +1,21 @@
 #include "link/ModifiedPointsUpload.h"
 
+#include "core/InstalledHook.h"
+
 namespace {
 
 ModifiedPointsUpload nothingCached;
-ModifiedPointsUpload *current = &nothingCached;
 
 } // namespace
 
 ModifiedPointsUpload *ModifiedPointsUpload::installed()
 {
-    return current;
+    return InstalledHook<ModifiedPointsUpload>::installedOr(&nothingCached);
 }
 
 void ModifiedPointsUpload::install(ModifiedPointsUpload *upload)
 {
-    current = upload ? upload : &nothingCached;
+    InstalledHook<ModifiedPointsUpload>::install(upload);
 }
 
 ModifiedPointsUpload::~ModifiedPointsUpload() = default;

@@ -1,22 +1,23 @@
 #include "link/SC_LinkEffects.h"
 
+#include "core/InstalledHook.h"
+
 #include <QDebug>
 
 namespace {
 
 SC_LinkEffects linkAlone;
-SC_LinkEffects *current = &linkAlone;
 
 } // namespace
 
 SC_LinkEffects *SC_LinkEffects::installed()
 {
-    return current;
+    return InstalledHook<SC_LinkEffects>::installedOr(&linkAlone);
 }
 
 void SC_LinkEffects::install(SC_LinkEffects *effects)
 {
-    current = effects ? effects : &linkAlone;
+    InstalledHook<SC_LinkEffects>::install(effects);
 }
 
 SC_LinkEffects::~SC_LinkEffects() = default;

@@ -1,22 +1,19 @@
 #include "listscreens/DisableActionRule.h"
 
+#include "core/InstalledHook.h"
 #include "pointmodels/model.h"
 
 #include <utility>
 
 namespace {
 
-DisableActionRule::PermissionCheck &permissionCheck()
-{
-    static DisableActionRule::PermissionCheck check;
-    return check;
-}
+using InstalledPermissionCheck = InstalledHook<DisableActionRule, DisableActionRule::PermissionCheck>;
 
 } // namespace
 
 void DisableActionRule::installPermissionCheck(PermissionCheck check)
 {
-    permissionCheck() = std::move(check);
+    InstalledPermissionCheck::install(std::move(check));
 }
 
 int DisableActionRule::requiredLevel(bool lowerThreshold)
@@ -28,6 +25,6 @@ int DisableActionRule::requiredLevel(bool lowerThreshold)
 
 bool isDisableActionAllowed(bool lowerThreshold)
 {
-    const DisableActionRule::PermissionCheck &check = permissionCheck();
+    const DisableActionRule::PermissionCheck &check = InstalledPermissionCheck::installed();
     return check && check(DisableActionRule::requiredLevel(lowerThreshold));
 }

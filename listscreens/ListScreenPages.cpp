@@ -1,37 +1,30 @@
 #include "listscreens/ListScreenPages.h"
 
+#include "core/InstalledHook.h"
+
 #include <utility>
 
 namespace {
 
-ListScreenPages::Pop &installedPop()
-{
-    static ListScreenPages::Pop pop;
-    return pop;
-}
-
-ListScreenPages::OpenNumberKeypad &installedKeypad()
-{
-    static ListScreenPages::OpenNumberKeypad open;
-    return open;
-}
+using InstalledPop = InstalledHook<ListScreenPages::Pop, ListScreenPages::Pop>;
+using InstalledKeypad = InstalledHook<ListScreenPages::OpenNumberKeypad, ListScreenPages::OpenNumberKeypad>;
 
 } // namespace
 
 void ListScreenPages::install(Pop pop, OpenNumberKeypad open)
 {
-    installedPop() = std::move(pop);
-    installedKeypad() = std::move(open);
+    InstalledPop::install(std::move(pop));
+    InstalledKeypad::install(std::move(open));
 }
 
 void ListScreenPages::pop(int count)
 {
-    if (installedPop())
-        installedPop()(count);
+    if (InstalledPop::installed())
+        InstalledPop::installed()(count);
 }
 
 void ListScreenPages::openNumberKeypad(int titleId, int digits, QObject *receiver, std::function<void(quint32)> onValue)
 {
-    if (installedKeypad())
-        installedKeypad()(titleId, digits, receiver, std::move(onValue));
+    if (InstalledKeypad::installed())
+        InstalledKeypad::installed()(titleId, digits, receiver, std::move(onValue));
 }

@@ -1,23 +1,16 @@
 #include "listscreens/StoredGuiConfiguration.h"
 
+#include "core/InstalledHook.h"
+
 #include <utility>
-
-namespace {
-
-StoredGuiConfiguration::Read &installedRead()
-{
-    static StoredGuiConfiguration::Read read;
-    return read;
-}
-
-} // namespace
 
 void StoredGuiConfiguration::install(Read read)
 {
-    installedRead() = std::move(read);
+    InstalledHook<StoredGuiConfiguration, Read>::install(std::move(read));
 }
 
 StoredGuiConfiguration::Values StoredGuiConfiguration::read()
 {
-    return installedRead() ? installedRead()() : Values();
+    const Read &installed = InstalledHook<StoredGuiConfiguration, Read>::installed();
+    return installed ? installed() : Values();
 }

@@ -7,7 +7,7 @@
 #include "core/PointCoreConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "core/ZeroPadded.h"
-#include "pointmodels/model.h"
+#include "paneldata/PrintableAddressModel.h"
 
 #include <cstdio>
 
@@ -111,7 +111,7 @@ QString PrintableAddress::roleMarker(quint8 panel) const
 {
     if (m_numericLoopMode)
         return tr("_UNKNOWN_PANEL_1_CHAR");
-    return model::instance()->networkRoleOf(panel) != 0 ? tr("_MASTER_PANEL_2_CHAR") : tr("_SLAVE_PANEL_2_CHAR");
+    return PrintableAddressModel::installed()->networkRoleOf(panel) != 0 ? tr("_MASTER_PANEL_2_CHAR") : tr("_SLAVE_PANEL_2_CHAR");
 }
 
 int PrintableAddress::addressParts(const SimplePointInfo &point, quint8 zone, bool pointOnly) const
@@ -119,7 +119,7 @@ int PrintableAddress::addressParts(const SimplePointInfo &point, quint8 zone, bo
     const quint8 kind = point.channelKind;
     if (pointOnly)
         return PointPart;
-    if (model::instance()->isTemplate1() && kind == PrintableLoopKind && point.channelNumber == 1 && zone == 0)
+    if (PrintableAddressModel::installed()->isTemplate1() && kind == PrintableLoopKind && point.channelNumber == 1 && zone == 0)
         return PointPart | ZonePart | KeepZonePart | LoopOnly;
     switch (point.channelNumber) {
     case 1:
@@ -152,7 +152,7 @@ int PrintableAddress::addressParts(const SimplePointInfo &point, quint8 zone, bo
 
 int PrintableAddress::logicalZoneOf(const SimplePointInfo &point, quint8 zone, int logicalZoneNumber) const
 {
-    return logicalZoneNumber >= 0 ? logicalZoneNumber : model::instance()->logicalZoneNumber(point.panel, zone);
+    return logicalZoneNumber >= 0 ? logicalZoneNumber : PrintableAddressModel::installed()->logicalZoneNumber(point.panel, zone);
 }
 
 QString PrintableAddress::panelZonePart(const SimplePointInfo &point, quint8 zone, int &parts, int logicalZone,
@@ -222,7 +222,7 @@ QString PrintableAddress::addressText(quint8 &panel, quint8 &channelKind, quint8
     const QString noZone = noZoneMark();
 
     if (!zoneOnly && !noCache) {
-        const QString cached = panel != 0 && model::instance()->isTemplate1()
+        const QString cached = panel != 0 && PrintableAddressModel::installed()->isTemplate1()
                                    ? m_cache.roleCheckedLookup(info, parts, role, noZone)
                                    : m_cache.lookup(info, parts, noZone);
         if (!cached.isEmpty())
@@ -266,7 +266,7 @@ QString PrintableAddress::panelNumberAndName(quint8 panel) const
 QString PrintableAddress::zoneNumberAndName(quint8 panel, quint8 zone) const
 {
     const TeskGlobalConfig *config = TeskGlobalConfig::instance();
-    model *panelModel = model::instance();
+    PrintableAddressModel *panelModel = PrintableAddressModel::installed();
     const QString number =
         config->getLogicalZones() ? zeroPadded(panelModel->logicalZoneNumber(panel, zone), 5) : zeroPadded(zone, 3);
     return QStringLiteral("%1 %2").arg(number, panelModel->zoneName(panel, zone, config->getCurrentLang()));

@@ -16,6 +16,7 @@
 #include "paneldata/PanelsFromLkNetConfiguration.h"
 #include "paneldata/PointAddressing.h"
 #include "paneldata/PrintableAddress.h"
+#include "paneldata/PrintableAddressModel.h"
 #include "paneldata/SWVersions.h"
 #include "paneldata/WalkTestHandler.h"
 #include "pointmodels/PanelStatusCountsRecord.h"
@@ -142,11 +143,29 @@ TC::eLanguageSelection selectionOf(int language)
     return language == TC::eFirstLanguage ? TC::eFirstLanguage : TC::eSecondLanguage;
 }
 
+// The printed address reads the one model, whichever model installed it.
+class ModelForPrintableAddress final : public PrintableAddressModel
+{
+public:
+    bool isTemplate1() const override { return model::instance()->isTemplate1(); }
+    int networkRoleOf(TC::panel_t panel) const override { return model::instance()->networkRoleOf(panel); }
+    quint16 logicalZoneNumber(TC::panel_t panel, TC::zone_t zone) const override
+    {
+        return model::instance()->logicalZoneNumber(panel, zone);
+    }
+    QString zoneName(TC::panel_t panel, TC::zone_t zone, int language) override
+    {
+        return model::instance()->zoneName(panel, zone, language);
+    }
+};
+
 } // namespace
 
 model::model(QObject *parent)
     : QObject(parent)
 {
+    static ModelForPrintableAddress forPrintableAddress;
+    PrintableAddressModel::install(&forPrintableAddress);
     qRegisterMetaType<TC::panel_t>("TC::panel_t");
     qRegisterMetaType<TC::zone_t>("TC::zone_t");
     qRegisterMetaType<TC::eLanguageSelection>("TC::eLanguageSelection");

@@ -1,17 +1,13 @@
 #include "reports/ReportEnvironment.h"
 
-namespace {
-
-ReportEnvironment *s_installed = nullptr;
-
-} // namespace
+#include "core/InstalledHook.h"
 
 ReportEnvironment *ReportEnvironment::installed()
 {
-    return s_installed;
+    return InstalledHook<ReportEnvironment>::installed();
 }
 
 void ReportEnvironment::install(ReportEnvironment *environment)
 {
-    s_installed = environment;
+    InstalledHook<ReportEnvironment>::install(environment);
 }

@@ -1,5 +1,7 @@
 #include "widgets/PageHeaderFeed.h"
 
+#include "core/InstalledHook.h"
+
 namespace {
 
 class EmptySource final : public PageHeaderFeed::Source
@@ -22,13 +24,13 @@ PageHeaderFeed::Source::~Source() = default;
 
 void PageHeaderFeed::install(Source *source)
 {
-    m_source = source;
+    InstalledHook<const PageHeaderFeed::Source>::install(source);
 }
 
 const PageHeaderFeed::Source *PageHeaderFeed::source() const
 {
     static const EmptySource empty;
-    return m_source ? m_source : &empty;
+    return InstalledHook<const PageHeaderFeed::Source>::installedOr(&empty);
 }
 
 void PageHeaderFeed::setStickPresent(bool present)

@@ -67,6 +67,5 @@ private:
 
     PageHeaderFeed() = default;
 
-    Source *m_source = nullptr;
     bool m_stickPresent = false;
 };
