@@ -1,5 +1,6 @@
 #include "app/PageHeaderSource.h"
 
+#include "core/TCTypes.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "frontpanel/USBController.h"
 #include "pointmodels/model.h"
@@ -8,9 +9,6 @@
 #include "session/statusIconsController.h"
 
 namespace {
-
-// The system totals' panel number.
-constexpr TC::panel_t kSystemTotals = 254;
 
 PageHeaderSource g_source;
 
@@ -70,7 +68,7 @@ int PageHeaderSource::bannerStatus() const
 
 bool PageHeaderSource::hasSystemPanelActivity() const
 {
-    return model::instance()->hasPanelActivity(kSystemTotals);
+    return model::instance()->hasPanelActivity(TC::cSystemTotals);
 }
 
 int PageHeaderSource::userLevel() const

@@ -6,7 +6,9 @@
 #include "app/QuiescentTimingState.h"
 #include "core/BucketKeys.h"
 #include "core/BucketMaster.h"
+#include "core/SC_SyncPageIDS.h"
 #include "core/SC_Timer.h"
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/InputSignaller.h"
@@ -20,12 +22,6 @@
 #include "session/SystemState.h"
 
 namespace {
-
-constexpr int EngineBucket = 0;
-constexpr int StatusCountsBucket = 5;
-constexpr int InformationTextBucket = 18;
-constexpr quint8 SystemPanel = 254;
-constexpr quint8 AllPanels = 255;
 
 // The bucket-0 flags of conditions the operator must see, in reading order.
 const char *const alarmFlagKeys[] = {BucketKeys::sndrsoff, BucketKeys::protnoff, BucketKeys::sgnlngoff,
@@ -68,11 +64,11 @@ void QuiescentStateMachine::watchPendingInformation(int guiMode)
                 &QuiescentStateMachine::panelStatusCountsUpdated);
         return;
     }
-    m_warningsModel = new WarningsModel(AllPanels, this);
+    m_warningsModel = new WarningsModel(TC::cAllPanels, this);
     BucketMaster *store = BucketMaster::instance();
-    store->connectBucketUpdated(InformationTextBucket, this, [this] { informationTextMessagesUpdated(); });
-    store->connectBucketUpdated(EngineBucket, this, [this] { teskBucketUpdated(); });
-    store->connectBucketUpdated(StatusCountsBucket, this, [this] { panelStatusCountsUpdated(); });
+    store->connectBucketUpdated(SC_SyncPageIDS::eInformationTextMessages, this, [this] { informationTextMessagesUpdated(); });
+    store->connectBucketUpdated(BucketKeys::engineBucket, this, [this] { teskBucketUpdated(); });
+    store->connectBucketUpdated(SC_SyncPageIDS::ePanelStatusCounts, this, [this] { panelStatusCountsUpdated(); });
     m_warningsDelay.connectDelayed(EL_EventLogDBbase::instance(), SIGNAL(updatedWarnings()), this,
                                    SLOT(updateWarningsCounter()), DelaySignal::DefaultDelayMs);
     connect(SyncClient::instance(), &SyncClient::walkTestUpdatedReceived, this,
@@ -187,7 +183,7 @@ void QuiescentStateMachine::updateClock()
 void QuiescentStateMachine::informationTextMessagesUpdated()
 {
     const int language = TeskGlobalConfig::instance()->getCurrentLang();
-    m_informationText = !model::instance()->informationText(SystemPanel, 0, language).isEmpty();
+    m_informationText = !model::instance()->informationText(TC::cSystemTotals, 0, language).isEmpty();
     updateSummary();
 }
 
@@ -196,7 +192,7 @@ void QuiescentStateMachine::teskBucketUpdated()
     const BucketMaster *store = BucketMaster::instance();
     m_alarmFlag = false;
     for (const char *key : alarmFlagKeys) {
-        if (store->getValue(EngineBucket, QLatin1String(key)) == QLatin1String(BucketKeys::one)) {
+        if (store->getValue(BucketKeys::engineBucket, QLatin1String(key)) == QLatin1String(BucketKeys::one)) {
             m_alarmFlag = true;
             break;
         }
@@ -206,7 +202,7 @@ void QuiescentStateMachine::teskBucketUpdated()
 
 void QuiescentStateMachine::panelStatusCountsUpdated()
 {
-    m_panelActivity = model::instance()->hasPanelActivity(SystemPanel);
+    m_panelActivity = model::instance()->hasPanelActivity(TC::cSystemTotals);
     updateSummary();
 }
 

@@ -7,6 +7,11 @@
 // wrote: a reader that finds nothing treats it as 0, false or absent.
 namespace BucketKeys {
 
+// The engine's own bucket: the link's state and the controller's status
+// word, which no sync page writes. Every other bucket is the number of the
+// sync page that writes it (SC_SyncPageIDS).
+inline constexpr int engineBucket = 0;
+
 // Values of two-state keys; readers compare against "1".
 inline constexpr char one[] = "1";
 inline constexpr char zero[] = "0";

@@ -1,12 +1,13 @@
 #include "core/ChannelConversion.h"
 
+#include "core/ChannelKind.h"
+
 #include <array>
 
 namespace {
 
 using Pair = QPair<quint8, quint8>;
 
-constexpr quint8 NoChannelKind = 128;
 constexpr quint8 AllAddresses = 255;
 // Address 255 travels as 31 in the numerical form.
 constexpr quint8 NumericalAllAddresses = 31;
@@ -37,12 +38,12 @@ constexpr std::array<std::array<quint8, 2>, 32> kindZeroChannels{{
     {13, 1},
     {13, 2},
     {13, 3}, // 21-23
-    {NoChannelKind, AllAddresses},
-    {NoChannelKind, AllAddresses},
-    {NoChannelKind, AllAddresses}, // 24-26
+    {TC::eNoChannel, AllAddresses},
+    {TC::eNoChannel, AllAddresses},
+    {TC::eNoChannel, AllAddresses}, // 24-26
     {14, 0}, // 27
     {0, 28}, // 28
-    {NoChannelKind, AllAddresses}, // 29
+    {TC::eNoChannel, AllAddresses}, // 29
     {12, AllAddresses}, // 30
     {0, AllAddresses}, // 31
 }};
@@ -104,7 +105,7 @@ QPair<quint8, quint8> numericalToChannelAddress(quint8 kindNibble, quint8 numeri
     if (kindNibble != 0)
         return Pair(kindNibble, numerical == NumericalAllAddresses ? AllAddresses : numerical);
     if (numerical >= kindZeroChannels.size())
-        return Pair(NoChannelKind, AllAddresses);
+        return Pair(TC::eNoChannel, AllAddresses);
     const auto &channel = kindZeroChannels[numerical];
     return Pair(channel[0], channel[1]);
 }

@@ -12,5 +12,8 @@ inline constexpr int InputsForcedOff = 141;
 inline constexpr int OutputsPulse1 = 142;
 inline constexpr int OutputsPulse2 = 143;
 inline constexpr int DisabledForced = 145;
+// The points in fire, and the loops' hardware isolators.
+inline constexpr int FirePoints = 32;
+inline constexpr int Isolators = 33;
 
 } // namespace DataMapPages

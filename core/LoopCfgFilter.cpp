@@ -1,10 +1,6 @@
 #include "core/LoopCfgFilter.h"
 
-namespace {
-
-constexpr quint8 LastLoop = 32;
-
-} // namespace
+#include "core/TCTypes.h"
 
 LoopCfgFilter::LoopCfgFilter(quint8 loop, bool alsoAddress0)
     : m_loop(loop)
@@ -21,5 +17,5 @@ bool LoopCfgFilter::accept(TC::panel_t, const ChannelAddress *channel, const Poi
         return true;
     if (m_loop != AllLoops)
         return false;
-    return (address >= 1 && address <= LastLoop) || (m_alsoAddress0 && address == 0);
+    return (address >= 1 && address <= TC::cLastLoop) || (m_alsoAddress0 && address == 0);
 }

@@ -1,11 +1,11 @@
 #include "core/ModifiedPointSetting.h"
 
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 
 namespace {
 
 constexpr quint16 UnsentUses[] = {2048, 2049};
-constexpr int FirstLanguage = 1;
 
 } // namespace
 
@@ -28,7 +28,7 @@ ModifiedPointSetting ModifiedPointSetting::fromRecord(const ModifiedPointRecord 
         setting.logicalPointNumber = record.logicalPointNumber;
     }
     if (!record.text.isEmpty()) {
-        setting.flags |= config->getCurrentLang() == FirstLanguage ? HasFirstLanguageText : HasSecondLanguageText;
+        setting.flags |= config->getCurrentLang() == TC::eFirstLanguage ? HasFirstLanguageText : HasSecondLanguageText;
         setting.text = record.text;
     }
     return setting;

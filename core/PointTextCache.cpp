@@ -1,6 +1,7 @@
 #include "core/PointTextCache.h"
 
 #include "core/PanelPointStringsFile.h"
+#include "core/TCTypes.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int FirstLanguage = 1;
 constexpr int LastFirstPoint = 250;
 constexpr int PointsInARun = 251;
 
@@ -38,7 +38,7 @@ QString PointTextCache::pointText(TC::panel_t panel, const ChannelAddress &chann
         insert(key, entry ? entry->firstText : QString(), entry ? entry->secondText : QString());
         cached = lookup(key);
     }
-    return language == FirstLanguage ? cached->firstText : cached->secondText;
+    return language == TC::eFirstLanguage ? cached->firstText : cached->secondText;
 }
 
 void PointTextCache::updatePointText(TC::panel_t panel, const ChannelAddress &channel, TC::point_t point,
@@ -50,7 +50,7 @@ void PointTextCache::updatePointText(TC::panel_t panel, const ChannelAddress &ch
         entry = *held;
     entry.channel = channel;
     entry.point = point;
-    (language == FirstLanguage ? entry.firstText : entry.secondText) = text;
+    (language == TC::eFirstLanguage ? entry.firstText : entry.secondText) = text;
     m_texts.set(entry);
     writePanel();
     remove(cacheKey(panel, channel, point));
@@ -261,5 +261,5 @@ void PointTextCache::setDefaultTexts(const QString &firstText, const QString &se
 
 QString PointTextCache::defaultText(int language) const
 {
-    return language == FirstLanguage ? m_defaultText1 : m_defaultText2;
+    return language == TC::eFirstLanguage ? m_defaultText1 : m_defaultText2;
 }

@@ -26,6 +26,22 @@ using cs_state = quint8;
 inline constexpr panel_t cPanelCount = 100;
 inline constexpr panel_t cNoPanel = 254;
 inline constexpr panel_t cAllPanels = 255;
+// The record of the whole system's counts and statuses sits under the no-panel
+// number.
+inline constexpr panel_t cSystemTotals = cNoPanel;
+
+// Zones 1 to 240 are real; 254 stands for a point in no zone.
+inline constexpr zone_t cLastZone = 240;
+inline constexpr zone_t cNoZone = 254;
+
+// Loops 1 to 32; 255 names every loop where an operation takes one.
+inline constexpr quint8 cFirstLoop = 1;
+inline constexpr quint8 cLastLoop = 32;
+inline constexpr quint8 cAllLoops = 255;
+
+// A point without a logical point number, and a point address with no device.
+inline constexpr quint8 cNoLogicalPoint = 251;
+inline constexpr quint8 cNoDeviceType = 128;
 
 // Texts are kept per language selection: the panel's first or second
 // language.

@@ -56,6 +56,8 @@ public:
     // The layout of the packet header, 0 before controller version 600 and 1
     // from it on: the link and the panel data both read addresses through it.
     int packetHeaderLayout() const { return m_packetHeaderLayout ? 1 : 0; }
+    // The restriction bit that keeps the information screens from users.
+    static constexpr int RestrictedInformation = 256;
     bool isRestricted(int mask) const { return (m_restrictionMask & mask) != 0; }
     bool isRestrictedExt(int mask) const { return (m_restrictionMaskExt & mask) != 0; }
     QString getTimeFormat() const { return QStringLiteral("hh:mm"); }

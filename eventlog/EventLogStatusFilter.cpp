@@ -1,18 +1,12 @@
 #include "eventlog/EventLogStatusFilter.h"
 
+#include "core/ChannelKind.h"
 #include "eventlog/EventLogTable.h"
 
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-namespace {
-
-// Points on this channel number carry no events of their own.
-constexpr int NoEventsChannelNumber = 5;
-
-} // namespace
 
 EventLogStatusFilter::EventLogStatusFilter(quint8 node, quint16 categoryMask)
     : m_node(node)
@@ -50,7 +44,7 @@ void EventLogStatusFilter::loadPointKeys()
     const int pointNum = columns.indexOf(QStringLiteral("pointNum"));
     while (query.next()) {
         const int number = query.value(pointCat).toInt();
-        if (number == NoEventsChannelNumber)
+        if (number == TC::cOutputsChannelNumber)
             continue;
         m_pointKeys.insert(pointKey(quint8(query.value(channel).toUInt()), quint8(number),
                                     quint8(query.value(channelAddr).toUInt()), quint8(query.value(pointNum).toUInt())));

@@ -30,11 +30,15 @@ struct PointValueDetails
     // Bit 0 input forced, bit 2 input disabled, bit 3 output disabled, bit
     // 7 in test.
     quint8 statusBits = 0;
+    static constexpr quint8 InputDisabled = 0x04;
+    static constexpr quint8 OutputDisabled = 0x08;
     quint8 value1 = 0;
     quint16 value2 = 0;
     quint32 configuredDeviceType = NoDevice;
     // Bit 0 the point has an input, bit 1 an output.
     quint8 capabilityBits = 0;
+    static constexpr quint8 HasInput = 0x01;
+    static constexpr quint8 HasOutput = 0x02;
     quint16 value3 = 0;
     std::array<quint8, 5> values4to8{{0, 0, 0, 2, 0}};
     quint32 detectedDeviceType = NoDevice;

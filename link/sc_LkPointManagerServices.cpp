@@ -1,6 +1,7 @@
 #include "link/sc_LkPointManagerServices.h"
 
 #include "core/SC_Timer.h"
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/ModifiedPointsUpload.h"
 #include "link/SyncClient.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr quint8 AllLoops = 255;
 constexpr int StartPolling = 0;
 constexpr int StopPolling = 1;
 // Point logs are kept by networks that number this engine's connection.
@@ -123,19 +123,19 @@ void sc_LkPointManagerServices::sendDisableNonLEDOutputsMode(quint8 panel, quint
 
 void sc_LkPointManagerServices::setIRLinkMode(quint8 panel, quint8 loop)
 {
-    sendIRLinkMode(1, panel, loop, loop == AllLoops);
+    sendIRLinkMode(1, panel, loop, loop == TC::cAllLoops);
 }
 
 void sc_LkPointManagerServices::clearIRLinkMode(quint8 panel, quint8 loop)
 {
-    sendIRLinkMode(0, panel, loop, loop == AllLoops);
+    sendIRLinkMode(0, panel, loop, loop == TC::cAllLoops);
 }
 
 void sc_LkPointManagerServices::sendIRLinkMode(int mode, quint8 panel, quint8 loop, bool allLoops)
 {
     const quint8 modeByte = mode == 1 || mode == 2 ? quint8(mode) : 0;
     const bool oneLoop = (mode == 0 || mode == 1) && !allLoops;
-    SC_PointManagerIRLinkModePkt request(panel, modeByte, oneLoop ? loop : AllLoops, headerLayout());
+    SC_PointManagerIRLinkModePkt request(panel, modeByte, oneLoop ? loop : TC::cAllLoops, headerLayout());
     emitRequest(request);
 }
 

@@ -1,5 +1,6 @@
 #include "listscreens/DisableSelector.h"
 
+#include "link/PointCommandCodes.h"
 #include "pointmodels/FilterModel.h"
 #include "widgets/AUK_90003.h"
 #include "widgets/AUK_90008.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int Inputs = 1;
-constexpr int Outputs = 2;
 constexpr int Both = 3;
 
 } // namespace
@@ -57,8 +56,8 @@ void DisableSelector::displayDisabledBox()
     if (!m_inputsBox || !m_outputsBox)
         return;
     const int direction = m_model->direction;
-    m_inputsBox->setChecked(direction == Inputs || direction == Both);
-    m_outputsBox->setChecked(direction == Outputs || direction == Both);
+    m_inputsBox->setChecked(direction == PointCommandCodes::Inputs || direction == Both);
+    m_outputsBox->setChecked(direction == PointCommandCodes::Outputs || direction == Both);
 }
 
 void DisableSelector::itemClicked(const QModelIndex &)
@@ -75,7 +74,7 @@ void DisableSelector::inputOutputCheck_clicked(bool)
 {
     const bool inputs = m_inputsBox->isChecked();
     const bool outputs = m_outputsBox->isChecked();
-    m_model->direction = inputs && outputs ? Both : inputs ? Inputs : outputs ? Outputs : 0;
+    m_model->direction = inputs && outputs ? Both : inputs ? PointCommandCodes::Inputs : outputs ? PointCommandCodes::Outputs : 0;
     int count = int(inputs) + int(outputs);
     if (selectedAction() == 0)
         count = 0;

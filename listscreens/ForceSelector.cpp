@@ -1,5 +1,6 @@
 #include "listscreens/ForceSelector.h"
 
+#include "link/PointCommandCodes.h"
 #include "pointmodels/FilterModel.h"
 #include "widgets/AUK_90003.h"
 #include "widgets/AUK_90008.h"
@@ -11,9 +12,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr int Inputs = 1;
-constexpr int Outputs = 2;
 
 struct ForceTexts
 {
@@ -73,7 +71,7 @@ QWidget *ForceSelector::filterEditor()
     connect(m_inputsButton, &QAbstractButton::clicked, this, &ForceSelector::inputOutput_clicked);
     connect(m_outputsButton, &QAbstractButton::clicked, this, &ForceSelector::inputOutput_clicked);
     m_inputsButton->setChecked(true);
-    m_model->direction = Inputs;
+    m_model->direction = PointCommandCodes::Inputs;
     connect(list->listView(), &QAbstractItemView::clicked, this, &ForceSelector::itemClicked);
     return list;
 }
@@ -90,8 +88,8 @@ int ForceSelector::direction() const
     if (inputs && outputs)
         return 3;
     if (inputs)
-        return Inputs;
-    return outputs ? Outputs : 0;
+        return PointCommandCodes::Inputs;
+    return outputs ? PointCommandCodes::Outputs : 0;
 }
 
 void ForceSelector::itemClicked(const QModelIndex &)
@@ -100,7 +98,7 @@ void ForceSelector::itemClicked(const QModelIndex &)
     const bool chosen = action != 0;
     if (chosen && direction() != 0) {
         m_filterButton->setButtonValue(selectedText());
-        m_model->direction = m_inputsButton->isChecked() ? Inputs : Outputs;
+        m_model->direction = m_inputsButton->isChecked() ? PointCommandCodes::Inputs : PointCommandCodes::Outputs;
         m_model->forceAction = action;
     }
     emit valueChanged(chosen ? 1 : 0);
@@ -111,11 +109,11 @@ void ForceSelector::itemClicked(const QModelIndex &)
 // command.
 void ForceSelector::inputOutput_clicked(bool)
 {
-    const int chosen = m_inputsButton->isChecked() ? Inputs : Outputs;
+    const int chosen = m_inputsButton->isChecked() ? PointCommandCodes::Inputs : PointCommandCodes::Outputs;
     if (chosen != m_model->direction) {
         m_model->direction = chosen;
         m_model->forceAction = 0;
-        m_filterEditor->installSelectorDelegate(chosen == Inputs ? &m_inputActions : &m_outputActions);
+        m_filterEditor->installSelectorDelegate(chosen == PointCommandCodes::Inputs ? &m_inputActions : &m_outputActions);
         clearButton(m_filterButton.data(), false);
         emit valueChanged(0);
     } else {

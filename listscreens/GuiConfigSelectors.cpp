@@ -1,5 +1,6 @@
 #include "listscreens/GuiConfigSelectors.h"
 
+#include "core/GuiMode.h"
 #include "listscreens/StoredGuiConfiguration.h"
 #include "widgets/AUK_90008.h"
 #include "widgets/AUK_90048.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int AddressRows = 15;
 constexpr int LastGuiMode = 3;
-constexpr int EthernetMode = 0;
-constexpr int EthernetWithBackup = 1;
 constexpr int Monitored = 1;
 
 } // namespace
@@ -93,7 +92,7 @@ namespace {
 int storedGuiMode()
 {
     const int mode = StoredGuiConfiguration::read().guiMode;
-    return mode > LastGuiMode ? EthernetWithBackup : mode;
+    return mode > LastGuiMode ? GuiMode::EthernetWithBackup : mode;
 }
 
 QStringList guiModeRows()
@@ -117,7 +116,7 @@ QStringList addressRows()
 int storedRbusMode()
 {
     const StoredGuiConfiguration::Values stored = StoredGuiConfiguration::read();
-    return stored.guiMode == EthernetMode ? Monitored : stored.rbusMode;
+    return stored.guiMode == GuiMode::Ethernet ? Monitored : stored.rbusMode;
 }
 
 } // namespace

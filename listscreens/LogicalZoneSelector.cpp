@@ -8,6 +8,7 @@
 #include "widgets/AUK_90008.h"
 #include "widgets/AUK_90048.h"
 #include "widgets/SelectorItemDelegate.h"
+#include "widgets/TextIds.h"
 
 #include <QItemSelectionModel>
 #include <QListView>
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int MoveToZoneTitle = 4;
 constexpr int LogicalZoneDigits = 5;
 constexpr quint16 AllLogicalZones = 0;
 
@@ -171,7 +171,7 @@ void LogicalZoneSelector::timer_timeout()
 
 void LogicalZoneSelector::showMoveToCardPopup()
 {
-    ListScreenPages::openNumberKeypad(MoveToZoneTitle, LogicalZoneDigits, this,
+    ListScreenPages::openNumberKeypad(TextIds::PopupTitle::MoveToZone, LogicalZoneDigits, this,
                                       [this](quint32 logicalZone) { moveToZone(logicalZone); });
 }
 

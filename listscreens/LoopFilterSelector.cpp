@@ -1,5 +1,6 @@
 #include "listscreens/LoopFilterSelector.h"
 
+#include "core/ChannelKind.h"
 #include "listscreens/LoopCharCounterRole.h"
 #include "paneldata/BasicPointAddress.h"
 #include "paneldata/PointAddressing.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int PeripheralAddressRole = 37;
-constexpr quint32 LoopChannelKind = 12;
 constexpr int ShutDownLoopsMode = 1;
 
 } // namespace
@@ -103,7 +103,7 @@ TC::peripheralAddress_t LoopFilterSelector::peripheralAddressForIndex(const QMod
     bool number = false;
     const uint loop = index.data(FilteredRoles::LoopRole).toUInt(&number);
     *ok = number && loop != uint(NoLoop);
-    return *ok ? TC::peripheralAddress_t{LoopChannelKind, loop} : TC::peripheralAddress_t{};
+    return *ok ? TC::peripheralAddress_t{TC::eLoopChannel, loop} : TC::peripheralAddress_t{};
 }
 
 QList<TC::peripheralAddress_t> LoopFilterSelector::selectedPeripheralAddresses() const

@@ -6,6 +6,7 @@
 #include "widgets/AUK_90008.h"
 #include "widgets/AUK_90048.h"
 #include "widgets/SelectorItemDelegate.h"
+#include "widgets/TextIds.h"
 
 #include <QItemSelection>
 #include <QItemSelectionModel>
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int MoveToZoneTitle = 4;
 constexpr int ZoneDigits = 3;
 
 } // namespace
@@ -201,7 +201,7 @@ void ZoneSelector::moveToZone(quint32 zone)
 
 void ZoneSelector::showMoveToCardPopup()
 {
-    ListScreenPages::openNumberKeypad(MoveToZoneTitle, ZoneDigits, this, [this](quint32 zone) { moveToZone(zone); });
+    ListScreenPages::openNumberKeypad(TextIds::PopupTitle::MoveToZone, ZoneDigits, this, [this](quint32 zone) { moveToZone(zone); });
 }
 
 QList<quint8> ZoneSelector::selectedZones() const

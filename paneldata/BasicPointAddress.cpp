@@ -2,12 +2,7 @@
 
 #include "core/BucketKeys.h"
 #include "core/BucketMaster.h"
-
-namespace {
-
-constexpr int GlobalConfigDetailsBucket = 41;
-
-} // namespace
+#include "core/SC_SyncPageIDS.h"
 
 BasicPointAddress::BasicPointAddress()
     : m_blankPattern(QRegularExpression::anchoredPattern(QStringLiteral("\\s*")))
@@ -33,7 +28,7 @@ QString BasicPointAddress::loopLabel(quint8 loop, int mode)
 {
     if (mode == ConfiguredLoopFormat)
         mode = BucketMaster::instance()
-                   ->getValue(GlobalConfigDetailsBucket, QLatin1String(BucketKeys::loopDspFmt))
+                   ->getValue(SC_SyncPageIDS::eGlobalConfigDetails, QLatin1String(BucketKeys::loopDspFmt))
                    .toInt();
     if (loop == 0)
         return QStringLiteral("!");

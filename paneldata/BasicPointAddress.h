@@ -22,8 +22,9 @@ public:
     QString build(const SimplePointInfo &point, quint8 logicalPointNumber, bool loopOnly, bool logicalAddressing,
                   bool physicalForced);
 
-    // Mode 255 takes the loop display format of the global configuration
+    // This mode takes the loop display format of the global configuration
     // details page.
+    static constexpr int ConfiguredLoopNaming = 255;
     static QString loopLabel(quint8 loop, int mode);
 
     void setSeparatorLetter(QChar letter) { m_separatorLetter = letter; }

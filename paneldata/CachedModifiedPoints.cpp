@@ -1,5 +1,6 @@
 #include "paneldata/CachedModifiedPoints.h"
 
+#include "core/ChannelKind.h"
 #include "core/EngineFactsChanges.h"
 #include "core/PointCoreConfiguration.h"
 #include "link/SyncClient.h"
@@ -11,9 +12,7 @@
 
 namespace {
 
-constexpr quint8 LoopKind = 12;
-constexpr quint8 LoopChannelNumber = 0;
-constexpr quint8 LoopChannelByte = LoopKind | LoopChannelNumber << 4;
+constexpr quint8 LoopChannelByte = TC::eLoopChannel | TC::cLoopChannelNumber << 4;
 // Configuration attribute bits of a point of a multi-address device.
 constexpr quint8 FirstOfDevice = 0x10;
 constexpr quint8 FurtherOfDevice = 0x08;
@@ -217,13 +216,13 @@ void CachedModifiedPoints::deleteFromConfiguration(quint8 panel, quint8 loop, qu
     const PointCoreConfiguration *points = PointCoreConfiguration::instance();
     const auto deletionAt = [&](quint8 at) {
         ModifiedPointRecord record;
-        record.zone = points->pointZone(panel, LoopKind, LoopChannelNumber, loop, at);
-        record.logicalPointNumber = points->logicalPointNumber(panel, LoopKind, LoopChannelNumber, loop, at);
+        record.zone = points->pointZone(panel, TC::eLoopChannel, TC::cLoopChannelNumber, loop, at);
+        record.logicalPointNumber = points->logicalPointNumber(panel, TC::eLoopChannel, TC::cLoopChannelNumber, loop, at);
         record.kind = ModifiedPointRecord::Deleted;
         return record;
     };
     const auto attributesOf = [&](quint8 at, quint8 &attributes) {
-        return points->pointAttributes(panel, LoopKind, LoopChannelNumber, loop, at, attributes);
+        return points->pointAttributes(panel, TC::eLoopChannel, TC::cLoopChannelNumber, loop, at, attributes);
     };
     quint8 attributes = 0;
     attributesOf(point, attributes);
@@ -245,7 +244,7 @@ void CachedModifiedPoints::deleteFromConfiguration(quint8 panel, quint8 loop, qu
         head = candidate;
         attributes = candidateAttributes;
     }
-    int addresses = deviceTypeAddressCount(points->pointDeviceType(panel, LoopKind, LoopChannelNumber, loop, head));
+    int addresses = deviceTypeAddressCount(points->pointDeviceType(panel, TC::eLoopChannel, TC::cLoopChannelNumber, loop, head));
     if (addresses > MaximumAddresses) {
         qWarning() << "CachedModifiedPoints::cacheDeletion" << addresses << "addresses; taken as" << MaximumAddresses;
         addresses = MaximumAddresses;

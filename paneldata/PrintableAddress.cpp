@@ -1,10 +1,12 @@
 #include "paneldata/PrintableAddress.h"
 
 #include "core/BucketMaster.h"
+#include "core/ChannelKind.h"
 #include "core/EngineFacts.h"
 #include "core/EngineFactsChanges.h"
 #include "core/PanelConfiguration.h"
 #include "core/PointCoreConfiguration.h"
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "core/ZeroPadded.h"
 #include "paneldata/PrintableAddressModel.h"
@@ -15,19 +17,13 @@ namespace {
 
 constexpr int ShortFormsMode = 1;
 constexpr int GlobalConfigurationBucket = 2;
-constexpr quint8 PrintableLoopKind = 12;
-constexpr quint8 BusKind = 15;
-constexpr quint8 LastZone = 240;
-constexpr quint8 NoZone = 254;
-constexpr quint8 NoChannelNumber = 254;
-constexpr quint8 OutputsChannelNumber = 5;
 constexpr quint8 PanelChannelNumber = 255;
 constexpr quint8 WholeChannelPoint = 255;
 constexpr quint8 LastLoopPoint = 240;
 
 bool isLoopPoint(const SimplePointInfo &point)
 {
-    return point.channelKind == PrintableLoopKind && point.channelNumber == 0 && point.point >= 1
+    return point.channelKind == TC::eLoopChannel && point.channelNumber == 0 && point.point >= 1
            && point.point <= LastLoopPoint;
 }
 
@@ -119,20 +115,20 @@ int PrintableAddress::addressParts(const SimplePointInfo &point, quint8 zone, bo
     const quint8 kind = point.channelKind;
     if (pointOnly)
         return PointPart;
-    if (PrintableAddressModel::installed()->isTemplate1() && kind == PrintableLoopKind && point.channelNumber == 1 && zone == 0)
+    if (PrintableAddressModel::installed()->isTemplate1() && kind == TC::eLoopChannel && point.channelNumber == 1 && zone == 0)
         return PointPart | ZonePart | KeepZonePart | LoopOnly;
     switch (point.channelNumber) {
     case 1:
-        if (zone != NoZone)
+        if (zone != TC::cNoZone)
             break;
-        if (kind == PrintableLoopKind)
+        if (kind == TC::eLoopChannel)
             return PointPart | ZonePart | KeepZonePart | LoopOnly;
-        return kind == BusKind ? PointPart | ZonePart | KeepZonePart : PointPart | ZonePart;
-    case NoChannelNumber:
+        return kind == TC::eNetworkChannel ? PointPart | ZonePart | KeepZonePart : PointPart | ZonePart;
+    case TC::cNoChannelNumber:
         return zone == LookUpZone || point.point == 0 ? ZonePart | KeepZonePart : NotPrintable;
-    case OutputsChannelNumber:
-        if (zone != NoZone && zone != LookUpZone)
-            return zone > LastZone ? NotPrintable : ZonePart | HighZoneNumbers;
+    case TC::cOutputsChannelNumber:
+        if (zone != TC::cNoZone && zone != LookUpZone)
+            return zone > TC::cLastZone ? NotPrintable : ZonePart | HighZoneNumbers;
         return point.point == 242 || point.point == 243 ? ZonePart | KeepZonePart : NotPrintable;
     case PanelChannelNumber:
         if (point.point != WholeChannelPoint)
@@ -145,7 +141,7 @@ int PrintableAddress::addressParts(const SimplePointInfo &point, quint8 zone, bo
     default:
         break;
     }
-    if (point.point == WholeChannelPoint && kind == PrintableLoopKind && zone <= LastZone)
+    if (point.point == WholeChannelPoint && kind == TC::eLoopChannel && zone <= TC::cLastZone)
         return ZonePart | HighZoneNumbers;
     return PointPart | ZonePart;
 }
@@ -158,7 +154,7 @@ int PrintableAddress::logicalZoneOf(const SimplePointInfo &point, quint8 zone, i
 QString PrintableAddress::panelZonePart(const SimplePointInfo &point, quint8 zone, int &parts, int logicalZone,
                                         bool logicalZones) const
 {
-    if (zone > LastZone && !has(parts, ZonePart | HighZoneNumbers)) {
+    if (zone > TC::cLastZone && !has(parts, ZonePart | HighZoneNumbers)) {
         dropPointPartWithoutZone(parts);
         if (!has(parts, ZonePart | KeepZonePart))
             parts &= ~ZonePart;
@@ -179,7 +175,7 @@ QString PrintableAddress::otherPanelZonePart(const SimplePointInfo &point, quint
                                              bool logicalZones, QString &role) const
 {
     const QString panelText = tr("_PANEL_8_CHAR") + QLatin1Char(' ') + zeroPadded(point.panel, 2);
-    if (zone > LastZone && !has(parts, ZonePart | HighZoneNumbers)) {
+    if (zone > TC::cLastZone && !has(parts, ZonePart | HighZoneNumbers)) {
         if (has(parts, ZonePart | KeepZonePart))
             return panelText;
         dropPointPartWithoutZone(parts);
@@ -241,12 +237,12 @@ QString PrintableAddress::addressText(quint8 &panel, quint8 &channelKind, quint8
         return zoneText;
 
     bool physicalForced = false;
-    if (!(parts & PointPart) && channelNumber == 0 && zone > LastZone) {
+    if (!(parts & PointPart) && channelNumber == 0 && zone > TC::cLastZone) {
         parts |= PointPart;
         physicalForced = true;
     }
     QString result;
-    if ((parts & PointPart) || (channelKind == BusKind && channelAddress == 1)) {
+    if ((parts & PointPart) || (channelKind == TC::eNetworkChannel && channelAddress == 1)) {
         const QString pointText = m_builder.build(info, logicalPointNumber, has(parts, PointPart | LoopOnly),
                                                   logicalAddressingOn, physicalForced);
         result = m_cache.store(info, {pointText, role, zoneText}, parts, !noCache, noZone);

@@ -1,13 +1,7 @@
 #include "paneldata/SingleDevicePollingHandler.h"
 
+#include "core/ChannelKind.h"
 #include "core/PointCoreConfiguration.h"
-
-namespace {
-
-constexpr quint8 LoopKind = 12;
-constexpr quint8 LoopChannelNumber = 0;
-
-} // namespace
 
 SingleDevicePollingHandler::SingleDevicePollingHandler()
 {
@@ -48,7 +42,7 @@ bool SingleDevicePollingHandler::pollsZone(TC::panel_t panel, TC::zone_t zone) c
 {
     const LoopPoints polls = m_polls.value(panel);
     for (auto poll = polls.cbegin(); poll != polls.cend(); ++poll) {
-        if (PointCoreConfiguration::instance()->pointZone(panel, LoopKind, LoopChannelNumber, poll.key(), poll.value())
+        if (PointCoreConfiguration::instance()->pointZone(panel, TC::eLoopChannel, TC::cLoopChannelNumber, poll.key(), poll.value())
             == zone)
             return true;
     }

@@ -1,12 +1,12 @@
 #include "pointmodels/AllPointsFacade.h"
 
+#include "core/ChannelKind.h"
+#include "core/TCTypes.h"
 #include "pointmodels/model.h"
 
 namespace {
 
 constexpr quint8 LastChannelNumber = 7;
-constexpr quint8 LoopKind = 12;
-constexpr quint8 LastLoop = 32;
 constexpr quint8 PseudoKind = 13;
 constexpr quint8 LastPseudoAddress = 3;
 constexpr quint8 LastPoint = 240;
@@ -24,10 +24,10 @@ AllPointsFacade::AllPointsFacade(PointSink *model, const QSharedPointer<SimplePo
         m_lastNumber = single ? channelNumber : LastChannelNumber;
     }
     if (channelAddress != 0) {
-        if (channelKind == LoopKind) {
-            if (channelAddress > LastLoop) {
+        if (channelKind == TC::eLoopChannel) {
+            if (channelAddress > TC::cLastLoop) {
                 m_firstAddress = 1;
-                m_lastAddress = LastLoop;
+                m_lastAddress = TC::cLastLoop;
             } else {
                 m_firstAddress = m_lastAddress = channelAddress;
                 const QPair<quint8, quint8> range = model::instance()->pairedLoopAddressRange(panel, channelAddress);
@@ -53,7 +53,7 @@ void AllPointsFacade::run()
     for (int panel = m_firstPanel; panel <= m_lastPanel; ++panel) {
         for (int number = m_firstNumber; number <= m_lastNumber; ++number) {
             for (int address = m_firstAddress; address <= m_lastAddress; ++address) {
-                const ChannelAddress channel(LoopKind, quint8(address), quint8(number));
+                const ChannelAddress channel(TC::eLoopChannel, quint8(address), quint8(number));
                 for (int point = m_firstPoint; point <= m_lastPoint; ++point) {
                     record.pointNumber = quint8(point);
                     ModelFacade::visit(TC::panel_t(panel), &channel, &record);

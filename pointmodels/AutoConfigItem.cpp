@@ -1,5 +1,6 @@
 #include "pointmodels/AutoConfigItem.h"
 
+#include "core/ChannelKind.h"
 #include "core/PointAddressKey.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SimplePointInfo.h"
@@ -10,8 +11,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr quint8 LoopChannelKind = 12;
 
 const char *const IssueTexts[] = {
     QT_TRANSLATE_NOOP("QObject", "_UNKNOWN_ERROR_STATUSINFO"),
@@ -44,7 +43,7 @@ QString AutoConfigItem::issueText(quint8 code)
 
 QVariant AutoConfigItem::data(int role) const
 {
-    const SimplePointInfo point{m_device.panel, LoopChannelKind, 0, m_device.loop, m_device.address};
+    const SimplePointInfo point{m_device.panel, TC::eLoopChannel, 0, m_device.loop, m_device.address};
     switch (role) {
     case ZoneTextRole:
         return PointRowTexts::zoneLabel(m_device.panel, m_device.zone);

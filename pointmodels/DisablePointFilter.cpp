@@ -1,5 +1,6 @@
 #include "pointmodels/DisablePointFilter.h"
 
+#include "core/ChannelKind.h"
 #include "pointmodels/TaskMapPages.h"
 
 #include <QDebug>
@@ -7,13 +8,12 @@
 namespace {
 
 constexpr quint8 ConfiguredPoint = 0x01;
-constexpr quint8 ExcludedChannelNumber = 5;
 
 } // namespace
 
 bool DisablePointFilter::accept(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record) const
 {
-    if (!isOfMode(*record) || channel->number() == ExcludedChannelNumber || !(record->attributes & ConfiguredPoint))
+    if (!isOfMode(*record) || channel->number() == TC::cOutputsChannelNumber || !(record->attributes & ConfiguredPoint))
         return false;
     const bool disabled =
         bitOfMode(TaskMapPages::DisabledInputs, TaskMapPages::DisabledOutputs, panel, *channel, *record);

@@ -1,5 +1,7 @@
 #include "pointmodels/DisablementsModel.h"
 
+#include "core/SC_SyncPageIDS.h"
+#include "core/TCTypes.h"
 #include "pointmodels/DisablePointFilter.h"
 #include "pointmodels/DisablementsModelItem.h"
 #include "pointmodels/DisablementsRow.h"
@@ -11,9 +13,7 @@
 namespace {
 
 // The sync page that holds each panel's disabled-zone string.
-constexpr int DisabledZonesBucket = 20;
 constexpr int MaximumZones = 255;
-constexpr quint8 LastZone = 240;
 
 } // namespace
 
@@ -31,7 +31,7 @@ PointValueFetcher *DisablementsModel::rowFetcher()
 
 void DisablementsModel::appendDisabledZones(TC::panel_t panel)
 {
-    const QString zones = model::instance()->bucketValueForPanel(DisabledZonesBucket, panel);
+    const QString zones = model::instance()->bucketValueForPanel(SC_SyncPageIDS::ePanelZoneMapFirst, panel);
     const int length = qMin(zones.size(), MaximumZones);
     for (int zone = 0; zone < length; ++zone) {
         if (zones.at(zone) != QLatin1Char('0'))
@@ -62,7 +62,7 @@ void DisablementsModel::fillDisabledPoints(TC::panel_t panel, quint8 zone)
     using Filter = QSharedPointer<SimplePointFilter>;
     // Disabled is what an enable task may act on.
     QVector<Filter> chain{
-        Filter(new ZoneCfgFilter(zone > LastZone ? QList<quint8>() : QList<quint8>{zone})),
+        Filter(new ZoneCfgFilter(zone > TC::cLastZone ? QList<quint8>() : QList<quint8>{zone})),
         Filter(new DisablePointFilter(TaskPointFilter::InputsAndOutputs, DisablePointFilter::Enable))};
     if (isFunctionFilterOn())
         chain << Filter(new PointFunctionCfgFilter(functionMask(), false, 0, false));

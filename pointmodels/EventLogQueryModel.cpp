@@ -5,6 +5,7 @@
 #include "core/GlobalConstants.h"
 #include "core/PointCoreConfiguration.h"
 #include "core/PointIndividualAddress.h"
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EventLogQueries.h"
 #include "paneldata/PrintableAddress.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr quint8 HighestZone = 240;
-constexpr quint8 NoDevice = 128;
 constexpr quint8 InformationTextBit = 4;
 
 quint8 byteOf(const QSqlRecord &record, const char *column)
@@ -84,7 +83,7 @@ QVariant EventLogQueryModel::roleValue(const QSqlRecord &record, int role) const
         return model::instance()->pointName(node, channel, pointCat, channelAddr, pointNum, language());
     case DeviceRole: {
         const quint8 deviceType = byteOf(record, "deviceType");
-        return deviceType == NoDevice ? QStringLiteral("-")
+        return deviceType == TC::cNoDeviceType ? QStringLiteral("-")
                                       : model::instance()->deviceDescription(deviceType, language());
     }
     case AddressRole:
@@ -148,7 +147,7 @@ QString EventLogQueryModel::dateTimeText(quint32 panelSeconds)
 
 QString EventLogQueryModel::zoneText(quint8 node, quint8 zone)
 {
-    return zone <= HighestZone ? PrintableAddress::instance()->zoneNumberAndName(node, zone) : QStringLiteral("-");
+    return zone <= TC::cLastZone ? PrintableAddress::instance()->zoneNumberAndName(node, zone) : QStringLiteral("-");
 }
 
 QString EventLogQueryModel::acceptStatusText(int acceptStatus)

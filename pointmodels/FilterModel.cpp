@@ -1,6 +1,7 @@
 #include "pointmodels/FilterModel.h"
 
 #include "core/BucketMaster.h"
+#include "core/ChannelKind.h"
 #include "core/LoopCfgFilter.h"
 #include "core/PanelConfiguration.h"
 #include "core/PointCoreConfiguration.h"
@@ -53,8 +54,6 @@ namespace {
 using Filter = QSharedPointer<SimplePointFilter>;
 using PointVisitor = std::function<void(const ChannelAddress &, const PointAddressKey &)>;
 
-constexpr quint8 LoopKind = 12;
-constexpr quint8 LoopChannelNumber = 0;
 constexpr quint8 AllPoints = 255;
 constexpr quint8 MultiAddressDevice = 0x10;
 constexpr int EquipmentType6 = 6;
@@ -521,7 +520,7 @@ void FilterModel::fillPointSettingItems(AddressSet set)
     const QSet<quint8> &addresses = set == ConfiguredSet ? m_configuredAddresses : m_freeAddresses;
     for (const quint8 address : ascending(addresses)) {
         pointsModel.appendRow(selectable(new FilteredModelPointSettingItem(
-            selectedPanel, LoopKind, LoopChannelNumber, channelAddress, address, 0, 0, 0,
+            selectedPanel, TC::eLoopChannel, TC::cLoopChannelNumber, channelAddress, address, 0, 0, 0,
             FilteredRoles::NoWalkTestSelector, FilteredRoles::NoWalkTestKind, m_showPointNumbers)));
     }
 }
@@ -530,7 +529,7 @@ int FilterModel::addressCountOfPoint(quint8 address)
 {
     int count = 0;
     walkPoints(selectedPanel,
-               {make<LoopCfgFilter>(channelAddress, false), make<PointCfgFilter>(LoopKind, LoopChannelNumber, address)},
+               {make<LoopCfgFilter>(channelAddress, false), make<PointCfgFilter>(TC::eLoopChannel, TC::cLoopChannelNumber, address)},
                [&](const ChannelAddress &, const PointAddressKey &record) {
                    if (count == 0)
                        count = addressesOfPoint(record);

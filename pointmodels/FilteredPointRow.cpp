@@ -1,5 +1,6 @@
 #include "pointmodels/FilteredPointRow.h"
 
+#include "core/ChannelKind.h"
 #include "core/PointAddressKey.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/PrintableAddress.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr quint8 LoopKind = 12;
 constexpr int ShortStyle = 1;
 
 } // namespace
@@ -35,7 +35,7 @@ QString FilteredPointRow::addressText(int style, quint8 zone, quint8 logicalPoin
     if (style != ShortStyle)
         return text;
     const TeskGlobalConfig *config = TeskGlobalConfig::instance();
-    if (!config->getLogicalAddr() || channelKind != LoopKind)
+    if (!config->getLogicalAddr() || channelKind != TC::eLoopChannel)
         return text.trimmed();
     const int width = config->getLogicalZones() ? 5 : 3;
     return QStringLiteral("%1%2").arg(int(prefixZone), width, 10, QLatin1Char('0')).arg(text.trimmed());

@@ -1,14 +1,9 @@
 #include "pointmodels/ForcePointFilter.h"
 
+#include "core/ChannelKind.h"
 #include "pointmodels/TaskMapPages.h"
 
 #include <QDebug>
-
-namespace {
-
-constexpr quint8 ExcludedChannelNumber = 5;
-
-} // namespace
 
 ForcePointFilter::State ForcePointFilter::forceState(TC::panel_t panel, const ChannelAddress &channel,
                                                      const PointAddressKey &record) const
@@ -38,7 +33,7 @@ ForcePointFilter::State ForcePointFilter::forceState(TC::panel_t panel, const Ch
 
 bool ForcePointFilter::accept(TC::panel_t panel, const ChannelAddress *channel, const PointAddressKey *record) const
 {
-    if (channel->number() == ExcludedChannelNumber || !isOfMode(*record))
+    if (channel->number() == TC::cOutputsChannelNumber || !isOfMode(*record))
         return false;
     const State state = forceState(panel, *channel, *record);
     switch (action()) {

@@ -1,5 +1,6 @@
 #include "pointmodels/LoopStatusModels.h"
 
+#include "core/DataMapPages.h"
 #include "core/LoopCfgFilter.h"
 #include "link/LoopPointsFacade.h"
 #include "pointmodels/LoopPointRespFilter.h"
@@ -14,8 +15,6 @@
 namespace {
 
 using Filter = QSharedPointer<SimplePointFilter>;
-
-constexpr int IsolatorsMapPage = 33;
 
 void fill(SystemStatusLoopSnapshotModel *model, quint8 panel, const QVector<Filter> &chain)
 {
@@ -55,7 +54,7 @@ void buildLoopStatusModels(quint8 panel, quint8 loop, SystemStatusLoopSnapshotMo
         all->addUnconfiguredResponder(panel, loop, quint8(address));
     }
     fill(isolators, panel,
-         {onLoop(loop), Filter(new RealPhysicalPointFilter), Filter(new PointDataMapFilter(IsolatorsMapPage, false))});
+         {onLoop(loop), Filter(new RealPhysicalPointFilter), Filter(new PointDataMapFilter(DataMapPages::Isolators, false))});
     for (SystemStatusLoopSnapshotModel *model : models)
         model->emitCount(model->rowCount());
     for (SystemStatusLoopSnapshotModel *model : models) {

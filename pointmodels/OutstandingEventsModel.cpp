@@ -2,6 +2,7 @@
 
 #include "core/EngineFacts.h"
 #include "core/EngineFactsChanges.h"
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "paneldata/PrintableAddress.h"
@@ -17,7 +18,6 @@ constexpr quint8 Unaccepted = 3;
 constexpr quint8 HoldingPriority = 13;
 constexpr quint8 Template1FireCategory = 9;
 constexpr int TopPriority = 255;
-constexpr quint8 HighestZone = 240;
 
 bool samePoint(const EventLog::EventData &a, const EventLog::EventData &b)
 {
@@ -152,7 +152,7 @@ QString OutstandingEventsModel::topEventText()
         top.node, top.channel, top.pointCat, top.channelAddr, top.pointNum, top.zone, false,
         PrintableAddress::FollowSetting, PrintableAddress::FollowSetting, false, top.logicalPointNum, false, false, -1,
         false);
-    const QString zone = top.zone <= HighestZone ? panels->zoneName(top.node, top.zone, language) : QStringLiteral("-");
+    const QString zone = top.zone <= TC::cLastZone ? panels->zoneName(top.node, top.zone, language) : QStringLiteral("-");
     const QString location =
         panels->pointName(top.node, top.channel, top.pointCat, top.channelAddr, top.pointNum, language);
     return address + QLatin1Char('\n') + zone + QLatin1Char('\n') + location + QLatin1Char('\n')

@@ -1,5 +1,6 @@
 #include "pointmodels/PointLogModelItem.h"
 
+#include "core/ChannelKind.h"
 #include "core/DateTime.h"
 #include "core/PointAddressKey.h"
 #include "core/TeskGlobalConfig.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr quint8 LoopChannelKind = 12;
 constexpr int ValueCount = 3;
 const QString NoValue = QStringLiteral("-");
 
@@ -27,7 +27,7 @@ PointLogModelItem::PointLogModelItem(const TC::sPointLogRecordDetails_t &record)
 QVariant PointLogModelItem::data(int role) const
 {
     const quint8 panel = model::instance()->localPanel();
-    const SimplePointInfo point{panel, LoopChannelKind, 0, quint8(m_record.loop), quint8(m_record.point)};
+    const SimplePointInfo point{panel, TC::eLoopChannel, 0, quint8(m_record.loop), quint8(m_record.point)};
     switch (role) {
     case DateTimeRole:
         return DateTime::formatDateTime(DateTime::fromPanelSeconds(m_record.time),

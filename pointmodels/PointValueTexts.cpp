@@ -1,5 +1,7 @@
 #include "pointmodels/PointValueTexts.h"
 
+#include "link/PointValueDetails.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -13,11 +15,7 @@ constexpr int OutputForcedByte = 20;
 constexpr int OutputStateByte = 21;
 constexpr int ForcedOutputStateByte = 22;
 
-constexpr quint8 HasInput = 0x01;
-constexpr quint8 HasOutput = 0x02;
 constexpr quint8 InputForced = 0x01;
-constexpr quint8 InputDisabled = 0x04;
-constexpr quint8 OutputDisabled = 0x08;
 constexpr quint8 InTest = 0x80;
 
 // Input states 1 to 6; state 0 is normal or fault by the fault marks.
@@ -102,7 +100,7 @@ bool dirtinessReported(const PointValueDetails &values)
 
 QString inputStateText(const PointValueDetails &values)
 {
-    if (!(values.capabilityBits & HasInput))
+    if (!(values.capabilityBits & PointValueDetails::HasInput))
         return objectText(QT_TRANSLATE_NOOP("QObject", "_NOT_INPUT_POINTVALUE"));
     const int state = values.byte(InputStateByte);
     if (state == 0) {
@@ -115,7 +113,7 @@ QString inputStateText(const PointValueDetails &values)
 
 QString outputStateText(const PointValueDetails &values)
 {
-    if (!(values.capabilityBits & HasOutput))
+    if (!(values.capabilityBits & PointValueDetails::HasOutput))
         return objectText(QT_TRANSLATE_NOOP("QObject", "_NOT_OUTPUT_POINTVALUE"));
     if (isFaulty(values))
         return objectText(QT_TRANSLATE_NOOP("QObject", "_FAULT_POINTVALUE"));
@@ -139,12 +137,12 @@ QString inputForcedText(const PointValueDetails &values)
 
 QString inputDisabledText(const PointValueDetails &values)
 {
-    return markText(values, InputDisabled, QT_TRANSLATE_NOOP("QObject", "_DISABLED_POINTVALUE"));
+    return markText(values, PointValueDetails::InputDisabled, QT_TRANSLATE_NOOP("QObject", "_DISABLED_POINTVALUE"));
 }
 
 QString outputDisabledText(const PointValueDetails &values)
 {
-    return markText(values, OutputDisabled, QT_TRANSLATE_NOOP("QObject", "_DISABLED_POINTVALUE"));
+    return markText(values, PointValueDetails::OutputDisabled, QT_TRANSLATE_NOOP("QObject", "_DISABLED_POINTVALUE"));
 }
 
 QString dirtinessTitle(const PointValueDetails &values)

@@ -15,8 +15,6 @@ using Item = SerialisationModelItem;
 
 namespace {
 
-constexpr int ConfiguredLoopNaming = 255;
-
 QString label(const char *key)
 {
     return QCoreApplication::translate("SerialisationModel", key);
@@ -74,7 +72,7 @@ void SerialisationModel::addLoop(quint8 loop)
     m_loops.setBit(loop - 1);
     m_records->insert(loop, SerialisationLoopRecord());
     auto *loopItem = new Item(label(QT_TRANSLATE_NOOP("SerialisationModel", "_LOOP_LISTITEM")) + QLatin1Char(' ')
-                                  + BasicPointAddress::loopLabel(loop, ConfiguredLoopNaming),
+                                  + BasicPointAddress::loopLabel(loop, BasicPointAddress::ConfiguredLoopNaming),
                               m_records, loop, Item::Loop);
     addLoopRows(loopItem, loop);
     appendRow(loopItem);

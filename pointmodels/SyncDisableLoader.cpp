@@ -1,13 +1,11 @@
 #include "pointmodels/SyncDisableLoader.h"
 
+#include "link/PointCommandCodes.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 
 namespace {
-
-constexpr int Enable = 0;
-constexpr int Disable = 1;
-constexpr int Inputs = 1;
 
 const char *const ActionInfoTexts[] = {
     QT_TRANSLATE_NOOP("QObject", "_DISABLE_OFF_214_18_INFOTEXTSTYLE"),
@@ -21,7 +19,7 @@ const char *const ProgressTitles[] = {
 
 QString actionText(const char *const (&texts)[2], int action)
 {
-    if (action != Enable && action != Disable)
+    if (action != PointCommandCodes::Enable && action != PointCommandCodes::Disable)
         return QString();
     return QCoreApplication::translate("QObject", texts[action]);
 }
@@ -32,14 +30,14 @@ int SyncDisableLoader::convertAction(int selectorValue)
 {
     switch (selectorValue) {
     case 1:
-        return Disable;
+        return PointCommandCodes::Disable;
     case 2:
     case 3:
-        return Enable;
+        return PointCommandCodes::Enable;
     default:
         qWarning() << "SyncDisableLoader::convertAction"
                    << ": Defaulting DISABLEM_ENABLE";
-        return Enable;
+        return PointCommandCodes::Enable;
     }
 }
 
@@ -49,7 +47,7 @@ int SyncDisableLoader::convertDirection(int selectorValue)
         return selectorValue;
     qWarning() << "SyncDisableLoader::convertDirection"
                << ": Defaulting disablementScope ID didn't recognise direction given";
-    return Inputs;
+    return PointCommandCodes::Inputs;
 }
 
 QString disableActionInfoText(int action)

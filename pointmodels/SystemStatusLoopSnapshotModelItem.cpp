@@ -1,5 +1,6 @@
 #include "pointmodels/SystemStatusLoopSnapshotModelItem.h"
 
+#include "core/ChannelKind.h"
 #include "core/PointAddressKey.h"
 #include "core/PointIndividualAddress.h"
 #include "paneldata/BasicPointAddress.h"
@@ -7,12 +8,6 @@
 #include "pointmodels/LoopStatusTexts.h"
 #include "pointmodels/PointRowTexts.h"
 #include "pointmodels/model.h"
-
-namespace {
-
-constexpr quint8 LoopChannelKind = 12;
-
-} // namespace
 
 SystemStatusLoopSnapshotModelItem::SystemStatusLoopSnapshotModelItem(quint8 panel, quint8 loop, quint8 zone,
                                                                      quint8 address, quint8 both, quint8 left,
@@ -31,7 +26,7 @@ SystemStatusLoopSnapshotModelItem::SystemStatusLoopSnapshotModelItem(quint8 pane
 
 QVariant SystemStatusLoopSnapshotModelItem::data(int role) const
 {
-    const SimplePointInfo point{m_panel, LoopChannelKind, 0, m_loop, m_address};
+    const SimplePointInfo point{m_panel, TC::eLoopChannel, 0, m_loop, m_address};
     switch (role) {
     case PanelRole:
         return int(m_panel);
@@ -62,7 +57,7 @@ QVariant SystemStatusLoopSnapshotModelItem::data(int role) const
     case PrintableAddressRole:
         return PointRowTexts::addressText(point, m_zone);
     case IndividualAddressRole:
-        return QVariant::fromValue(PointIndividualAddress(LoopChannelKind, m_loop, 0, m_address));
+        return QVariant::fromValue(PointIndividualAddress(TC::eLoopChannel, m_loop, 0, m_address));
     case BothRole:
         return m_both != 0;
     case LeftRole:

@@ -1,9 +1,12 @@
 #include "pointmodels/SystemStatusModelFactories.h"
 
 #include "core/BucketMaster.h"
+#include "core/ChannelKind.h"
+#include "core/DataMapPages.h"
 #include "core/DisableDataMapFilter.h"
 #include "core/LoopCfgFilter.h"
 #include "core/PointDataMapsConfiguration.h"
+#include "core/TCTypes.h"
 #include "paneldata/ForceDataMapFilter.h"
 #include "pointmodels/CountFacade.h"
 #include "pointmodels/CountModel.h"
@@ -19,20 +22,17 @@ namespace {
 
 using Filter = QSharedPointer<SimplePointFilter>;
 
-constexpr quint8 AllPanels = 255;
 constexpr int FireFunction = 0x4;
 constexpr int NonFireFunctions = 0x1FFFB;
 constexpr int NonFireForceFunctions = 0xFFFB;
 // The function filter's mode that leaves every fire point out.
 constexpr quint8 WithoutFirePoints = 1;
-constexpr int IsolatorsMapPage = 33;
-constexpr quint8 StatusLoopChannelKind = 12;
 
 void fillThroughChain(CountModel *model, const QVector<Filter> &filters)
 {
     if (!model)
         return;
-    ModelFacade facade(model, SimplePointFilter::chainOf(filters), AllPanels);
+    ModelFacade facade(model, SimplePointFilter::chainOf(filters), TC::cAllPanels);
     facade.run();
 }
 
@@ -87,7 +87,7 @@ void fillPointDataMapModel(CountModel *model, int mapPage)
     if (!model)
         return;
     model->clearModel();
-    PointDataMapWalker(model, mapPage, AllPanels).run();
+    PointDataMapWalker(model, mapPage, TC::cAllPanels).run();
     model->emitCount(model->rowCount());
 }
 
@@ -104,7 +104,7 @@ int countLoopPoints(quint8 panel, quint8 loop)
 quint8 countLoopIsolators(quint8 panel, quint8 loop)
 {
     return quint8(PointDataMapsConfiguration::instance()
-                      ->channelPoints(IsolatorsMapPage, panel, StatusLoopChannelKind, 0, loop)
+                      ->channelPoints(DataMapPages::Isolators, panel, TC::eLoopChannel, 0, loop)
                       .count(true));
 }
 

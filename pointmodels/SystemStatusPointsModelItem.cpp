@@ -1,5 +1,6 @@
 #include "pointmodels/SystemStatusPointsModelItem.h"
 
+#include "core/ChannelKind.h"
 #include "core/DateTime.h"
 #include "core/PanelConfiguration.h"
 #include "core/PointIndividualAddress.h"
@@ -15,7 +16,6 @@ namespace {
 
 const QString Unknown = QStringLiteral("-");
 
-constexpr quint8 NodeChannelKind = 15;
 constexpr quint8 PanelNetworkAddress = 0;
 constexpr quint8 AnyZone = 255;
 // The device that shows its analogue channels as a loop current.
@@ -49,7 +49,7 @@ SystemStatusPointsModelItem::SystemStatusPointsModelItem(PointValueFetcher *fetc
 
 bool SystemStatusPointsModelItem::isPanelNetworkNode() const
 {
-    return point().channelKind == NodeChannelKind && point().channelAddress == PanelNetworkAddress;
+    return point().channelKind == TC::eNetworkChannel && point().channelAddress == PanelNetworkAddress;
 }
 
 QString SystemStatusPointsModelItem::nodeStatusText(int mask) const

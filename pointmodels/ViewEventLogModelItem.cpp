@@ -1,17 +1,11 @@
 #include "pointmodels/ViewEventLogModelItem.h"
 
 #include "core/PointIndividualAddress.h"
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/PrintableAddress.h"
 #include "pointmodels/EventLogQueryModel.h"
 #include "pointmodels/model.h"
-
-namespace {
-
-constexpr quint8 NoDevice = 128;
-constexpr quint8 NoLogicalPoint = 251;
-
-} // namespace
 
 ViewEventLogModelItem::ViewEventLogModelItem(const Fields &fields)
     : m_fields(fields)
@@ -49,7 +43,7 @@ QVariant ViewEventLogModelItem::data(int role) const
     case R::LocationRole:
         return model::instance()->pointName(f.node, f.channel, f.pointCat, f.channelAddr, f.pointNum, language);
     case R::DeviceRole:
-        return f.deviceType == NoDevice ? QStringLiteral("-")
+        return f.deviceType == TC::cNoDeviceType ? QStringLiteral("-")
                                         : model::instance()->deviceDescription(f.deviceType, language);
     case R::AddressRole: {
         quint8 node = f.node;
@@ -59,7 +53,7 @@ QVariant ViewEventLogModelItem::data(int role) const
         quint8 pointNum = f.pointNum;
         return PrintableAddress::instance()->addressText(
             node, channel, pointCat, channelAddr, pointNum, f.zone, false, PrintableAddress::FollowSetting,
-            PrintableAddress::FollowSetting, false, NoLogicalPoint, false, false, -1, false);
+            PrintableAddress::FollowSetting, false, TC::cNoLogicalPoint, false, false, -1, false);
     }
     case R::EventTextRole:
         return model::instance()->eventName(f.eventCode, language);

@@ -1,5 +1,6 @@
 #include "pointmodels/WalkTestPointsModel.h"
 
+#include "core/TCTypes.h"
 #include "paneldata/WalkTestHandler.h"
 #include "pointmodels/DevAttrCfgFilter.h"
 #include "pointmodels/ModelFacade.h"
@@ -8,8 +9,6 @@
 #include "pointmodels/ZoneCfgFilter.h"
 
 namespace {
-
-constexpr quint8 LastZone = 240;
 
 // The attribute bits of the points a walk test of the status covers: all
 // outputs (1), inputs (2 and 4); a walk test of one device model (3) and
@@ -31,12 +30,12 @@ quint8 attributeMaskOf(int status)
 QList<quint8> zonesOf(const WalkTestSummary &summary)
 {
     const quint8 selector = summary.zoneSelector();
-    if (selector <= LastZone)
+    if (selector <= TC::cLastZone)
         return {selector};
     QList<quint8> zones;
     if (selector != WalkTestSummary::ListedZones)
         return zones;
-    const int last = qMin(int(LastZone), summary.zones().size() - 1);
+    const int last = qMin(int(TC::cLastZone), summary.zones().size() - 1);
     for (int zone = 0; zone <= last; ++zone) {
         if (summary.zones().testBit(zone))
             zones << quint8(zone);

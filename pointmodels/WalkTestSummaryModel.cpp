@@ -1,5 +1,6 @@
 #include "pointmodels/WalkTestSummaryModel.h"
 
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/WalkTestHandler.h"
 #include "pointmodels/model.h"
@@ -9,7 +10,6 @@
 namespace {
 
 const QString Unknown = QStringLiteral("-");
-constexpr int HighestZone = 240;
 constexpr int AllOutputsStatus = 1;
 constexpr int DeviceModelStatus = 3;
 constexpr int LastWalkTestStatus = 5;
@@ -150,7 +150,7 @@ QString WalkTestSummaryModel::modeText(quint8 node, bool previous) const
     if (zoneSelector == WalkTestSummary::NoZones)
         return Unknown;
     const char *const *table = nullptr;
-    if (zoneSelector <= HighestZone)
+    if (zoneSelector <= TC::cLastZone)
         table = OneZoneModes;
     else if (zoneSelector == WalkTestSummary::ListedZones || zoneSelector == WalkTestSummary::AllZones)
         table = ZoneListModes;
@@ -164,7 +164,7 @@ QString WalkTestSummaryModel::locationText(quint8 node, quint8 zoneSelector) con
 {
     if (zoneSelector == WalkTestSummary::AllZones)
         return tr("_ALL_ZONES_INFOTEXT");
-    if (zoneSelector > HighestZone)
+    if (zoneSelector > TC::cLastZone)
         return zoneSelector == WalkTestSummary::ListedZones ? tr("_MULTI_ZONE_INFOTEXT") : Unknown;
     const QString zone =
         TeskGlobalConfig::instance()->getLogicalZones()

@@ -1,10 +1,10 @@
 #include "pointmodels/WalktestPointFilter.h"
 
+#include "core/ChannelKind.h"
 #include "pointmodels/DeviceAttributeTests.h"
 
 namespace {
 
-constexpr quint8 LoopKind = 12;
 // Function bits.
 constexpr quint32 Detector = 0x01;
 constexpr quint32 CallPoint = 0x02;
@@ -36,7 +36,7 @@ bool WalktestPointFilter::accept(TC::panel_t, const ChannelAddress *channel, con
     const quint8 attributes = record->attributes;
     if (attributeHasBits1And2(attributes) && sounderOfLoop)
         return true;
-    if (attributeHasBit1(attributes) && channel->kind() == LoopKind && channel->address() >= 1)
+    if (attributeHasBit1(attributes) && channel->kind() == TC::eLoopChannel && channel->address() >= 1)
         return acceptsInput(*record);
     return attributeHasBit2(attributes) && sounderOfLoop;
 }

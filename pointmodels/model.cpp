@@ -2,6 +2,7 @@
 
 #include "core/BucketKeys.h"
 #include "core/BucketMaster.h"
+#include "core/ChannelKind.h"
 #include "core/DataMapPages.h"
 #include "core/EngineFacts.h"
 #include "core/Languages.h"
@@ -9,6 +10,8 @@
 #include "core/PointCoreConfiguration.h"
 #include "core/PointDataMapsConfiguration.h"
 #include "core/PointTextCache.h"
+#include "core/SC_SyncPageIDS.h"
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/KeyOrderedDeviceUses.h"
 #include "paneldata/LoopDriverConfiguration.h"
@@ -26,32 +29,14 @@
 namespace {
 
 // Buckets are the sync pages that fill them; 0 holds link-level statuses.
-constexpr int EngineBucket = 0;
 constexpr int LogicalAddressingBucket = 2;
-constexpr int StatusCountsBucket = 5;
-constexpr int ZoneNamesBucket = 6;
-constexpr int LogicalZonesBucket = 9;
-constexpr int DeviceTagsBucket = 11;
-constexpr int DeviceDescriptionsBucket = 12;
-constexpr int InformationTextsBucket = 18;
-constexpr int EventNamesBucket = 19;
-constexpr int CommissioningBucket = 27;
-constexpr int RegionNamesBucket = 28;
-constexpr int DeviceUsesBucket = 38;
-constexpr int GlobalConfigBucket = 41;
-constexpr int LoopStatusBucket = 148;
 
 constexpr int ResponseMapPage = 134;
-constexpr int PointMap32Page = 32;
 
-constexpr TC::panel_t SystemTotals = 254;
 constexpr int NoMasterKnown = 255;
 constexpr int LastNetworkPanel = 99;
-constexpr int LastLoop = 32;
-constexpr int ModelLoopKind = 12;
 constexpr int DefaultShutdownBits = 255;
 constexpr quint8 UnknownBattery = 255;
-constexpr quint8 NoChannelNumber = 254;
 constexpr int TextsOnRequest = 2;
 
 // Loop addresses of a panel in state 1 by how many loops it drives (rows:
@@ -70,7 +55,6 @@ constexpr model::AddressRange WholeLoop{1, LastLoopAddress};
 
 // Numerical channel 18 names channel kind 15, address 0; read with channel
 // number 1 its map on page 134 marks the panels that do not answer.
-constexpr quint8 PanelMapKind = 15;
 constexpr quint8 PanelMapNumber = 1;
 constexpr quint8 PanelMapAddress = 0;
 
@@ -97,23 +81,23 @@ QString panelValue(int bucketId, TC::panel_t panel, const char *item)
 
 int panelCount(TC::panel_t panel, const char *item)
 {
-    return int(BucketValues::toCount(panelValue(StatusCountsBucket, panel, item)));
+    return int(BucketValues::toCount(panelValue(SC_SyncPageIDS::ePanelStatusCounts, panel, item)));
 }
 
 // The panel's flag; without one, the system totals' when asked for.
 bool panelFlag(TC::panel_t panel, const char *item, bool useSystem)
 {
-    const QString flag = panelValue(StatusCountsBucket, panel, item);
+    const QString flag = panelValue(SC_SyncPageIDS::ePanelStatusCounts, panel, item);
     if (!flag.isEmpty())
         return BucketValues::isFlagSet(flag);
     if (!useSystem)
         return false;
-    return BucketValues::isFlagSet(panelValue(StatusCountsBucket, SystemTotals, item));
+    return BucketValues::isFlagSet(panelValue(SC_SyncPageIDS::ePanelStatusCounts, TC::cSystemTotals, item));
 }
 
 bool globalFlag(const char *item)
 {
-    return BucketValues::isFlagSet(value(GlobalConfigBucket, item));
+    return BucketValues::isFlagSet(value(SC_SyncPageIDS::eGlobalConfigDetails, item));
 }
 
 int stateGuiMode()
@@ -172,10 +156,10 @@ model::model(QObject *parent)
     qRegisterMetaType<EventLog::SeqNum_t>("EventLog::SeqNum_t");
 
     BucketMaster *store = BucketMaster::instance();
-    store->connectBucketUpdated(StatusCountsBucket, this, [this] { handlePanelStatusCountsChange(); });
-    store->connectBucketUpdated(GlobalConfigBucket, this, [this] { globalConfig(); });
-    store->connectBucketUpdated(EngineBucket, this, [this] { globalConfig(); });
-    store->connectBucketUpdated(CommissioningBucket, this, [this] { commissioningMode(); });
+    store->connectBucketUpdated(SC_SyncPageIDS::ePanelStatusCounts, this, [this] { handlePanelStatusCountsChange(); });
+    store->connectBucketUpdated(SC_SyncPageIDS::eGlobalConfigDetails, this, [this] { globalConfig(); });
+    store->connectBucketUpdated(BucketKeys::engineBucket, this, [this] { globalConfig(); });
+    store->connectBucketUpdated(SC_SyncPageIDS::eCommissioning, this, [this] { commissioningMode(); });
     store->connectBucketUpdated(LogicalAddressingBucket, this, [this] { updateLogicalZoneOrAddressing(); });
 }
 
@@ -204,7 +188,7 @@ int model::pointsOnTestCount(TC::panel_t panel) const
 quint8 model::batteryStatus(TC::panel_t panel) const
 {
     bool ok = false;
-    const uint status = panelValue(StatusCountsBucket, panel, BucketKeys::btryStat).toUInt(&ok, 10);
+    const uint status = panelValue(SC_SyncPageIDS::ePanelStatusCounts, panel, BucketKeys::btryStat).toUInt(&ok, 10);
     return ok ? quint8(status) : UnknownBattery;
 }
 
@@ -225,32 +209,32 @@ bool model::isDayModeDisabled() const
 
 bool model::isMasterPanel() const
 {
-    return !isRepeater() && value(EngineBucket, BucketKeys::mstrstat).toInt() == 1;
+    return !isRepeater() && value(BucketKeys::engineBucket, BucketKeys::mstrstat).toInt() == 1;
 }
 
 bool model::isDayMode() const
 {
-    return BucketValues::isOne(value(EngineBucket, BucketKeys::daymode));
+    return BucketValues::isOne(value(BucketKeys::engineBucket, BucketKeys::daymode));
 }
 
 bool model::isPowerSaving() const
 {
-    return !isRepeater() && BucketValues::isOne(value(EngineBucket, BucketKeys::pwrsav));
+    return !isRepeater() && BucketValues::isOne(value(BucketKeys::engineBucket, BucketKeys::pwrsav));
 }
 
 bool model::areSoundersActive() const
 {
-    return BucketValues::isOne(value(EngineBucket, BucketKeys::sndrsact));
+    return BucketValues::isOne(value(BucketKeys::engineBucket, BucketKeys::sndrsact));
 }
 
 bool model::areSoundersSilenced() const
 {
-    return BucketValues::isOne(value(EngineBucket, BucketKeys::sndrsslncd));
+    return BucketValues::isOne(value(BucketKeys::engineBucket, BucketKeys::sndrsslncd));
 }
 
 int model::loopDisplayFormat() const
 {
-    return int(BucketValues::toCount(value(GlobalConfigBucket, BucketKeys::loopDspFmt)));
+    return int(BucketValues::toCount(value(SC_SyncPageIDS::eGlobalConfigDetails, BucketKeys::loopDspFmt)));
 }
 
 bool model::isIpLastPassTestDateSupported() const
@@ -280,12 +264,12 @@ bool model::isEn54Part13Supported() const
 
 uint model::loopStatusFirstField(TC::panel_t panel, quint8 loop) const
 {
-    return BucketValues::toCount(field(value(LoopStatusBucket, BucketKeys::loopStatusKey(panel, loop)), 0));
+    return BucketValues::toCount(field(value(SC_SyncPageIDS::eLoopStatusValues, BucketKeys::loopStatusKey(panel, loop)), 0));
 }
 
 uint model::loopStatusSecondField(TC::panel_t panel, quint8 loop) const
 {
-    return BucketValues::toCount(field(value(LoopStatusBucket, BucketKeys::loopStatusKey(panel, loop)), 1));
+    return BucketValues::toCount(field(value(SC_SyncPageIDS::eLoopStatusValues, BucketKeys::loopStatusKey(panel, loop)), 1));
 }
 
 QString model::bucketValueForPanel(int bucketId, TC::panel_t panel) const
@@ -369,16 +353,16 @@ void model::setLanguage(int languageId)
 
 void model::globalConfig()
 {
-    setTemplate(int(BucketValues::toTemplateId(value(GlobalConfigBucket, BucketKeys::tmplateID))));
+    setTemplate(int(BucketValues::toTemplateId(value(SC_SyncPageIDS::eGlobalConfigDetails, BucketKeys::tmplateID))));
     if (isTemplate1()) {
-        const int master = int(BucketValues::toCount(value(GlobalConfigBucket, BucketKeys::mstrNodeID)));
+        const int master = int(BucketValues::toCount(value(SC_SyncPageIDS::eGlobalConfigDetails, BucketKeys::mstrNodeID)));
         const int local = TeskGlobalConfig::instance()->getPanelNumber();
-        const int current = int(BucketValues::toCount(value(EngineBucket, BucketKeys::currNetMstr)));
+        const int current = int(BucketValues::toCount(value(BucketKeys::engineBucket, BucketKeys::currNetMstr)));
         const bool inputsChanged = master != m_masterNodeId || local != m_localPanel || current != m_currentNetMaster;
         m_masterNodeId = master;
         m_localPanel = local;
         m_currentNetMaster = current;
-        const bool restricted = BucketValues::isFlagSet(value(GlobalConfigBucket, BucketKeys::retrctLgin));
+        const bool restricted = BucketValues::isFlagSet(value(SC_SyncPageIDS::eGlobalConfigDetails, BucketKeys::retrctLgin));
         const bool restrictionChanged = restricted != m_restrictedLogon;
         m_restrictedLogon = restricted;
         if (restrictionChanged || inputsChanged) {
@@ -392,7 +376,7 @@ void model::globalConfig()
 void model::commissioningMode()
 {
     m_commissioningMode = BucketValues::toBool(
-        value(CommissioningBucket, BucketKeys::commissioningFlagKey(localPanel(), BucketKeys::CommLvlUserLggedIn)));
+        value(SC_SyncPageIDS::eCommissioning, BucketKeys::commissioningFlagKey(localPanel(), BucketKeys::CommLvlUserLggedIn)));
 }
 
 void model::updateLogicalZoneOrAddressing()
@@ -403,7 +387,7 @@ void model::updateLogicalZoneOrAddressing()
 
 void model::bucketUpdated(uint bucketId, QString key, QString)
 {
-    if (bucketId != StatusCountsBucket)
+    if (bucketId != SC_SyncPageIDS::ePanelStatusCounts)
         return;
     bool ok = false;
     const uint panel = key.section(QLatin1Char(BucketKeys::separator), 0, 0).toUInt(&ok, 10);
@@ -414,22 +398,22 @@ void model::bucketUpdated(uint bucketId, QString key, QString)
 
 void model::handlePanelStatusCountsChange()
 {
-    checkStatusCounts(SystemTotals);
+    checkStatusCounts(TC::cSystemTotals);
 }
 
 // Only the system totals are followed; the first check reports everything.
 void model::checkStatusCounts(TC::panel_t panel)
 {
-    if (panel != SystemTotals)
+    if (panel != TC::cSystemTotals)
         return;
     if (!m_systemTotals) {
-        m_systemTotals = std::make_unique<PanelStatusCountsRecord>(this, SystemTotals);
-        emit updatePanelStatusCounts(SystemTotals, PanelStatusCountsRecord::AllChanged);
+        m_systemTotals = std::make_unique<PanelStatusCountsRecord>(this, TC::cSystemTotals);
+        emit updatePanelStatusCounts(TC::cSystemTotals, PanelStatusCountsRecord::AllChanged);
         return;
     }
     const uint changes = m_systemTotals->refresh();
     if (changes != 0)
-        emit updatePanelStatusCounts(SystemTotals, changes);
+        emit updatePanelStatusCounts(TC::cSystemTotals, changes);
 }
 
 void model::fireResetSeqNoUpdated(EventLog::SeqNum_t seqNo)
@@ -449,7 +433,7 @@ void model::latestCurrSeqNoUpdated(EventLog::SeqNum_t seqNo)
 
 int model::pointMap32Count() const
 {
-    return PointDataMapsConfiguration::instance()->pointCount(PointMap32Page);
+    return PointDataMapsConfiguration::instance()->pointCount(DataMapPages::FirePoints);
 }
 
 void model::pointMapCounts(int &out0, int &out1, int &out2, int &out3, bool withFirst, bool withSecond)
@@ -493,7 +477,7 @@ QHash<int, quint8> model::configuredLoops(TC::panel_t panel) const
     const LoopDriverConfiguration *drivers = LoopDriverConfiguration::instance();
     const QBitArray bits = drivers->panelLoopBits(panel);
     QHash<int, quint8> loops;
-    for (int loop = 1; loop <= LastLoop && loop < bits.size(); ++loop) {
+    for (int loop = 1; loop <= TC::cLastLoop && loop < bits.size(); ++loop) {
         if (!bits.testBit(loop))
             continue;
         const quint8 driver = drivers->loopDriverType(panel, quint8(loop));
@@ -553,7 +537,7 @@ model::AddressRange model::pairedLoopAddressRange(TC::panel_t panel, quint8 loop
 QList<model::PanelEntry> model::panelList() const
 {
     const QBitArray silent = PointDataMapsConfiguration::instance()->channelPoints(
-        ResponseMapPage, localPanel(), PanelMapKind, PanelMapNumber, PanelMapAddress);
+        ResponseMapPage, localPanel(), TC::eNetworkChannel, PanelMapNumber, PanelMapAddress);
     QList<PanelEntry> panels;
     for (const quint8 panel : PanelConfiguration::instance()->panels()) {
         const bool excluded = panel != 0 && panel < silent.size() && silent.testBit(panel);
@@ -564,7 +548,7 @@ QList<model::PanelEntry> model::panelList() const
 
 QBitArray model::loopShutdownBits(TC::panel_t panel) const
 {
-    const QString bits = panelValue(CommissioningBucket, panel, BucketKeys::loopShtDwn);
+    const QString bits = panelValue(SC_SyncPageIDS::eCommissioning, panel, BucketKeys::loopShtDwn);
     return bits.isEmpty() ? QBitArray(DefaultShutdownBits) : bitStringToBitArray(bits);
 }
 
@@ -572,7 +556,7 @@ int model::loopShutdownBit(int loop, const QBitArray &bits)
 {
     if (loop >= 0 && loop < bits.size() && bits.testBit(loop))
         return 1;
-    return loop < 1 || loop > LastLoop ? -1 : 0;
+    return loop < 1 || loop > TC::cLastLoop ? -1 : 0;
 }
 
 int model::isLoopShutDown(TC::panel_t panel, int loop) const
@@ -618,7 +602,7 @@ bool model::canAskForRemoteTexts(TC::panel_t panel) const
 QString model::defaultPointName(TC::panel_t panel, quint8 kind, quint8 number, quint8 address, quint8 point,
                                 int language) const
 {
-    if (number == NoChannelNumber || pointDeviceType(panel, kind, number, address, point) != PointAddressKey::NoDevice)
+    if (number == TC::cNoChannelNumber || pointDeviceType(panel, kind, number, address, point) != PointAddressKey::NoDevice)
         return {};
     return PointTextCache::instance()->defaultText(language);
 }
@@ -654,7 +638,7 @@ QString model::remoteOrDefaultPointName(TC::panel_t panel, quint8 kind, quint8 n
 
 QString model::zoneName(TC::panel_t panel, TC::zone_t zone, int language)
 {
-    const QString name = value(ZoneNamesBucket, QStringLiteral("%1|%2|%3").arg(panel).arg(zone).arg(language));
+    const QString name = value(SC_SyncPageIDS::ePanelZoneNames, QStringLiteral("%1|%2|%3").arg(panel).arg(zone).arg(language));
     if (!name.isEmpty())
         return name;
     if (panel == localPanel())
@@ -669,7 +653,7 @@ QString model::zoneName(TC::panel_t panel, TC::zone_t zone, int language)
 
 QString model::regionName(TC::panel_t panel, int kind, int channel, bool fallback) const
 {
-    const QString name = value(RegionNamesBucket, QStringLiteral("%1|%2|%3|%4")
+    const QString name = value(SC_SyncPageIDS::ePointRegionNames, QStringLiteral("%1|%2|%3|%4")
                                                       .arg(panel)
                                                       .arg(kind)
                                                       .arg(channel)
@@ -681,14 +665,14 @@ QString model::regionName(TC::panel_t panel, int kind, int channel, bool fallbac
 
 QString model::loopName(TC::panel_t panel, quint8 loop) const
 {
-    return regionName(panel, ModelLoopKind, loop, true);
+    return regionName(panel, TC::eLoopChannel, loop, true);
 }
 
 QString model::deviceUseText(quint16 use) const
 {
     if (use == AsConfiguredUseA || use == AsConfiguredUseB)
         return tr("_AS_CONFIGURED_SELTEXT");
-    return field(value(DeviceUsesBucket, QString::number(use)), DeviceUseTextField);
+    return field(value(SC_SyncPageIDS::eDeviceUsesTable, QString::number(use)), DeviceUseTextField);
 }
 
 int model::deviceUseCategory(quint16 use) const
@@ -698,40 +682,40 @@ int model::deviceUseCategory(quint16 use) const
 
 quint8 model::deviceUseDeviceType(quint16 use) const
 {
-    const QString type = field(value(DeviceUsesBucket, QString::number(use)), DeviceUseTypeField);
+    const QString type = field(value(SC_SyncPageIDS::eDeviceUsesTable, QString::number(use)), DeviceUseTypeField);
     return type.isEmpty() ? PointAddressKey::NoDevice : quint8(BucketValues::toCount(type));
 }
 
 QString model::deviceTag(quint8 deviceType) const
 {
-    return value(DeviceTagsBucket, QString::number(deviceType));
+    return value(SC_SyncPageIDS::ePointDeviceTags, QString::number(deviceType));
 }
 
 QString model::deviceDescription(quint8 deviceType, int language) const
 {
-    return value(DeviceDescriptionsBucket, QStringLiteral("%1|%2").arg(deviceType).arg(language));
+    return value(SC_SyncPageIDS::ePointDeviceDescriptions, QStringLiteral("%1|%2").arg(deviceType).arg(language));
 }
 
 QString model::informationText(quint8 panel, quint8 message, int language) const
 {
-    return value(InformationTextsBucket, QStringLiteral("%1|%2|%3").arg(panel).arg(message).arg(language));
+    return value(SC_SyncPageIDS::eInformationTextMessages, QStringLiteral("%1|%2|%3").arg(panel).arg(message).arg(language));
 }
 
 QString model::eventName(int event, int language) const
 {
-    return value(EventNamesBucket, QStringLiteral("%1|%2").arg(event).arg(language));
+    return value(SC_SyncPageIDS::eEventNames, QStringLiteral("%1|%2").arg(event).arg(language));
 }
 
 QString model::measureUnitType(int unit) const
 {
-    return value(GlobalConfigBucket,
+    return value(SC_SyncPageIDS::eGlobalConfigDetails,
                  BucketKeys::measureUnitKey(uint(unit), uint(TeskGlobalConfig::instance()->getCurrentLang())));
 }
 
 quint16 model::logicalZoneNumber(TC::panel_t panel, TC::zone_t zone) const
 {
     const QStringList keys = BucketMaster::instance()->GetBucketKeyListWithPrefix(
-        LogicalZonesBucket, QStringLiteral("%1|%2|").arg(panel).arg(zone), QString());
+        SC_SyncPageIDS::eLogicalZoneConfiguration, QStringLiteral("%1|%2|").arg(panel).arg(zone), QString());
     return keys.isEmpty() ? 0 : quint16(BucketValues::toCount(field(keys.first(), LogicalZoneField)));
 }
 

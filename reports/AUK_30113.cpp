@@ -10,15 +10,14 @@
 #include "widgets/AUK_90062.h"
 #include "widgets/Page.h"
 #include "widgets/SoftKeyIds.h"
+#include "widgets/TextIds.h"
 
 namespace {
 
-constexpr int SerialisationTitle = 27;
 constexpr int ShowMismatchedKey = 46;
 constexpr int ShowAllKey = 44;
 constexpr int SerialNumbersReportOption = 24;
 constexpr quint8 NoLoop = 255;
-constexpr int LoopNamingFromConfiguration = 255;
 
 } // namespace
 
@@ -34,7 +33,7 @@ AUK_30113::AUK_30113(TC::panel_t panel, quint8 loop, QWidget *parent)
     setObjectName(QStringLiteral("AUK_30113"));
     resize(640, 480);
     AUK_30096::setServiceHeader(this);
-    setTitleById(SerialisationTitle);
+    setTitleById(TextIds::HeaderTitle::Serialisation);
     m_lozengeBar->setObjectName(QStringLiteral("lozengeBar"));
     m_lozengeBar->setGeometry(0, 379, 640, 72);
     m_table->setObjectName(QStringLiteral("deviceList"));
@@ -72,7 +71,7 @@ QString AUK_30113::listTitle() const
         title += QStringLiteral(" - %1 %2").arg(tr("_PANEL_8_CHAR")).arg(m_panel);
     if (m_loop != NoLoop)
         title += QStringLiteral(" - %1 %2")
-                     .arg(tr("_LOOP_15_CHAR"), BasicPointAddress::loopLabel(m_loop, LoopNamingFromConfiguration));
+                     .arg(tr("_LOOP_15_CHAR"), BasicPointAddress::loopLabel(m_loop, BasicPointAddress::ConfiguredLoopNaming));
     return title;
 }
 

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int SerialisationRunTitle = 27;
-constexpr int ConfiguredLoopNaming = 255;
 
 } // namespace
 
@@ -75,7 +74,7 @@ QString AUK_30115::treeTitle(TC::panel_t panel, quint8 loop) const
         title += QStringLiteral(" - %1 %2").arg(QCoreApplication::translate("QObject", "_PANEL_8_CHAR")).arg(panel);
     if (loop != SerialisationModel::AllLoops)
         title += QStringLiteral(" - %1 %2").arg(QCoreApplication::translate("QObject", "_LOOP_15_CHAR"),
-                                               BasicPointAddress::loopLabel(loop, ConfiguredLoopNaming));
+                                               BasicPointAddress::loopLabel(loop, BasicPointAddress::ConfiguredLoopNaming));
     return title;
 }
 

@@ -1,5 +1,6 @@
 #include "reports/DeviceSerialModel.h"
 
+#include "core/TCTypes.h"
 #include "link/SyncClient.h"
 #include "paneldata/PrintableAddress.h"
 #include "pointmodels/PointRowTexts.h"
@@ -24,7 +25,6 @@ constexpr int FaultFlagsByte = 17;
 constexpr quint8 NotResponding = 0x02;
 // A device reports this type while it starts up, unless none is configured.
 constexpr quint32 InitialisingType = 126;
-constexpr quint32 NoDeviceType = 128;
 
 bool isKnown(quint32 serial)
 {
@@ -128,7 +128,7 @@ DeviceSerialModel::Record DeviceSerialModel::recordOf(const SimplePointInfo &poi
     Record record;
     record.point = point;
     record.notResponding = values.byte(FaultFlagsByte) & NotResponding;
-    record.initialising = values.configuredDeviceType != NoDeviceType && values.detectedDeviceType == InitialisingType;
+    record.initialising = values.configuredDeviceType != TC::cNoDeviceType && values.detectedDeviceType == InitialisingType;
     record.configuredSerial = values.serialNumbers[0];
     record.realSerial = values.serialNumbers[1];
     record.address = PointRowTexts::addressText(point, PrintableAddress::LookUpZone).toString();

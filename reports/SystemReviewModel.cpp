@@ -1,6 +1,7 @@
 #include "reports/SystemReviewModel.h"
 
 #include "core/BucketMaster.h"
+#include "core/ChannelKind.h"
 #include "core/DateTime.h"
 #include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
@@ -23,9 +24,6 @@ enum EquipmentKind : int { MainBoard = 1, LocalBoard = 2, NetworkCard = 3, Optio
 enum VersionKind : quint8 { MainFirmware = 0, BootLoader = 1 };
 
 constexpr int CardsByCardEquipment = 6;
-constexpr int ConfiguredLoopFormat = 255;
-constexpr int RbusChannelKind = 1;
-constexpr int LnetChannelKind = 5;
 constexpr int MorrickRegionKind = 13;
 constexpr quint8 LocalIoIndex = 1;
 constexpr int GatewayIndex = 7;
@@ -263,14 +261,14 @@ bool SystemReviewModel::addRbusNode(SystemReviewModelItem *section, int index, q
 void SystemReviewModel::addLnetNode(SystemReviewModelItem *section, quint8 number, const VersionRecord &entry)
 {
     addNodeGroup(section, QStringLiteral("%1 %2").arg(tr("_LNET_LISTITEM")).arg(number),
-                 model::instance()->regionName(m_panel, LnetChannelKind, number, true), SWVersions::versionText(entry),
+                 model::instance()->regionName(m_panel, TC::eLnetChannel, number, true), SWVersions::versionText(entry),
                  fullDateText(entry.buildTime));
 }
 
 bool SystemReviewModel::addExpansionNode(SystemReviewModelItem *section, quint8 channelKind, quint8 number, int index,
                                          const VersionRecord &entry)
 {
-    if (channelKind != RbusChannelKind || (index != RostinIndex && index != KelvernIndex))
+    if (channelKind != TC::eRbusChannel || (index != RostinIndex && index != KelvernIndex))
         return false;
     const char *key = index == RostinIndex ? QT_TRANSLATE_NOOP("SystemReviewModel", "_ROSTIN_LISTITEM")
                                            : QT_TRANSLATE_NOOP("SystemReviewModel", "_KELVERN_LISTITEM");
@@ -283,11 +281,11 @@ bool SystemReviewModel::addGuiDetails(SystemReviewModelItem *section)
 {
     const SWVersions *versions = SWVersions::instance();
     bool added = false;
-    for (const EquipmentRecord &record : versions->recordsOfKindAndFirstByte(m_panel, BusModule, RbusChannelKind)) {
+    for (const EquipmentRecord &record : versions->recordsOfKindAndFirstByte(m_panel, BusModule, TC::eRbusChannel)) {
         for (const VersionRecord &entry : mainFirmware(record))
             added = addRbusNode(section, record.subKind, record.secondAddressByte, entry) || added;
     }
-    for (const EquipmentRecord &record : versions->recordsOfKindAndFirstByte(m_panel, BusModule, LnetChannelKind)) {
+    for (const EquipmentRecord &record : versions->recordsOfKindAndFirstByte(m_panel, BusModule, TC::eLnetChannel)) {
         for (const VersionRecord &entry : mainFirmware(record)) {
             addLnetNode(section, record.secondAddressByte, entry);
             added = true;
@@ -342,7 +340,7 @@ bool SystemReviewModel::addLoopCards(SystemReviewModelItem *section)
         if (cards.isEmpty())
             continue;
         const QString label = tr("_VER_LOOPCARDMAINFIRMWARE_LISTITEM") + QLatin1Char(' ')
-                              + BasicPointAddress::loopLabel(quint8(loop), ConfiguredLoopFormat) + QLatin1Char(' ')
+                              + BasicPointAddress::loopLabel(quint8(loop), BasicPointAddress::ConfiguredLoopNaming) + QLatin1Char(' ')
                               + tr("_VER_FW_LISTITEM");
         for (const VersionRecord &entry : mainFirmware(cards.first()))
             addDetailRow(section, label, SWVersions::versionText(entry), true);
@@ -364,7 +362,7 @@ bool SystemReviewModel::addLoopCardsByCard(SystemReviewModelItem *section)
     for (const auto &card : cardsByFirstLoop) {
         QStringList labels;
         for (const int loop : card.second)
-            labels << BasicPointAddress::loopLabel(quint8(loop), ConfiguredLoopFormat);
+            labels << BasicPointAddress::loopLabel(quint8(loop), BasicPointAddress::ConfiguredLoopNaming);
         const QVector<EquipmentRecord> records =
             SWVersions::instance()->loopCardVersions(m_panel, quint8(card.second.first()));
         if (records.isEmpty())

@@ -20,6 +20,8 @@ class Security final
 
 public:
     static constexpr quint8 NoUser = 255;
+    // The user level a log-off leaves.
+    static constexpr quint8 LoggedOutLevel = 1;
     static constexpr int OperatorLogoutMs = 120000;
     static constexpr int EngineerLogoutMs = 900000;
 

@@ -1,5 +1,6 @@
 #include "widgets/AUK_90028.h"
 
+#include "pointmodels/EventLogQueryModel.h"
 #include "widgets/CornerRect.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
@@ -15,12 +16,11 @@ namespace {
 constexpr int PanelRole = 176;
 constexpr int PanelNumberRole = 33;
 constexpr int NameRole = 59;
-constexpr int InformationRole = 64;
 constexpr int RbusRole = 42;
 constexpr int RowStep = 26;
 
-const QVector<int> kFireRows = {PanelRole, 58, 62, NameRole, 60, 63, InformationRole};
-const QVector<int> kZoneRows = {PanelRole, 58, NameRole, InformationRole};
+const QVector<int> kFireRows = {PanelRole, 58, 62, NameRole, 60, 63, EventLogQueryModel::InformationRole};
+const QVector<int> kZoneRows = {PanelRole, 58, NameRole, EventLogQueryModel::InformationRole};
 
 // A value on one line of its box: a long time or name takes a smaller font
 // step rather than wrapping out of sight.
@@ -61,7 +61,7 @@ QString AUK_90028::rowTitle(int role) const
         return QCoreApplication::translate("AUK_90028", "_DEVICE_FIRETITLE");
     case 63:
         return QCoreApplication::translate("AUK_90028", "_EVENT_FIRETITLE");
-    case InformationRole:
+    case EventLogQueryModel::InformationRole:
         return QCoreApplication::translate("AUK_90028", "_INFORMATION_FIRETITLE");
     default:
         return QStringLiteral("-");
@@ -75,7 +75,7 @@ QVector<int> AUK_90028::shownRows(const QModelIndex &index) const
     const bool hidePanel = index.data(PanelNumberRole).toUInt() == 0 || (m_logicalZones && !rbusNegative);
     QVector<int> rows;
     for (int role : zoneView ? kZoneRows : kFireRows) {
-        if ((role == InformationRole && hideInformation) || (role == PanelRole && hidePanel))
+        if ((role == EventLogQueryModel::InformationRole && hideInformation) || (role == PanelRole && hidePanel))
             continue;
         rows.append(role);
     }
@@ -121,7 +121,7 @@ void AUK_90028::paint(QPainter *painter, const QStyleOptionViewItem &option, con
     drawFitted(painter, cornerRect(246, 7, w - 6, 31), index.data(zoneView ? 57 : 56).toString(), valueFont);
     for (int k = 0; k < rows.size(); ++k) {
         const int role = rows.at(k);
-        if (role == InformationRole) {
+        if (role == EventLogQueryModel::InformationRole) {
             painter->setFont(FontRepository::instance()->bold15());
             painter->drawText(cornerRect(246, 33 + RowStep * k, w - 6, 117 + RowStep * k),
                               cutIntoLines(index.data(role).toString(), 20), QTextOption());

@@ -1,5 +1,6 @@
 #include "widgets/EventListDelegate.h"
 
+#include "pointmodels/EventLogQueryModel.h"
 #include "widgets/CornerRect.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int InformationRole = 64;
 constexpr int QrTextRole = 185;
 constexpr int RowStep = 26;
 constexpr int NarrowRowStep = 25;
@@ -51,7 +51,7 @@ QVector<QString> EventListDelegate::columnTitles() const
 {
     QVector<QString> titles;
     for (int role : *m_roles) {
-        if (role == InformationRole && informationHidden())
+        if (role == EventLogQueryModel::InformationRole && informationHidden())
             continue;
         titles.append(roleTitle(role));
     }
@@ -135,10 +135,10 @@ void EventListDelegate::paintValue(QPainter *painter, const QModelIndex &index, 
     const int p = column.column;
     painter->setPen(m_textPen);
     painter->setFont(FontRepository::instance()->bold15());
-    if (column.role == InformationRole) {
+    if (column.role == EventLogQueryModel::InformationRole) {
         painter->setFont(FontRepository::instance()->bold12());
         painter->drawText(cornerRect(132, 6 + RowStep * p, w - 6, 89 + RowStep * p),
-                          cutIntoLines(text(index, InformationRole), 20), QTextOption());
+                          cutIntoLines(text(index, EventLogQueryModel::InformationRole), 20), QTextOption());
         const QString link = text(index, QrTextRole);
         if (!link.isEmpty()) {
             const QPixmap qr = qrCode(link);

@@ -1,5 +1,6 @@
 #include "widgets/TitledRowCardDelegate.h"
 
+#include "pointmodels/EventLogQueryModel.h"
 #include "widgets/CornerRect.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
@@ -9,13 +10,12 @@
 
 namespace {
 
-constexpr int InformationRole = 64;
 constexpr int TitledRowStep = 26;
 
 QVector<int> shownRoles(QVector<int> roles, bool hideInformation)
 {
     if (hideInformation)
-        roles.removeAll(InformationRole);
+        roles.removeAll(EventLogQueryModel::InformationRole);
     return roles;
 }
 
@@ -41,7 +41,7 @@ void TitledRowCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     int drawn = 0;
     for (const RoleColumn &column : roleColumns()) {
         const int c = column.column;
-        if (column.role == InformationRole) {
+        if (column.role == EventLogQueryModel::InformationRole) {
             painter->setFont(FontRepository::instance()->bold12());
             painter->drawText(cornerRect(157, 7 + TitledRowStep * c, w - 6, 91 + TitledRowStep * c),
                               cutIntoLines(index.data(column.role).toString(), 20), QTextOption());

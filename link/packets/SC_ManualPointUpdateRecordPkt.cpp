@@ -1,20 +1,20 @@
 #include "link/packets/SC_ManualPointUpdateRecordPkt.h"
 
 #include "core/ChannelConversion.h"
+#include "core/ChannelKind.h"
 
 #include <QDebug>
 
 namespace {
 
 constexpr quint8 RecordKind = 0;
-constexpr quint8 LoopKind = 12;
 
 SC_RequestFields fields(quint16 recordNumber, quint8 loop, quint8 point, QVector<ModifiedPointSetting> settings,
                         int layoutKind)
 {
-    QPair<quint8, quint8> channel(LoopKind, loop);
+    QPair<quint8, quint8> channel(TC::eLoopChannel, loop);
     if (layoutKind == 0) {
-        channel = channelAddressToNumerical(LoopKind, loop);
+        channel = channelAddressToNumerical(TC::eLoopChannel, loop);
         channel.first &= 0x0F;
     }
     if (settings.size() > SC_ManualPointUpdateRecordPkt::MaximumSettings) {

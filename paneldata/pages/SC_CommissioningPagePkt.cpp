@@ -38,13 +38,12 @@ constexpr std::array<FlagKey, 13> FlagKeys{{
 
 constexpr int LegacyLoops = 16;
 constexpr quint16 LongestReEnableTime = 7200;
-constexpr quint8 LastLoop = 32;
 constexpr quint8 LastPoint = 250;
 constexpr quint8 AllPointsPoll = 255;
 
 bool isPoll(quint8 loop, quint8 point)
 {
-    return loop >= 1 && loop <= LastLoop && ((point >= 1 && point <= LastPoint) || point == AllPointsPoll);
+    return loop >= 1 && loop <= TC::cLastLoop && ((point >= 1 && point <= LastPoint) || point == AllPointsPoll);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "paneldata/pages/SC_PanelZoneNamesPagePkt.h"
 
+#include "core/TCTypes.h"
+
 namespace {
 
-constexpr int LastZone = 240;
-constexpr int ZonesEnd = LastZone + 1;
+constexpr int ZonesEnd = TC::cLastZone + 1;
 
 } // namespace
 
@@ -19,7 +20,7 @@ SC_PanelZoneNamesPagePkt::SC_PanelZoneNamesPagePkt(const QSharedPointer<SC_Packe
 
 bool SC_PanelZoneNamesPagePkt::isAccepted() const
 {
-    return sc_SyncPagePacket::isAccepted() && isLanguageCount(m_languages) && m_firstZone <= LastZone
+    return sc_SyncPagePacket::isAccepted() && isLanguageCount(m_languages) && m_firstZone <= TC::cLastZone
            && m_firstZone + m_count <= ZonesEnd;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ChannelConversion.h"
 #include "core/PointCoreConfiguration.h"
+#include "core/TCTypes.h"
 #include "link/SyncClient.h"
 #include "link/sc_syncPages.h"
 #include "paneldata/PrintableAddress.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr quint8 LogicalNumbersFormat = 1;
 constexpr quint8 MaximumPointNumber = 250;
 constexpr int MaximumCoreRecords = 251;
-constexpr quint8 MaximumZone = 240;
 
 } // namespace
 
@@ -86,7 +86,7 @@ bool SC_PointCoreConfigurationPagePkt::storeEntry(const ChannelEntry &entry) con
             result = true;
             continue;
         }
-        if (record.zone > MaximumZone) {
+        if (record.zone > TC::cLastZone) {
             result = false;
             continue;
         }

@@ -1,5 +1,6 @@
 #include "screens/commissioning/AUK_30008.h"
 
+#include "link/PointCommandCodes.h"
 #include "link/SC_PointsIndividual.h"
 #include "link/SyncClient.h"
 #include "listscreens/PanelSelector.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr int CustomTasksTitle = 60;
-constexpr quint8 ForceOn = 1;
-constexpr quint8 ForceOff = 2;
 
 // The row image with its state written across it.
 QPixmap labelledImage(const char *file, const QString &text, const QColor &colour)
@@ -87,7 +86,7 @@ void AUK_30008::taskSelectorItemClicked(const QModelIndex &index)
     points.addPoint(FilteredModelTaskItem::TaskChannelKind, FilteredModelTaskItem::TaskChannelAddress,
                     FilteredModelTaskItem::TaskChannelNumber, quint8(task));
     const bool active = index.data(FilteredRoles::CheckRole).toInt() == Qt::Checked;
-    SyncClient::instance()->sendForcePoints(active ? ForceOff : ForceOn, points);
+    SyncClient::instance()->sendForcePoints(active ? PointCommandCodes::ForceOff : PointCommandCodes::ForceOn, points);
 
     auto *progress =
         new AUK_40008(1, QCoreApplication::translate("QObject", "_CUSTOM_TASK_PROGRESS_POPUPTITLE"),

@@ -1,5 +1,7 @@
 #include "screens/commissioning/AUK_30033.h"
 
+#include "core/ChannelKind.h"
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SimplePointInfo.h"
 #include "link/SyncClient.h"
@@ -30,8 +32,6 @@ constexpr int SingleDevicePollTitle = 57;
 constexpr int EndPollingKey = 20;
 constexpr int PollDeviceKey = 35;
 constexpr int StopCommand = 1;
-constexpr quint8 LoopChannelKind = 12;
-constexpr quint8 NoZone = 254;
 constexpr quint8 AllZones = 255;
 constexpr int ZoneLoopPointsList = 11;
 constexpr int PeripheralPointsList = 3;
@@ -275,7 +275,7 @@ bool AUK_30033::showsPolledDevice(const PollingExecutor &poll) const
     if (m_loopSelector)
         return m_filterModel.channelAddress == poll.channelAddress();
     const quint8 zone =
-        model::instance()->pointZone(poll.panel(), LoopChannelKind, 0, poll.channelAddress(), poll.point());
+        model::instance()->pointZone(poll.panel(), TC::eLoopChannel, 0, poll.channelAddress(), poll.point());
     if (m_zoneSelector)
         return m_filterModel.selectedZone == zone;
     return m_logicalZoneSelector->selectedZones().contains(zone);
@@ -312,8 +312,8 @@ void AUK_30033::panelChanged()
     std::sort(loops.begin(), loops.end());
     for (const TC::channelAddressNumerical_t loop : qAsConst(loops)) {
         const TC::point_t point = polled.value(loop);
-        const quint8 zone = model::instance()->pointZone(panel, LoopChannelKind, 0, loop, point);
-        if (zone == NoZone)
+        const quint8 zone = model::instance()->pointZone(panel, TC::eLoopChannel, 0, loop, point);
+        if (zone == TC::cNoZone)
             continue;
         if (m_logicalZoneSelector)
             m_filterModel.filterLogicalZonesByPanel(panel);

@@ -1,6 +1,7 @@
 #include "screens/commissioning/AUK_30034.h"
 
 #include "core/SC_Timer.h"
+#include "core/TCTypes.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkPointManagerServices.h"
 #include "listscreens/LoopFilterSelector.h"
@@ -10,6 +11,7 @@
 #include "screens/status/SystemStatusZoneScreens.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90004.h"
+#include "widgets/AUK_90004Base.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90048.h"
 
@@ -22,11 +24,7 @@ constexpr int IrLinkTitle = 52;
 constexpr int DisableIrKey = 12;
 constexpr int EnableIrKey = 16;
 constexpr int IrLinkConfirmation = 4;
-constexpr int CounterKind = 1000;
 constexpr int SummaryButtonType = 6;
-constexpr quint8 AllLoops = 255;
-constexpr int FirstLoop = 1;
-constexpr int LastLoop = 32;
 
 sc_LkPointManagerServices *pointManager()
 {
@@ -46,7 +44,7 @@ AUK_30034::AUK_30034(quint8 panel, QWidget *parent)
     m_filterModel.setLoopListMode(FilterModel::AllLoops);
     m_filterModel.selectedPanel = m_panel;
     m_loopSelector = new LoopFilterSelector(&m_filterModel, buttonGroup(), false, this);
-    m_loopSelector->setAllEntry(FilterSelector::tr("_ALL_LISTITEM"), AllLoops);
+    m_loopSelector->setAllEntry(FilterSelector::tr("_ALL_LISTITEM"), TC::cAllLoops);
     addFilterSelector(m_loopSelector);
     buildSummaryPane();
 
@@ -86,8 +84,8 @@ void AUK_30034::buildSummaryPane()
     m_summaryPane->setEnabledLook(false);
     m_summaryPane->setUseCountersZeroIcon(false);
     m_summaryPane->setMessagesVisible(false);
-    m_summaryPane->setMessage(0, tr("_IR_MODE_INFOTEXT"), CounterKind);
-    m_summaryPane->setMessage(1, tr("_IR_ENABLED_INFOTEXT"), CounterKind);
+    m_summaryPane->setMessage(0, tr("_IR_MODE_INFOTEXT"), AUK_90004Base::LabelAndCount);
+    m_summaryPane->setMessage(1, tr("_IR_ENABLED_INFOTEXT"), AUK_90004Base::LabelAndCount);
     m_summaryPane->panelConnected(true, false);
     auto *layout = new QHBoxLayout(container);
     layout->addStretch();
@@ -114,9 +112,9 @@ void AUK_30034::irModeChanged(TC::panel_t panel)
     setFilterLinkVisible(false);
     lozengeBar()->setScrollButtonsVisible(false);
     const QBitArray loops = IRserviceHandler::instance()->irLoops(m_panel);
-    int onlyLoop = AllLoops;
+    int onlyLoop = TC::cAllLoops;
     if (loops.count(true) == 1) {
-        for (int loop = FirstLoop; loop <= LastLoop && loop < loops.size(); ++loop) {
+        for (int loop = TC::cFirstLoop; loop <= TC::cLastLoop && loop < loops.size(); ++loop) {
             if (loops.testBit(loop)) {
                 onlyLoop = loop;
                 break;
@@ -179,7 +177,7 @@ void AUK_30034::executeLeftSKAction()
         return;
     const int loop = m_loopSelector->selectedLoop();
     const quint8 partner =
-        loop == AllLoops ? 0 : LoopDriverConfiguration::instance()->pairedLoop(m_panel, quint8(loop));
+        loop == TC::cAllLoops ? 0 : LoopDriverConfiguration::instance()->pairedLoop(m_panel, quint8(loop));
     if (partner != 0) {
         auto *confirm = new AUK_40030(IrLinkConfirmation, false, quint8(loop), partner, nullptr);
         connect(confirm, &BasePopup::leftButtonClicked, this, &AUK_30034::enableIR);
@@ -201,7 +199,7 @@ void AUK_30034::enableIR()
 
 void AUK_30034::disableAllLoops()
 {
-    pointManager()->setIRLinkMode(m_panel, AllLoops);
+    pointManager()->setIRLinkMode(m_panel, TC::cAllLoops);
 }
 
 void AUK_30034::showFilterLink()

@@ -13,8 +13,10 @@
 #include "session/Security.h"
 #include "widgets/AUK_90002.h"
 #include "widgets/AUK_90004.h"
+#include "widgets/AUK_90004Base.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/SettingsIcons.h"
+#include "widgets/TextIds.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -26,11 +28,9 @@ constexpr int AutoConfigureText = 4;
 constexpr int ModifyPointText = 40;
 constexpr int InsertPointText = 34;
 constexpr int DeletePointText = 19;
-constexpr int ClearKey = 9;
 constexpr int ApplyChangesKey = 5;
 constexpr int SummaryBoxType = 6;
 constexpr int StagedRow = 0;
-constexpr int SettingsCounterKind = 1000;
 
 } // namespace
 
@@ -53,7 +53,7 @@ AUK_30041::AUK_30041(int, int, QWidget *parent)
     m_lozengeBar->setGeometry(0, 379, 640, 71);
     m_lozengeBar->setMiddleButtonVisible(false);
     m_lozengeBar->setLeftButtonVisible(true);
-    m_lozengeBar->setLeftButtonTextById(ClearKey);
+    m_lozengeBar->setLeftButtonTextById(TextIds::SoftKey::Clear);
     m_lozengeBar->setRightButtonTextById(ApplyChangesKey);
     m_lozengeBar->hide();
     connect(m_lozengeBar, &AUK_90006::leftButtonClicked, this, &AUK_30041::clear);
@@ -67,7 +67,7 @@ AUK_30041::AUK_30041(int, int, QWidget *parent)
     m_eventsSummary->setUseCountersZeroIcon(false);
     m_eventsSummary->setTallCountersBox(true);
     m_eventsSummary->setCountersVisible(true);
-    m_eventsSummary->setMessage(StagedRow, tr("_STAGED_INFOITEM"), SettingsCounterKind);
+    m_eventsSummary->setMessage(StagedRow, tr("_STAGED_INFOITEM"), AUK_90004Base::LabelAndCount);
     m_eventsSummary->setMessagesVisible(false);
     updateSummaryBoxAndLozengeBar(CachedModifiedPoints::stagedCount());
 

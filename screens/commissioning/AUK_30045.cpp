@@ -15,11 +15,11 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/SettingsIcons.h"
+#include "widgets/TextIds.h"
 
 namespace {
 
 constexpr int AutoConfigureTitle = 5;
-constexpr int ScanKey = 42;
 // The confirmation that names the partner of a paired loop.
 constexpr int PairedLoopKind = 6;
 
@@ -49,7 +49,7 @@ AUK_30045::AUK_30045(QWidget *parent)
     addFilterSelector(m_actionSelector);
 
     AUK_90006 *bar = lozengeBar();
-    bar->setLeftButtonTextById(ScanKey);
+    bar->setLeftButtonTextById(TextIds::SoftKey::Scan);
     bar->setLeftButtonVisible(false);
     bar->setMiddleButtonVisible(false);
     bar->setRightButtonVisible(false);

@@ -1,5 +1,6 @@
 #include "screens/commissioning/AUK_30050.h"
 
+#include "core/ChannelKind.h"
 #include "link/SC_PointsIndividual.h"
 #include "link/SyncClient.h"
 #include "listscreens/LoopFilterSelector.h"
@@ -9,15 +10,14 @@
 #include "screens/service/ServiceScreenParts.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/TextIds.h"
 
 #include <QCoreApplication>
 
 namespace {
 
 constexpr int CalibrateDDMTitle = 30;
-constexpr int CalibrateKey = 7;
 constexpr quint8 CalibrateCommand = 0;
-constexpr quint8 CalibrationLoopKind = 12;
 
 } // namespace
 
@@ -29,7 +29,7 @@ AUK_30050::AUK_30050(QWidget *parent)
     setTitleById(CalibrateDDMTitle);
     m_filterModel.pointsKind = FilterModel::LoopPointsByAttribute;
     m_filterModel.attributeMask = CalibratableAttribute;
-    m_filterModel.channelKind = CalibrationLoopKind;
+    m_filterModel.channelKind = TC::eLoopChannel;
     m_filterModel.channelNumber = 0;
 
     m_panelSelector = new PanelSelector(&m_filterModel, buttonGroup(), this);
@@ -45,7 +45,7 @@ AUK_30050::AUK_30050(QWidget *parent)
     bar->setLeftButtonVisible(false);
     bar->setRightButtonVisible(false);
     bar->setScrollButtonsVisible(true);
-    bar->setLeftButtonTextById(CalibrateKey);
+    bar->setLeftButtonTextById(TextIds::SoftKey::Calibrate);
 
     connect(m_loopSelector, &FilterSelector::valueChanged, this, &AUK_30050::showLozengeBar);
     connect(m_pointsSelector, &FilterSelector::valueChanged, this, &AUK_30050::showLozengeBar);

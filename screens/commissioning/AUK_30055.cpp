@@ -1,6 +1,7 @@
 #include "screens/commissioning/AUK_30055.h"
 
 #include "core/ChannelAddress.h"
+#include "core/ChannelKind.h"
 #include "core/PointAddressKey.h"
 #include "link/SimplePointInfo.h"
 #include "link/SyncClient.h"
@@ -31,8 +32,6 @@ constexpr int LocationRole = 45;
 
 // What a device found by the loop check is listed as until the
 // configuration knows it.
-constexpr quint8 AddressChangeLoopKind = 12;
-constexpr quint8 LoopChannelNumber = 0;
 constexpr quint32 AllFunctions = 0xFFFFFFFF;
 
 sc_LkPointManagerServices *lkPointManager()
@@ -59,8 +58,8 @@ AUK_30055::AUK_30055(QWidget *parent)
 
     for (FilterModel *filter : {&m_fromModel, &m_toModel}) {
         filter->setLoopListMode(FilterModel::AllLoops);
-        filter->channelKind = AddressChangeLoopKind;
-        filter->channelNumber = LoopChannelNumber;
+        filter->channelKind = TC::eLoopChannel;
+        filter->channelNumber = TC::cLoopChannelNumber;
     }
     m_fromModel.pointsKind = FilterModel::ResponderAddresses;
     m_toModel.pointsKind = FilterModel::SilentRealPoints;
@@ -251,7 +250,7 @@ void AUK_30055::addReportedDevice(TC::device_t deviceType, TC::point_t address)
         if (listed.index(row, 0).data(FilteredRoles::PointRole).toUInt() == address)
             return;
     }
-    const ChannelAddress channel(AddressChangeLoopKind, m_fromModel.channelAddress, LoopChannelNumber);
+    const ChannelAddress channel(TC::eLoopChannel, m_fromModel.channelAddress, TC::cLoopChannelNumber);
     const PointAddressKey record(address, PointAddressKey::NoZone, deviceType, 0, AllFunctions,
                                  PointAddressKey::NoLogicalPointNumber);
     listed.addPoint(m_fromModel.selectedPanel, &channel, &record);
@@ -260,7 +259,7 @@ void AUK_30055::addReportedDevice(TC::device_t deviceType, TC::point_t address)
 void AUK_30055::fillCard()
 {
     // The target as a points list would show it.
-    const FilteredPointRow target{m_toModel.selectedPanel, AddressChangeLoopKind, LoopChannelNumber,
+    const FilteredPointRow target{m_toModel.selectedPanel, TC::eLoopChannel, TC::cLoopChannelNumber,
                                   m_toModel.channelAddress, m_toAddress};
     const FilteredPointTask task;
     auto *card = new QStandardItem(target.data(Qt::DisplayRole, task).toString());

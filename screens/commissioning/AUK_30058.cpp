@@ -1,7 +1,10 @@
 #include "screens/commissioning/AUK_30058.h"
 
 #include "core/ChannelAddress.h"
+#include "core/ChannelKind.h"
 #include "core/PointDataMapsConfiguration.h"
+#include "core/TCTypes.h"
+#include "core/TESKEnumHolder.h"
 #include "listscreens/PanelCharCounterRole.h"
 #include "paneldata/LoopDriverConfiguration.h"
 #include "pointmodels/CountFacade.h"
@@ -26,10 +29,7 @@ namespace {
 constexpr int DeviceDatesChoiceTitle = 33;
 constexpr int AgeingMapPage = 34;
 constexpr int ExpiredMapPage = 35;
-constexpr int DatesLoopKind = 12;
-constexpr int HighestLoop = 32;
 // The levels the lists are opened with, whoever is logged on.
-constexpr int ViewAccessLevel = 3;
 constexpr int ViewUserLevel = 14;
 
 int countOf(quint8 panel, const QSharedPointer<SimplePointFilter> &chain)
@@ -145,9 +145,9 @@ int AUK_30058::mapCount(int page, quint8 panel)
     const QBitArray loops = LoopDriverConfiguration::instance()->panelLoopBits(panel);
     const PointDataMapsConfiguration *maps = PointDataMapsConfiguration::instance();
     int count = 0;
-    for (int loop = 1; loop < loops.size() && loop <= HighestLoop; ++loop) {
+    for (int loop = 1; loop < loops.size() && loop <= TC::cLastLoop; ++loop) {
         if (loops.testBit(loop))
-            count += quint8(maps->channelPointCount(page, panel, ChannelAddress(DatesLoopKind, quint8(loop), 0)));
+            count += quint8(maps->channelPointCount(page, panel, ChannelAddress(TC::eLoopChannel, quint8(loop), 0)));
     }
     return count;
 }
@@ -171,6 +171,6 @@ void AUK_30058::panelFilterClicked()
 void AUK_30058::showDeviceDatesViewScreen()
 {
     m_lozengeBar->setLeftButtonEnabled(false);
-    PageStack::instance()->push(new AUK_30060(ViewAccessLevel, ViewUserLevel, m_selectedPanel, nullptr));
+    PageStack::instance()->push(new AUK_30060(TESKEnumHolder::EN54_LOGGED_IN, ViewUserLevel, m_selectedPanel, nullptr));
     m_lozengeBar->setLeftButtonEnabled(true);
 }

@@ -1,6 +1,7 @@
 #include "screens/commissioning/AUK_30060.h"
 
 #include "core/PointCoreConfiguration.h"
+#include "core/TESKEnumHolder.h"
 #include "link/SyncClient.h"
 #include "listscreens/JumpToCard.h"
 #include "pointmodels/DeviceDatesViewItem.h"
@@ -27,7 +28,6 @@ using R = DeviceDatesViewItem;
 constexpr int DeviceDatesTitle = 33;
 constexpr int PrinterOption = 12;
 // The levels from which a device may be disabled here.
-constexpr int DisableAccessLevel = 3;
 constexpr int DisableUserLevel = 7;
 // The disable popup's type of each list.
 constexpr int DisableKinds[] = {30, 31, 32, 33};
@@ -71,7 +71,7 @@ AUK_30060::AUK_30060(int accessLevel, int userLevel, quint8 panel, QWidget *pare
     bar->setMiddleButtonVisible(false);
     bar->setLeftButtonTextById(DisableKey);
     bar->setRightButtonTextById(model::instance()->isPanelOptionSet(PrinterOption) ? PrintKey : SaveKey);
-    bar->setLeftButtonVisible(accessLevel >= DisableAccessLevel && userLevel >= DisableUserLevel);
+    bar->setLeftButtonVisible(accessLevel >= TESKEnumHolder::EN54_LOGGED_IN && userLevel >= DisableUserLevel);
 
     connect(&m_allDevicesViewer, &StatusViewer::activated, this, &AUK_30060::allDevicesActivated);
     connect(&m_coDevicesViewer, &StatusViewer::activated, this, &AUK_30060::allCODevicesActivated);

@@ -1,6 +1,7 @@
 #include "screens/commissioning/AUK_30061.h"
 
 #include "core/SC_Timer.h"
+#include "core/TCTypes.h"
 #include "paneldata/WalkTestHandler.h"
 #include "screens/commissioning/AUK_30062.h"
 #include "screens/commissioning/AUK_30063.h"
@@ -15,6 +16,7 @@
 #include "widgets/AUK_90004.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/BaseButton.h"
+#include "widgets/TextIds.h"
 #include "widgets/WalkTestIcons.h"
 
 #include <QCoreApplication>
@@ -22,7 +24,6 @@
 
 namespace {
 
-constexpr int WalkTestTitle = 45;
 constexpr int AllText = 3;
 constexpr int ZoneText = 75;
 constexpr int MultiZoneText = 41;
@@ -34,7 +35,6 @@ constexpr int MaxShownCount = 9999;
 constexpr int KillWarningTop = 12;
 constexpr int KillWarningMiddle = 10;
 constexpr int KillWarningBottom = 34;
-constexpr quint8 EveryPanel = 255;
 
 enum PaneRow { WalkTestsRow = 0, ZonesRow = 1, ActiveRow = 2 };
 
@@ -68,7 +68,7 @@ AUK_30061::AUK_30061(QWidget *parent)
     m_lozengeBar->setLeftButtonText(QString());
     m_lozengeBar->setMiddleButtonText(QString());
 
-    setTitleById(WalkTestTitle);
+    setTitleById(TextIds::HeaderTitle::WalkTest);
     m_lozengeBar->setRightButtonTextById(SummaryKey);
     m_lozengeBar->setMiddleButtonTextById(KillKey);
     m_lozengeBar->setMiddleButtonVisible(false);
@@ -181,7 +181,7 @@ void AUK_30061::killButtonClicked()
 void AUK_30061::killPopupOkClicked()
 {
     PageStack::instance()->popNonMatching(objectName());
-    WalkTestHandler::instance()->requestStop(EveryPanel);
+    WalkTestHandler::instance()->requestStop(TC::cAllPanels);
 }
 
 void AUK_30061::killPopupCancelClicked()

@@ -1,17 +1,12 @@
 #include "screens/commissioning/AUK_30063.h"
 
+#include "core/TCTypes.h"
 #include "link/SC_PointsWildCard.h"
 #include "listscreens/WalkTestSelectors.h"
 #include "paneldata/WalkTestHandler.h"
 #include "pointmodels/WalktestPointFilter.h"
 #include "pointmodels/ZoneCfgFilter.h"
 #include "screens/commissioning/WalkTestScope.h"
-
-namespace {
-
-constexpr int HighestZone = 240;
-
-} // namespace
 
 AUK_30063::AUK_30063(bool multiZone, QWidget *parent)
     : WalkTestStartScreen("AUK_30063", parent)
@@ -47,7 +42,7 @@ QByteArray AUK_30063::selectedZoneBitmap() const
     for (const quint8 zone : chosenZones()) {
         // The all value names no zone of its own; zones past the list's
         // end cannot be named.
-        if (zone <= HighestZone)
+        if (zone <= TC::cLastZone)
             bitmap[zone / 8] = char(quint8(bitmap.at(zone / 8)) | (1u << (zone % 8)));
     }
     return bitmap;

@@ -16,6 +16,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/TextIds.h"
 #include "widgets/WalkTestIcons.h"
 #include "widgets/SoftKeyIds.h"
 
@@ -30,7 +31,6 @@ using Summary = WalkTestSummaryModel;
 
 constexpr int WalkTestCardsTitle = 45;
 constexpr int StopKey = 52;
-constexpr int UntestedFailedKey = 55;
 constexpr int WalkTestPrinterOption = 3;
 constexpr int ConnectDelayMs = 1000;
 constexpr int ChoiceGap = 60;
@@ -80,7 +80,7 @@ AUK_30065::AUK_30065(QWidget *parent)
     connect(m_lozengeBar, &AUK_90006::rightButtonClicked, this, &AUK_30065::printWalkTest);
     m_lozengeBar->setLeftButtonTextById(StopKey);
     m_lozengeBar->setLeftButtonVisible(false);
-    m_lozengeBar->setMiddleButtonTextById(UntestedFailedKey);
+    m_lozengeBar->setMiddleButtonTextById(TextIds::SoftKey::UntestedFailed);
     m_lozengeBar->setMiddleButtonVisible(false);
     m_lozengeBar->setRightButtonTextById(printsOnPanel() ? PrintKey : SaveKey);
     m_lozengeBar->setRightButtonVisible(false);
@@ -264,7 +264,7 @@ void AUK_30065::toggleSummaryUntestedFailed()
         m_allRadio->hide();
         return;
     }
-    m_lozengeBar->setMiddleButtonTextById(UntestedFailedKey);
+    m_lozengeBar->setMiddleButtonTextById(TextIds::SoftKey::UntestedFailed);
     m_showingSummary = true;
     m_stack->setCurrentWidget(m_summaryCards);
     m_header->raise();

@@ -1,5 +1,7 @@
 #include "screens/commissioning/AUK_30094.h"
 
+#include "core/ChannelKind.h"
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "core/ZeroPadded.h"
 #include "link/SyncClient.h"
@@ -33,11 +35,7 @@ constexpr int ModifyPointTitle = 37;
 constexpr int InsertKey = 24;
 constexpr int PreviewKey = 36;
 
-constexpr quint8 LoopKind = 12;
-constexpr quint8 LoopChannelNumber = 0;
 constexpr quint8 NoDeviceType = 0x80;
-constexpr quint8 NoLogicalPoint = 251;
-constexpr quint8 HighestZoneNumber = 240;
 // 2048 stands for the configured use as well, but only 2049 may be sent
 // for a point whose use can change; 2050 and above are no uses.
 constexpr quint16 FirstReservedUse = 2048;
@@ -158,7 +156,7 @@ AUK_30094::~AUK_30094()
     // The type and use stay for the next insert; where and what it is do not.
     if (m_mode == Insert && m_model) {
         m_model->pointText.clear();
-        m_model->logicalPointNumber = NoLogicalPoint;
+        m_model->logicalPointNumber = TC::cNoLogicalPoint;
         m_model->setZone(FilterModel::NoZone);
     }
 }
@@ -175,7 +173,7 @@ void AUK_30094::loadModifiedPoint()
 {
     quint8 attributes = 0;
     ModifiedPointRecord cached;
-    if (model::pointAttributes(m_model->selectedPanel, LoopKind, LoopChannelNumber, m_model->channelAddress,
+    if (model::pointAttributes(m_model->selectedPanel, TC::eLoopChannel, TC::cLoopChannelNumber, m_model->channelAddress,
                                m_model->pointAddress, attributes))
         m_lockState = (attributes & FirstAddressBit) ? FirstOfDevice
                       : (attributes & FurtherAddressBit) ? FurtherOfDevice
@@ -217,8 +215,8 @@ bool AUK_30094::canSend() const
     const quint16 use = m_model->deviceUse;
     const bool useSendable =
         m_lockState == FurtherOfDevice || use < FirstReservedUse || use == FilterModel::ConfiguredDeviceUse;
-    return useSendable && m_model->selectedZone <= HighestZoneNumber && !m_model->pointText.isEmpty()
-           && (!logicalAddressing() || m_model->logicalPointNumber != NoLogicalPoint);
+    return useSendable && m_model->selectedZone <= TC::cLastZone && !m_model->pointText.isEmpty()
+           && (!logicalAddressing() || m_model->logicalPointNumber != TC::cNoLogicalPoint);
 }
 
 void AUK_30094::updateSoftKeys()
@@ -270,7 +268,7 @@ void AUK_30094::usesUpdated(int count)
         ModifiedPointRecord cached;
         const bool isCached = m_model->cachedChangeOfPoint(cached);
         if (m_mode == Insert && m_logicalPointSelector) {
-            m_model->logicalPointNumber = NoLogicalPoint;
+            m_model->logicalPointNumber = TC::cNoLogicalPoint;
             m_logicalPointSelector->button()->setEnabled(false);
         }
         if (model::instance()->deviceUseCategory(m_model->deviceUse) == FirstOfSeveralAddresses) {
@@ -282,7 +280,7 @@ void AUK_30094::usesUpdated(int count)
             if (isCached && cached.kind == ModifiedPointRecord::Changed)
                 m_model->setZone(cached.zone);
             else if (!isCached)
-                m_model->setZone(model::instance()->pointZone(m_model->selectedPanel, LoopKind, LoopChannelNumber,
+                m_model->setZone(model::instance()->pointZone(m_model->selectedPanel, TC::eLoopChannel, TC::cLoopChannelNumber,
                                                               m_model->channelAddress, m_model->pointAddress));
             m_locationSelector->setLocationText(m_model->pointText);
             m_locationSelector->button()->setEnabled(true);
@@ -299,7 +297,7 @@ void AUK_30094::zonesUpdated(int count)
     if (count > 0) {
         if (m_logicalPointSelector) {
             m_model->fillPointsForSelection();
-            m_model->logicalPointNumber = NoLogicalPoint;
+            m_model->logicalPointNumber = TC::cNoLogicalPoint;
             valueButton(m_logicalPointSelector)->setButtonValue(tr("_NONE_SELTEXT"));
             m_logicalPointSelector->activate();
         } else {
@@ -341,7 +339,7 @@ QString AUK_30094::logicalPointText(LogicalTextForm form)
     QString text;
     if (m_mode == Modify) {
         ModifiedPointRecord cached;
-        if (m_model->logicalPointNumber == NoLogicalPoint && m_model->cachedChangeOfPoint(cached)
+        if (m_model->logicalPointNumber == TC::cNoLogicalPoint && m_model->cachedChangeOfPoint(cached)
             && isStagedInsert(cached))
             m_model->logicalPointNumber = cached.logicalPointNumber;
         text = zeroPadded(m_model->logicalPointNumber, 3) + QLatin1Char(',');
@@ -374,8 +372,8 @@ void AUK_30094::preview()
     item->setEditable(false);
     item->setData(QStringLiteral("%1 %2").arg(tr("_PANEL_8_CHAR"), zeroPadded(m_model->selectedPanel, 3)), PanelRole);
     quint8 panel = m_model->selectedPanel;
-    quint8 kind = LoopKind;
-    quint8 number = LoopChannelNumber;
+    quint8 kind = TC::eLoopChannel;
+    quint8 number = TC::cLoopChannelNumber;
     quint8 loop = m_model->channelAddress;
     quint8 point = m_model->pointAddress;
     item->setData(PrintableAddress::instance()->addressText(panel, kind, number, loop, point, m_model->selectedZone,

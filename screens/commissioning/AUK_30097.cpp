@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int EngineBucket = 0;
 constexpr int KeyDepotTitle = 18;
 constexpr int TestKeyDepotText = 67;
 constexpr int ResetKeyDepotText = 52;
@@ -26,7 +25,7 @@ constexpr int FullWidthLabels = 4;
 
 bool isOn(const char *key)
 {
-    return BucketMaster::instance()->getValue(EngineBucket, QLatin1String(key)) == QLatin1String("1");
+    return BucketMaster::instance()->getValue(BucketKeys::engineBucket, QLatin1String(key)) == QLatin1String("1");
 }
 
 } // namespace
@@ -64,7 +63,7 @@ AUK_30097::AUK_30097(QWidget *parent)
     populateKeyDepotSummary();
     connect(m_resetKeyDepot, &BaseButton::clicked, this, &AUK_30097::showResetKeyDepot);
     connect(m_testKeyDepot, &BaseButton::clicked, this, &AUK_30097::showTestKeyDepot);
-    BucketMaster::instance()->connectBucketUpdated(EngineBucket, this, [this] { populateKeyDepotSummary(); });
+    BucketMaster::instance()->connectBucketUpdated(BucketKeys::engineBucket, this, [this] { populateKeyDepotSummary(); });
 }
 
 AUK_30097::~AUK_30097() = default;

@@ -1,5 +1,6 @@
 #include "screens/commissioning/AUK_30104.h"
 
+#include "core/TESKEnumHolder.h"
 #include "listscreens/PanelSelector.h"
 #include "screens/commissioning/AUK_30105.h"
 #include "screens/commissioning/AUK_30106.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int CalibrateLoopTitle = 4;
 constexpr int AutoTestSoundersTitle = 6;
 // The levels the sounder auto-test is opened with, whoever is logged on.
-constexpr int AutoTestAccessLevel = 3;
 constexpr int AutoTestUserLevel = 9;
 
 } // namespace
@@ -76,5 +76,5 @@ void AUK_30104::showAutoTestScreen()
     quint8 panel = 0;
     if (!m_panelSelector->selectedPanel(&panel))
         return;
-    PageStack::instance()->push(new AUK_30106(AutoTestAccessLevel, AutoTestUserLevel, panel, nullptr));
+    PageStack::instance()->push(new AUK_30106(TESKEnumHolder::EN54_LOGGED_IN, AutoTestUserLevel, panel, nullptr));
 }

@@ -1,6 +1,7 @@
 #include "screens/commissioning/AUK_30105.h"
 
 #include "core/BucketMaster.h"
+#include "core/SC_SyncPageIDS.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkPointManagerServices.h"
 #include "pointmodels/LoopCalibrateStatusModelItem.h"
@@ -10,6 +11,7 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90048.h"
+#include "widgets/TextIds.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
@@ -18,9 +20,7 @@
 
 namespace {
 
-constexpr int LoopStatusBucket = 148;
 constexpr int LoopCalibrationTitle = 28;
-constexpr int CalibrateKey = 7;
 constexpr int RowHeight = 50;
 
 } // namespace
@@ -45,11 +45,11 @@ AUK_30105::AUK_30105(int accessLevel, int userLevel, quint8 panel, QWidget *pare
     bar->setLeftButtonVisible(false);
     bar->setMiddleButtonVisible(false);
     bar->setRightButtonVisible(false);
-    bar->setLeftButtonTextById(CalibrateKey);
+    bar->setLeftButtonTextById(TextIds::SoftKey::Calibrate);
     // Nothing here is printed.
     disconnect(bar, &AUK_90006::rightButtonClicked, nullptr, nullptr);
 
-    BucketMaster::instance()->connectBucketUpdated(LoopStatusBucket, this, [this] { updateCalibrateStatus(); });
+    BucketMaster::instance()->connectBucketUpdated(SC_SyncPageIDS::eLoopStatusValues, this, [this] { updateCalibrateStatus(); });
     m_model.refresh(m_panel);
     m_viewer.setModel(&m_model, &m_delegate);
     connect(&m_viewer, &LoopCalibrateStatusViewer::editorSelectionChanged, this, &AUK_30105::updateLozengeBar);

@@ -9,6 +9,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/SoftKeyIds.h"
+#include "widgets/TextIds.h"
 
 #include <QCoreApplication>
 #include <QStackedWidget>
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int FlashTitle = 2;
 constexpr int BusTitle = 3;
-constexpr int ClearKey = 9;
-constexpr int RefreshKey = 38;
 constexpr int CommsPrinterOption = 25;
 
 } // namespace
@@ -57,8 +56,8 @@ AUK_30121::AUK_30121(TC::panel_t panel, int type, QWidget *parent)
     connect(m_model.data(), &AdvancedStatsModel::countUpdated, m_cardView, &AUK_90022::modelSizeChanged);
     m_lozengeBar->raise();
 
-    m_lozengeBar->setLeftButtonTextById(ClearKey);
-    m_lozengeBar->setMiddleButtonTextById(RefreshKey);
+    m_lozengeBar->setLeftButtonTextById(TextIds::SoftKey::Clear);
+    m_lozengeBar->setMiddleButtonTextById(TextIds::SoftKey::Refresh);
     m_lozengeBar->setRightButtonTextById(printsOnPanel() ? PrintKey : SaveKey);
     connect(m_lozengeBar, &AUK_90006::leftButtonClicked, this, &AUK_30121::sendReset);
     connect(m_lozengeBar, &AUK_90006::middleButtonClicked, this, &AUK_30121::sendRefresh);

@@ -8,6 +8,7 @@
 #include "session/Security.h"
 #include "widgets/FontRepository.h"
 #include "widgets/SoftKeyIds.h"
+#include "widgets/TextIds.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int CancelKey = 3;
 constexpr int RestartKey = 11;
 const QString ScanScreen = QStringLiteral("AUK_30045");
 
@@ -83,7 +83,7 @@ AUK_40016::AUK_40016(AutoConfig *autoConfig, QWidget *parent)
     m_counters->hide();
 
     setTitle(pleaseWait());
-    setRightButtonTextById(CancelKey);
+    setRightButtonTextById(TextIds::PopupKey::Cancel);
     if (m_autoConfig) {
         connect(m_autoConfig, &AutoConfig::summary, this, &AUK_40016::setCounters);
         connect(m_autoConfig, &AutoConfig::error, this, &AUK_40016::showGenericError);
@@ -111,12 +111,12 @@ void AUK_40016::showMessage(const QString &title, const QString &message, int ri
 
 void AUK_40016::showLookingForDevices()
 {
-    showMessage(pleaseWait(), tr("_LOOKING_FOR_NEW_DEVICES_POPUPTALL3BODY"), CancelKey);
+    showMessage(pleaseWait(), tr("_LOOKING_FOR_NEW_DEVICES_POPUPTALL3BODY"), TextIds::PopupKey::Cancel);
 }
 
 void AUK_40016::showApplyingChanges()
 {
-    showMessage(pleaseWait(), tr("_APPLYING_CHANGES_POPUPTALL3BODY"), CancelKey);
+    showMessage(pleaseWait(), tr("_APPLYING_CHANGES_POPUPTALL3BODY"), TextIds::PopupKey::Cancel);
 }
 
 void AUK_40016::showGenericError()

@@ -2,17 +2,12 @@
 
 #include "core/BucketMaster.h"
 #include "core/SC_SyncPageIDS.h"
+#include "core/TCTypes.h"
 #include "link/SyncClient.h"
 #include "paneldata/PointAddressing.h"
 #include "pointmodels/model.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr int AllLoopsEntry = 255;
-
-} // namespace
 
 RestartLoopsExecutor::RestartLoopsExecutor(quint8 panel, const QSet<int> &loops, QObject *parent)
     : CommonCommissioningShutdownExecutor(panel, 0, parent)
@@ -32,7 +27,7 @@ void RestartLoopsExecutor::execute()
     QList<int> loops = m_loopsToRestart.values();
     std::sort(loops.begin(), loops.end());
     for (const int loop : qAsConst(loops)) {
-        if (loop != AllLoopsEntry && model::loopShutdownBit(loop, bits) > 0)
+        if (loop != TC::cAllLoops && model::loopShutdownBit(loop, bits) > 0)
             m_pendingLoops.append(loop);
     }
     m_loopsToRestart.clear();

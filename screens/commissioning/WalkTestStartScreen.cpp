@@ -19,6 +19,7 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90004.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/TextIds.h"
 #include "widgets/WalkTestIcons.h"
 #include "widgets/SoftKeyIds.h"
 
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int WalkTestTitle = 45;
 constexpr int SendDelayMs = 10;
 constexpr int InProgressMessage = 117;
 constexpr int SoundersMap = 135;
@@ -47,7 +47,7 @@ WalkTestStartScreen::WalkTestStartScreen(const char *name, QWidget *parent)
     setObjectName(QLatin1String(name));
     setWalkTestIcons(this);
     setFixedFlavour(1, YELLOW);
-    setTitleById(WalkTestTitle);
+    setTitleById(TextIds::HeaderTitle::WalkTest);
     m_filterModel.hidePanelsInWalkTest = true;
     m_sendDelay->setSingleShot(true);
     connect(m_sendDelay, &SC_Timer::timeout, this, &WalkTestStartScreen::sendWalkTestCommand);

@@ -13,14 +13,13 @@
 #include "session/Security.h"
 #include "widgets/AUK_90002.h"
 #include "widgets/AUK_90004.h"
+#include "widgets/AUK_90004Base.h"
+#include "widgets/TextIds.h"
 
 namespace {
 
-constexpr int ForceTitle = 62;
-constexpr int StatusText = 63;
 constexpr int ZonePointsText = 76;
 constexpr int SingleAddressText = 61;
-constexpr int CounterKind = 1000;
 
 const int CountedMaps[] = {DataMapPages::OutputsForcedOn, DataMapPages::InputsForcedOn, DataMapPages::OutputsForcedOff,
                            DataMapPages::InputsForcedOff, DataMapPages::OutputsPulse1,  DataMapPages::OutputsPulse2};
@@ -33,7 +32,7 @@ AUK_30004::AUK_30004(QWidget *parent)
     setObjectName(QStringLiteral("AUK_30004"));
     resize(640, 480);
     setForceIcons(this);
-    m_statusButton = addMenuIconButton(this, "statusButton", "AUK_80074_status_lrg_white.png", StatusText);
+    m_statusButton = addMenuIconButton(this, "statusButton", "AUK_80074_status_lrg_white.png", TextIds::IconButton::Status);
     m_forceStatus = new AUK_90004(this);
     m_forceStatus->setObjectName(QStringLiteral("forceStatus"));
     m_forceStatus->resize(210, 338);
@@ -45,17 +44,17 @@ AUK_30004::AUK_30004(QWidget *parent)
     connect(m_forceStatus, &BaseButton::clicked, this, &AUK_30004::on_forceStatus_clicked);
     connect(m_statusButton, &BaseButton::clicked, this, &AUK_30004::on_statusButton_clicked);
     connect(m_zonePointsButton, &BaseButton::clicked, this, &AUK_30004::on_zonePointsButton_clicked);
-    setTitleById(ForceTitle);
+    setTitleById(TextIds::HeaderTitle::Force);
     arrangeIconButtons();
 
     m_forceStatus->setUseCountersZeroIcon(false);
     m_forceStatus->setCountersVisible(true);
     m_forceStatus->setMessagesVisible(false);
     m_forceStatus->setTitle(tr("_FORCE_STATUS_INFOTITLE"));
-    m_forceStatus->setMessage(0, tr("_FORCE_ON_INFOITEM"), CounterKind);
-    m_forceStatus->setMessage(1, tr("_FORCE_OFF_INFOITEM"), CounterKind);
-    m_forceStatus->setMessage(2, tr("_FORCE_P1_INFOITEM"), CounterKind);
-    m_forceStatus->setMessage(3, tr("_FORCE_P2_INFOITEM"), CounterKind);
+    m_forceStatus->setMessage(0, tr("_FORCE_ON_INFOITEM"), AUK_90004Base::LabelAndCount);
+    m_forceStatus->setMessage(1, tr("_FORCE_OFF_INFOITEM"), AUK_90004Base::LabelAndCount);
+    m_forceStatus->setMessage(2, tr("_FORCE_P1_INFOITEM"), AUK_90004Base::LabelAndCount);
+    m_forceStatus->setMessage(3, tr("_FORCE_P2_INFOITEM"), AUK_90004Base::LabelAndCount);
     m_forceStatus->setText(tr("_FORCE_WARNING_INFOMSG"));
     for (int page : CountedMaps)
         PointDataMapsConfiguration::instance()->connectMapUpdated(page, this, [this] { updateCounters(); });

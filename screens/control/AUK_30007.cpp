@@ -1,25 +1,22 @@
 #include "screens/control/AUK_30007.h"
 
 #include "core/ChannelAddress.h"
+#include "link/PointCommandCodes.h"
 #include "link/SC_PointsIndividual.h"
 #include "listscreens/ForceSelector.h"
+#include "pointmodels/FilteredRoles.h"
 #include "pointmodels/ForcePointFilter.h"
 #include "screens/control/ControlIcons.h"
 #include "screens/control/ForceRequest.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/TextIds.h"
 
 #include <QDebug>
 
 namespace {
 
-constexpr int ForceByAddressTitle = 62;
 constexpr int SingleForceKind = 6;
 constexpr int ToggleAction = 6;
-constexpr int ForceOn = 1;
-constexpr int Unforce = 0;
-constexpr int PointRole = 35;
-constexpr int ChannelAddressRole = 38;
-constexpr int ChannelNumberRole = 43;
 
 } // namespace
 
@@ -28,7 +25,7 @@ AUK_30007::AUK_30007(QWidget *parent)
     , m_forceSelector(new ForceSelector(&m_filterModel, buttonGroup(), this))
 {
     setObjectName(QStringLiteral("AUK_30007"));
-    setTitleById(ForceByAddressTitle);
+    setTitleById(TextIds::HeaderTitle::Force);
     addActionSelector(m_forceSelector);
     connect(m_forceSelector, &FilterSelector::valueChanged, this, &AUK_30007::forceSelectorValueChanged);
     connect(this, &ActionBySingleAddress::loopPointSelectionChanged, this, &AUK_30007::changeButtonTextForToggle);
@@ -66,7 +63,7 @@ void AUK_30007::forceSelectorValueChanged(int)
 void AUK_30007::changeButtonTextForToggle()
 {
     if (m_filterModel.forceAction == ToggleAction)
-        lozengeBar()->setLeftButtonText(ForceRequest::commandText(isPointForcedON() ? Unforce : ForceOn));
+        lozengeBar()->setLeftButtonText(ForceRequest::commandText(isPointForcedON() ? PointCommandCodes::Unforce : PointCommandCodes::ForceOn));
 }
 
 ForceRequest::ForcedOn AUK_30007::centredForcedOn() const
@@ -74,10 +71,10 @@ ForceRequest::ForcedOn AUK_30007::centredForcedOn() const
     const QModelIndex card = centredCard();
     if (!card.isValid())
         return ForceRequest::ForcedOn::Unknown;
-    const ChannelAddress channel(quint8(m_filterModel.channelKind), quint8(card.data(ChannelAddressRole).toUInt()),
-                                 quint8(card.data(ChannelNumberRole).toUInt()));
+    const ChannelAddress channel(quint8(m_filterModel.channelKind), quint8(card.data(FilteredRoles::LoopRole).toUInt()),
+                                 quint8(card.data(FilteredRoles::ChannelNumberRole).toUInt()));
     return ForceRequest::forcedOnState(m_filterModel.selectedPanel, m_filterModel.direction, channel,
-                                       quint8(card.data(PointRole).toUInt()));
+                                       quint8(card.data(FilteredRoles::PointRole).toUInt()));
 }
 
 bool AUK_30007::isPointForcedON()
@@ -102,8 +99,8 @@ void AUK_30007::executeAction()
             lozengeBar()->setLeftButtonVisible(false);
             return;
         }
-        forceType = state == ForceRequest::ForcedOn::Yes ? Unforce : ForceOn;
-        lozengeBar()->setLeftButtonText(ForceRequest::commandText(forceType == ForceOn ? Unforce : ForceOn));
+        forceType = state == ForceRequest::ForcedOn::Yes ? PointCommandCodes::Unforce : PointCommandCodes::ForceOn;
+        lozengeBar()->setLeftButtonText(ForceRequest::commandText(forceType == PointCommandCodes::ForceOn ? PointCommandCodes::Unforce : PointCommandCodes::ForceOn));
     } else {
         forceType = toForceActionIndex(action);
     }

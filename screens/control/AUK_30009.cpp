@@ -1,6 +1,8 @@
 #include "screens/control/AUK_30009.h"
 
 #include "core/BucketMaster.h"
+#include "core/SC_SyncPageIDS.h"
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "listscreens/DisableActionRule.h"
 #include "paneldata/PanelCounters.h"
@@ -14,6 +16,7 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90002.h"
 #include "widgets/AUK_90004.h"
+#include "widgets/AUK_90004Base.h"
 
 namespace {
 
@@ -23,10 +26,7 @@ constexpr int StatusKeyText = 63;
 constexpr int FunctionText = 29;
 constexpr int DevicesText = 21;
 constexpr int SingleAddressKeyText = 61;
-constexpr int CountsBucket = 5;
-constexpr quint8 SystemTotals = 254;
 constexpr int IsolationsRow = 2;
-constexpr int DisablementsCounterKind = 1000;
 
 } // namespace
 
@@ -58,9 +58,9 @@ AUK_30009::AUK_30009(QWidget *parent)
     m_isolations->setUseCountersZeroIcon(false);
     m_isolations->setTitle(tr("_ISOLATION_STATUS_INFOTITLE"));
     m_isolations->panelConnected(true, false);
-    m_isolations->setMessage(IsolationsRow, tr("_DISABLES_ON_INFOTEXT"), DisablementsCounterKind);
+    m_isolations->setMessage(IsolationsRow, tr("_DISABLES_ON_INFOTEXT"), AUK_90004Base::LabelAndCount);
     updateDisablements();
-    BucketMaster::instance()->connectBucketUpdated(CountsBucket, this, [this] { updateDisablements(); });
+    BucketMaster::instance()->connectBucketUpdated(SC_SyncPageIDS::ePanelStatusCounts, this, [this] { updateDisablements(); });
     arrangeIconButtons();
 }
 
@@ -93,7 +93,7 @@ void AUK_30009::on_devicesButton_clicked()
 
 void AUK_30009::updateDisablements()
 {
-    const int isolations = PanelCounters::instance()->disablements(SystemTotals);
+    const int isolations = PanelCounters::instance()->disablements(TC::cSystemTotals);
     m_isolations->setCounterNumber(IsolationsRow, isolations);
     m_yellowOnPanelActivity = isolations != 0;
     updatePageStatus();

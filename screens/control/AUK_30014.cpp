@@ -7,10 +7,10 @@
 #include "screens/popups/AUK_40064.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/TextIds.h"
 
 namespace {
 
-constexpr int DisablementsTitle = 61;
 constexpr int SingleDisableKind = 7;
 
 } // namespace
@@ -20,7 +20,7 @@ AUK_30014::AUK_30014(QWidget *parent)
     , m_disableSelector(new DisableSelector(&m_filterModel, buttonGroup(), this))
 {
     setObjectName(QStringLiteral("AUK_30014"));
-    setTitleById(DisablementsTitle);
+    setTitleById(TextIds::HeaderTitle::Disablements);
     setDisablementIcons(this);
     setFixedFlavour(1, YELLOW);
     addActionSelector(m_disableSelector);

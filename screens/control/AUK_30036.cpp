@@ -2,6 +2,8 @@
 
 #include "core/BucketKeys.h"
 #include "core/BucketMaster.h"
+#include "core/SC_SyncPageIDS.h"
+#include "core/TCTypes.h"
 #include "link/SyncClient.h"
 #include "pointmodels/model.h"
 #include "reports/AUK_30066.h"
@@ -30,10 +32,7 @@ constexpr int WalkTestLevel = 8;
 constexpr int ServiceDeviceLevel = 9;
 constexpr int PanelInformationLevel = 10;
 
-constexpr int StatusCountsBucket = 5;
 constexpr int TestCountsBucket = 42;
-// The counts over the whole site.
-constexpr TC::panel_t AllPanels = 254;
 
 enum Row { FireCycleRow, TestSiteRow, TestLocalRow, MaintenanceRow, BatteryRow };
 
@@ -85,7 +84,7 @@ AUK_30036::AUK_30036(int userLevel, QWidget *parent)
     m_showPanelInformation->setVisible(userLevel >= PanelInformationLevel);
 
     BucketMaster *store = BucketMaster::instance();
-    store->connectBucketUpdated(StatusCountsBucket, this, [this] { setInfoCounters(); });
+    store->connectBucketUpdated(SC_SyncPageIDS::ePanelStatusCounts, this, [this] { setInfoCounters(); });
     store->connectBucketUpdated(TestCountsBucket, this, [this] { setTestCycleCount(); });
     connect(SyncClient::instance(), &SyncClient::updateEnetConnectedToPanel, this, &AUK_30036::setFireCycleCount);
 
@@ -140,7 +139,7 @@ void AUK_30036::showSettingsScreen()
 
 void AUK_30036::setFireCycleCount()
 {
-    m_systemReview->setCounterNumber(FireCycleRow, model::instance()->panelEnteredAlarmCount(AllPanels));
+    m_systemReview->setCounterNumber(FireCycleRow, model::instance()->panelEnteredAlarmCount(TC::cSystemTotals));
 }
 
 void AUK_30036::setInfoCounters()
@@ -151,7 +150,7 @@ void AUK_30036::setInfoCounters()
 
 void AUK_30036::setTestCycleCount()
 {
-    m_systemReview->setCounterNumber(TestSiteRow, model::instance()->pointsOnTestCount(AllPanels));
+    m_systemReview->setCounterNumber(TestSiteRow, model::instance()->pointsOnTestCount(TC::cSystemTotals));
     // Not a number counts as none.
     const uint localTests =
         BucketMaster::instance()->getValue(TestCountsBucket, QLatin1String(BucketKeys::tstCntLocal)).toUInt();
@@ -165,6 +164,6 @@ void AUK_30036::showPanelInformation()
 
 void AUK_30036::setBatteryState()
 {
-    const char *text = batteryText(model::instance()->batteryStatus(AllPanels));
+    const char *text = batteryText(model::instance()->batteryStatus(TC::cSystemTotals));
     m_systemReview->setCounterText(BatteryRow, text ? tr(text) : QString());
 }

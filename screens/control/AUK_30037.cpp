@@ -2,6 +2,8 @@
 
 #include "core/BucketKeys.h"
 #include "core/BucketMaster.h"
+#include "core/SC_SyncPageIDS.h"
+#include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "pointmodels/model.h"
 #include "reports/AUK_30107.h"
@@ -26,11 +28,8 @@ constexpr int PointSettingsText = 48;
 constexpr int InformationTextText = 32;
 constexpr int PrinterSettingsText = 49;
 
-constexpr int SettingsAccessLevel = 3;
 constexpr int DateAndTimeUserLevel = 6;
 constexpr int PointSettingsUserLevel = 12;
-
-constexpr int GlobalBucket = 41;
 
 } // namespace
 
@@ -69,7 +68,7 @@ AUK_30037::AUK_30037(int accessLevel, int userLevel, QWidget *parent)
     connect(m_informationTextButton, &BaseButton::clicked, this, &AUK_30037::showInformationTextScreen);
     connect(m_printerSettingsButton, &BaseButton::clicked, this, &AUK_30037::showPrinterSettingsScreen);
 
-    const bool settingsAccess = accessLevel >= SettingsAccessLevel;
+    const bool settingsAccess = accessLevel >= TESKEnumHolder::EN54_LOGGED_IN;
     m_pointSettingsButton->setVisible(settingsAccess && userLevel >= PointSettingsUserLevel
                                       && !TeskGlobalConfig::instance()->isPointSettingsLocked()
                                       && !SystemState::instance()->isFireActive());
@@ -89,7 +88,7 @@ void AUK_30037::showPointSettingsScreen()
 // there.
 void AUK_30037::showDateAndTimeScreen()
 {
-    const QString node = BucketMaster::instance()->getValue(GlobalBucket, QLatin1String(BucketKeys::timeKeeprNodeID));
+    const QString node = BucketMaster::instance()->getValue(SC_SyncPageIDS::eGlobalConfigDetails, QLatin1String(BucketKeys::timeKeeprNodeID));
     const auto timekeeper = quint8(node.toUInt() & 0xFF);
     if (timekeeper != 0 && timekeeper != model::instance()->localPanel())
         PageStack::instance()->push(new AUK_40038(timekeeper, nullptr));

@@ -18,6 +18,7 @@
 #include "session/PageStack.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90002.h"
+#include "widgets/TextIds.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ constexpr int UpdateGuiText = 71;
 constexpr int ServiceReportsRestriction = 2048;
 constexpr int CardWritingRestriction = 0x8000;
 
-constexpr int CancelKey = 3;
 constexpr int OkKey = 10;
 constexpr int PresentCardMessage = 5;
 constexpr int WriteFailedMessage = 11;
@@ -135,7 +135,7 @@ void AUK_30049::rfidWriteInProgress()
     m_resultPopup->setRightButtonVisible(true);
     connect(m_resultPopup, &BasePopup::rightButtonClicked, this, &AUK_30049::endWrite);
     connect(m_resultPopup, &BasePopup::rightButtonClicked, m_resultPopup, &AUK_40040::cancelClicked);
-    m_resultPopup->setRightButtonTextById(CancelKey);
+    m_resultPopup->setRightButtonTextById(TextIds::PopupKey::Cancel);
     m_resultPopup->setTitle(tr("_WRITE_RFID_POPUPTITLE"));
     m_resultPopup->setBottomVisible(false);
     m_resultPopup->setMiddleMessage(PresentCardMessage, false);

@@ -6,11 +6,10 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90002.h"
 #include "widgets/EventLogIcons.h"
+#include "widgets/TextIds.h"
 
 namespace {
 
-constexpr int EventLogTitle = 8;
-constexpr int StatusText = 63;
 constexpr int DateTimeText = 16;
 constexpr int DateTimeUserLevel = 2;
 
@@ -22,11 +21,11 @@ AUK_30067::AUK_30067(int userLevel, QWidget *parent)
     setObjectName(QStringLiteral("AUK_30067"));
     resize(640, 480);
     setEventLogIcons(this);
-    m_statusButton = addMenuIconButton(this, "statusButton", "AUK_80074_status_lrg_white.png", StatusText);
+    m_statusButton = addMenuIconButton(this, "statusButton", "AUK_80074_status_lrg_white.png", TextIds::IconButton::Status);
     m_dateTimeButton = addMenuIconButton(this, "dateTimeButton", "AUK_80172_date_time_lrg_white.png", DateTimeText);
     connect(m_statusButton, &BaseButton::clicked, this, &AUK_30067::showEventLogByStatus);
     connect(m_dateTimeButton, &BaseButton::clicked, this, &AUK_30067::showEventLogByDateTime);
-    setTitleById(EventLogTitle);
+    setTitleById(TextIds::HeaderTitle::EventLog);
     m_dateTimeButton->setVisible(userLevel >= DateTimeUserLevel);
     arrangeIconButtons();
 }

@@ -3,6 +3,7 @@
 #include "core/DataMapPages.h"
 #include "core/PointDataMapsConfiguration.h"
 #include "core/TeskGlobalConfig.h"
+#include "link/PointCommandCodes.h"
 #include "link/PointValueDetails.h"
 #include "link/SC_PointsIndividual.h"
 #include "link/SyncClient.h"
@@ -35,9 +36,6 @@ constexpr int OutputsReport = 5;
 constexpr int InputsView = 1;
 constexpr int OutputsView = 2;
 constexpr int NoIsolateCommand = 4;
-constexpr int Enable = 0;
-constexpr int Disable = 1;
-constexpr int Unforce = 0;
 constexpr TC::panel_t AllForcedPanels = 255;
 // The first byte of a point's values: bit 2 its input disabled, bit 3 its
 // output.
@@ -217,7 +215,7 @@ void AUK_30103::dataArrived(SimplePointInfo info)
         const quint8 bit = m_viewKind == InputsView ? InputDisabledBit : OutputDisabledBit;
         const bool disabled = currentModel()->fetcher().getPointValues(info, values) && (values.statusBits & bit);
         bar->setLeftButtonTextById(disabled ? EnableKey : DisableKey);
-        m_isolateCommand = disabled ? Enable : Disable;
+        m_isolateCommand = disabled ? PointCommandCodes::Enable : PointCommandCodes::Disable;
         bar->setLeftButtonEnabled(true);
     } else {
         m_isolateCommand = NoIsolateCommand;
@@ -244,14 +242,14 @@ void AUK_30103::unForcePoint()
     SimplePointInfo point;
     if (!centredPoint(point))
         return;
-    QPointer<AUK_40008> popup = new AUK_40008(1, forceProgressTitle(Unforce), forceCompletionText(Unforce), nullptr);
+    QPointer<AUK_40008> popup = new AUK_40008(1, forceProgressTitle(PointCommandCodes::Unforce), forceCompletionText(PointCommandCodes::Unforce), nullptr);
     connect(popup.data(), &BasePopup::rightButtonClicked, PageStack::instance(), qOverload<>(&PageStack::pop));
     PageStack::instance()->push(popup.data());
     QCoreApplication::processEvents();
     if (m_viewKind == InputsView)
-        SyncClient::instance()->sendForcePoints(Unforce, onePoint(point));
+        SyncClient::instance()->sendForcePoints(PointCommandCodes::Unforce, onePoint(point));
     else
-        SyncClient::instance()->sendForcePointsAction(Unforce, onePoint(point));
+        SyncClient::instance()->sendForcePointsAction(PointCommandCodes::Unforce, onePoint(point));
     if (!popup)
         return;
     popup->tasksCompleted(1);

@@ -10,6 +10,7 @@
 #include "listscreens/PointTypeSelector.h"
 #include "listscreens/RegionSelector.h"
 #include "listscreens/StackedSelector.h"
+#include "pointmodels/FilteredRoles.h"
 #include "screens/popups/AUK_40035.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
@@ -26,10 +27,6 @@ enum Location : int { Loop = 0, LocalIo = 1, Rbus = 2, Lnet = 3, Sbus = 4, NonLo
 
 constexpr int DisplayLocationRole = 45;
 constexpr int ActionTextRole = 46;
-constexpr int PanelRole = 33;
-constexpr int PointRole = 35;
-constexpr int ChannelAddressRole = 38;
-constexpr int ChannelNumberRole = 43;
 constexpr int ToggleAction = 6;
 constexpr int InvalidPointAddressCode = 14;
 
@@ -208,7 +205,7 @@ void ActionBySingleAddress::addressSelectorChanged(int count)
     int row = 0;
     if (target >= 0) {
         row = points.rowAtOrAfterPoint(target);
-        if (points.index(row, 0).data(PointRole).toInt() != target)
+        if (points.index(row, 0).data(FilteredRoles::PointRole).toInt() != target)
             showMissingAddress();
     }
     m_cardList.listView()->scrollTo(points.index(row, 0), QAbstractItemView::PositionAtCenter);
@@ -234,9 +231,9 @@ bool ActionBySingleAddress::centredPoint(SC_PointsIndividual &points) const
     const QModelIndex card = centredCard();
     if (!card.isValid())
         return false;
-    points.setPanel(quint8(card.data(PanelRole).toUInt()));
+    points.setPanel(quint8(card.data(FilteredRoles::PanelRole).toUInt()));
     points.addPoint(quint8(m_filterModel.channelKind), m_filterModel.channelAddress,
-                    quint8(m_filterModel.channelNumber), quint8(card.data(PointRole).toUInt()));
+                    quint8(m_filterModel.channelNumber), quint8(card.data(FilteredRoles::PointRole).toUInt()));
     return true;
 }
 
@@ -245,9 +242,9 @@ void ActionBySingleAddress::pointListViewSelectionChanged()
     const QModelIndex card = centredCard();
     if (!card.isValid())
         return;
-    const int point = card.data(PointRole).toInt();
-    const int channelAddress = card.data(ChannelAddressRole).toInt();
-    const int channelNumber = card.data(ChannelNumberRole).toInt();
+    const int point = card.data(FilteredRoles::PointRole).toInt();
+    const int channelAddress = card.data(FilteredRoles::LoopRole).toInt();
+    const int channelNumber = card.data(FilteredRoles::ChannelNumberRole).toInt();
     switch (m_locationSelector->selectedLocation()) {
     case Loop:
         m_pointAddressSelector->setAddress(zeroPadded(point, 3));

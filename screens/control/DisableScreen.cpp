@@ -8,17 +8,12 @@
 #include "screens/popups/AUK_40064.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
-
-namespace {
-
-constexpr int DisablementsTitle = 61;
-
-} // namespace
+#include "widgets/TextIds.h"
 
 DisableScreen::DisableScreen(const Kind &kind, QWidget *parent)
     : ZoneActionScreen(QLatin1String(kind.name), kind.pointsKind, parent)
 {
-    setTitleById(DisablementsTitle);
+    setTitleById(TextIds::HeaderTitle::Disablements);
     setDisablementIcons(this);
     setFixedFlavour(1, YELLOW);
     m_filterModel.direction = kind.direction;

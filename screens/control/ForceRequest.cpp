@@ -4,6 +4,7 @@
 #include "core/DataMapPages.h"
 #include "core/PointCoreConfiguration.h"
 #include "core/PointDataMapsConfiguration.h"
+#include "link/PointCommandCodes.h"
 #include "link/SC_PointsIndividual.h"
 #include "link/SyncClient.h"
 #include "listscreens/AUK_10017.h"
@@ -15,9 +16,6 @@
 #include <QPointer>
 
 namespace {
-
-constexpr int Inputs = 1;
-constexpr int ForceOn = 1;
 
 const char *const ForceOnItemKey = QT_TRANSLATE_NOOP("ForceSelector", "_FORCE_ON_LISTITEM");
 const char *const UnforceItemKey = QT_TRANSLATE_NOOP("ForceSelector", "_UNFORCE_LISTITEM");
@@ -39,14 +37,14 @@ ForcedOn forcedOnState(quint8 panel, int direction, const ChannelAddress &channe
 {
     if (!hasConfiguredPoint(panel))
         return ForcedOn::Unknown;
-    const int page = direction == Inputs ? DataMapPages::InputsForcedOn : DataMapPages::OutputsForcedOn;
+    const int page = direction == PointCommandCodes::Inputs ? DataMapPages::InputsForcedOn : DataMapPages::OutputsForcedOn;
     return PointDataMapsConfiguration::instance()->testPoint(page, panel, channel, point) ? ForcedOn::Yes
                                                                                           : ForcedOn::No;
 }
 
 QString commandText(int forceType)
 {
-    return QCoreApplication::translate("ForceSelector", forceType == ForceOn ? ForceOnItemKey : UnforceItemKey);
+    return QCoreApplication::translate("ForceSelector", forceType == PointCommandCodes::ForceOn ? ForceOnItemKey : UnforceItemKey);
 }
 
 void send(AUK_10017 *screen, int forceType, int direction, const SC_PointsIndividual &points)
@@ -59,7 +57,7 @@ void send(AUK_10017 *screen, int forceType, int direction, const SC_PointsIndivi
     PageStack::instance()->push(popup.data());
     // The popup is drawn before the sender holds the event loop.
     QCoreApplication::processEvents();
-    if (direction == Inputs)
+    if (direction == PointCommandCodes::Inputs)
         SyncClient::instance()->sendForcePoints(quint8(forceType), points);
     else
         SyncClient::instance()->sendForcePointsAction(quint8(forceType), points);

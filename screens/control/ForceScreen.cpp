@@ -1,6 +1,7 @@
 #include "screens/control/ForceScreen.h"
 
 #include "core/ChannelAddress.h"
+#include "link/PointCommandCodes.h"
 #include "link/SC_PointsIndividual.h"
 #include "listscreens/ForceSelector.h"
 #include "listscreens/PointsSelector.h"
@@ -9,15 +10,13 @@
 #include "screens/control/ControlIcons.h"
 #include "screens/control/ForceRequest.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/TextIds.h"
 
 #include <QDebug>
 
 namespace {
 
-constexpr int ForceTitle = 62;
 constexpr int ForceToggleAction = 6;
-constexpr int ForceOnAction = 1;
-constexpr int Unforce = 0;
 
 } // namespace
 
@@ -25,7 +24,7 @@ ForceScreen::ForceScreen(const QString &name, int pointsKind, bool byStatus, QWi
     : ZoneActionScreen(name, pointsKind, parent)
     , m_byStatus(byStatus)
 {
-    setTitleById(ForceTitle);
+    setTitleById(TextIds::HeaderTitle::Force);
     if (byStatus)
         m_filterModel.statusMask = 0xFFFF;
     addZoneSelectors(ZoneChoice::Single);
@@ -78,9 +77,9 @@ int ForceScreen::getForceCommandForToggle()
     const ChannelAddress channel(first.channelKind, first.channelAddress, first.channelNumber);
     switch (ForceRequest::forcedOnState(m_filterModel.selectedPanel, m_filterModel.direction, channel, first.point)) {
     case ForceRequest::ForcedOn::Yes:
-        return Unforce;
+        return PointCommandCodes::Unforce;
     case ForceRequest::ForcedOn::No:
-        return ForceOnAction;
+        return PointCommandCodes::ForceOn;
     default:
         return UnresolvedToggle;
     }
@@ -91,7 +90,7 @@ void ForceScreen::showToggleCommand(int forceType)
 {
     if (m_byStatus)
         return;
-    lozengeBar()->setLeftButtonText(ForceRequest::commandText(forceType == ForceOnAction ? Unforce : ForceOnAction));
+    lozengeBar()->setLeftButtonText(ForceRequest::commandText(forceType == PointCommandCodes::ForceOn ? PointCommandCodes::Unforce : PointCommandCodes::ForceOn));
 }
 
 void ForceScreen::sendSlot()

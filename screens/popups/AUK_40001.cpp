@@ -11,12 +11,12 @@
 #include "widgets/KeypadButton.h"
 #include "widgets/Page.h"
 #include "widgets/PopupKeyIds.h"
+#include "widgets/TextIds.h"
 
 #include <QLabel>
 
 namespace {
 
-constexpr int LoginTitleId = 1;
 constexpr int StartupLoginTitleId = 2;
 constexpr int WriteRfidTitleId = 6;
 constexpr int WritePopupKeyId = 12;
@@ -51,7 +51,7 @@ QLabel *textLabel(QWidget *parent, const char *name, const QRect &geometry)
 } // namespace
 
 AUK_40001::AUK_40001(bool rfidWriteMode, bool noDirectLogin, QWidget *parent)
-    : AUK_20001(LoginTitleId, parent)
+    : AUK_20001(TextIds::PopupTitle::Login, parent)
     , m_entry(Places, QLatin1Char(' '))
     , m_boxPixmap(QLatin1String(BoxImage))
     , m_boxSelectedPixmap(QStringLiteral("../resources/Buttons/AUK_80035_login_number_box_selected.png"))
@@ -196,7 +196,7 @@ void AUK_40001::retranslateUi()
     if (isMasterPanel())
         setTitleById(StartupLoginTitleId);
     else
-        setTitleById(m_rfidWriteMode ? WriteRfidTitleId : LoginTitleId);
+        setTitleById(m_rfidWriteMode ? WriteRfidTitleId : TextIds::PopupTitle::Login);
 }
 
 // Blanks kept: the link reads exactly two characters.

@@ -10,6 +10,7 @@
 #include "widgets/AUK_90003.h"
 #include "widgets/PaletteRepository.h"
 #include "widgets/PopupKeyIds.h"
+#include "widgets/TextIds.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int DisablePopupKeyId = 6;
-constexpr int EnablePopupKeyId = 8;
 
 // What OK does: send individual points, send a zone wildcard per row, or ask
 // the controller to update the signalling points' status.
@@ -195,7 +195,7 @@ void AUK_40009::applyType()
     const TypeRow &row = rowOf(m_type);
     setLeftButtonTextById(DisablePopupKeyId);
     if (row.enableKey)
-        setLeftButtonTextById(EnablePopupKeyId);
+        setLeftButtonTextById(TextIds::PopupKey::Enable);
     if (row.title)
         setTitle(QCoreApplication::translate(row.titleContext, row.title));
     if (row.selectedText)

@@ -3,12 +3,12 @@
 #include "session/PageStack.h"
 #include "widgets/PaletteRepository.h"
 #include "widgets/PopupKeyIds.h"
+#include "widgets/TextIds.h"
 
 #include <QLabel>
 
 namespace {
 
-constexpr int LoginTitleId = 1;
 // The left key is hidden and nothing listens to it: the press changes nothing.
 constexpr int AutoPressMs = 5000;
 
@@ -23,7 +23,7 @@ QLabel *label(QWidget *parent, const char *name, const QRect &geometry)
 } // namespace
 
 AUK_40025::AUK_40025(QWidget *parent)
-    : AUK_20001(LoginTitleId, parent)
+    : AUK_20001(TextIds::PopupTitle::Login, parent)
     , m_lblBG(label(this, "lblBG", QRect(36, 55, 150, 275)))
     , m_lblIcon(label(this, "lblIcon", QRect(70, 152, 80, 81)))
     , m_lblHelp(label(this, "lblHelp", QRect(210, 79, 356, 227)))

@@ -1,5 +1,6 @@
 #include "screens/popups/AUK_40031.h"
 
+#include "screens/popups/AUK_40040.h"
 #include "session/PageStack.h"
 #include "widgets/FontRepository.h"
 
@@ -34,11 +35,9 @@ const ServiceMessageKind Kinds[] = {
 };
 
 constexpr int ConfigurationChanged = 11;
-constexpr int UsbReadWait = 12;
 constexpr int FirstLoopCalibration = 13;
 constexpr int LastLoopCalibration = 15;
 constexpr int CallerTexts = 16;
-constexpr int BadConfigTopId = 25;
 
 // Callers end every line of their texts; the last line break would only
 // add an empty line below the label's room.
@@ -77,7 +76,7 @@ void AUK_40031::setKind(int kind)
     setTopText(QString());
     setMiddleText(QString());
     if (kind == CallerTexts) {
-        setTopMessage(BadConfigTopId);
+        setTopMessage(AUK_40040::BadConfigTopId);
         setMiddleFont(FontRepository::instance()->normal15());
         setMiddleText(withoutLastLineBreak(m_firstText));
         setBottomLines(withoutLastLineBreak(m_secondText));
@@ -87,7 +86,7 @@ void AUK_40031::setKind(int kind)
     if (kind == ConfigurationChanged) {
         setShadowVisible(true);
         connect(this, &BasePopup::rightButtonClicked, this, &AUK_40031::ok, Qt::UniqueConnection);
-    } else if (kind == UsbReadWait) {
+    } else if (kind == AUK_40031::UsbReadWait) {
         hideButtons();
     } else if (kind >= FirstLoopCalibration && kind <= LastLoopCalibration) {
         setRightButtonVisible(true);

@@ -11,6 +11,9 @@ class AUK_40031 final : public AUK_40040
     Q_OBJECT
 
 public:
+    // The kind that waits for a USB stick to be read.
+    static constexpr int UsbReadWait = 12;
+
     AUK_40031(int kind, bool closeOnKey, QWidget *parent, const QString &firstText = QString(),
               const QString &secondText = QString());
 

@@ -211,9 +211,7 @@ bool isBoldBottomId(int id)
 }
 
 constexpr int KillWalkTestWarningTopId = 12;
-constexpr int BadConfigTopId = 25;
 constexpr int KillWalkTestWarningBottomId = 34;
-
 
 // A line switched to its alternative label: the ordinary one is disabled
 // and the text goes to the alternative.
@@ -252,7 +250,7 @@ void AUK_40040::setTopMessage(int id)
 {
     m_form->topLabel->setFont(FontRepository::instance()->bold15());
     const QString text = topTable().text(id);
-    if (id == BadConfigTopId)
+    if (id == AUK_40040::BadConfigTopId)
         m_form->topLabel->setFont(FontRepository::instance()->normal15());
     if (id == KillWalkTestWarningTopId) {
         writeAlternative(m_form->topLabel, m_form->topLabel212, text);

@@ -13,6 +13,9 @@ class AUK_40040 : public AUK_20003
     Q_OBJECT
 
 public:
+    // The top message of a configuration the controller refused.
+    static constexpr int BadConfigTopId = 25;
+
     AUK_40040(QWidget *parent, bool connectButtons, bool closeOnCompletion);
     ~AUK_40040() override;
 

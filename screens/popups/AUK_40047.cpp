@@ -3,6 +3,7 @@
 #include "core/BucketMaster.h"
 #include "core/GlobalConstants.h"
 #include "core/PanelConfiguration.h"
+#include "core/SC_SyncPageIDS.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/SWVersions.h"
 #include "pointmodels/model.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int SoftwareVersionsBucket = 4;
 constexpr int VersionRows = 4;
 
 const char *const VersionTitleKeys[VersionRows] = {
@@ -108,7 +108,7 @@ AUK_40047::AUK_40047(int context, QWidget *parent)
     updateLanguage();
     setVersionText();
     connect(TeskGlobalConfig::instance(), &TeskGlobalConfig::updateLanguage, this, &AUK_40047::updateLanguage);
-    BucketMaster::instance()->connectBucketUpdated(SoftwareVersionsBucket, this, [this] { setVersionText(); });
+    BucketMaster::instance()->connectBucketUpdated(SC_SyncPageIDS::eEquipmentSoftwareVersions, this, [this] { setVersionText(); });
 }
 
 AUK_40047::~AUK_40047()

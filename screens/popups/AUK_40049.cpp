@@ -11,6 +11,7 @@
 #include "widgets/AUK_90003.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PopupKeyIds.h"
+#include "widgets/TextIds.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int EnablePopupKeyId = 8;
 constexpr int BothDirections = 3;
 
 enum Role : int {
@@ -74,7 +74,7 @@ AUK_40049::AUK_40049(const QModelIndex &index, QObject *owner, AUK_40064 *warnin
     connect(this, &BasePopup::leftButtonClicked, this, &AUK_40049::Ok);
     connect(this, &BasePopup::rightButtonClicked, this, &AUK_40049::Cancel);
     m_allNormalItem->setText(tr("_ALL_NORMAL_323_32_BODYTEXTSTYLE") + QStringLiteral(" (%1)").arg(normalPointCount()));
-    setLeftButtonTextById(EnablePopupKeyId);
+    setLeftButtonTextById(TextIds::PopupKey::Enable);
     setRightButtonTextById(CancelPopupKeyId);
     setTitle(tr("_GENERAL_DISABLES_POPUPTITLE"));
     m_secondaryTitle->setText(tr("_GENERAL_DISABLES_POPUPTITLE"));

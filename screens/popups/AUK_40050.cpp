@@ -1,6 +1,7 @@
 #include "screens/popups/AUK_40050.h"
 
 #include "core/GlobalConstants.h"
+#include "core/GuiMode.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
 #include "session/PageStack.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int NameColumnWidth = 207;
-constexpr int EthernetWithBackup = 1;
 
 QString tr40050(const char *key)
 {
@@ -83,7 +83,7 @@ AUK_40050::AUK_40050(QWidget *parent)
     appendRow(QT_TRANSLATE_NOOP("AUK_40050", "_GUI_BOOT_200_40_INFOTEXTSTYLE"), bootVersion(bootVersionText()));
     const int mode = SystemState::instance()->guiMode();
     appendRow(QT_TRANSLATE_NOOP("AUK_40050", "_GUI_MODE_200_40_INFOTEXTSTYLE"), guiModeText(mode));
-    if (mode == 0 || mode == EthernetWithBackup)
+    if (mode == 0 || mode == GuiMode::EthernetWithBackup)
         appendNetworkRows();
     if (mode != 0)
         appendBusRows();

@@ -2,6 +2,7 @@
 
 #include "core/BucketKeys.h"
 #include "core/BucketMaster.h"
+#include "core/SC_SyncPageIDS.h"
 #include "screens/popups/PopupOptions.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90003.h"
@@ -15,7 +16,6 @@ namespace {
 
 using PopupOptions::optionItem;
 
-constexpr int CommissioningBucket = 27;
 // The panel isolates its non-LED outputs for two hours at most.
 constexpr int LongestTimeoutSeconds = 7200;
 
@@ -56,7 +56,7 @@ AUK_40053::AUK_40053(quint8 panel, QWidget *parent)
     connect(this, &BasePopup::rightButtonClicked, this, &AUK_40053::Cancel);
     setLeftButtonTextById(OkPopupKeyId);
     setRightButtonTextById(CancelPopupKeyId);
-    BucketMaster::instance()->connectBucketUpdated(CommissioningBucket, this, [this] { updateTimeoutString(); });
+    BucketMaster::instance()->connectBucketUpdated(SC_SyncPageIDS::eCommissioning, this, [this] { updateTimeoutString(); });
 }
 
 void AUK_40053::Ok()
@@ -82,7 +82,7 @@ void AUK_40053::Cancel()
 // as invalid rather than as a time.
 void AUK_40053::updateTimeoutString()
 {
-    const QString value = BucketMaster::instance()->getValue(CommissioningBucket,
+    const QString value = BucketMaster::instance()->getValue(SC_SyncPageIDS::eCommissioning,
                                                              BucketKeys::panelKey(m_panel, BucketKeys::optReEnbleTmr));
     const QString time = timeLeft(value);
     m_secondaryTitle->setText(tr("_TIMEOUT_IN_POPUPTITLE") + QStringLiteral(": ")

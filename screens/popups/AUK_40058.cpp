@@ -1,5 +1,6 @@
 #include "screens/popups/AUK_40058.h"
 
+#include "core/GuiMode.h"
 #include "screens/popups/AUK_40035.h"
 #include "session/PageStack.h"
 #include "session/SystemState.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int EthernetMode = 0;
-constexpr int RbusRepeaterMode = 2;
 constexpr int FileErrorKind = 8;
 constexpr int ConfigurationErrorMessage = 16;
 
@@ -81,8 +80,8 @@ AUK_40058::AUK_40058(int guiMode, int rbusAddress, int rbusMode, int zonalLedMod
             knownMode ? tr(GuiModeTexts[guiMode]) : QString());
     formLine(this, 2, 162);
     // The bus settings only for the modes on the front-panel bus.
-    const bool onBus = guiMode > EthernetMode;
-    const bool zonalLeds = guiMode == RbusRepeaterMode;
+    const bool onBus = guiMode > GuiMode::Ethernet;
+    const bool zonalLeds = guiMode == GuiMode::RbusRepeater;
     formRow(this, "rbusAddrText", "rbusAddr", 170, onBus ? tr("_RBUS_ADDRESS_200_50_INFOTEXTSTYLE") : QString(),
             onBus ? tr("_ADDRESS_POPUPSTATUS") + QLatin1Char(' ') + QString::number(rbusAddress) : QString());
     formLine(this, 3, 212)->setVisible(onBus);

@@ -1,10 +1,13 @@
 #include "screens/service/AUK_30030.h"
 
+#include "core/TCTypes.h"
+#include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/LkNetworkStats.h"
 #include "link/SyncClient.h"
 #include "listscreens/EventsSummaryViewer.h"
 #include "pointmodels/CountModel.h"
+#include "pointmodels/EventLogQueryModel.h"
 #include "pointmodels/model.h"
 #include "reports/PrintableModel.h"
 #include "screens/popups/AUK_40005.h"
@@ -16,26 +19,21 @@
 #include "widgets/AUK_90033.h"
 #include "widgets/SoftKeyIds.h"
 #include "session/Brands.h"
+#include "widgets/TextIds.h"
 
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int EthernetSummaryTitle = 53;
-constexpr int SaltmarshNetworkTitle = 50;
-constexpr int PanelNetworkTitle = 56;
 constexpr int RestartNetworkKey = 39;
 constexpr int DiagnosticsKey = 3;
 constexpr int NetworkPrinterOption = 16;
-constexpr int RestrictedInformation = 256;
-constexpr int EngineerAccess = 3;
 constexpr int RestartUserLevel = 7;
 constexpr int DiagnosticsUserLevel = 11;
 constexpr int SaveUserLevel = 2;
-constexpr quint8 AllPanels = 255;
 constexpr quint8 NodeStatusRequest = 0;
 constexpr int NodeRole = 35;
-constexpr int InformationRole = 64;
 
 QList<int> range(int first, int last)
 {
@@ -53,7 +51,7 @@ QList<int> advancedStatisticsRoles()
 
 bool isRestricted()
 {
-    return TeskGlobalConfig::instance()->isRestricted(RestrictedInformation);
+    return TeskGlobalConfig::instance()->isRestricted(TeskGlobalConfig::RestrictedInformation);
 }
 
 } // namespace
@@ -100,7 +98,7 @@ AUK_30030::AUK_30030(int accessLevel, int userLevel, QSharedPointer<CountModel> 
         connect(LkNetworkStats::instance(), &LkNetworkStats::nodeUpdated, this, &AUK_30030::nodeUpdated);
         connect(cardViewOf(m_configuredViewer.get()), &AUK_90022::itemChangedSettlePeriodExpired, this,
                 &AUK_30030::requestLknetStatus);
-        setTitleById(saltmarsh ? SaltmarshNetworkTitle : PanelNetworkTitle);
+        setTitleById(saltmarsh ? TextIds::HeaderTitle::SaltmarshNetwork : TextIds::HeaderTitle::PanelNetwork);
     }
     setUpKeys();
 
@@ -114,7 +112,7 @@ AUK_30030::AUK_30030(int accessLevel, int userLevel, QSharedPointer<CountModel> 
     m_configuredViewer->activate();
 
     if (m_kind == PanelNetwork) {
-        LkNetworkStats::instance()->requestStats(AllPanels, LkNetworkStats::FullRequest);
+        LkNetworkStats::instance()->requestStats(TC::cAllPanels, LkNetworkStats::FullRequest);
         cardViewOf(m_configuredViewer.get())->startInformationRefreshTimer();
     }
 }
@@ -124,7 +122,7 @@ AUK_30030::~AUK_30030() = default;
 void AUK_30030::setUpKeys()
 {
     AUK_90006 *bar = lozengeBar();
-    const bool engineer = m_accessLevel >= EngineerAccess;
+    const bool engineer = m_accessLevel >= TESKEnumHolder::EN54_LOGGED_IN;
     const bool networkKeys = m_kind != Ethernet && engineer;
     bar->setLeftButtonTextById(RestartNetworkKey);
     bar->setLeftButtonVisible(networkKeys && m_userLevel >= RestartUserLevel);
@@ -146,7 +144,7 @@ QList<int> AUK_30030::reportRoles() const
         switch (m_kind) {
         case PanelNetwork: {
             QList<int> roles = QList<int>{0, 175, 62} + range(148, 154);
-            if (m_accessLevel >= EngineerAccess && m_userLevel >= DiagnosticsUserLevel)
+            if (m_accessLevel >= TESKEnumHolder::EN54_LOGGED_IN && m_userLevel >= DiagnosticsUserLevel)
                 roles += advancedStatisticsRoles();
             return roles;
         }
@@ -159,10 +157,10 @@ QList<int> AUK_30030::reportRoles() const
     QList<int> roles;
     switch (m_kind) {
     case PanelNetwork:
-        roles = {56, 0, 59, 175, 62, 63, 73, InformationRole};
+        roles = {56, 0, 59, 175, 62, 63, 73, EventLogQueryModel::InformationRole};
         break;
     case Ethernet:
-        roles = {56, 0, 59, 62, 63, 73, InformationRole};
+        roles = {56, 0, 59, 62, 63, 73, EventLogQueryModel::InformationRole};
         break;
     default:
         return {58, 59, 60, 62};
@@ -187,7 +185,7 @@ QString AUK_30030::nodeNameTitle() const
 void AUK_30030::print()
 {
     if (printsOnPanel()) {
-        SyncClient::instance()->sendPrintReportNetworkDetails(AllPanels);
+        SyncClient::instance()->sendPrintReportNetworkDetails(TC::cAllPanels);
         return;
     }
     // The report shares the list with the screen: it may outlive the page.
@@ -230,7 +228,7 @@ void AUK_30030::restartNetwork()
 
 void AUK_30030::confirmPopup()
 {
-    SyncClient::instance()->sendRestartPanelRequest(AllPanels);
+    SyncClient::instance()->sendRestartPanelRequest(TC::cAllPanels);
     PageStack::instance()->showMainScreen(true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/service/AUK_30052.h"
 
 #include "core/SC_Timer.h"
+#include "core/TCTypes.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkPointManagerServices.h"
 #include "paneldata/BasicPointAddress.h"
@@ -46,9 +47,6 @@ constexpr int EnrolmentBit = 4;
 constexpr int UpdateBits = ConfigurationBit | FirmwareBit;
 
 constexpr int EnrolmentSuccess = 13;
-constexpr int LoopNamingFromConfiguration = 255;
-constexpr int FirstLoop = 1;
-constexpr int LastLoop = 32;
 
 constexpr int SerialisationTitleId = 27;
 constexpr int UpdatePanelTitleId = 44;
@@ -511,11 +509,11 @@ void AUK_30052::buildLoopModel(LkSpeak::PointManagerServices::eSerialisationFrom
     QList<int> configured = model::instance()->configuredLoops(m_enrolmentPanel).keys();
     std::sort(configured.begin(), configured.end());
     for (const int loop : qAsConst(configured)) {
-        if (loop < FirstLoop || loop > LastLoop || loop >= loops.size() || !loops.testBit(loop))
+        if (loop < TC::cFirstLoop || loop > TC::cLastLoop || loop >= loops.size() || !loops.testBit(loop))
             continue;
         auto *item = new QStandardItem(model::instance()->loopName(m_enrolmentPanel, quint8(loop)));
         item->setData(uint(loop), LoopNumberRole);
-        item->setData(BasicPointAddress::loopLabel(quint8(loop), LoopNamingFromConfiguration), LoopLabelRole);
+        item->setData(BasicPointAddress::loopLabel(quint8(loop), BasicPointAddress::ConfiguredLoopNaming), LoopLabelRole);
         item->setEditable(false);
         m_loops.appendRow(item);
     }

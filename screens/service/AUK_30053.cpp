@@ -1,6 +1,7 @@
 #include "screens/service/AUK_30053.h"
 
 #include "core/BucketMaster.h"
+#include "core/SC_SyncPageIDS.h"
 #include "link/SyncClient.h"
 #include "screens/control/MenuIconButton.h"
 #include "screens/popups/AUK_40007.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int ServiceToolBucket = 37;
 constexpr int NoLinkStatus = 4;
 constexpr int NoToolStatus = 3;
 constexpr int LinkReady = 3;
@@ -35,7 +35,7 @@ enum Row { ToolRow = 0, PrintModeRow = 1 };
 int storedNumber(const char *key, int missing)
 {
     bool ok = false;
-    const uint value = BucketMaster::instance()->getValue(ServiceToolBucket, QLatin1String(key)).toUInt(&ok);
+    const uint value = BucketMaster::instance()->getValue(SC_SyncPageIDS::eServiceToolStatus, QLatin1String(key)).toUInt(&ok);
     return ok ? int(value) : missing;
 }
 

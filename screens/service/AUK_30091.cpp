@@ -25,7 +25,6 @@ constexpr int UpdateConfigText = 69;
 constexpr int FactoryDefaultText = 25;
 constexpr int EngineUpdateWarning = 1;
 constexpr int FileAccessError = 2;
-constexpr int UsbReadWait = 12;
 
 const char QuiescentImage[] = "../resources/images/sleep.png";
 const char ZoneMaps[] = "../resources/zonemaps/";
@@ -138,7 +137,7 @@ bool AUK_30091::removeDirectoryRecursively(const QString &path)
 // The wait is drawn before the stick is read for the screen.
 void AUK_30091::showConfigPopup()
 {
-    m_waitPopup = new AUK_40031(UsbReadWait, false, nullptr);
+    m_waitPopup = new AUK_40031(AUK_40031::UsbReadWait, false, nullptr);
     PageStack::instance()->push(m_waitPopup);
     QCoreApplication::processEvents();
     m_configScreen = new AUK_30093;

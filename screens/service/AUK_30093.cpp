@@ -13,6 +13,7 @@
 #include "session/PageStack.h"
 #include "session/Translator.h"
 #include "widgets/AUK_90004.h"
+#include "widgets/AUK_90004Base.h"
 #include "widgets/AUK_90006.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int UpdateConfigurationTitle = 65;
 constexpr int UpdateSoftKey = 56;
-constexpr int SummaryRowKind = 1000;
 constexpr int ConfigurationFileAccessError = 2;
 
 // The service message popup's kinds.
@@ -126,9 +126,9 @@ AUK_30093::AUK_30093(QWidget *parent)
     bar->setRightButtonVisible(false);
 
     AUK_90004 *pane = summaryStatus();
-    pane->setMessage(0, tr("_PROJECT_INFOTEXT"), SummaryRowKind);
-    pane->setMessage(1, tr("_PANEL_INFOITEM"), SummaryRowKind);
-    pane->setMessage(2, tr("_TESK_INFOTEXT"), SummaryRowKind);
+    pane->setMessage(0, tr("_PROJECT_INFOTEXT"), AUK_90004Base::LabelAndCount);
+    pane->setMessage(1, tr("_PANEL_INFOITEM"), AUK_90004Base::LabelAndCount);
+    pane->setMessage(2, tr("_TESK_INFOTEXT"), AUK_90004Base::LabelAndCount);
     pane->setTitle(tr("_TESK_UPDATE_SUMMARY_INFOTITLE"));
     pane->setBoxType(0);
     pane->panelConnected(true, false);

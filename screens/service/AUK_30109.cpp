@@ -1,5 +1,6 @@
 #include "screens/service/AUK_30109.h"
 
+#include "core/GuiMode.h"
 #include "listscreens/GuiConfigSelectors.h"
 #include "screens/popups/AUK_40058.h"
 #include "session/PageStack.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int ConfigurationTitle = 22;
 constexpr int SaveSoftKey = 41;
-constexpr int EthernetMode = 0;
-constexpr int RbusRepeaterMode = 2;
 
 // Which settings a GUI mode uses besides itself.
 struct ModeSettings
@@ -30,7 +29,7 @@ ModeSettings settingsOf(int guiMode)
     case 1:
     case 3:
         return {true, true, false};
-    case RbusRepeaterMode:
+    case GuiMode::RbusRepeater:
         return {true, true, true};
     default:
         return {false, false, false};
@@ -92,7 +91,7 @@ AUK_30109::~AUK_30109() = default;
 void AUK_30109::configureSelectors(int guiMode)
 {
     m_guiModeSelector->setValue(guiMode);
-    if (guiMode == RbusRepeaterMode) {
+    if (guiMode == GuiMode::RbusRepeater) {
         stackedWidget()->hide();
         filterLink()->hide();
         summaryStatus()->show();
@@ -123,7 +122,7 @@ void AUK_30109::showSelectorsOfMode(int guiMode)
 void AUK_30109::confirmPopup()
 {
     const int guiMode = m_guiModeSelector->value();
-    const bool onBus = guiMode != EthernetMode;
+    const bool onBus = guiMode != GuiMode::Ethernet;
     PageStack::instance()->push(new AUK_40058(guiMode, onBus ? m_rbusAddressSelector->value() + 1 : 1,
                                               onBus ? m_rbusModeSelector->value() : 0, m_zonalLedSelector->value(),
                                               nullptr));

@@ -17,6 +17,7 @@
 #include "widgets/RolesDelegate.h"
 #include "widgets/SoftKeyIds.h"
 #include "session/Brands.h"
+#include "widgets/TextIds.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -24,9 +25,6 @@
 
 namespace {
 
-constexpr int SaltmarshNetworkTitle = 50;
-constexpr int PanelNetworkTitle = 56;
-constexpr int RefreshKey = 38;
 constexpr int ResetCountersPopup = 10;
 constexpr quint8 AllNodes = 255;
 constexpr quint8 ResetCountersRequest = 2;
@@ -57,14 +55,14 @@ AUK_30112::AUK_30112(QSharedPointer<CountModel> configuredModel, AUK_30030 *netw
     m_resetLabel->setText(QStringLiteral("Reset"));
     m_lozengeBar->raise();
 
-    setTitleById(SystemState::instance()->brand() == SaltmarshBrand ? SaltmarshNetworkTitle : PanelNetworkTitle);
+    setTitleById(SystemState::instance()->brand() == SaltmarshBrand ? TextIds::HeaderTitle::SaltmarshNetwork : TextIds::HeaderTitle::PanelNetwork);
     m_tree->setTitle(tr("_NETWORK_DIAGNOSTICS_LOGTITLE"));
     m_tree->setHeaderRightToLeft(Page::isRightToLeft());
 
     const bool printsOnPanel = m_networkStatus && m_networkStatus->printsOnPanel();
     m_lozengeBar->setLeftButtonTextById(printsOnPanel ? PrintKey : SaveKey);
     m_lozengeBar->setLeftButtonVisible(true);
-    m_lozengeBar->setMiddleButtonTextById(RefreshKey);
+    m_lozengeBar->setMiddleButtonTextById(TextIds::SoftKey::Refresh);
     m_lozengeBar->setMiddleButtonVisible(true);
     m_lozengeBar->setRightButtonVisible(false);
     showScrollButtons(true);

@@ -8,10 +8,10 @@
 #include "screens/service/ServiceScreenParts.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90002.h"
+#include "widgets/TextIds.h"
 
 namespace {
 
-constexpr int SerialisationTitle = 27;
 constexpr int FromConfigText = 27;
 constexpr int FromFileText = 28;
 
@@ -22,7 +22,7 @@ AUK_30116::AUK_30116(QWidget *parent)
 {
     setObjectName(QStringLiteral("AUK_30116"));
     resize(640, 480);
-    setTitleById(SerialisationTitle);
+    setTitleById(TextIds::HeaderTitle::Serialisation);
     ServiceScreenParts::setServiceIcons(this);
     m_fromConfigButton =
         addMenuIconButton(this, "fromConfigButton", "AUK_80304_serialisation.png", FromConfigText);

@@ -1,5 +1,6 @@
 #include "screens/status/AUK_10014.h"
 
+#include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "listscreens/StatusViewer.h"
 #include "reports/PrintableModel.h"
@@ -18,9 +19,7 @@ namespace {
 
 constexpr int TitleBoxWidth = 186;
 constexpr int TitleBoxHeight = 64;
-constexpr int RestrictedInformation = 256;
 // Point-value columns only engineers of a high enough level may read.
-constexpr int EngineerAccess = 3;
 constexpr int EngineerUserLevel = 11;
 
 } // namespace
@@ -119,7 +118,7 @@ QList<int> AUK_10014::defaultReportRoles(int kind) const
     switch (kind) {
     case EventsKind: {
         QList<int> roles{56, 58, 59, 60, 62, 63, 73};
-        if (!TeskGlobalConfig::instance()->isRestricted(RestrictedInformation))
+        if (!TeskGlobalConfig::instance()->isRestricted(TeskGlobalConfig::RestrictedInformation))
             roles.append(64);
         return roles;
     }
@@ -129,7 +128,7 @@ QList<int> AUK_10014::defaultReportRoles(int kind) const
         return {33, 58};
     case PointValuesKind: {
         QList<int> roles{0, 60, 62, 148, 149, 150, 151, 152, 153, 154};
-        if (m_accessLevel >= EngineerAccess && m_userLevel >= EngineerUserLevel)
+        if (m_accessLevel >= TESKEnumHolder::EN54_LOGGED_IN && m_userLevel >= EngineerUserLevel)
             roles << 172 << 165 << 166 << 155 << 156 << 157 << 158 << 159 << 160 << 161 << 162 << 163 << 164 << 167
                   << 168 << 169 << 170 << 171 << 173;
         return roles;

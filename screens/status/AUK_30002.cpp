@@ -1,8 +1,11 @@
 #include "screens/status/AUK_30002.h"
 
+#include "core/BucketKeys.h"
 #include "core/BucketMaster.h"
 #include "core/PointCoreConfiguration.h"
+#include "core/SC_SyncPageIDS.h"
 #include "core/SC_Timer.h"
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/rbusEventLog.h"
@@ -39,14 +42,7 @@
 
 namespace {
 
-constexpr quint8 AllPanels = 255;
-constexpr quint8 SystemTotals = 254;
 constexpr quint8 NoPoint = 128;
-constexpr int EngineBucket = 0;
-constexpr int PointNamesBucket = 7;
-constexpr int LogicalZonesBucket = 9;
-constexpr int LoggedOutUser = 255;
-constexpr int LoggedOutLevel = 1;
 
 // Ids of the toolkit's text tables.
 enum TextId : int {
@@ -84,7 +80,7 @@ SystemState *state()
 
 bool isSet(const char *key)
 {
-    return BucketMaster::instance()->getValue(EngineBucket, QLatin1String(key)) == QLatin1String("1");
+    return BucketMaster::instance()->getValue(BucketKeys::engineBucket, QLatin1String(key)) == QLatin1String("1");
 }
 
 } // namespace
@@ -92,8 +88,8 @@ bool isSet(const char *key)
 AUK_30002::AUK_30002(int accessLevel, int userLevel, QWidget *parent)
     : AUK_90001A(parent)
     , m_userLevel(userLevel)
-    , m_outstandingModel(new OutstandingEventsModel(AllPanels, this))
-    , m_warningsModel(new WarningsModel(AllPanels, this))
+    , m_outstandingModel(new OutstandingEventsModel(TC::cAllPanels, this))
+    , m_warningsModel(new WarningsModel(TC::cAllPanels, this))
     , m_settleTimer(SC_Timer::create(this))
 {
     setRequiredAccessLevel(accessLevel);
@@ -122,8 +118,8 @@ AUK_30002::AUK_30002(int accessLevel, int userLevel, QWidget *parent)
 
 AUK_30002::AUK_30002(QWidget *parent)
     : AUK_90001A(parent)
-    , m_outstandingModel(new OutstandingEventsModel(AllPanels, this))
-    , m_warningsModel(new WarningsModel(AllPanels, this))
+    , m_outstandingModel(new OutstandingEventsModel(TC::cAllPanels, this))
+    , m_warningsModel(new WarningsModel(TC::cAllPanels, this))
     , m_settleTimer(SC_Timer::create(this))
 {
     buildForm();
@@ -209,12 +205,12 @@ void AUK_30002::connectFullScreen()
     connect(core, &PointCoreConfiguration::pointCoreUpdated, this, &AUK_30002::isUser2PointAvble);
     connect(core, &PointCoreConfiguration::pointCoreUpdated, this, &AUK_30002::recountLogSoon);
     BucketMaster *store = BucketMaster::instance();
-    store->connectBucketUpdated(PointNamesBucket, this, [this] {
+    store->connectBucketUpdated(SC_SyncPageIDS::ePanelPointNames, this, [this] {
         isFireTestPointAvble();
         isUser2PointAvble();
     });
-    store->connectBucketUpdated(LogicalZonesBucket, this, [this] { recountLogSoon(); });
-    store->connectBucketUpdated(EngineBucket, this, [this] { populateEventsSummaryMessages(); });
+    store->connectBucketUpdated(SC_SyncPageIDS::eLogicalZoneConfiguration, this, [this] { recountLogSoon(); });
+    store->connectBucketUpdated(BucketKeys::engineBucket, this, [this] { populateEventsSummaryMessages(); });
     // Each of the two restarts the settle time: one refresh after the last.
     EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
     connect(log, &EL_EventLogDBbase::updatedWarnings, m_settleTimer, qOverload<>(&SC_Timer::start));
@@ -365,7 +361,7 @@ void AUK_30002::updateRightKey()
 
 void AUK_30002::loggedOut()
 {
-    Security::instance()->permissionsUpdate(LoggedOutUser, LoggedOutLevel);
+    Security::instance()->permissionsUpdate(Security::NoUser, Security::LoggedOutLevel);
     SyncClient::instance()->logout();
 }
 
@@ -432,8 +428,8 @@ void AUK_30002::SetInfoCounters()
     m_disablements = 0;
     m_walkTests = 0;
     if (state()->guiMode() != 3) {
-        m_faults = PanelCounters::instance()->faults(SystemTotals);
-        m_disablements = PanelCounters::instance()->disablements(SystemTotals);
+        m_faults = PanelCounters::instance()->faults(TC::cSystemTotals);
+        m_disablements = PanelCounters::instance()->disablements(TC::cSystemTotals);
         m_walkTests = WalkTestHandler::instance()->getNodesInWalkTest();
     }
     m_eventsSummary->setCounterNumber(0, m_faults);

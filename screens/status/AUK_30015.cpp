@@ -1,7 +1,10 @@
 #include "screens/status/AUK_30015.h"
 
 #include "core/BucketMaster.h"
+#include "core/DataMapPages.h"
 #include "core/PointDataMapsConfiguration.h"
+#include "core/SC_SyncPageIDS.h"
+#include "core/TCTypes.h"
 #include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "paneldata/PanelCounters.h"
@@ -33,10 +36,6 @@ constexpr int NetworkText = 8;
 constexpr int CommissionText = 13;
 
 constexpr int EngineerLevel = 11;
-constexpr int StatusCountsBucket = 5;
-constexpr int InformationTextsBucket = 18;
-constexpr int FirePointsMap = 32;
-constexpr quint8 SystemTotalsPanel = 254;
 constexpr quint8 SystemMessage = 0;
 
 enum MessageRow { ActiveRow = 0, FirePointsRow = 1 };
@@ -76,12 +75,12 @@ AUK_30015::AUK_30015(int accessLevel, int userLevel, QWidget *parent)
     setUpSummaryBox();
 
     BucketMaster *store = BucketMaster::instance();
-    store->connectBucketUpdated(StatusCountsBucket, this, [this] { setInfoCounters(); });
-    PointDataMapsConfiguration::instance()->connectMapUpdated(FirePointsMap, this, [this] { setInfoCounters(); });
+    store->connectBucketUpdated(SC_SyncPageIDS::ePanelStatusCounts, this, [this] { setInfoCounters(); });
+    PointDataMapsConfiguration::instance()->connectMapUpdated(DataMapPages::FirePoints, this, [this] { setInfoCounters(); });
     connect(PanelCounters::instance(), &PanelCounters::counterUpdated, this, &AUK_30015::setInfoCounters);
     connect(WalkTestHandler::instance(), &WalkTestHandler::walkTestSummaryChanged, this,
             &AUK_30015::setInfoCounters);
-    store->connectBucketUpdated(InformationTextsBucket, this, [this] { setInformationText(); });
+    store->connectBucketUpdated(SC_SyncPageIDS::eInformationTextMessages, this, [this] { setInformationText(); });
 
     const bool keyIn = accessLevel >= TESKEnumHolder::EN54_KEY_IN;
     const bool engineerLoggedIn = accessLevel >= TESKEnumHolder::EN54_LOGGED_IN && userLevel >= EngineerLevel;
@@ -125,19 +124,19 @@ void AUK_30015::setInfoCounters()
     // Without the panel link the map holds what the link last sent, not
     // what burns now.
     const int firePoints = SystemState::instance()->isEthernetConnected() ? panels->pointMap32Count() : 0;
-    const int walkTest = panels->isTemplate1() ? panels->pointsOnTestCount(SystemTotalsPanel)
+    const int walkTest = panels->isTemplate1() ? panels->pointsOnTestCount(TC::cSystemTotals)
                                                : int(WalkTestHandler::instance()->getNodesInWalkTest());
     m_summaryBox->setCounterNumber(FirePointsRow, firePoints);
-    m_summaryBox->setTableNumber(FaultsRow, counters->faults(SystemTotalsPanel));
-    m_summaryBox->setTableNumber(IsolatesRow, counters->disablements(SystemTotalsPanel));
+    m_summaryBox->setTableNumber(FaultsRow, counters->faults(TC::cSystemTotals));
+    m_summaryBox->setTableNumber(IsolatesRow, counters->disablements(TC::cSystemTotals));
     m_summaryBox->setTableNumber(WalkTestRow, walkTest);
-    m_summaryBox->setTableNumber(FireCyclesRow, panels->panelEnteredAlarmCount(SystemTotalsPanel));
+    m_summaryBox->setTableNumber(FireCyclesRow, panels->panelEnteredAlarmCount(TC::cSystemTotals));
 }
 
 void AUK_30015::setInformationText()
 {
     const int language = TeskGlobalConfig::instance()->getCurrentLang();
-    m_summaryBox->setText(model::instance()->informationText(SystemTotalsPanel, SystemMessage, language));
+    m_summaryBox->setText(model::instance()->informationText(TC::cSystemTotals, SystemMessage, language));
 }
 
 void AUK_30015::on_pointButton_clicked()

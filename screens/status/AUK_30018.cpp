@@ -1,5 +1,6 @@
 #include "screens/status/AUK_30018.h"
 
+#include "core/ChannelKind.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/DisablementFunctionID.h"
 #include "link/PointValueDetails.h"
@@ -25,16 +26,9 @@ using R = SystemStatusPointsModelItem;
 
 constexpr int HeaderTitleId = 51;
 constexpr int PrinterOption = 6;
-constexpr int LoopChannelKind = 12;
 constexpr int DisableRequestKind = 3;
 constexpr quint8 AnalogueValuesTarget = 255;
 constexpr int LoopShutDown = 1;
-
-// Value-record bits: what the point has, and what of it is disabled.
-constexpr quint8 HasInput = 0x01;
-constexpr quint8 HasOutput = 0x02;
-constexpr quint8 InputDisabled = 0x04;
-constexpr quint8 OutputDisabled = 0x08;
 
 } // namespace
 
@@ -93,7 +87,7 @@ QModelIndex AUK_30018::centredRow() const
 bool AUK_30018::printsOnPanel() const
 {
     return m_pointsModel->rowCount() == 1
-           && m_pointsModel->index(0, 0).data(R::ChannelKindRole).toInt() == LoopChannelKind
+           && m_pointsModel->index(0, 0).data(R::ChannelKindRole).toInt() == TC::eLoopChannel
            && model::instance()->isPanelOptionSet(PrinterOption);
 }
 
@@ -105,14 +99,14 @@ bool AUK_30018::evaluate(const QModelIndex &row)
     PointValueDetails values;
     if (!m_pointsModel->fetcher().getPointValues(point, values))
         return false;
-    if (!isDisableActionAllowed(point.channelKind == LoopChannelKind))
+    if (!isDisableActionAllowed(point.channelKind == TC::eLoopChannel))
         return false;
     if (model::instance()->isLoopShutDown(point.panel, point.channelAddress) == LoopShutDown)
         return false;
-    const bool input = values.capabilityBits & HasInput;
-    const bool output = values.capabilityBits & HasOutput;
-    const bool inputDisabled = values.statusBits & InputDisabled;
-    const bool outputDisabled = values.statusBits & OutputDisabled;
+    const bool input = values.capabilityBits & PointValueDetails::HasInput;
+    const bool output = values.capabilityBits & PointValueDetails::HasOutput;
+    const bool inputDisabled = values.statusBits & PointValueDetails::InputDisabled;
+    const bool outputDisabled = values.statusBits & PointValueDetails::OutputDisabled;
     if ((input && !inputDisabled) || (output && !outputDisabled)) {
         m_lozengeBar->setLeftButtonTextById(DisableKey);
         m_disableRequested = true;
@@ -173,7 +167,7 @@ void AUK_30018::print()
 {
     if (printsOnPanel()) {
         const SimplePointInfo point = SystemStatusZoneScreens::pointOfRow(m_pointsModel->index(0, 0));
-        SyncClient::instance()->sendPrintReportAnalogValues(point.panel, LoopChannelKind, point.channelAddress,
+        SyncClient::instance()->sendPrintReportAnalogValues(point.panel, TC::eLoopChannel, point.channelAddress,
                                                             point.point, AnalogueValuesTarget);
         return;
     }

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int RestrictedInformation = 256;
 constexpr int DisableOffKey = 14;
 // The selection popup's types of the three lists.
 constexpr int FiresAction = 4;
@@ -46,7 +45,7 @@ AUK_30021::AUK_30021(int accessLevel, int userLevel, quint8 panel, quint8 zone, 
     : AUK_10014(accessLevel, userLevel, parent, true)
     , m_events(new EventLogQueryModel(nullptr, {}))
     , m_disablements(new DisablementsModel(nullptr))
-    , m_faultsDelegate(TeskGlobalConfig::instance()->isRestricted(RestrictedInformation),
+    , m_faultsDelegate(TeskGlobalConfig::instance()->isRestricted(TeskGlobalConfig::RestrictedInformation),
                        SystemState::instance()->isRbusConnected(), nullptr)
     , m_panel(panel)
     , m_zone(zone)

@@ -1,8 +1,12 @@
 #include "screens/status/AUK_30025.h"
 
 #include "core/BucketMaster.h"
+#include "core/ChannelKind.h"
 #include "core/PointCoreConfiguration.h"
 #include "core/PointDataMapsConfiguration.h"
+#include "core/SC_SyncPageIDS.h"
+#include "core/TCTypes.h"
+#include "core/TESKEnumHolder.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "link/PointValueDetails.h"
 #include "link/SC_PointsIndividual.h"
@@ -15,6 +19,7 @@
 #include "pointmodels/SystemStatusPointsModelItem.h"
 #include "pointmodels/model.h"
 #include "screens/popups/AUK_40008.h"
+#include "screens/status/EventsSummaryCommon.h"
 #include "screens/status/SystemStatusZoneScreens.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
@@ -29,11 +34,7 @@ namespace {
 using R = SystemStatusPointsModelItem;
 
 constexpr int SummaryTitleId = 58;
-constexpr int EngineerAccess = 3;
-constexpr quint8 SystemTotals = 254;
-constexpr int SummaryLoopKind = 12;
 constexpr int FaultsRefreshMs = 3000;
-constexpr int PanelStatusCountsBucket = 5;
 // The disablements list shows points only, without its points or zones
 // choice.
 constexpr int PointsOnlyFilter = 2;
@@ -48,10 +49,6 @@ constexpr int UnforceLevelAfterRefresh = 11;
 // Panel options that send a list to the panel's printer, with the user
 // level each needs.
 constexpr int PrintActivePointsOption = 11;
-constexpr int PrintFaultsOption = 7;
-constexpr int PrintDisablementsOption = 1;
-constexpr int PrintListsLevel = 5;
-constexpr int PrintFaultsLevel = 4;
 constexpr quint8 ActivePointsReport = 33;
 constexpr quint8 ActivePointsSelection = 1;
 constexpr quint8 FireList = 1;
@@ -128,7 +125,7 @@ AUK_30025::AUK_30025(int accessLevel, int userLevel, QWidget *parent)
     bar->setRightButtonTextById(SaveKey);
     bar->setRightButtonVisible(m_accessLevel > SystemStatusZoneScreens::NoSaveAccess);
 
-    BucketMaster::instance()->connectBucketUpdated(PanelStatusCountsBucket, this, [this] { getPanelStatusCounts(); });
+    BucketMaster::instance()->connectBucketUpdated(SC_SyncPageIDS::ePanelStatusCounts, this, [this] { getPanelStatusCounts(); });
     getPanelStatusCounts();
 
     updateActiveFire();
@@ -217,14 +214,14 @@ void AUK_30025::showUnforceKey(const SystemStatusViewerIsolatedForced &viewer, i
 {
     AUK_90006 *bar = lozengeBar();
     bar->setMiddleButtonTextById(UnforceKey);
-    bar->setMiddleButtonVisible(m_accessLevel >= EngineerAccess && m_userLevel >= userLevel
+    bar->setMiddleButtonVisible(m_accessLevel >= TESKEnumHolder::EN54_LOGGED_IN && m_userLevel >= userLevel
                                 && viewer.forced.isChecked());
 }
 
 void AUK_30025::activeFireActivated()
 {
     activateList(&activeFireViewer, &AUK_30025::disableFireWarnings,
-                 model::instance()->isPanelOptionSet(PrintActivePointsOption) && m_userLevel >= PrintListsLevel);
+                 model::instance()->isPanelOptionSet(PrintActivePointsOption) && m_userLevel >= EventsSummaryCommon::PrintListsLevel);
     connect(lozengeBar(), &AUK_90006::middleButtonClicked, this, &AUK_30025::unForcePoint);
     showUnforceKey(activeFireViewer, UnforceLevelOnActivation);
 }
@@ -232,7 +229,7 @@ void AUK_30025::activeFireActivated()
 void AUK_30025::activeNonFireActivated()
 {
     activateList(&activeNonFireViewer, &AUK_30025::disableNonFireWarnings,
-                 model::instance()->isPanelOptionSet(PrintActivePointsOption) && m_userLevel >= PrintListsLevel);
+                 model::instance()->isPanelOptionSet(PrintActivePointsOption) && m_userLevel >= EventsSummaryCommon::PrintListsLevel);
     connect(lozengeBar(), &AUK_90006::middleButtonClicked, this, &AUK_30025::unForcePoint);
     showUnforceKey(activeNonFireViewer, UnforceLevelOnActivation);
 }
@@ -240,20 +237,20 @@ void AUK_30025::activeNonFireActivated()
 void AUK_30025::disablementsActivated()
 {
     activateList(&disablementsViewer, &AUK_30025::enableDisablements,
-                 model::instance()->isPanelOptionSet(PrintDisablementsOption) && m_userLevel >= PrintListsLevel);
+                 model::instance()->isPanelOptionSet(EventsSummaryCommon::PrintDisablementsOption) && m_userLevel >= EventsSummaryCommon::PrintListsLevel);
     lozengeBar()->setMiddleButtonVisible(false);
 }
 
 void AUK_30025::faultsActivated()
 {
     activateList(&faultsViewer, &AUK_30025::disableFaults,
-                 model::instance()->isPanelOptionSet(PrintFaultsOption) && m_userLevel >= PrintFaultsLevel);
+                 model::instance()->isPanelOptionSet(EventsSummaryCommon::PrintFaultsOption) && m_userLevel >= EventsSummaryCommon::PrintFaultsLevel);
     lozengeBar()->setMiddleButtonVisible(false);
 }
 
 void AUK_30025::getPanelStatusCounts()
 {
-    disablementsViewer.button()->setButtonValue(QString::number(PanelCounters::instance()->disablements(SystemTotals)));
+    disablementsViewer.button()->setButtonValue(QString::number(PanelCounters::instance()->disablements(TC::cSystemTotals)));
 }
 
 void AUK_30025::refill(EventsSummaryViewer *viewer, SystemStatusPointsModel *model,
@@ -305,7 +302,7 @@ void AUK_30025::updateDisablements()
 void AUK_30025::updateFaults()
 {
     refill(&faultsViewer, faultsModel.data(), &fillFaults);
-    faultsViewer.button()->setButtonValue(QString::number(PanelCounters::instance()->faults(SystemTotals)));
+    faultsViewer.button()->setButtonValue(QString::number(PanelCounters::instance()->faults(TC::cSystemTotals)));
     if (AUK_90022 *view = cardViewOf(&faultsViewer)) {
         disconnect(view, &AUK_90022::itemChangedSettlePeriodExpired, faultsModel.data(),
                    &SystemStatusPointsModel::uiItemChangedUpdate);
@@ -326,9 +323,9 @@ void AUK_30025::checkAndUpdateFlavor()
     else if (viewer == &activeNonFireViewer)
         setActiveConditions(activeNonFireViewer.disabled.isChecked() && activeNonFireModel->rowCount() > 0);
     else if (viewer == &faultsViewer)
-        setActiveConditions(counters->faults(SystemTotals) != 0);
+        setActiveConditions(counters->faults(TC::cSystemTotals) != 0);
     else if (viewer == &disablementsViewer)
-        setActiveConditions(counters->disablements(SystemTotals) != 0);
+        setActiveConditions(counters->disablements(TC::cSystemTotals) != 0);
     updatePageStatus();
 }
 
@@ -343,7 +340,7 @@ void AUK_30025::setLeftButtonVisibility()
     bar->setLeftButtonTextById(currentViewer() == &disablementsViewer ? EnableKey : DisableKey);
     const QModelIndex card = centreCard(currentViewer());
     const bool loopPoint = card.isValid() && card.data(R::ChannelKindRole).isValid()
-                           && card.data(R::ChannelKindRole).toInt() == SummaryLoopKind;
+                           && card.data(R::ChannelKindRole).toInt() == TC::eLoopChannel;
     bar->setLeftButtonVisible(list->rowCount() > 0 && isDisableActionAllowed(loopPoint));
 }
 
@@ -437,7 +434,7 @@ void AUK_30025::print()
     SyncClient *client = SyncClient::instance();
     const model *panelModel = model::instance();
     const StatusViewer *viewer = currentViewer();
-    const bool activePrinter = panelModel->isPanelOptionSet(PrintActivePointsOption) && m_userLevel >= PrintListsLevel;
+    const bool activePrinter = panelModel->isPanelOptionSet(PrintActivePointsOption) && m_userLevel >= EventsSummaryCommon::PrintListsLevel;
     if ((viewer == &activeFireViewer || viewer == &activeNonFireViewer) && activePrinter) {
         const auto &list = static_cast<const SystemStatusViewerIsolatedForced &>(*viewer);
         quint8 state = 2;
@@ -450,12 +447,12 @@ void AUK_30025::print()
                                             viewer == &activeFireViewer ? FireList : NonFireList, state, forced);
         return;
     }
-    if (viewer == &faultsViewer && panelModel->isPanelOptionSet(PrintFaultsOption) && m_userLevel >= PrintFaultsLevel) {
+    if (viewer == &faultsViewer && panelModel->isPanelOptionSet(EventsSummaryCommon::PrintFaultsOption) && m_userLevel >= EventsSummaryCommon::PrintFaultsLevel) {
         client->sendPrintReportActiveFaults(panelModel->localPanel(), 0);
         return;
     }
-    if (viewer == &disablementsViewer && panelModel->isPanelOptionSet(PrintDisablementsOption)
-        && m_userLevel >= PrintListsLevel) {
+    if (viewer == &disablementsViewer && panelModel->isPanelOptionSet(EventsSummaryCommon::PrintDisablementsOption)
+        && m_userLevel >= EventsSummaryCommon::PrintListsLevel) {
         client->sendPrintReportPointDisabled(AllPanelsPrinter, DisabledPointsSelection);
         return;
     }

@@ -1,6 +1,7 @@
 #include "screens/status/AUK_30026.h"
 
 #include "core/BucketMaster.h"
+#include "core/DataMapPages.h"
 #include "core/PointCoreConfiguration.h"
 #include "core/PointDataMapsConfiguration.h"
 #include "link/SyncClient.h"
@@ -20,6 +21,7 @@
 #include "widgets/AUK_90004.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/SoftKeyIds.h"
+#include "widgets/TextIds.h"
 
 #include <QCoreApplication>
 #include <QStackedWidget>
@@ -29,9 +31,7 @@ using namespace LoopScanScreens;
 namespace {
 
 constexpr int LoopStatusTitleId = 55;
-constexpr int ScanKey = 42;
 constexpr int LabelAndCount = 1000;
-constexpr int LoopMapPage = 32;
 constexpr int PairConfirmation = 6;
 constexpr int ScanWait = 3;
 
@@ -66,7 +66,7 @@ AUK_30026::AUK_30026(int accessLevel, int userLevel, QWidget *parent)
     addFilterSelector(m_loopSelector);
 
     AUK_90006 *bar = lozengeBar();
-    bar->setLeftButtonTextById(ScanKey);
+    bar->setLeftButtonTextById(TextIds::SoftKey::Scan);
     bar->setMiddleButtonTextById(ViewKey);
     stackedWidget()->show();
     bar->setScrollButtonsVisible(true);
@@ -92,7 +92,7 @@ AUK_30026::AUK_30026(int accessLevel, int userLevel, QWidget *parent)
     connect(m_loopSelector, &FilterSelector::valueChanged, this, &AUK_30026::loopChanged);
     BucketMaster *store = BucketMaster::instance();
     store->connectBucketUpdated(LoopScanKeys::Bucket, this, [this] { updateSummaries(); });
-    PointDataMapsConfiguration::instance()->connectMapUpdated(LoopMapPage, this, [this] { updateSummaries(); });
+    PointDataMapsConfiguration::instance()->connectMapUpdated(DataMapPages::FirePoints, this, [this] { updateSummaries(); });
     connect(PointCoreConfiguration::instance(), &PointCoreConfiguration::pointCoreUpdated, this,
             &AUK_30026::updateSummaries);
     connect(SyncClient::instance(), &SyncClient::loopScanCompleted, this, &AUK_30026::scanCompleted);

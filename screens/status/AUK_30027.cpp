@@ -1,7 +1,9 @@
 #include "screens/status/AUK_30027.h"
 
 #include "core/BucketMaster.h"
+#include "core/DataMapPages.h"
 #include "core/PointDataMapsConfiguration.h"
+#include "link/PointCommandCodes.h"
 #include "link/SC_PointsIndividual.h"
 #include "link/SyncClient.h"
 #include "listscreens/DisableActionRule.h"
@@ -32,10 +34,8 @@ namespace {
 using namespace LoopScanScreens;
 
 constexpr int ScanRowHeight = 50;
-constexpr int IsolatorsMapPage = 33;
 constexpr int ScanTextRole = 99;
 constexpr int ScanCountRole = 100;
-constexpr int Disable = 1;
 
 } // namespace
 
@@ -78,7 +78,7 @@ AUK_30027::AUK_30027(int accessLevel, int userLevel, quint8 panel, quint8 loop, 
     bar->setRightButtonTextById(ViewKey);
     m_buttonLayout->activate();
     BucketMaster::instance()->connectBucketUpdated(LoopScanKeys::Bucket, this, [this] { updateModels(); });
-    PointDataMapsConfiguration::instance()->connectMapUpdated(IsolatorsMapPage, this, [this] { updateModels(); });
+    PointDataMapsConfiguration::instance()->connectMapUpdated(DataMapPages::Isolators, this, [this] { updateModels(); });
     connect(stackedWidget(), &QStackedWidget::currentChanged, this, &AUK_30027::widgetChanged);
     const LoopList models[] = {m_allModel, m_respondingModel, m_notRespondingModel, m_isolatorModel};
     for (int list = 0; list < ListCount; ++list) {
@@ -190,7 +190,7 @@ void AUK_30027::enableDisableClicked()
     if (points.count() == 0)
         return;
     points.setPanel(m_panel);
-    auto *progress = new AUK_40062(Disable, true, nullptr, nullptr);
+    auto *progress = new AUK_40062(PointCommandCodes::Disable, true, nullptr, nullptr);
     PageStack::instance()->push(progress);
     QCoreApplication::processEvents();
     progress->sendPoints(DirectionBoth, points);

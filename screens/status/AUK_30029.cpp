@@ -1,6 +1,7 @@
 #include "screens/status/AUK_30029.h"
 
 #include "core/BucketMaster.h"
+#include "core/SC_SyncPageIDS.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "paneldata/PanelsFromLkNetConfiguration.h"
 #include "pointmodels/CountModel.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int NetworkStatusTitle = 21;
-constexpr int EthernetNodesBucket = 31;
 constexpr int InfoRow = 0;
 constexpr int ConfiguredRow = 1;
 constexpr int NotRespondingRow = 2;
@@ -134,7 +134,7 @@ AUK_30029::AUK_30029(int accessLevel, int userLevel, QWidget *parent)
     connect(m_configModel.data(), &CountModel::countResult, this, &AUK_30029::updateConfigCount);
     connect(m_notRespondingModel.data(), &CountModel::countResult, this, &AUK_30029::updateNonRespondingCount);
     connect(m_lozengeBar, &AUK_90006::rightButtonClicked, this, &AUK_30029::view);
-    BucketMaster::instance()->connectBucketUpdated(EthernetNodesBucket, this, [this] { updateEthernet(); });
+    BucketMaster::instance()->connectBucketUpdated(SC_SyncPageIDS::eCommsNodeConfig, this, [this] { updateEthernet(); });
     connect(PanelsFromLkNetConfiguration::instance(), &PanelsFromLkNetConfiguration::configuredPanelsUpdated, this,
             &AUK_30029::updateLkNet);
     EL_EventLogDBbase *log = EL_EventLogDBbase::instance();

@@ -7,14 +7,9 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/EventLogIcons.h"
 #include "widgets/SoftKeyIds.h"
+#include "widgets/TextIds.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-constexpr int EventLogTitle = 8;
-
-} // namespace
 
 AUK_30069::AUK_30069(QWidget *parent)
     : AUK_10017(parent)
@@ -23,7 +18,7 @@ AUK_30069::AUK_30069(QWidget *parent)
     , m_panelSelector(new PanelSelector(&m_filterModel, buttonGroup(), this))
 {
     setObjectName(QStringLiteral("AUK_30069"));
-    setTitleById(EventLogTitle);
+    setTitleById(TextIds::HeaderTitle::EventLog);
     setEventLogIcons(this);
     // The view key stands for the whole choice: the bar stays while the
     // filters are built.

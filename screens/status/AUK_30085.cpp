@@ -1,6 +1,8 @@
 #include "screens/status/AUK_30085.h"
 
+#include "core/ChannelKind.h"
 #include "core/PointDataMapsConfiguration.h"
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
@@ -31,8 +33,6 @@ namespace {
 
 constexpr int FireCardCategory = 8;
 constexpr int DisablementMapPage = 14;
-constexpr int LoopPointKind = 12;
-constexpr quint8 LastZone = 240;
 constexpr int FiresHideInformation = 256;
 
 enum FiresTextId : int {
@@ -304,13 +304,13 @@ void AUK_30085::setLozengeButtonVisibility()
     const QModelIndex centre = centreIndex();
     if (m_viewMode == ZonesView) {
         const quint8 zone = roleByte(centre, ZoneRole);
-        const bool zoneCard = hasRows && zone >= 1 && zone <= LastZone;
+        const bool zoneCard = hasRows && zone >= 1 && zone <= TC::cLastZone;
         const bool allowed = isDisableActionAllowed(true);
         m_lozengeBar->setLeftButtonVisible(zoneCard && allowed);
         m_lozengeBar->setRightButtonVisible(zoneCard && !allowed);
         return;
     }
-    const bool loopPoint = centre.isValid() && centre.data(ChannelKindRole).toInt() == LoopPointKind;
+    const bool loopPoint = centre.isValid() && centre.data(ChannelKindRole).toInt() == TC::eLoopChannel;
     const bool allowed = isDisableActionAllowed(loopPoint);
     m_lozengeBar->setLeftButtonVisible(allowed && hasRows);
     m_lozengeBar->setRightButtonVisible(!allowed);
@@ -379,7 +379,7 @@ void AUK_30085::helpPressed()
             return;
         zone = roleByte(centre, ZoneRole);
         node = roleByte(centre, NodeRole);
-    } else if (zone > LastZone) {
+    } else if (zone > TC::cLastZone) {
         return;
     }
     const QString folder = QLatin1String(ZoneMapsFolder);

@@ -1,7 +1,9 @@
 #include "screens/status/AUK_30086.h"
 
+#include "core/BucketKeys.h"
 #include "core/BucketMaster.h"
 #include "core/SC_Timer.h"
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/rbusEventLog.h"
@@ -34,10 +36,6 @@
 namespace {
 
 constexpr int FireCategory = 8;
-constexpr int EngineBucket = 0;
-constexpr quint8 NoZone = 254;
-constexpr int LoggedOutUser = 255;
-constexpr int LoggedOutLevel = 1;
 
 enum TextId : int { EvacuateKey = 21, LoginKey = 29, LogoutKey = 30, MainMenuKey = 31, SoundersOnOffKey = 49 };
 constexpr int ViewFiresTitle = 67;
@@ -100,7 +98,7 @@ AUK_30086::AUK_30086(int accessLevel, bool e30Mode, QWidget *parent)
     connect(m_delayPanel, &AUK_90050::on_delayBtn_clicked, this, &AUK_30086::startInvestigateDelay);
     const bool busSource = !usesEventLog();
     if (!busSource) {
-        BucketMaster::instance()->connectBucketUpdated(EngineBucket, this, [this] { soundersTextUpdated(); });
+        BucketMaster::instance()->connectBucketUpdated(BucketKeys::engineBucket, this, [this] { soundersTextUpdated(); });
         // A fire can reach the screen ahead of its point's name when a
         // synchronisation brings the names: the fires shown are read again
         // once the names have come.
@@ -263,8 +261,8 @@ void AUK_30086::refreshFromEventLog()
     if (m_fireCount > 1) {
         const bool secondFire = config->getFirstSecondFire();
         const EventLog::FireZoneMarks::Mark &mark = secondFire ? log->secondFireZone() : log->lastNewFireZone();
-        const quint8 zone = mark.set ? mark.zone() : NoZone;
-        const quint8 node = mark.set ? mark.panel() : NoZone;
+        const quint8 zone = mark.set ? mark.zone() : TC::cNoZone;
+        const quint8 node = mark.set ? mark.panel() : TC::cNoZone;
         // With first and second fire shown, the button shows the second fire
         // itself, with zone filtering or without.
         if (zoneFiltering || secondFire)
@@ -327,14 +325,14 @@ void AUK_30086::showSounderText(const char *key)
 void AUK_30086::soundersTextUpdated()
 {
     BucketMaster *store = BucketMaster::instance();
-    const QString silenced = store->getValue(EngineBucket, QStringLiteral("sndrsslncd"));
+    const QString silenced = store->getValue(BucketKeys::engineBucket, QStringLiteral("sndrsslncd"));
     if (!silenced.isEmpty()) {
         const bool on = silenced == QLatin1String("1");
         showSounderText(on ? QT_TRANSLATE_NOOP("AUK_30002", "_SOUNDERS_SILENCED_ABBREVIATED_INFOTEXT") : nullptr);
         if (on)
             return;
     }
-    const QString off = store->getValue(EngineBucket, QStringLiteral("sndrsoff"));
+    const QString off = store->getValue(BucketKeys::engineBucket, QStringLiteral("sndrsoff"));
     if (!off.isEmpty())
         showSounderText(off == QLatin1String("1") ? QT_TRANSLATE_NOOP("AUK_30002", "_SOUNDERS_OFF_INFOTEXT") : nullptr);
 }
@@ -413,7 +411,7 @@ void AUK_30086::checkLogin()
 
 void AUK_30086::logout()
 {
-    Security::instance()->permissionsUpdate(LoggedOutUser, LoggedOutLevel);
+    Security::instance()->permissionsUpdate(Security::NoUser, Security::LoggedOutLevel);
     SyncClient::instance()->logout();
     CachedModifiedPoints::instance()->clearCachedList();
 }

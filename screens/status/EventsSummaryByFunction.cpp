@@ -3,6 +3,7 @@
 #include "core/PointCoreConfiguration.h"
 #include "core/PointCoreIterator.h"
 #include "core/PointDataMapsConfiguration.h"
+#include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventLogQueries.h"
@@ -41,7 +42,6 @@ constexpr int ForcedPage = 137;
 constexpr int ForcibleAttribute = 4;
 constexpr int FaultsStateMode = 2;
 constexpr int FunctionSummaryDelayMs = 3000;
-constexpr int FunctionSummaryEngineerAccess = 3;
 
 // Soft-key texts.
 constexpr int ForceKey = 23;
@@ -88,7 +88,7 @@ EventsSummaryByFunction::EventsSummaryByFunction(int accessLevel, int userLevel,
     setCounterTitle(counterTitle);
 
     AUK_90006 *bar = lozengeBar();
-    if (m_accessLevel >= FunctionSummaryEngineerAccess) {
+    if (m_accessLevel >= TESKEnumHolder::EN54_LOGGED_IN) {
         bar->show();
         bar->setRightButtonVisible(true);
         bar->setRightButtonTextById(SaveKey);

@@ -1,5 +1,6 @@
 #include "screens/status/EventsSummaryCommon.h"
 
+#include "core/ChannelKind.h"
 #include "core/SC_Timer.h"
 #include "eventlog/EventLogQueries.h"
 #include "link/SC_PointsIndividual.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int LoopChannelKind = 12;
 constexpr int DisableDirection = 3;
 
 using R = EventLogQueryModel;
@@ -82,7 +82,7 @@ QModelIndex EventsSummaryCommon::centreCard(const StatusViewer *viewer)
 
 bool EventsSummaryCommon::isLoopPoint(const QModelIndex &card)
 {
-    return card.isValid() && card.data(R::ChannelRole).toInt() == LoopChannelKind;
+    return card.isValid() && card.data(R::ChannelRole).toInt() == TC::eLoopChannel;
 }
 
 bool EventsSummaryCommon::isOnShutDownLoop(const QModelIndex &card)

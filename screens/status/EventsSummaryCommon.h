@@ -29,6 +29,12 @@ public:
         Controls = 512,
     };
 
+    // The panel options that offer printing, and the user levels that may.
+    static constexpr int PrintDisablementsOption = 1;
+    static constexpr int PrintFaultsOption = 7;
+    static constexpr int PrintFaultsLevel = 4;
+    static constexpr int PrintListsLevel = 5;
+
     EventsSummaryCommon(bool trackViewerOnActivate, int accessLevel, int userLevel, int functionMask, QWidget *parent,
                         bool counterTitleBox);
     ~EventsSummaryCommon() override;

@@ -3,6 +3,9 @@
 #include "core/BucketMaster.h"
 #include "core/PointCoreConfiguration.h"
 #include "core/PointDataMapsConfiguration.h"
+#include "core/SC_SyncPageIDS.h"
+#include "core/TCTypes.h"
+#include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventLogQueries.h"
@@ -22,12 +25,14 @@
 #include "screens/popups/AUK_40049.h"
 #include "screens/popups/AUK_40062.h"
 #include "screens/popups/AUK_40064.h"
+#include "screens/status/EventsSummaryCommon.h"
 #include "session/PageStack.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"
 #include "widgets/SoftKeyIds.h"
+#include "widgets/TextIds.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -36,15 +41,10 @@
 namespace {
 
 constexpr int DelayMs = 3000;
-constexpr int EngineerAccess = 3;
-constexpr quint8 SystemTotals = 254;
-constexpr int DisabledZonesBucket = 20;
-constexpr int RestrictedInformation = 256;
 constexpr int Direction = 3;
 
 // Soft-key texts.
 constexpr int StopWalkTestKey = 52;
-constexpr int UntestedFailedKey = 55;
 
 // Bus log kinds of the three repeater lists.
 constexpr int BusWarnings = 1;
@@ -53,11 +53,7 @@ constexpr int BusFaults = 4;
 
 // Panel options that send a list to the panel's printer, with the user
 // level each needs.
-constexpr int PrintDisablementsOption = 1;
 constexpr int PrintTestsOption = 3;
-constexpr int PrintFaultsOption = 7;
-constexpr int PrintFaultsLevel = 4;
-constexpr int PrintListsLevel = 5;
 constexpr int StopWalkTestLevel = 8;
 
 // The node last handled by any summary of the process.
@@ -74,9 +70,9 @@ EventsSummaryGeneralPanel::EventsSummaryGeneralPanel(int accessLevel, int userLe
     , m_faultsViewer(QCoreApplication::translate("AUK_90033", "_FAULTS_COUNTBTN"), &m_buttonGroup, this)
     , m_disablementsViewer(QCoreApplication::translate("AUK_90033", "_DISABLE_COUNTBTN"), &m_buttonGroup, this)
     , m_testsViewer(tr("_WALK_TEST_COUNTBTN"), &m_buttonGroup, this)
-    , m_warningsDelegate(TeskGlobalConfig::instance()->isRestricted(RestrictedInformation),
+    , m_warningsDelegate(TeskGlobalConfig::instance()->isRestricted(TeskGlobalConfig::RestrictedInformation),
                          SystemState::instance()->isRbusConnected())
-    , m_faultsDelegate(TeskGlobalConfig::instance()->isRestricted(RestrictedInformation),
+    , m_faultsDelegate(TeskGlobalConfig::instance()->isRestricted(TeskGlobalConfig::RestrictedInformation),
                        SystemState::instance()->isRbusConnected())
     , m_panel(panel)
     , m_warningsModel(new WarningsModel(panel, nullptr))
@@ -104,7 +100,7 @@ EventsSummaryGeneralPanel::EventsSummaryGeneralPanel(int accessLevel, int userLe
         addViewer(&m_testsViewer);
 
     AUK_90006 *bar = lozengeBar();
-    if (m_accessLevel >= EngineerAccess) {
+    if (m_accessLevel >= TESKEnumHolder::EN54_LOGGED_IN) {
         bar->show();
         bar->setRightButtonVisible(true);
         bar->setRightButtonTextById(SaveKey);
@@ -139,7 +135,7 @@ EventsSummaryGeneralPanel::EventsSummaryGeneralPanel(int accessLevel, int userLe
         for (int page : {14, 15})
             maps->connectMapUpdated(page, &m_disabledPointsDelay, [this] { m_disabledPointsDelay.signalReceived(); });
         m_disabledZonesDelay.connectReady(this, SLOT(updateDisablementsZones()));
-        BucketMaster::instance()->connectBucketUpdated(DisabledZonesBucket, &m_disabledZonesDelay,
+        BucketMaster::instance()->connectBucketUpdated(SC_SyncPageIDS::ePanelZoneMapFirst, &m_disabledZonesDelay,
                                                        [this] { m_disabledZonesDelay.signalReceived(); });
         m_testPointsDelay.connectReady(this, SLOT(updateTestPoints()));
         for (int page : {23, 24, 25})
@@ -186,7 +182,7 @@ bool EventsSummaryGeneralPanel::isRepeater() const
 
 void EventsSummaryGeneralPanel::getPanelStatusCounts()
 {
-    const quint8 key = m_panel == TC::cAllPanels ? SystemTotals : m_panel;
+    const quint8 key = m_panel == TC::cAllPanels ? TC::cSystemTotals : m_panel;
     const PanelCounters *counters = PanelCounters::instance();
     m_faultsViewer.button()->setButtonValue(QString::number(counters->faults(key)));
     m_disablementsViewer.button()->setButtonValue(QString::number(counters->disablements(key)));
@@ -207,9 +203,9 @@ void EventsSummaryGeneralPanel::checkAndUpdateFlavor()
     if (viewer == &m_warningsViewer)
         setActiveConditions(false);
     else if (viewer == &m_faultsViewer)
-        setActiveConditions(counters->faults(SystemTotals) != 0);
+        setActiveConditions(counters->faults(TC::cSystemTotals) != 0);
     else if (viewer == &m_disablementsViewer)
-        setActiveConditions(counters->disablements(SystemTotals) != 0);
+        setActiveConditions(counters->disablements(TC::cSystemTotals) != 0);
     else if (viewer == &m_testsViewer)
         setActiveConditions(WalkTestHandler::instance()->isWalkTestActive());
     updatePageStatus();
@@ -219,7 +215,7 @@ void EventsSummaryGeneralPanel::beginListSwitch()
 {
     AUK_90006 *bar = lozengeBar();
     disconnect(bar, &AUK_90006::leftButtonClicked, nullptr, nullptr);
-    if (m_accessLevel < EngineerAccess)
+    if (m_accessLevel < TESKEnumHolder::EN54_LOGGED_IN)
         bar->hide();
 }
 
@@ -269,7 +265,7 @@ void EventsSummaryGeneralPanel::faultsActivated()
         setCurrentViewer(&m_faultsViewer);
         updateFaults();
     }
-    const bool printer = model::instance()->isPanelOptionSet(PrintFaultsOption) && m_userLevel >= PrintFaultsLevel;
+    const bool printer = model::instance()->isPanelOptionSet(EventsSummaryCommon::PrintFaultsOption) && m_userLevel >= EventsSummaryCommon::PrintFaultsLevel;
     bar->setRightButtonTextById(printer ? PrintKey : SaveKey);
     connect(bar, &AUK_90006::leftButtonClicked, this, &EventsSummaryGeneralPanel::disableFaults);
     if (AUK_90022 *tests = cardViewOf(&m_testsViewer))
@@ -296,7 +292,7 @@ void EventsSummaryGeneralPanel::disablementsActivated()
     }
     bar->setMiddleButtonVisible(false);
     disconnect(bar, &AUK_90006::middleButtonClicked, nullptr, nullptr);
-    const bool printer = model::instance()->isPanelOptionSet(PrintDisablementsOption) && m_userLevel >= PrintListsLevel;
+    const bool printer = model::instance()->isPanelOptionSet(EventsSummaryCommon::PrintDisablementsOption) && m_userLevel >= EventsSummaryCommon::PrintListsLevel;
     bar->setRightButtonTextById(printer ? PrintKey : SaveKey);
     connect(bar, &AUK_90006::leftButtonClicked, this, &EventsSummaryGeneralPanel::enableDisablements);
     if (AUK_90022 *tests = cardViewOf(&m_testsViewer))
@@ -311,15 +307,15 @@ void EventsSummaryGeneralPanel::testsActivated()
     disconnect(bar, &AUK_90006::leftButtonClicked, nullptr, nullptr);
     disconnect(bar, &AUK_90006::middleButtonClicked, nullptr, nullptr);
     bar->show();
-    if (m_accessLevel < EngineerAccess) {
+    if (m_accessLevel < TESKEnumHolder::EN54_LOGGED_IN) {
         bar->setLeftButtonVisible(false);
         bar->setRightButtonVisible(false);
     } else {
         updateStopWalkTestButton(selectedTestNode());
-        const bool printer = model::instance()->isPanelOptionSet(PrintTestsOption) && m_userLevel >= PrintListsLevel;
+        const bool printer = model::instance()->isPanelOptionSet(PrintTestsOption) && m_userLevel >= EventsSummaryCommon::PrintListsLevel;
         bar->setRightButtonTextById(printer ? PrintKey : SaveKey);
     }
-    bar->setMiddleButtonTextById(m_summaryMode ? UntestedFailedKey : SummaryViewKey);
+    bar->setMiddleButtonTextById(m_summaryMode ? TextIds::SoftKey::UntestedFailed : SummaryViewKey);
     bar->setMiddleButtonEnabled(true);
     bar->setMiddleButtonVisible(true);
     connect(bar, &AUK_90006::middleButtonClicked, this, &EventsSummaryGeneralPanel::toggleSummaryUntestedFailed);
@@ -549,7 +545,7 @@ void EventsSummaryGeneralPanel::showStopKey(bool shown)
 void EventsSummaryGeneralPanel::updateStopWalkTestButton(quint8 node)
 {
     const WalkTestHandler *handler = WalkTestHandler::instance();
-    showStopKey(handler->summary(node).canStop() && node == handler->getCurrentNode() && m_accessLevel >= EngineerAccess
+    showStopKey(handler->summary(node).canStop() && node == handler->getCurrentNode() && m_accessLevel >= TESKEnumHolder::EN54_LOGGED_IN
                 && m_userLevel >= StopWalkTestLevel);
 }
 
@@ -561,7 +557,7 @@ void EventsSummaryGeneralPanel::updateTestSummary()
     const quint8 node = centreTestNode();
     const WalkTestSummary &summary = WalkTestHandler::instance()->summary(node);
     if (summary.canStop())
-        showStopKey(m_accessLevel >= EngineerAccess && m_userLevel >= StopWalkTestLevel);
+        showStopKey(m_accessLevel >= TESKEnumHolder::EN54_LOGGED_IN && m_userLevel >= StopWalkTestLevel);
     else
         showStopKey(false);
     if (!summary.isActive())
@@ -597,7 +593,7 @@ void EventsSummaryGeneralPanel::toggleSummaryUntestedFailed()
         updateTestPoints();
         m_testsViewer.showSummary(false);
     } else {
-        bar->setMiddleButtonTextById(UntestedFailedKey);
+        bar->setMiddleButtonTextById(TextIds::SoftKey::UntestedFailed);
         m_summaryMode = true;
         m_testsViewer.showSummary(true);
     }
@@ -696,7 +692,7 @@ void EventsSummaryGeneralPanel::print()
     if (viewer == &m_warningsViewer) {
         saveListReport(m_warningsModel, EventsKind, false);
     } else if (viewer == &m_faultsViewer) {
-        if (site->isPanelOptionSet(PrintFaultsOption) && m_userLevel >= PrintFaultsLevel) {
+        if (site->isPanelOptionSet(EventsSummaryCommon::PrintFaultsOption) && m_userLevel >= EventsSummaryCommon::PrintFaultsLevel) {
             const int level = m_faultsViewer.faultsLevel();
             const quint8 filter = level == TC::eAllFaults ? 0 : level == TC::eAcceptedFaults ? 2 : 1;
             SyncClient::instance()->sendPrintReportActiveFaults(site->localPanel(), filter);
@@ -704,12 +700,12 @@ void EventsSummaryGeneralPanel::print()
             saveEventLogLater();
         }
     } else if (viewer == &m_disablementsViewer) {
-        if (site->isPanelOptionSet(PrintDisablementsOption) && m_userLevel >= PrintListsLevel)
+        if (site->isPanelOptionSet(EventsSummaryCommon::PrintDisablementsOption) && m_userLevel >= EventsSummaryCommon::PrintListsLevel)
             SyncClient::instance()->sendPrintReportPointDisabled(255, 3);
         else
             saveListReport(m_disablementsModel, ZonesKind, m_disablementsViewer.value() == ZonesKind);
     } else if (viewer == &m_testsViewer) {
-        if (site->isPanelOptionSet(PrintTestsOption) && m_userLevel >= PrintListsLevel) {
+        if (site->isPanelOptionSet(PrintTestsOption) && m_userLevel >= EventsSummaryCommon::PrintListsLevel) {
             // Without a walk test in view there is no panel to name: a
             // request for panel 0 would print a list nobody chose.
             if (const std::optional<quint8> node = selectedTest())

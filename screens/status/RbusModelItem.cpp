@@ -1,5 +1,6 @@
 #include "screens/status/RbusModelItem.h"
 
+#include "core/TCTypes.h"
 #include "frontpanel/rbusEventLog.h"
 #include "pointmodels/EventLogQueryModel.h"
 
@@ -8,8 +9,6 @@ namespace {
 using Role = EventLogQueryModel::Role;
 constexpr int LogicalZoneRole = 42;
 constexpr int DateTimeAltRole = 57;
-// Zones above this are none.
-constexpr quint8 LastZone = 240;
 
 // The low byte of a decimal number text; 0 for a text that is not one.
 quint8 lowByteOfSigned(const QString &text)
@@ -50,7 +49,7 @@ RbusModelItem::RbusModelItem(const RbusDeviceEntry &entry)
 // A negative value stands for a zone: the zone's number then shows.
 QString RbusModelItem::zoneText() const
 {
-    if (m_zone > LastZone)
+    if (m_zone > TC::cLastZone)
         return QStringLiteral("-");
     const QString number = m_value < 0 ? QStringLiteral("%1").arg(m_zone, 3, 10, QLatin1Char('0'))
                                        : QStringLiteral("%1").arg(m_value, 5, 10, QLatin1Char('0'));
