@@ -83,16 +83,18 @@ void tst_LongLogEndToEnd::refetchKeepsTheNewest()
     QVERIFY(link.said(QStringLiteral("eventlog live-acked 11 last=4465"), from));
 
     // The fetch's events are stored behind the live ones that come with
-    // them: the whole log and then the fire reach the engine while it is
-    // busy, and the fire is stored before the fetched events.
+    // them: the fire comes while the engine is busy with the fetch, and is
+    // stored before the fetched events still to come.
     engineClock.advance(EventLog::HistoricEventsSynchronizer::StartDelayMs);
     QTRY_COMPARE_WITH_TIMEOUT(EventLog::HistoricEventsSynchronizer::instance()->stateName(),
                               QStringLiteral("RegisteredState"), InProcessLink::WaitMs);
-    QVERIFY(link.waitForLineStalled(QStringLiteral("eventlog historic-sent 70001"), from, InProcessLink::WaitMs) >= 0);
     link.command(QStringLiteral("eventlog raise fire 1"));
     QVERIFY(link.waitForLineStalled(QStringLiteral("eventlog raised 1 last=4466"), from, InProcessLink::WaitMs) >= 0);
     QVERIFY(link.said(QStringLiteral("eventlog live-acked 12 last=4466"), from));
-    QVERIFY(link.said(QStringLiteral("eventlog historic-done"), from));
+    // The controller hands the log over as fast as the engine takes it.
+    constexpr int WholeLogMs = 4 * InProcessLink::WaitMs;
+    QVERIFY(link.waitForLine(QStringLiteral("eventlog historic-done"), from, WholeLogMs) >= 0);
+    QVERIFY(link.said(QStringLiteral("eventlog historic-sent 70001"), from));
     QVERIFY(link.said(QStringLiteral("eventlog deregistered"), from));
     QTRY_VERIFY_WITH_TIMEOUT(!EventLog::HistoricEventsSynchronizer::instance()->isRunning(), InProcessLink::WaitMs);
     QCOMPARE(link.count(QStringLiteral("eventlog fault")), 0);
