@@ -174,6 +174,7 @@ private:
     // Inserts the event's row, or replaces the row stored under its number;
     // 'added' tells which.
     bool storeRow(const EventLog::EventData &event, int *added);
+    bool storeHistoricRow(const EventLog::EventData &event, int *added);
     // Makes room for the held events in their transaction.
     void evictForHeld(const HeldEvents &held);
     void applyLivePlan(const LivePlan &plan, const EventLog::EventData &event);
@@ -199,6 +200,7 @@ private:
     // handle.
     SqliteStatement m_insertNew;
     SqliteStatement m_replace;
+    SqliteStatement m_dropOlder;
     SqliteStatement m_restore;
     SqliteStatement m_restoreAll;
     SqliteStatement m_trim;

@@ -103,6 +103,8 @@ private slots:
     void historicEvents();
     void historicPlace_data();
     void historicPlace();
+    void historicCopy_keepsTheNewerRow_data();
+    void historicCopy_keepsTheNewerRow();
     void firesWindow_data();
     void firesWindow();
     void firstLiveEvent_opensWindow();
@@ -632,6 +634,40 @@ void TestEventLogDb::historicPlace()
     }
     QTEST(storedSeqNos(), "stored");
     QTEST(int(db()->latestCurrSeqNo()), "latest");
+}
+
+// A fetched event under the number of a stored one: the same event again
+// leaves the stored row (and what the engine learnt of it since), an older
+// one from before the controller's numbers wrapped never displaces the
+// newer, and another event that is not older replaces the row.
+void TestEventLogDb::historicCopy_keepsTheNewerRow_data()
+{
+    QTest::addColumn<int>("fetchedTimeShift");
+    QTest::addColumn<int>("fetchedPoint");
+    QTest::addColumn<QVector<qint64>>("stored");
+
+    // node * 10000 + pointNum * 100 + restoredEventStatus
+    QTest::newRow("the same event again") << 0 << 3 << QVector<qint64>{10301};
+    QTest::newRow("older, from before the wrap") << -3600 << 7 << QVector<qint64>{10301};
+    QTest::newRow("another at the same time") << 0 << 7 << QVector<qint64>{10700};
+    QTest::newRow("newer than a row from before the wrap") << 3600 << 7 << QVector<qint64>{10700};
+}
+
+void TestEventLogDb::historicCopy_keepsTheNewerRow()
+{
+    QFETCH(int, fetchedTimeShift);
+    QFETCH(int, fetchedPoint);
+    QVERIFY(insertLive(makeEvent(42, EventLog::CategoryFire, 1, 1, 3)));
+    QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE EventLog SET restoredEventStatus = 1")));
+
+    EventData fetched = makeEvent(42, EventLog::CategoryFire, 1, 1, quint8(fetchedPoint));
+    fetched.timeAndDate = quint32(qint64(fetched.timeAndDate) + fetchedTimeShift);
+    QVERIFY(insertHistoric(fetched));
+
+    QCOMPARE(rowCount(), 1);
+    QTEST(EventFixtures::column(
+              QStringLiteral("SELECT node * 10000 + pointNum * 100 + restoredEventStatus FROM EventLog")),
+          "stored");
 }
 
 // The fires listed are those after the accepted reset, or from the event
