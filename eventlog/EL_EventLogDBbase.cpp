@@ -194,6 +194,8 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     const bool held = live && commit == Commit::Held && !touchesFireIndications(*event) && holdEvents();
     if (!held)
         commitHeld();
+    if (!live && m_storedLiveDuringCopy && m_storedLiveDuringCopy->contains(event->seqNo))
+        return true;
 
     // Everything an event changes is stored in one transaction (or a
     // savepoint of the held events' one) and applied to the window and the
@@ -240,6 +242,11 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         return false;
     }
 
+    if (live && m_storedLiveDuringCopy)
+        announce(held, [this, seqNo = event->seqNo] {
+            if (m_storedLiveDuringCopy)
+                m_storedLiveDuringCopy->insert(seqNo);
+        });
     if (!live) {
         if (plan.movesWindow)
             applyHistoricPlan(plan, *event);
@@ -432,6 +439,16 @@ bool EL_EventLogDBbase::storeHistoricRow(const EventData &event, int *added)
         return false;
     *added = m_insertNew.changes() - dropped;
     return true;
+}
+
+void EL_EventLogDBbase::beginHistoricCopy()
+{
+    m_storedLiveDuringCopy.emplace();
+}
+
+void EL_EventLogDBbase::endHistoricCopy()
+{
+    m_storedLiveDuringCopy.reset();
 }
 
 int EL_EventLogDBbase::countRows()

@@ -10,12 +10,14 @@
 #include "eventlog/SqliteStatement.h"
 
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariantList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The engine's store of panel events: the table EventLog of an SQLite
@@ -77,6 +79,13 @@ public:
     // Deletes the stored events outside the controller's log, given one of
     // its events: its number, its position in the log and the log's length.
     void pruneSeqNoRange(EventLog::SeqNum_t seqNo, int positionInLog, int totalEvents);
+
+    // A historic copy brings the controller's log as it stood when the copy
+    // was asked for. An event stored live since then is newer than any the
+    // copy brings under its number: from a log longer than the numbers, the
+    // copy's event of that number is one logged a whole wrap before.
+    void beginHistoricCopy();
+    void endHistoricCopy();
 
     EventLog::SeqNum_t fireResetSeqNo() const { return m_fireResetSeqNo; }
     EventLog::SeqNum_t currResetOrOldestSeqNo() const { return m_window.oldest(); }
@@ -224,6 +233,8 @@ private:
         EventLog::SeqNum_t since = 0;
     };
     RefusedReset m_refusedReset;
+    // The numbers stored live since the running historic copy was asked for.
+    std::optional<QSet<EventLog::SeqNum_t>> m_storedLiveDuringCopy;
     EventLog::SeqNoWindow m_window;
     EventLog::FireZoneMarks m_fireZones;
     std::unique_ptr<HeldEvents> m_held;

@@ -29,6 +29,9 @@ EL_EventLogDBbase *db()
     return EL_EventLogDBbase::instance();
 }
 
+// When the live event under test was stored, against the historic copy.
+enum class LiveStore { BeforeTheCopy, DuringTheCopy, HeldDuringTheCopy, DuringAnEndedCopy };
+
 bool insertLive(const EventData &data)
 {
     return db()->insertData(&data, true);
@@ -74,6 +77,8 @@ qint64 unrestoredCount()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(LiveStore)
 
 class TestEventLogDb final : public QObject
 {
@@ -644,23 +649,48 @@ void TestEventLogDb::historicCopy_keepsTheNewerRow_data()
 {
     QTest::addColumn<int>("fetchedTimeShift");
     QTest::addColumn<int>("fetchedPoint");
+    QTest::addColumn<LiveStore>("live");
     QTest::addColumn<QVector<qint64>>("stored");
 
     // node * 10000 + pointNum * 100 + restoredEventStatus
-    QTest::newRow("the same event again") << 0 << 3 << QVector<qint64>{10301};
-    QTest::newRow("older, from before the wrap") << -3600 << 7 << QVector<qint64>{10301};
-    QTest::newRow("another at the same time") << 0 << 7 << QVector<qint64>{10700};
-    QTest::newRow("newer than a row from before the wrap") << 3600 << 7 << QVector<qint64>{10700};
+    QTest::newRow("the same event again") << 0 << 3 << LiveStore::BeforeTheCopy << QVector<qint64>{10301};
+    QTest::newRow("older, from before the wrap") << -3600 << 7 << LiveStore::BeforeTheCopy << QVector<qint64>{10301};
+    QTest::newRow("another at the same time") << 0 << 7 << LiveStore::BeforeTheCopy << QVector<qint64>{10700};
+    QTest::newRow("newer than a row from before the wrap")
+        << 3600 << 7 << LiveStore::BeforeTheCopy << QVector<qint64>{10700};
+    // The copy brings the log as it was when asked for: its event under the
+    // number of one stored live since is older by a whole wrap, whatever
+    // its time says.
+    QTest::newRow("another at the same time, live during the copy")
+        << 0 << 7 << LiveStore::DuringTheCopy << QVector<qint64>{10301};
+    QTest::newRow("a later time, live during the copy")
+        << 3600 << 7 << LiveStore::DuringTheCopy << QVector<qint64>{10301};
+    QTest::newRow("another at the same time, held during the copy")
+        << 0 << 7 << LiveStore::HeldDuringTheCopy << QVector<qint64>{10301};
+    QTest::newRow("a later time, live during a copy that ended")
+        << 3600 << 7 << LiveStore::DuringAnEndedCopy << QVector<qint64>{10700};
 }
 
 void TestEventLogDb::historicCopy_keepsTheNewerRow()
 {
     QFETCH(int, fetchedTimeShift);
     QFETCH(int, fetchedPoint);
-    QVERIFY(insertLive(makeEvent(42, EventLog::CategoryFire, 1, 1, 3)));
+    QFETCH(LiveStore, live);
+    if (live != LiveStore::BeforeTheCopy)
+        db()->beginHistoricCopy();
+    // A fire is never held: a fault stands in for it there.
+    const bool held = live == LiveStore::HeldDuringTheCopy;
+    const quint8 category = held ? EventLog::CategoryFault : EventLog::CategoryFire;
+    const EventData stored = makeEvent(42, category, 1, 1, 3);
+    QVERIFY(held ? insertHeld(stored) : insertLive(stored));
+    if (live == LiveStore::DuringAnEndedCopy) {
+        db()->endHistoricCopy();
+        db()->beginHistoricCopy();
+    }
+    QVERIFY(db()->commitHeld());
     QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE EventLog SET restoredEventStatus = 1")));
 
-    EventData fetched = makeEvent(42, EventLog::CategoryFire, 1, 1, quint8(fetchedPoint));
+    EventData fetched = makeEvent(42, category, 1, 1, quint8(fetchedPoint));
     fetched.timeAndDate = quint32(qint64(fetched.timeAndDate) + fetchedTimeShift);
     QVERIFY(insertHistoric(fetched));
 
