@@ -133,6 +133,8 @@ private slots:
     void held_refusedEvictionKeepsTheEvents();
     void held_fireIndicationsAreNotHeld_data();
     void held_fireIndicationsAreNotHeld();
+    void held_fireIntoAFullLog();
+    void held_fireStoredWhenTheReadIsRefused();
     void held_otherWritesCommitFirst_data();
     void held_otherWritesCommitFirst();
     void clearTable();
@@ -1170,8 +1172,8 @@ void TestEventLogDb::held_refusedEvictionKeepsTheEvents()
     QCOMPARE(storedSeqNos(), range(5, EL_EventLogDBbase::MaxEvents + 4));
 }
 
-// A fire, a fire's restoral or a fire reset is stored at once, after the
-// held events before it have been committed and their waiters told.
+// A fire, a fire's restoral or a fire reset is stored at once, the held
+// events before it committed and their waiters told first.
 void TestEventLogDb::held_fireIndicationsAreNotHeld_data()
 {
     QTest::addColumn<EventData>("event");
@@ -1199,6 +1201,57 @@ void TestEventLogDb::held_fireIndicationsAreNotHeld()
     QCOMPARE(storedSeqNos(), (QVector<qint64>{12, 13, 14}));
     waiter.waitFor(QStringLiteral("later"));
     QCOMPARE(waiter.log.last(), QStringLiteral("later stored"));
+}
+
+// A fire into a full log keeps the newest rows with the events held before
+// it, and leaves nothing held.
+void TestEventLogDb::held_fireIntoAFullLog()
+{
+    constexpr int Full = EL_EventLogDBbase::MaxEvents;
+    fill(1, Full);
+    QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(Full + 1))));
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(Full + 2))));
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(Full + 3))));
+
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(Full + 4), EventLog::CategoryFire)));
+
+    QVERIFY(!db()->holdsEvents());
+    QCOMPARE(storedSeqNos(), range(5, Full + 4));
+    QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(Full + 4));
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(Full + 5))));
+    QVERIFY(db()->commitHeld());
+    QCOMPARE(storedSeqNos(), range(6, Full + 5));
+}
+
+// A fire does not share the fate of the held events before it: when their
+// commit is refused, it is stored all the same, and they are not.
+void TestEventLogDb::held_fireStoredWhenTheReadIsRefused()
+{
+    QVERIFY(insertLive(makeEvent(12)));
+    QSqlQuery query;
+    for (const char *statement : {"PRAGMA foreign_keys = ON", "CREATE TABLE Parent (id INTEGER PRIMARY KEY)",
+                                  "CREATE TABLE Child (parent INTEGER REFERENCES Parent (id) DEFERRABLE INITIALLY "
+                                  "DEFERRED)",
+                                  "CREATE TRIGGER orphan AFTER INSERT ON EventLog WHEN NEW.seqNo = 14 "
+                                  "BEGIN INSERT INTO Child VALUES (42); END"})
+        QVERIFY2(query.exec(QLatin1String(statement)), qPrintable(query.lastError().text()));
+    DbSignalLog signalLog(db());
+    CommitWaiter waiter;
+    MessageCapture capture;
+    QVERIFY(insertHeld(makeEvent(13)));
+    waiter.waitFor(QStringLiteral("13"));
+    QVERIFY(insertHeld(makeEvent(14)));
+    waiter.waitFor(QStringLiteral("14"));
+
+    QVERIFY(insertHeld(makeEvent(15, EventLog::CategoryFire)));
+    waiter.waitFor(QStringLiteral("15"));
+
+    QCOMPARE(waiter.log, (QStringList{"13 refused", "14 refused", "15 stored"}));
+    QCOMPARE(storedSeqNos(), (QVector<qint64>{12, 15}));
+    QCOMPARE(signalLog.categories(), (QStringList{"fires", "warnings", "new15", "outstanding", "logUpdated"}));
+    QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(15));
+    QVERIFY(!db()->holdsEvents());
+    QVERIFY(capture.contains(QStringLiteral("2 live events not stored")));
 }
 
 // Any other write commits the held events first, so it acts on them as
