@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <initializer_list>
 
 using EventFixtures::fireReset;
 using EventFixtures::makeEvent;
@@ -65,6 +66,30 @@ void fill(int first, int last)
                        "INSERT INTO EventLog (seqNo, packedKey, eventCat, restoredEventStatus) "
                        "SELECT x, 999, 4, 0 FROM n"),
         {first, last}));
+}
+
+// Makes a commit that would store the event numbered seqNo fail: its row
+// leaves behind one that a deferred foreign key refuses at the commit.
+void refuseCommitOf(int seqNo)
+{
+    QSqlQuery query;
+    const QString statements[] = {
+        QStringLiteral("PRAGMA foreign_keys = ON"), QStringLiteral("CREATE TABLE Parent (id INTEGER PRIMARY KEY)"),
+        QStringLiteral("CREATE TABLE Child (parent INTEGER REFERENCES Parent (id) DEFERRABLE INITIALLY DEFERRED)"),
+        QStringLiteral("CREATE TRIGGER orphan AFTER INSERT ON EventLog WHEN NEW.seqNo = %1 "
+                       "BEGIN INSERT INTO Child VALUES (42); END")
+            .arg(seqNo)};
+    for (const QString &statement : statements)
+        QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+}
+
+// Holds the events of these numbers, each with its waiter.
+void holdEach(std::initializer_list<int> seqNos, CommitWaiter &waiter)
+{
+    for (int seqNo : seqNos) {
+        QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(seqNo))));
+        waiter.waitFor(QString::number(seqNo));
+    }
 }
 
 qint64 unrestoredCount()
@@ -1057,21 +1082,12 @@ void TestEventLogDb::held_sameAsAtOnce()
 void TestEventLogDb::held_refusedCommitStoresNone()
 {
     QVERIFY(insertLive(makeEvent(12)));
-    QSqlQuery query;
-    for (const char *statement : {"PRAGMA foreign_keys = ON", "CREATE TABLE Parent (id INTEGER PRIMARY KEY)",
-                                  "CREATE TABLE Child (parent INTEGER REFERENCES Parent (id) DEFERRABLE INITIALLY "
-                                  "DEFERRED)",
-                                  "CREATE TRIGGER orphan AFTER INSERT ON EventLog WHEN NEW.seqNo = 14 "
-                                  "BEGIN INSERT INTO Child VALUES (42); END"})
-        QVERIFY2(query.exec(QLatin1String(statement)), qPrintable(query.lastError().text()));
+    refuseCommitOf(14);
     DbSignalLog signalLog(db());
     CommitWaiter waiter;
     MessageCapture capture;
 
-    QVERIFY(insertHeld(makeEvent(13)));
-    waiter.waitFor(QStringLiteral("13"));
-    QVERIFY(insertHeld(makeEvent(14)));
-    waiter.waitFor(QStringLiteral("14"));
+    holdEach({13, 14}, waiter);
     QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(14));
 
     QVERIFY(!db()->commitHeld());
@@ -1157,10 +1173,7 @@ void TestEventLogDb::held_refusedEvictionKeepsTheEvents()
     MessageCapture capture;
     CommitWaiter waiter;
 
-    for (int seqNo : {EL_EventLogDBbase::MaxEvents + 2, EL_EventLogDBbase::MaxEvents + 3}) {
-        QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(seqNo))));
-        waiter.waitFor(QString::number(seqNo));
-    }
+    holdEach({EL_EventLogDBbase::MaxEvents + 2, EL_EventLogDBbase::MaxEvents + 3}, waiter);
     QVERIFY(db()->commitHeld());
 
     QCOMPARE(waiter.log, (QStringList{"10002 stored", "10003 stored"}));
@@ -1228,20 +1241,11 @@ void TestEventLogDb::held_fireIntoAFullLog()
 void TestEventLogDb::held_fireStoredWhenTheReadIsRefused()
 {
     QVERIFY(insertLive(makeEvent(12)));
-    QSqlQuery query;
-    for (const char *statement : {"PRAGMA foreign_keys = ON", "CREATE TABLE Parent (id INTEGER PRIMARY KEY)",
-                                  "CREATE TABLE Child (parent INTEGER REFERENCES Parent (id) DEFERRABLE INITIALLY "
-                                  "DEFERRED)",
-                                  "CREATE TRIGGER orphan AFTER INSERT ON EventLog WHEN NEW.seqNo = 14 "
-                                  "BEGIN INSERT INTO Child VALUES (42); END"})
-        QVERIFY2(query.exec(QLatin1String(statement)), qPrintable(query.lastError().text()));
+    refuseCommitOf(14);
     DbSignalLog signalLog(db());
     CommitWaiter waiter;
     MessageCapture capture;
-    QVERIFY(insertHeld(makeEvent(13)));
-    waiter.waitFor(QStringLiteral("13"));
-    QVERIFY(insertHeld(makeEvent(14)));
-    waiter.waitFor(QStringLiteral("14"));
+    holdEach({13, 14}, waiter);
 
     QVERIFY(insertHeld(makeEvent(15, EventLog::CategoryFire)));
     waiter.waitFor(QStringLiteral("15"));
