@@ -191,7 +191,11 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
                    << ": Failed to setup query";
         return false;
     }
-    const bool held = live && commit == Commit::Held && !touchesFireIndications(*event) && holdEvents();
+    // A fire or its restoral joins the held events and commits them with it
+    // at once: the events of a read do not pay for a transaction and an
+    // eviction of the fire's own.
+    const bool firesNow = touchesFireIndications(*event);
+    const bool held = live && commit == Commit::Held && !isFireResetOfThisPanel(*event) && holdEvents();
     if (!held)
         commitHeld();
     if (!live && m_storedLiveDuringCopy && m_storedLiveDuringCopy->contains(event->seqNo))
@@ -239,6 +243,8 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         if (transaction)
             transaction->rollback();
         announce(held, [this] { emit eventLogUpdated(); });
+        if (held && firesNow)
+            commitHeld();
         return false;
     }
 
@@ -255,7 +261,9 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         applyLivePlan(plan, *event);
         emit eventLogUpdated();
     } else {
-        ++m_held->events;
+        // A fire refused with the others is stored on its own: the warning
+        // does not count it.
+        m_held->events += firesNow ? 0 : 1;
         m_held->lastSeqNo = event->seqNo;
         m_window = plan.window;
         announce(true, [this, changes = plan.changes, copy = *event] {
@@ -263,6 +271,9 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
             emitCategorySignals(copy);
             emit eventLogUpdated();
         });
+        // Refused with the others, the fire is stored again on its own.
+        if (firesNow && !commitHeld())
+            return insertData(event, live, Commit::AtOnce);
     }
     return true;
 }

@@ -58,10 +58,9 @@ public:
     // category signals; historic ones are only stored, but one further back
     // in the controller's log than this log keeps is passed over, as stored
     // and evicted at once. False when the event could not be stored. A live
-    // event may be Held (see above), unless it touches
-    // the fire indications (a fire, its restoral, a fire reset): that one is
-    // stored at once, after the held events are committed, so a fire waits
-    // for nothing.
+    // event may be Held (see above); one that touches the fire indications
+    // is stored at once, so a fire waits for nothing: a fire or its restoral
+    // is committed with the held events before it, a fire reset after them.
     bool insertData(const EventLog::EventData *event, bool live, Commit commit = Commit::AtOnce);
     // Commits the held events and runs, in order, what waits for them. False,
     // with a warning, when the commit was refused: none of them is stored.

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <initializer_list>
 
 using EventFixtures::fireReset;
 using EventFixtures::makeEvent;
@@ -68,6 +69,30 @@ void fill(int first, int last)
                        "INSERT INTO EventLog (seqNo, packedKey, eventCat, restoredEventStatus) "
                        "SELECT x, 999, 4, 0 FROM n"),
         {first, last}));
+}
+
+// Makes a commit that would store the event numbered seqNo fail: its row
+// leaves behind one that a deferred foreign key refuses at the commit.
+void refuseCommitOf(int seqNo)
+{
+    QSqlQuery query;
+    const QString statements[] = {
+        QStringLiteral("PRAGMA foreign_keys = ON"), QStringLiteral("CREATE TABLE Parent (id INTEGER PRIMARY KEY)"),
+        QStringLiteral("CREATE TABLE Child (parent INTEGER REFERENCES Parent (id) DEFERRABLE INITIALLY DEFERRED)"),
+        QStringLiteral("CREATE TRIGGER orphan AFTER INSERT ON EventLog WHEN NEW.seqNo = %1 "
+                       "BEGIN INSERT INTO Child VALUES (42); END")
+            .arg(seqNo)};
+    for (const QString &statement : statements)
+        QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+}
+
+// Holds the events of these numbers, each with its waiter.
+void holdEach(std::initializer_list<int> seqNos, CommitWaiter &waiter)
+{
+    for (int seqNo : seqNos) {
+        QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(seqNo))));
+        waiter.waitFor(QString::number(seqNo));
+    }
 }
 
 qint64 unrestoredCount()
@@ -140,6 +165,8 @@ private slots:
     void held_refusedEvictionKeepsTheEvents();
     void held_fireIndicationsAreNotHeld_data();
     void held_fireIndicationsAreNotHeld();
+    void held_fireIntoAFullLog();
+    void held_fireStoredWhenTheReadIsRefused();
     void held_otherWritesCommitFirst_data();
     void held_otherWritesCommitFirst();
     void clearTable();
@@ -1121,21 +1148,12 @@ void TestEventLogDb::held_sameAsAtOnce()
 void TestEventLogDb::held_refusedCommitStoresNone()
 {
     QVERIFY(insertLive(makeEvent(12)));
-    QSqlQuery query;
-    for (const char *statement : {"PRAGMA foreign_keys = ON", "CREATE TABLE Parent (id INTEGER PRIMARY KEY)",
-                                  "CREATE TABLE Child (parent INTEGER REFERENCES Parent (id) DEFERRABLE INITIALLY "
-                                  "DEFERRED)",
-                                  "CREATE TRIGGER orphan AFTER INSERT ON EventLog WHEN NEW.seqNo = 14 "
-                                  "BEGIN INSERT INTO Child VALUES (42); END"})
-        QVERIFY2(query.exec(QLatin1String(statement)), qPrintable(query.lastError().text()));
+    refuseCommitOf(14);
     DbSignalLog signalLog(db());
     CommitWaiter waiter;
     MessageCapture capture;
 
-    QVERIFY(insertHeld(makeEvent(13)));
-    waiter.waitFor(QStringLiteral("13"));
-    QVERIFY(insertHeld(makeEvent(14)));
-    waiter.waitFor(QStringLiteral("14"));
+    holdEach({13, 14}, waiter);
     QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(14));
 
     QVERIFY(!db()->commitHeld());
@@ -1221,10 +1239,7 @@ void TestEventLogDb::held_refusedEvictionKeepsTheEvents()
     MessageCapture capture;
     CommitWaiter waiter;
 
-    for (int seqNo : {EL_EventLogDBbase::MaxEvents + 2, EL_EventLogDBbase::MaxEvents + 3}) {
-        QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(seqNo))));
-        waiter.waitFor(QString::number(seqNo));
-    }
+    holdEach({EL_EventLogDBbase::MaxEvents + 2, EL_EventLogDBbase::MaxEvents + 3}, waiter);
     QVERIFY(db()->commitHeld());
 
     QCOMPARE(waiter.log, (QStringList{"10002 stored", "10003 stored"}));
@@ -1236,8 +1251,8 @@ void TestEventLogDb::held_refusedEvictionKeepsTheEvents()
     QCOMPARE(storedSeqNos(), range(5, EL_EventLogDBbase::MaxEvents + 4));
 }
 
-// A fire, a fire's restoral or a fire reset is stored at once, after the
-// held events before it have been committed and their waiters told.
+// A fire, a fire's restoral or a fire reset is stored at once, the held
+// events before it committed and their waiters told first.
 void TestEventLogDb::held_fireIndicationsAreNotHeld_data()
 {
     QTest::addColumn<EventData>("event");
@@ -1265,6 +1280,48 @@ void TestEventLogDb::held_fireIndicationsAreNotHeld()
     QCOMPARE(storedSeqNos(), (QVector<qint64>{12, 13, 14}));
     waiter.waitFor(QStringLiteral("later"));
     QCOMPARE(waiter.log.last(), QStringLiteral("later stored"));
+}
+
+// A fire into a full log keeps the newest rows with the events held before
+// it, and leaves nothing held.
+void TestEventLogDb::held_fireIntoAFullLog()
+{
+    constexpr int Full = EL_EventLogDBbase::MaxEvents;
+    fill(1, Full);
+    QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(Full + 1))));
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(Full + 2))));
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(Full + 3))));
+
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(Full + 4), EventLog::CategoryFire)));
+
+    QVERIFY(!db()->holdsEvents());
+    QCOMPARE(storedSeqNos(), range(5, Full + 4));
+    QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(Full + 4));
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(Full + 5))));
+    QVERIFY(db()->commitHeld());
+    QCOMPARE(storedSeqNos(), range(6, Full + 5));
+}
+
+// A fire does not share the fate of the held events before it: when their
+// commit is refused, it is stored all the same, and they are not.
+void TestEventLogDb::held_fireStoredWhenTheReadIsRefused()
+{
+    QVERIFY(insertLive(makeEvent(12)));
+    refuseCommitOf(14);
+    DbSignalLog signalLog(db());
+    CommitWaiter waiter;
+    MessageCapture capture;
+    holdEach({13, 14}, waiter);
+
+    QVERIFY(insertHeld(makeEvent(15, EventLog::CategoryFire)));
+    waiter.waitFor(QStringLiteral("15"));
+
+    QCOMPARE(waiter.log, (QStringList{"13 refused", "14 refused", "15 stored"}));
+    QCOMPARE(storedSeqNos(), (QVector<qint64>{12, 15}));
+    QCOMPARE(signalLog.categories(), (QStringList{"fires", "warnings", "new15", "outstanding", "logUpdated"}));
+    QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(15));
+    QVERIFY(!db()->holdsEvents());
+    QVERIFY(capture.contains(QStringLiteral("2 live events not stored")));
 }
 
 // Any other write commits the held events first, so it acts on them as
