@@ -233,7 +233,7 @@ const QWidget *coveringWidget(const QWidget &widget, const QRectF &ink, const QW
 // over the main screen, the panel test's colour screen), or a widget painted
 // over it, hides the area whole: the reader does not see it. A popup leaves
 // the screen beneath in sight, shaded, but not what its box lies on.
-bool hiddenByScreen(const QWidget &widget, const QRectF &area, const QWidget *checked)
+bool hiddenWhole(const QWidget &widget, const QRectF &area, const QWidget *checked)
 {
     return paintedOver(
         widget, checked,
@@ -274,7 +274,7 @@ void checkLabels(QWidget *widget, TextCheck &check)
         labels << label;
     for (const QLabel *label : qAsConst(labels)) {
         if (!label->isVisibleTo(widget) || label->text().isEmpty() || label->textFormat() == Qt::RichText
-            || hiddenByScreen(*label, placeIn(*label, widget), widget))
+            || hiddenWhole(*label, placeIn(*label, widget), widget))
             continue;
         ++check.textWidgets;
         const QString name = describe(label, widget);
@@ -368,7 +368,7 @@ void checkPaintedTexts(QWidget *widget, TextCheck &check)
         if (!widget->rect().contains(centre))
             continue;
         if (qobject_cast<const QLabel *>(painter) || scrolledPartlyOut(widget, text.box)
-            || inPartlyShownItem(painter, text.box, widget) || (painter && hiddenByScreen(*painter, text.box, widget)))
+            || inPartlyShownItem(painter, text.box, widget) || (painter && hiddenWhole(*painter, text.box, widget)))
             continue;
         ++check.paintedTexts;
         const QString name = describe(painter ? painter : widget, widget);
