@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 using FullEventLog::siteEvent;
@@ -113,13 +115,13 @@ public:
              {EventLogTable::createStatement(), EventLogTable::indexStatement(), EventLogTable::timeIndexStatement()})
             sqlite3_exec(m_db, statement.toUtf8().constData(), nullptr, nullptr, nullptr);
         insert = SqliteStatement(m_db, EventLogTable::insertStatement());
-        evict = SqliteStatement(m_db, QStringLiteral("DELETE FROM EventLog WHERE seqNo = ?"));
+        m_evict = SqliteStatement(m_db, QStringLiteral("DELETE FROM EventLog WHERE seqNo BETWEEN ? AND ?"));
         begin = SqliteStatement(m_db, QStringLiteral("BEGIN"));
         commit = SqliteStatement(m_db, QStringLiteral("COMMIT"));
     }
     ~RawSqliteLog()
     {
-        for (SqliteStatement *statement : {&insert, &evict, &begin, &commit})
+        for (SqliteStatement *statement : {&insert, &m_evict, &begin, &commit})
             *statement = SqliteStatement();
         sqlite3_close(m_db);
     }
@@ -127,19 +129,40 @@ public:
     RawSqliteLog &operator=(const RawSqliteLog &) = delete;
 
     void exec(const char *statement) { sqlite3_exec(m_db, statement, nullptr, nullptr, nullptr); }
+    qint64 rows()
+    {
+        qint64 count = -1;
+        SqliteStatement(m_db, QStringLiteral("SELECT COUNT(*) FROM EventLog")).run([&](qint64 value) { count = value; });
+        return count;
+    }
     bool insertEvent(int index)
     {
         EventLogTable::bindEvent(insert, siteEvent(index));
         return insert.run();
     }
+    // Deletes the rows numbered first..last, known to be the oldest, in one
+    // range of the key, or two when they run through the wrap past 65535.
+    bool evict(EventLog::SeqNum_t first, EventLog::SeqNum_t last)
+    {
+        if (first > last)
+            return evictRange(first, 65535) && evictRange(0, last);
+        return evictRange(first, last);
+    }
 
     SqliteStatement insert;
-    SqliteStatement evict;
     SqliteStatement begin;
     SqliteStatement commit;
 
 private:
+    bool evictRange(qint64 first, qint64 last)
+    {
+        m_evict.bind(0, first);
+        m_evict.bind(1, last);
+        return m_evict.run();
+    }
+
     sqlite3 *m_db = nullptr;
+    SqliteStatement m_evict;
 };
 
 void BM_RawSqliteReference(benchmark::State &state)
@@ -166,12 +189,13 @@ void BM_RawSqliteReference(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqliteReference)->ArgName("oneTransaction")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// The reference for a burst into a full log: each row inserted and the
-// oldest deleted by its number, known beforehand, in transactions of 256
-// rows; the least any log that keeps its size can do.
+// The reference for a burst into a full log, read by read as the log gets
+// it: the rows of a read inserted and as many of the oldest deleted by
+// their numbers, known beforehand, with one statement, in one transaction;
+// the least any log that keeps its size can do.
 void BM_RawSqliteFullLogReference(benchmark::State &state)
 {
-    constexpr int PerTransaction = 256;
+    constexpr int PerRead = 256;
     RawSqliteLog db;
     db.begin.run();
     for (int i = 1; i <= LogSize; ++i)
@@ -179,18 +203,20 @@ void BM_RawSqliteFullLogReference(benchmark::State &state)
     db.commit.run();
     int next = LogSize + 1;
     for (auto _ : state) {
-        db.begin.run();
-        for (int i = 1; i <= LogSize; ++i, ++next) {
-            benchmark::DoNotOptimize(db.insertEvent(next));
-            db.evict.bind(0, EventLog::SeqNum_t(next - LogSize));
-            benchmark::DoNotOptimize(db.evict.run());
-            if (i % PerTransaction == 0) {
-                db.commit.run();
-                db.begin.run();
-            }
+        for (int done = 0; done < LogSize; done += PerRead) {
+            const int events = std::min(PerRead, LogSize - done);
+            db.begin.run();
+            for (int i = 0; i < events; ++i)
+                benchmark::DoNotOptimize(db.insertEvent(next + i));
+            benchmark::DoNotOptimize(
+                db.evict(EventLog::SeqNum_t(next - LogSize), EventLog::SeqNum_t(next + events - 1 - LogSize)));
+            db.commit.run();
+            next += events;
         }
-        db.commit.run();
     }
+    // A reference that kept more rows, or fewer, would not be one.
+    if (db.rows() != LogSize)
+        state.SkipWithError("the reference's log does not keep its size");
     state.SetItemsProcessed(state.iterations() * LogSize);
 }
 BENCHMARK(BM_RawSqliteFullLogReference)->Unit(benchmark::kMillisecond);

@@ -48,6 +48,8 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     sqlite3 *handle = SqliteStatement::handleOf(m_db);
     m_insertNew = SqliteStatement(handle, EventLogTable::insertNewStatement());
     m_replace = SqliteStatement(handle, EventLogTable::insertStatement());
+    m_dropOlder = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo = ? AND (timeAndDate < ? OR (timeAndDate = ? "
+                                              "AND (packedKey <> ? OR eventCode <> ?)))"));
     m_restore = SqliteStatement(
         handle, sql("UPDATE %1 SET restoredEventStatus = 1 WHERE packedKey = ? AND restoredEventStatus = 0"));
     m_restoreAll = SqliteStatement(handle, sql("UPDATE %1 SET restoredEventStatus = 1"));
@@ -62,9 +64,9 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_trimOne = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo = COALESCE((SELECT MIN(seqNo) FROM %1 WHERE "
                                             "seqNo > ?), (SELECT MIN(seqNo) FROM %1 WHERE seqNo <= ?))"));
     m_evictions = EventLog::EvictionQueue(handle, QLatin1String(EventLogTable::name), evictionOrder);
-    m_insertPrepared = m_insertNew.isPrepared() && m_replace.isPrepared() && m_restore.isPrepared()
-                       && m_restoreAll.isPrepared() && m_trim.isPrepared() && m_trimOne.isPrepared()
-                       && m_evictions.isPrepared() && m_transactions.prepare(m_db);
+    m_insertPrepared = m_insertNew.isPrepared() && m_replace.isPrepared() && m_dropOlder.isPrepared()
+                       && m_restore.isPrepared() && m_restoreAll.isPrepared() && m_trim.isPrepared()
+                       && m_trimOne.isPrepared() && m_evictions.isPrepared() && m_transactions.prepare(m_db);
     m_rows = countRows();
     selfTest();
 }
@@ -154,7 +156,8 @@ void EL_EventLogDBbase::close()
 // event is acknowledged as stored.
 void EL_EventLogDBbase::finalizeStatements()
 {
-    for (SqliteStatement *statement : {&m_insertNew, &m_replace, &m_restore, &m_restoreAll, &m_trim, &m_trimOne})
+    for (SqliteStatement *statement :
+         {&m_insertNew, &m_replace, &m_dropOlder, &m_restore, &m_restoreAll, &m_trim, &m_trimOne})
         *statement = SqliteStatement();
     m_evictions = EventLog::EvictionQueue();
     m_transactions = SqlTransaction::Statements();
@@ -188,9 +191,15 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
                    << ": Failed to setup query";
         return false;
     }
-    const bool held = live && commit == Commit::Held && !touchesFireIndications(*event) && holdEvents();
+    // A fire or its restoral joins the held events and commits them with it
+    // at once: the events of a read do not pay for a transaction and an
+    // eviction of the fire's own.
+    const bool firesNow = touchesFireIndications(*event);
+    const bool held = live && commit == Commit::Held && !isFireResetOfThisPanel(*event) && holdEvents();
     if (!held)
         commitHeld();
+    if (!live && m_storedLiveDuringCopy && m_storedLiveDuringCopy->contains(event->seqNo))
+        return true;
 
     // Everything an event changes is stored in one transaction (or a
     // savepoint of the held events' one) and applied to the window and the
@@ -213,7 +222,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         stored = !plan.movesWindow || markRestored(*event, plan.kind);
     int added = 0;
     if (stored)
-        stored = storeRow(*event, &added);
+        stored = live ? storeRow(*event, &added) : storeHistoricRow(*event, &added);
     int trimmed = 0;
     if (stored) {
         if (live)
@@ -234,9 +243,16 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         if (transaction)
             transaction->rollback();
         announce(held, [this] { emit eventLogUpdated(); });
+        if (held && firesNow)
+            commitHeld();
         return false;
     }
 
+    if (live && m_storedLiveDuringCopy)
+        announce(held, [this, seqNo = event->seqNo] {
+            if (m_storedLiveDuringCopy)
+                m_storedLiveDuringCopy->insert(seqNo);
+        });
     if (!live) {
         if (plan.movesWindow)
             applyHistoricPlan(plan, *event);
@@ -245,7 +261,9 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         applyLivePlan(plan, *event);
         emit eventLogUpdated();
     } else {
-        ++m_held->events;
+        // A fire refused with the others is stored on its own: the warning
+        // does not count it.
+        m_held->events += firesNow ? 0 : 1;
         m_held->lastSeqNo = event->seqNo;
         m_window = plan.window;
         announce(true, [this, changes = plan.changes, copy = *event] {
@@ -253,6 +271,9 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
             emitCategorySignals(copy);
             emit eventLogUpdated();
         });
+        // Refused with the others, the fire is stored again on its own.
+        if (firesNow && !commitHeld())
+            return insertData(event, live, Commit::AtOnce);
     }
     return true;
 }
@@ -406,6 +427,39 @@ bool EL_EventLogDBbase::storeRow(const EventData &event, int *added)
         return true;
     EventLogTable::bindEvent(m_replace, event);
     return m_replace.run();
+}
+
+// The fetch brings again events the log holds, and, from a controller whose
+// log is longer than its numbers, older events under the numbers of newer
+// ones. The stored row stays: it knows whether its event has been restored
+// since, and a newer event never gives way to an older one. Only a row of
+// another event that is not newer than the fetched one, left from before
+// the numbers wrapped, is replaced.
+bool EL_EventLogDBbase::storeHistoricRow(const EventData &event, int *added)
+{
+    m_dropOlder.bind(0, event.seqNo);
+    m_dropOlder.bind(1, event.timeAndDate);
+    m_dropOlder.bind(2, event.timeAndDate);
+    m_dropOlder.bind(3, event.packedKey());
+    m_dropOlder.bind(4, event.eventCode);
+    if (!m_dropOlder.run())
+        return false;
+    const int dropped = m_dropOlder.changes();
+    EventLogTable::bindEvent(m_insertNew, event);
+    if (!m_insertNew.run())
+        return false;
+    *added = m_insertNew.changes() - dropped;
+    return true;
+}
+
+void EL_EventLogDBbase::beginHistoricCopy()
+{
+    m_storedLiveDuringCopy.emplace();
+}
+
+void EL_EventLogDBbase::endHistoricCopy()
+{
+    m_storedLiveDuringCopy.reset();
 }
 
 int EL_EventLogDBbase::countRows()

@@ -10,12 +10,14 @@
 #include "eventlog/SqliteStatement.h"
 
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariantList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The engine's store of panel events: the table EventLog of an SQLite
@@ -56,10 +58,9 @@ public:
     // category signals; historic ones are only stored, but one further back
     // in the controller's log than this log keeps is passed over, as stored
     // and evicted at once. False when the event could not be stored. A live
-    // event may be Held (see above), unless it touches
-    // the fire indications (a fire, its restoral, a fire reset): that one is
-    // stored at once, after the held events are committed, so a fire waits
-    // for nothing.
+    // event may be Held (see above); one that touches the fire indications
+    // is stored at once, so a fire waits for nothing: a fire or its restoral
+    // is committed with the held events before it, a fire reset after them.
     bool insertData(const EventLog::EventData *event, bool live, Commit commit = Commit::AtOnce);
     // Commits the held events and runs, in order, what waits for them. False,
     // with a warning, when the commit was refused: none of them is stored.
@@ -77,6 +78,13 @@ public:
     // Deletes the stored events outside the controller's log, given one of
     // its events: its number, its position in the log and the log's length.
     void pruneSeqNoRange(EventLog::SeqNum_t seqNo, int positionInLog, int totalEvents);
+
+    // A historic copy brings the controller's log as it stood when the copy
+    // was asked for. An event stored live since then is newer than any the
+    // copy brings under its number: from a log longer than the numbers, the
+    // copy's event of that number is one logged a whole wrap before.
+    void beginHistoricCopy();
+    void endHistoricCopy();
 
     EventLog::SeqNum_t fireResetSeqNo() const { return m_fireResetSeqNo; }
     EventLog::SeqNum_t currResetOrOldestSeqNo() const { return m_window.oldest(); }
@@ -174,6 +182,7 @@ private:
     // Inserts the event's row, or replaces the row stored under its number;
     // 'added' tells which.
     bool storeRow(const EventLog::EventData &event, int *added);
+    bool storeHistoricRow(const EventLog::EventData &event, int *added);
     // Makes room for the held events in their transaction.
     void evictForHeld(const HeldEvents &held);
     void applyLivePlan(const LivePlan &plan, const EventLog::EventData &event);
@@ -199,6 +208,7 @@ private:
     // handle.
     SqliteStatement m_insertNew;
     SqliteStatement m_replace;
+    SqliteStatement m_dropOlder;
     SqliteStatement m_restore;
     SqliteStatement m_restoreAll;
     SqliteStatement m_trim;
@@ -222,6 +232,8 @@ private:
         EventLog::SeqNum_t since = 0;
     };
     RefusedReset m_refusedReset;
+    // The numbers stored live since the running historic copy was asked for.
+    std::optional<QSet<EventLog::SeqNum_t>> m_storedLiveDuringCopy;
     EventLog::SeqNoWindow m_window;
     EventLog::FireZoneMarks m_fireZones;
     std::unique_ptr<HeldEvents> m_held;

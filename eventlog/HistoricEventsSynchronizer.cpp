@@ -135,10 +135,15 @@ void HistoricEventsSynchronizer::buildLinkTransitions()
 }
 
 // The states' own actions are their entry and exit; the synchroniser only
-// tells when a run has finished.
+// tells when a run has finished, and the log while a copy runs.
 void HistoricEventsSynchronizer::buildActions()
 {
     connect(m_finished, &QState::entered, this, &HistoricEventsSynchronizer::handleFSMFinish);
+    connect(m_running, &QState::entered, this, [] { EL_EventLogDBbase::instance()->beginHistoricCopy(); });
+    connect(m_running, &QState::exited, this, [] {
+        if (EL_EventLogDBbase *log = EL_EventLogDBbase::existingInstance())
+            log->endHistoricCopy();
+    });
 }
 
 bool HistoricEventsSynchronizer::isRunning() const

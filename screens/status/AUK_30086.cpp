@@ -108,6 +108,11 @@ AUK_30086::AUK_30086(int accessLevel, bool e30Mode, QWidget *parent)
                 qOverload<TC::SounderState>(&AUK_30086::soundersTextUpdated));
         m_delayPanel->setCountdownVisible(false);
     }
+    // Whatever the link was when the screen opened: after a reconnection the
+    // controller's statuses can open it before the link counts as up, and the
+    // fire's event is stored after that.
+    connect(EL_EventLogDBbase::instance(), &EL_EventLogDBbase::updatedFires, m_refreshDelay,
+            qOverload<>(&SC_Timer::start));
     InvestigateDelayTimer *delay = InvestigateDelayTimer::instance();
     connect(delay, &InvestigateDelayTimer::investigateDelayTimeTick, this, &AUK_30086::alarmDelayTick);
     connect(delay, &InvestigateDelayTimer::investigateDelayTimeoutEvent, this, &AUK_30086::investigateDelayFinished);
@@ -215,8 +220,6 @@ void AUK_30086::setUpSoftKeys(int accessLevel)
         connect(m_lozengeBar, &AUK_90006::rightButtonClicked, this, &AUK_30086::checkLogin);
         m_lozengeBar->setRightButtonVisible(model::instance()->isLocalControlAllowed() && !m_e30Mode);
     }
-    connect(EL_EventLogDBbase::instance(), &EL_EventLogDBbase::updatedFires, m_refreshDelay,
-            qOverload<>(&SC_Timer::start));
 }
 
 bool AUK_30086::usesEventLog() const

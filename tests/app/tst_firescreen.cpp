@@ -117,6 +117,7 @@ private slots:
     void firstFireIsLoggedOnceDrawn();
     void pointNamesArrivingAfterTheFireAreShown_data();
     void pointNamesArrivingAfterTheFireAreShown();
+    void fireStoredAfterAScreenOpenedWithTheLinkDownIsShown();
     void preloadedSkinsOutliveAFireScreen_data();
     void preloadedSkinsOutliveAFireScreen();
     void screenshot();
@@ -465,6 +466,28 @@ void tst_FireScreen::pointNamesArrivingAfterTheFireAreShown()
     m_clock.advance(AUK_30086::RefreshSettleMs);
 
     QCOMPARE(value(screen, "firstFireFilterButton").endsWith(QStringLiteral("Kitchen smoke")), namesArrive);
+}
+
+// After a reconnection the controller's statuses can open the fire screen
+// before the engine counts the link as up, and the fire's event is stored
+// after that: the screen shows it once stored.
+void tst_FireScreen::fireStoredAfterAScreenOpenedWithTheLinkDownIsShown()
+{
+    writeLog(100, {});
+    emit m_link.updateEnetConnectedToPanel(false);
+    settleQueuedEvents();
+    QVERIFY(!SystemState::instance()->isEthernetConnected());
+    AUK_30086 screen(1, false);
+    emit m_link.updateEnetConnectedToPanel(true);
+    settleQueuedEvents();
+    QVERIFY(SystemState::instance()->isEthernetConnected());
+
+    const EventLog::EventData fire = EventFixtures::makeEvent(101, EventLog::CategoryFire, 1, 2, 101);
+    QVERIFY(EL_EventLogDBbase::instance()->insertData(&fire, true));
+    m_clock.advance(AUK_30086::RefreshSettleMs);
+
+    QCOMPARE(screen.fireCount(), quint16(1));
+    QCOMPARE(zoneLine(screen, "firstFireFilterButton"), QStringLiteral("Zone 2"));
 }
 
 // The skins of the fire screen's buttons, read once before any fire, stay

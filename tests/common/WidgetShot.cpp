@@ -172,50 +172,77 @@ QRectF placeIn(const QWidget &widget, const QWidget *checked)
     return QRectF(widget.mapTo(checked, QPoint(0, 0)), QSizeF(widget.size()));
 }
 
-// The first widget stacked over the given one (made or raised after it among
-// its siblings), or with overParents over one of its parents below the
-// checked widget, that matches, given its place in the checked widget.
-template <typename Matches>
-const QWidget *stackedOver(const QWidget &widget, const QWidget *checked, bool overParents, Matches matches)
+// The first of the widgets, or of the widgets they hold, that matches, given
+// its place in the checked widget within the clip of the widgets holding it;
+// the widgets a widget holds are looked through when it enters.
+template <typename Matches, typename Enters>
+const QWidget *firstAmong(const QObjectList &widgets, const QRectF &clip, const QWidget *checked, Matches matches,
+                          Enters enters)
 {
-    for (const QWidget *below = &widget; below && below != checked;
-         below = overParents ? below->parentWidget() : nullptr) {
-        const QWidget *parent = below->parentWidget();
-        if (!parent)
-            break;
-        const QObjectList &siblings = parent->children();
-        for (int i = int(siblings.indexOf(const_cast<QWidget *>(below))) + 1; i < siblings.size(); ++i) {
-            const auto *sibling = qobject_cast<const QWidget *>(siblings.at(i));
-            if (sibling && sibling->isVisibleTo(checked) && !sibling->isWindow()
-                && matches(*sibling, placeIn(*sibling, checked)))
-                return sibling;
+    for (const QObject *object : widgets) {
+        const auto *widget = qobject_cast<const QWidget *>(object);
+        if (!widget || !widget->isVisibleTo(checked) || widget->isWindow())
+            continue;
+        const QRectF place = placeIn(*widget, checked) & clip;
+        if (place.isEmpty())
+            continue;
+        if (matches(*widget, place))
+            return widget;
+        if (enters(*widget)) {
+            if (const QWidget *inside = firstAmong(widget->children(), place, checked, matches, enters))
+                return inside;
         }
     }
     return nullptr;
 }
 
-// A widget stacked over the text's widget that lies on its letters, so that
-// a reader sees the words run into, or under, it (a card's column under the
-// next-card arrow). A page or popup over another is the page stack at work.
-const QWidget *coveringWidget(const QWidget &widget, const QRectF &ink, const QWidget *checked, bool overParents)
+// The first widget painted over the given one within the checked widget
+// that matches: one it holds, one made or raised after it or after one of
+// its parents, or one held by those.
+template <typename Matches, typename Enters>
+const QWidget *paintedOver(const QWidget &widget, const QWidget *checked, Matches matches, Enters enters)
 {
-    return stackedOver(widget, checked, overParents, [&](const QWidget &over, const QRectF &place) {
-        return !qobject_cast<const Page *>(&over) && !over.testAttribute(Qt::WA_TransparentForMouseEvents)
-               && drawsOver(over) && place.intersects(ink);
-    });
+    if (const QWidget *inside = firstAmong(widget.children(), placeIn(widget, checked), checked, matches, enters))
+        return inside;
+    for (const QWidget *below = &widget; below != checked && below->parentWidget(); below = below->parentWidget()) {
+        const QWidget *parent = below->parentWidget();
+        const QObjectList &siblings = parent->children();
+        const QObjectList above = siblings.mid(siblings.indexOf(const_cast<QWidget *>(below)) + 1);
+        if (const QWidget *over = firstAmong(above, placeIn(*parent, checked), checked, matches, enters))
+            return over;
+    }
+    return nullptr;
+}
+
+// A widget painted over the text's widget that lies on its letters, so that
+// a reader sees the words run into, or under, it (a card's column under the
+// next-card arrow). A page or popup over another is the page stack at work,
+// and a widget that lets touches through is an overlay, not laid on the words.
+const QWidget *coveringWidget(const QWidget &widget, const QRectF &ink, const QWidget *checked)
+{
+    return paintedOver(
+        widget, checked,
+        [&](const QWidget &over, const QRectF &place) {
+            return !qobject_cast<const Page *>(&over) && !over.testAttribute(Qt::WA_TransparentForMouseEvents)
+                   && drawsOver(over) && place.intersects(ink);
+        },
+        [](const QWidget &over) { return !qobject_cast<const Page *>(&over); });
 }
 
 // Whether a screen stacked over the one that holds the widget (a fire screen
-// over the main screen, the panel test's colour screen) hides the area
-// whole: the reader does not see it. A popup leaves the screen beneath in
-// sight, shaded.
-bool hiddenByScreen(const QWidget &widget, const QRectF &area, const QWidget *checked)
+// over the main screen, the panel test's colour screen), or a widget painted
+// over it, hides the area whole: the reader does not see it. A popup leaves
+// the screen beneath in sight, shaded, but not what its box lies on.
+bool hiddenWhole(const QWidget &widget, const QRectF &area, const QWidget *checked)
 {
-    return stackedOver(widget, checked, true, [&](const QWidget &over, const QRectF &place) {
-        const bool opaque =
-            qobject_cast<const Page *>(&over) ? !qobject_cast<const BasePopup *>(&over) : drawsOver(over);
-        return opaque && place.contains(area);
-    });
+    return paintedOver(
+        widget, checked,
+        [&](const QWidget &over, const QRectF &place) {
+            const bool opaque =
+                qobject_cast<const Page *>(&over) ? !qobject_cast<const BasePopup *>(&over) : drawsOver(over);
+            return opaque && place.contains(area);
+        },
+        [](const QWidget &) { return true; });
 }
 
 // The object's path of names from the widget checked.
@@ -247,7 +274,7 @@ void checkLabels(QWidget *widget, TextCheck &check)
         labels << label;
     for (const QLabel *label : qAsConst(labels)) {
         if (!label->isVisibleTo(widget) || label->text().isEmpty() || label->textFormat() == Qt::RichText
-            || hiddenByScreen(*label, placeIn(*label, widget), widget))
+            || hiddenWhole(*label, placeIn(*label, widget), widget))
             continue;
         ++check.textWidgets;
         const QString name = describe(label, widget);
@@ -260,11 +287,11 @@ void checkLabels(QWidget *widget, TextCheck &check)
                                   .arg(textRoom(*label).height());
         } else if (label->text().contains(Ellipsis)) {
             check.problems << QStringLiteral("%1: \"%2\" is cut short").arg(name, label->text());
-        } else if (const QWidget *sibling = coveringWidget(
+        } else if (const QWidget *cover = coveringWidget(
                        *label, inkInParent(*label).translated(label->mapTo(widget, QPoint(0, 0)) - label->pos()),
-                       widget, false)) {
+                       widget)) {
             check.problems
-                << QStringLiteral("%1: \"%2\" runs into %3").arg(name, label->text(), describe(sibling, widget));
+                << QStringLiteral("%1: \"%2\" runs into %3").arg(name, label->text(), describe(cover, widget));
         }
     }
 }
@@ -341,14 +368,14 @@ void checkPaintedTexts(QWidget *widget, TextCheck &check)
         if (!widget->rect().contains(centre))
             continue;
         if (qobject_cast<const QLabel *>(painter) || scrolledPartlyOut(widget, text.box)
-            || inPartlyShownItem(painter, text.box, widget) || (painter && hiddenByScreen(*painter, text.box, widget)))
+            || inPartlyShownItem(painter, text.box, widget) || (painter && hiddenWhole(*painter, text.box, widget)))
             continue;
         ++check.paintedTexts;
         const QString name = describe(painter ? painter : widget, widget);
         const QString problem = paintedProblem(text);
         if (!problem.isEmpty())
             check.problems << QStringLiteral("%1: %2").arg(name, problem);
-        else if (const QWidget *cover = painter ? coveringWidget(*painter, inkOf(text), widget, true) : nullptr)
+        else if (const QWidget *cover = painter ? coveringWidget(*painter, inkOf(text), widget) : nullptr)
             check.problems << QStringLiteral("%1: \"%2\" runs under %3").arg(name, text.text, describe(cover, widget));
     }
 }

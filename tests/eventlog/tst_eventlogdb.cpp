@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <initializer_list>
 
 using EventFixtures::fireReset;
 using EventFixtures::makeEvent;
@@ -28,6 +29,9 @@ EL_EventLogDBbase *db()
 {
     return EL_EventLogDBbase::instance();
 }
+
+// When the live event under test was stored, against the historic copy.
+enum class LiveStore { BeforeTheCopy, DuringTheCopy, HeldDuringTheCopy, DuringAnEndedCopy };
 
 bool insertLive(const EventData &data)
 {
@@ -67,6 +71,30 @@ void fill(int first, int last)
         {first, last}));
 }
 
+// Makes a commit that would store the event numbered seqNo fail: its row
+// leaves behind one that a deferred foreign key refuses at the commit.
+void refuseCommitOf(int seqNo)
+{
+    QSqlQuery query;
+    const QString statements[] = {
+        QStringLiteral("PRAGMA foreign_keys = ON"), QStringLiteral("CREATE TABLE Parent (id INTEGER PRIMARY KEY)"),
+        QStringLiteral("CREATE TABLE Child (parent INTEGER REFERENCES Parent (id) DEFERRABLE INITIALLY DEFERRED)"),
+        QStringLiteral("CREATE TRIGGER orphan AFTER INSERT ON EventLog WHEN NEW.seqNo = %1 "
+                       "BEGIN INSERT INTO Child VALUES (42); END")
+            .arg(seqNo)};
+    for (const QString &statement : statements)
+        QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+}
+
+// Holds the events of these numbers, each with its waiter.
+void holdEach(std::initializer_list<int> seqNos, CommitWaiter &waiter)
+{
+    for (int seqNo : seqNos) {
+        QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(seqNo))));
+        waiter.waitFor(QString::number(seqNo));
+    }
+}
+
 qint64 unrestoredCount()
 {
     return EventFixtures::column(QStringLiteral("SELECT COUNT(*) FROM EventLog WHERE restoredEventStatus = 0"))
@@ -74,6 +102,8 @@ qint64 unrestoredCount()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(LiveStore)
 
 class TestEventLogDb final : public QObject
 {
@@ -103,6 +133,8 @@ private slots:
     void historicEvents();
     void historicPlace_data();
     void historicPlace();
+    void historicCopy_keepsTheNewerRow_data();
+    void historicCopy_keepsTheNewerRow();
     void firesWindow_data();
     void firesWindow();
     void firstLiveEvent_opensWindow();
@@ -133,6 +165,8 @@ private slots:
     void held_refusedEvictionKeepsTheEvents();
     void held_fireIndicationsAreNotHeld_data();
     void held_fireIndicationsAreNotHeld();
+    void held_fireIntoAFullLog();
+    void held_fireStoredWhenTheReadIsRefused();
     void held_otherWritesCommitFirst_data();
     void held_otherWritesCommitFirst();
     void clearTable();
@@ -634,6 +668,65 @@ void TestEventLogDb::historicPlace()
     QTEST(int(db()->latestCurrSeqNo()), "latest");
 }
 
+// A fetched event under the number of a stored one: the same event again
+// leaves the stored row (and what the engine learnt of it since), an older
+// one from before the controller's numbers wrapped never displaces the
+// newer, and another event that is not older replaces the row.
+void TestEventLogDb::historicCopy_keepsTheNewerRow_data()
+{
+    QTest::addColumn<int>("fetchedTimeShift");
+    QTest::addColumn<int>("fetchedPoint");
+    QTest::addColumn<LiveStore>("live");
+    QTest::addColumn<QVector<qint64>>("stored");
+
+    // node * 10000 + pointNum * 100 + restoredEventStatus
+    QTest::newRow("the same event again") << 0 << 3 << LiveStore::BeforeTheCopy << QVector<qint64>{10301};
+    QTest::newRow("older, from before the wrap") << -3600 << 7 << LiveStore::BeforeTheCopy << QVector<qint64>{10301};
+    QTest::newRow("another at the same time") << 0 << 7 << LiveStore::BeforeTheCopy << QVector<qint64>{10700};
+    QTest::newRow("newer than a row from before the wrap")
+        << 3600 << 7 << LiveStore::BeforeTheCopy << QVector<qint64>{10700};
+    // The copy brings the log as it was when asked for: its event under the
+    // number of one stored live since is older by a whole wrap, whatever
+    // its time says.
+    QTest::newRow("another at the same time, live during the copy")
+        << 0 << 7 << LiveStore::DuringTheCopy << QVector<qint64>{10301};
+    QTest::newRow("a later time, live during the copy")
+        << 3600 << 7 << LiveStore::DuringTheCopy << QVector<qint64>{10301};
+    QTest::newRow("another at the same time, held during the copy")
+        << 0 << 7 << LiveStore::HeldDuringTheCopy << QVector<qint64>{10301};
+    QTest::newRow("a later time, live during a copy that ended")
+        << 3600 << 7 << LiveStore::DuringAnEndedCopy << QVector<qint64>{10700};
+}
+
+void TestEventLogDb::historicCopy_keepsTheNewerRow()
+{
+    QFETCH(int, fetchedTimeShift);
+    QFETCH(int, fetchedPoint);
+    QFETCH(LiveStore, live);
+    if (live != LiveStore::BeforeTheCopy)
+        db()->beginHistoricCopy();
+    // A fire is never held: a fault stands in for it there.
+    const bool held = live == LiveStore::HeldDuringTheCopy;
+    const quint8 category = held ? EventLog::CategoryFault : EventLog::CategoryFire;
+    const EventData stored = makeEvent(42, category, 1, 1, 3);
+    QVERIFY(held ? insertHeld(stored) : insertLive(stored));
+    if (live == LiveStore::DuringAnEndedCopy) {
+        db()->endHistoricCopy();
+        db()->beginHistoricCopy();
+    }
+    QVERIFY(db()->commitHeld());
+    QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE EventLog SET restoredEventStatus = 1")));
+
+    EventData fetched = makeEvent(42, category, 1, 1, quint8(fetchedPoint));
+    fetched.timeAndDate = quint32(qint64(fetched.timeAndDate) + fetchedTimeShift);
+    QVERIFY(insertHistoric(fetched));
+
+    QCOMPARE(rowCount(), 1);
+    QTEST(EventFixtures::column(
+              QStringLiteral("SELECT node * 10000 + pointNum * 100 + restoredEventStatus FROM EventLog")),
+          "stored");
+}
+
 // The fires listed are those after the accepted reset, or from the event
 // that opened the window when no reset did; through a wrap the bounds still
 // limit the category too.
@@ -1055,21 +1148,12 @@ void TestEventLogDb::held_sameAsAtOnce()
 void TestEventLogDb::held_refusedCommitStoresNone()
 {
     QVERIFY(insertLive(makeEvent(12)));
-    QSqlQuery query;
-    for (const char *statement : {"PRAGMA foreign_keys = ON", "CREATE TABLE Parent (id INTEGER PRIMARY KEY)",
-                                  "CREATE TABLE Child (parent INTEGER REFERENCES Parent (id) DEFERRABLE INITIALLY "
-                                  "DEFERRED)",
-                                  "CREATE TRIGGER orphan AFTER INSERT ON EventLog WHEN NEW.seqNo = 14 "
-                                  "BEGIN INSERT INTO Child VALUES (42); END"})
-        QVERIFY2(query.exec(QLatin1String(statement)), qPrintable(query.lastError().text()));
+    refuseCommitOf(14);
     DbSignalLog signalLog(db());
     CommitWaiter waiter;
     MessageCapture capture;
 
-    QVERIFY(insertHeld(makeEvent(13)));
-    waiter.waitFor(QStringLiteral("13"));
-    QVERIFY(insertHeld(makeEvent(14)));
-    waiter.waitFor(QStringLiteral("14"));
+    holdEach({13, 14}, waiter);
     QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(14));
 
     QVERIFY(!db()->commitHeld());
@@ -1155,10 +1239,7 @@ void TestEventLogDb::held_refusedEvictionKeepsTheEvents()
     MessageCapture capture;
     CommitWaiter waiter;
 
-    for (int seqNo : {EL_EventLogDBbase::MaxEvents + 2, EL_EventLogDBbase::MaxEvents + 3}) {
-        QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(seqNo))));
-        waiter.waitFor(QString::number(seqNo));
-    }
+    holdEach({EL_EventLogDBbase::MaxEvents + 2, EL_EventLogDBbase::MaxEvents + 3}, waiter);
     QVERIFY(db()->commitHeld());
 
     QCOMPARE(waiter.log, (QStringList{"10002 stored", "10003 stored"}));
@@ -1170,8 +1251,8 @@ void TestEventLogDb::held_refusedEvictionKeepsTheEvents()
     QCOMPARE(storedSeqNos(), range(5, EL_EventLogDBbase::MaxEvents + 4));
 }
 
-// A fire, a fire's restoral or a fire reset is stored at once, after the
-// held events before it have been committed and their waiters told.
+// A fire, a fire's restoral or a fire reset is stored at once, the held
+// events before it committed and their waiters told first.
 void TestEventLogDb::held_fireIndicationsAreNotHeld_data()
 {
     QTest::addColumn<EventData>("event");
@@ -1199,6 +1280,48 @@ void TestEventLogDb::held_fireIndicationsAreNotHeld()
     QCOMPARE(storedSeqNos(), (QVector<qint64>{12, 13, 14}));
     waiter.waitFor(QStringLiteral("later"));
     QCOMPARE(waiter.log.last(), QStringLiteral("later stored"));
+}
+
+// A fire into a full log keeps the newest rows with the events held before
+// it, and leaves nothing held.
+void TestEventLogDb::held_fireIntoAFullLog()
+{
+    constexpr int Full = EL_EventLogDBbase::MaxEvents;
+    fill(1, Full);
+    QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(Full + 1))));
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(Full + 2))));
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(Full + 3))));
+
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(Full + 4), EventLog::CategoryFire)));
+
+    QVERIFY(!db()->holdsEvents());
+    QCOMPARE(storedSeqNos(), range(5, Full + 4));
+    QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(Full + 4));
+    QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(Full + 5))));
+    QVERIFY(db()->commitHeld());
+    QCOMPARE(storedSeqNos(), range(6, Full + 5));
+}
+
+// A fire does not share the fate of the held events before it: when their
+// commit is refused, it is stored all the same, and they are not.
+void TestEventLogDb::held_fireStoredWhenTheReadIsRefused()
+{
+    QVERIFY(insertLive(makeEvent(12)));
+    refuseCommitOf(14);
+    DbSignalLog signalLog(db());
+    CommitWaiter waiter;
+    MessageCapture capture;
+    holdEach({13, 14}, waiter);
+
+    QVERIFY(insertHeld(makeEvent(15, EventLog::CategoryFire)));
+    waiter.waitFor(QStringLiteral("15"));
+
+    QCOMPARE(waiter.log, (QStringList{"13 refused", "14 refused", "15 stored"}));
+    QCOMPARE(storedSeqNos(), (QVector<qint64>{12, 15}));
+    QCOMPARE(signalLog.categories(), (QStringList{"fires", "warnings", "new15", "outstanding", "logUpdated"}));
+    QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(15));
+    QVERIFY(!db()->holdsEvents());
+    QVERIFY(capture.contains(QStringLiteral("2 live events not stored")));
 }
 
 // Any other write commits the held events first, so it acts on them as

@@ -76,9 +76,9 @@ void InProcessLink::command(const QString &line)
     m_controller->command(line);
 }
 
-int InProcessLink::waitForLine(const QString &start, int from)
+int InProcessLink::waitForLine(const QString &start, int from, int timeoutMs)
 {
-    const int found = m_controller->waitForLineWithEvents(start, from, WaitMs);
+    const int found = m_controller->waitForLineWithEvents(start, from, timeoutMs);
     if (found >= 0)
         return found;
     const QStringList said = lines().filter(QRegularExpression(QStringLiteral("^(?!heartbeat)")));

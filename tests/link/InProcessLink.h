@@ -45,7 +45,7 @@ public:
     void command(const QString &line);
     // The index of the first line from 'from' on that starts with the text;
     // -1 after the wait, with the emulator's last lines in the log.
-    int waitForLine(const QString &start, int from = 0);
+    int waitForLine(const QString &start, int from = 0, int timeoutMs = WaitMs);
     // The same while this thread, the engine's screen thread, handles
     // nothing: a stalled screen thread.
     int waitForLineStalled(const QString &start, int from, int timeoutMs);

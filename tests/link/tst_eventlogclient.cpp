@@ -511,9 +511,9 @@ void tst_EventLogClient::failedInsertIsNotAcknowledged()
 }
 
 // The live events of a read are stored in one transaction and acknowledged
-// after its commit, never before; a fire is not held (it is committed and
-// acknowledged at once, after the events before it), and a packet that is no
-// event commits the events before it.
+// after its commit, never before; a fire is not held (it is committed with
+// the events before it and acknowledged at once, after them), and a packet
+// that is no event commits the events before it.
 void tst_EventLogClient::readIsOneTransaction_data()
 {
     QTest::addColumn<QString>("reads");
@@ -523,9 +523,9 @@ void tst_EventLogClient::readIsOneTransaction_data()
     QTest::newRow("split over two reads") << "fff|ff" << QList<int>{0, 3};
     QTest::newRow("a fire alone") << "F" << QList<int>{0};
     QTest::newRow("a fire first") << "Fff" << QList<int>{0, 1};
-    QTest::newRow("a fire between") << "ffFff" << QList<int>{0, 2, 3};
-    QTest::newRow("a fire last") << "ffF" << QList<int>{0, 2};
-    QTest::newRow("two fires") << "fFFf" << QList<int>{0, 1, 2, 3};
+    QTest::newRow("a fire between") << "ffFff" << QList<int>{0, 3};
+    QTest::newRow("a fire last") << "ffF" << QList<int>{0};
+    QTest::newRow("two fires") << "fFFf" << QList<int>{0, 2, 3};
     QTest::newRow("another packet between") << "ffaff" << QList<int>{0, 2};
     QTest::newRow("another packet first") << "afff" << QList<int>{0};
 }

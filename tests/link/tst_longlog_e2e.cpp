@@ -17,11 +17,12 @@ namespace {
 // The controller numbers its events from 1 and on through 65535 to 0.
 constexpr int Numbers = 65536;
 
-// The last number the controller emulator said it raised.
-int lastRaised(const InProcessLink &link, int line)
+// The number a line of the controller emulator gives the field, as in
+// "last=4466".
+int field(const InProcessLink &link, int line, const QString &name)
 {
-    static const QRegularExpression last(QStringLiteral("last=(\\d+)"));
-    return last.match(link.lines().at(line)).captured(1).toInt();
+    const QRegularExpression value(QStringLiteral("\\b%1=(\\d+)").arg(name));
+    return value.match(link.lines().at(line)).captured(1).toInt();
 }
 
 // The newest 'count' numbers up to 'newest', through the wrap, in the order
@@ -75,7 +76,7 @@ void tst_LongLogEndToEnd::refetchKeepsTheNewest()
     link.command(QStringLiteral("eventlog raise fault 4453"));
     const int raised = link.waitForLine(QStringLiteral("eventlog raised 4453"), from);
     QVERIFY(raised >= 0);
-    QCOMPARE(lastRaised(link, raised), 70000 % Numbers);
+    QCOMPARE(field(link, raised, QStringLiteral("last")), 70000 % Numbers);
     link.command(QStringLiteral("connect"));
     QTRY_VERIFY_WITH_TIMEOUT(client->isLinkUp(), InProcessLink::WaitMs);
     from = link.lineCount();
@@ -83,16 +84,24 @@ void tst_LongLogEndToEnd::refetchKeepsTheNewest()
     QVERIFY(link.said(QStringLiteral("eventlog live-acked 11 last=4465"), from));
 
     // The fetch's events are stored behind the live ones that come with
-    // them: the whole log and then the fire reach the engine while it is
-    // busy, and the fire is stored before the fetched events.
+    // them: the fire comes while the engine is busy with the fetch, and is
+    // stored before the fetched events still to come.
     engineClock.advance(EventLog::HistoricEventsSynchronizer::StartDelayMs);
     QTRY_COMPARE_WITH_TIMEOUT(EventLog::HistoricEventsSynchronizer::instance()->stateName(),
                               QStringLiteral("RegisteredState"), InProcessLink::WaitMs);
-    QVERIFY(link.waitForLineStalled(QStringLiteral("eventlog historic-sent 70001"), from, InProcessLink::WaitMs) >= 0);
     link.command(QStringLiteral("eventlog raise fire 1"));
     QVERIFY(link.waitForLineStalled(QStringLiteral("eventlog raised 1 last=4466"), from, InProcessLink::WaitMs) >= 0);
     QVERIFY(link.said(QStringLiteral("eventlog live-acked 12 last=4466"), from));
-    QVERIFY(link.said(QStringLiteral("eventlog historic-done"), from));
+    // ... and goes out ahead of the history not handed over yet.
+    const int beforeStatus = link.lineCount();
+    link.command(QStringLiteral("eventlog status"));
+    const int status = link.waitForLine(QStringLiteral("eventlog-status"), beforeStatus);
+    QVERIFY(status >= 0);
+    QVERIFY2(field(link, status, QStringLiteral("historic-acked")) < 70001, qPrintable(link.lines().at(status)));
+    // The controller hands the log over as fast as the engine takes it.
+    constexpr int WholeLogMs = 4 * InProcessLink::WaitMs;
+    QVERIFY(link.waitForLine(QStringLiteral("eventlog historic-done"), from, WholeLogMs) >= 0);
+    QVERIFY(link.said(QStringLiteral("eventlog historic-sent 70001"), from));
     QVERIFY(link.said(QStringLiteral("eventlog deregistered"), from));
     QTRY_VERIFY_WITH_TIMEOUT(!EventLog::HistoricEventsSynchronizer::instance()->isRunning(), InProcessLink::WaitMs);
     QCOMPARE(link.count(QStringLiteral("eventlog fault")), 0);

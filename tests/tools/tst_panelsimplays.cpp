@@ -47,7 +47,8 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     bool isConnected() const { return m_socket != nullptr; }
 
-    void send(const char *kindName, const QVariantMap &fields, const QByteArray &trailing = QByteArray())
+    void send(const char *kindName, const QVariantMap &fields, const QByteArray &trailing = QByteArray(),
+              quint32 secondService = 0)
     {
         const PacketKind *kind = LkSpeakCodec::kindNamed(QLatin1String(kindName));
         QVERIFY(kind);
@@ -55,6 +56,7 @@ public:
         header.function = quint32(kind->function);
         header.destination = 1;
         header.source = 2;
+        header.secondService = secondService;
         const QByteArray body = LkSpeakCodec::encode(header, LkSpeakCodec::writePayload(*kind, fields) + trailing);
         m_socket->write(LinkFrameStream::encode(LkSpeakChannel, body));
     }
@@ -70,12 +72,28 @@ public:
         return found;
     }
     int count() const { return m_messages.size(); }
+    // An engine busy elsewhere: what the controller sends waits in the
+    // system's buffers, and then in the controller's.
+    void pauseReading()
+    {
+        m_paused = true;
+        m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        m_socket->setReadBufferSize(1);
+    }
+    void resumeReading()
+    {
+        m_paused = false;
+        m_socket->setReadBufferSize(0);
+        read();
+    }
     // 0 off, else the output function code (66 on, 68 pulse 1 ...).
     int output(quint8 kind, quint8 point) const { return m_outputs.value(quint16(kind << 8 | point)); }
 
 private:
     void read()
     {
+        if (m_paused)
+            return;
         m_stream.append(m_socket->readAll());
         while (const std::optional<LinkFrame> frame = m_stream.takeFrame()) {
             if (frame->channel != LkSpeakChannel)
@@ -109,6 +127,7 @@ private:
     LinkFrameStream m_stream;
     QVector<LkMessage> m_messages;
     QMap<quint16, int> m_outputs;
+    bool m_paused = false;
 };
 
 // A byte of a reply; 0xEE past its end.
@@ -161,6 +180,7 @@ private slots:
     void zoneLedsShowOnlyThisPanelsZones_data();
     void zoneLedsShowOnlyThisPanelsZones();
     void soundersLedFollowsTheSounders();
+    void fireGoesOutAheadOfTheHistoryNotSentYet();
 
 private:
     // Whatever the controller sent before now has reached the engine: a
@@ -379,6 +399,62 @@ void tst_PanelSimPlays::soundersLedFollowsTheSounders()
     QTRY_VERIFY_WITH_TIMEOUT(ledLit(), Timeout);
     forceSounder(2);
     QTRY_VERIFY_WITH_TIMEOUT(!ledLit(), Timeout);
+}
+
+// The engine fetches a long log while it is busy storing: the history waits
+// in the link, and a fire raised meanwhile must not wait behind all of it.
+void tst_PanelSimPlays::fireGoesOutAheadOfTheHistoryNotSentYet()
+{
+    // Far more than the system's socket buffers hold while the engine reads
+    // nothing.
+    constexpr int Logged = 8000;
+    constexpr int DataFunction = 139;
+    constexpr quint16 LiveClient = EventLogService::LiveClient;
+    QVERIFY(m_eventLog->raise(EventLogService::Kind::Fault, Logged, 1));
+    QVERIFY(settled());
+
+    const int from = m_engine->count();
+    const QByteArray filter = QByteArray::fromHex("010100000000ffff0000000003ffffff00000000");
+    constexpr quint32 AnswerWanted = 0x80;
+    m_engine->send("eventlog-registration",
+                   {{"lead", 1}, {"first", 2}, {"second", 0}, {"third", 0}, {"fourth", 3}, {"filter", filter}},
+                   QByteArray(), AnswerWanted);
+    constexpr int AckFunction = 146;
+    QTRY_VERIFY_WITH_TIMEOUT(!m_engine->received(AckFunction, from).isEmpty(), Timeout);
+    const std::optional<QVariantMap> accepted =
+        LkSpeakCodec::readPayload(*LkSpeakCodec::kindNamed(QStringLiteral("eventlog-ack")),
+                                  m_engine->received(AckFunction, from).constFirst().payload);
+    QVERIFY(accepted);
+    const quint16 historicClient = quint16(accepted->value(QStringLiteral("client")).toUInt());
+    QVERIFY(historicClient != LiveClient);
+
+    m_engine->pauseReading();
+    constexpr int RegistrationAck = 1;
+    m_engine->send("eventlog-ack",
+                   {{"client", historicClient}, {"sequence", 0}, {"status", 0}, {"type", RegistrationAck}});
+    // History waits in the controller while the engine reads nothing.
+    QTRY_VERIFY_WITH_TIMEOUT(m_link->queuedBytes() > 0, Timeout);
+    QVERIFY(m_eventLog->raiseOnPoint(EventLogService::Kind::Fire, 1, 1, DetectorPoint));
+    m_engine->resumeReading();
+    QTRY_VERIFY_WITH_TIMEOUT(m_eventLog->status().contains(QStringLiteral("historic-sent=%1 ").arg(Logged)), Timeout);
+    QVERIFY(settled());
+
+    int historicBeforeFire = -1;
+    int historic = 0;
+    for (const LkMessage &data : m_engine->received(DataFunction, from)) {
+        const std::optional<QVariantMap> fields =
+            LkSpeakCodec::readPayload(*LkSpeakCodec::kindNamed(QStringLiteral("eventlog-data")), data.payload);
+        QVERIFY(fields);
+        if (fields->value(QStringLiteral("client")).toUInt() == historicClient)
+            ++historic;
+        else if (historicBeforeFire < 0)
+            historicBeforeFire = historic;
+    }
+    QCOMPARE(historic, Logged);
+    QVERIFY2(historicBeforeFire >= 0, "the fire's live event never came");
+    QVERIFY2(
+        historicBeforeFire < Logged / 2,
+        qPrintable(QStringLiteral("the fire came after %1 of %2 historic events").arg(historicBeforeFire).arg(Logged)));
 }
 
 QTEST_GUILESS_MAIN(tst_PanelSimPlays)

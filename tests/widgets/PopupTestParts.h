@@ -50,7 +50,6 @@ inline void reviewPopupShot(std::unique_ptr<PageUnderPopups> &page, QWidget *win
     page = std::make_unique<PageUnderPopups>(window);
     QVERIFY(page->isPushed());
     PageStack::instance()->push(factory());
-    QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
     const QImage image = WidgetShot::grab(PageStack::instance());
     VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(QTest::currentDataTag())));
     const QRect middle(200, 150, 240, 60);

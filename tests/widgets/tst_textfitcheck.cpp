@@ -1,6 +1,7 @@
 #include "WidgetShot.h"
 #include "WidgetTest.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QtTest>
@@ -75,6 +76,65 @@ private slots:
         if (width < 100)
             QVERIFY2(problems.contains(QStringLiteral("runs out of its room (120, 130, 40 x 30)")),
                      qPrintable(problems));
+    }
+
+    // A label's words under any widget painted after it, wherever on the
+    // page that widget belongs: stacked over the label's box, or held by a
+    // bare panel stacked over it. One painted before it lies beneath.
+    void labelsClearOfWidgetsPaintedOverThem_data()
+    {
+        QTest::addColumn<QString>("arrowParent");
+        QTest::addColumn<bool>("arrowFirst");
+        QTest::addColumn<QString>("expected");
+        const QString runsInto = QStringLiteral("page/holder/label: \"Carbon monoxide\" runs into ");
+        QTest::newRow("beside the label") << QStringLiteral("holder") << false << runsInto + QStringLiteral("page/holder/arrow");
+        QTest::newRow("over the label's box") << QStringLiteral("page") << false << runsInto + QStringLiteral("page/arrow");
+        QTest::newRow("in a bare panel over the box")
+            << QStringLiteral("panel") << false << runsInto + QStringLiteral("page/panel/arrow");
+        QTest::newRow("beneath the label") << QStringLiteral("holder") << true << QString();
+        QTest::newRow("beneath the label's box") << QStringLiteral("page") << true << QString();
+    }
+
+    void labelsClearOfWidgetsPaintedOverThem()
+    {
+        QFETCH(QString, arrowParent);
+        QFETCH(bool, arrowFirst);
+        QFETCH(QString, expected);
+        QWidget page(window());
+        page.setObjectName(QStringLiteral("page"));
+        page.setGeometry(0, 0, 640, 480);
+        auto *arrow = new QPushButton(QStringLiteral(">"));
+        arrow->setObjectName(QStringLiteral("arrow"));
+        const auto place = [&](QWidget *parent) {
+            if (arrowParent == parent->objectName())
+                arrow->setParent(parent);
+        };
+        if (arrowFirst)
+            place(&page);
+        auto *holder = new QWidget(&page);
+        holder->setObjectName(QStringLiteral("holder"));
+        holder->setGeometry(100, 100, 300, 100);
+        if (arrowFirst)
+            place(holder);
+        auto *label = new QLabel(QStringLiteral("Carbon monoxide"), holder);
+        label->setObjectName(QStringLiteral("label"));
+        label->setGeometry(20, 30, 200, 30);
+        auto *panel = new QWidget(&page);
+        panel->setObjectName(QStringLiteral("panel"));
+        panel->setGeometry(0, 0, 640, 480);
+        if (!arrowFirst) {
+            place(holder);
+            place(&page);
+            place(panel);
+        }
+        QVERIFY(arrow->parentWidget());
+        // Over the label's words, wherever the arrow belongs.
+        const QPoint corner =
+            label->mapTo(&page, QPoint(30, 0)) - arrow->parentWidget()->mapTo(&page, QPoint(0, 0));
+        arrow->setGeometry(QRect(corner, QSize(30, 30)));
+        page.show();
+        const QString problems = WidgetShot::textProblems(&page);
+        QVERIFY2(expected.isEmpty() ? problems.isEmpty() : problems.contains(expected), qPrintable(problems));
     }
 };
 

@@ -77,6 +77,7 @@ Controller::Controller(ControllerLink &link, const Site &site, QObject *parent)
         emit reported(QStringLiteral("reconnecting every %1 ms to %2").arg(intervalMs).arg(m_link.address()));
     });
     connect(&m_link, &ControllerLink::reconnected, this, &Controller::reconnected);
+    connect(&m_link, &ControllerLink::bytesWritten, this, &Controller::bytesWritten);
 }
 
 void Controller::startHeartbeat(int intervalMs, quint8 status)
@@ -197,6 +198,11 @@ QString Controller::linkAddress() const
 qint64 Controller::bytesSent() const
 {
     return m_link.bytesSent();
+}
+
+qint64 Controller::queuedBytes() const
+{
+    return m_link.queuedBytes();
 }
 
 quint8 Controller::sendRequest(int function, const QByteArray &payload, bool acknowledge, const QString &label)

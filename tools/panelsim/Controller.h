@@ -58,6 +58,8 @@ public:
     // connects again, as a restarted one, after the delay.
     void restart(int delayMs);
     qint64 bytesSent() const;
+    // Bytes sent and not yet taken by the system's socket.
+    qint64 queuedBytes() const;
     // What is wrong with the addressing of an answer to a request, if
     // anything.
     std::optional<QString> addressingFault(const LkHeader &request, const LkMessage &reply) const;
@@ -143,6 +145,8 @@ signals:
     void restarted();
     // The link came back by itself after the engine went away.
     void reconnected();
+    // The system's socket took some of the bytes queued.
+    void bytesWritten();
 
 private:
     void sendHeartbeatFrame(quint8 status);

@@ -106,6 +106,10 @@ EventLogService::EventLogService(Controller &controller, QObject *parent)
 {
     m_clock.start();
     connect(&m_controller, &Controller::received, this, &EventLogService::onReceived);
+    connect(&m_controller, &Controller::bytesWritten, this, &EventLogService::sendHistoricWhileRoom);
+    // The engine's historic client goes with the connection; a new one
+    // registers again.
+    connect(&m_controller, &Controller::disconnected, this, [this] { m_transferring = false; });
 }
 
 void EventLogService::registerCommands(CommandInterpreter &interpreter)
@@ -722,19 +726,35 @@ void EventLogService::onRegistration(const QVariantMap &fields, const LkMessage 
 void EventLogService::sendHistoricLog()
 {
     m_transferring = true;
-    for (int index = 0; index < m_log.size(); ++index) {
+    m_historicNext = 0;
+    m_historicEnd = m_log.size();
+    sendHistoricWhileRoom();
+}
+
+// A controller hands its log to the link as the link takes it, not all at
+// once: whatever happens meanwhile (a fire's live event and statuses) goes
+// out behind a few packets of history, not behind the whole log.
+void EventLogService::sendHistoricWhileRoom()
+{
+    if (!m_transferring || m_historicNext >= m_historicEnd)
+        return;
+    while (m_historicNext < m_historicEnd && m_controller.isConnected()
+           && m_controller.queuedBytes() < HistoricQueuedBytes) {
+        const int index = m_historicNext++;
         const LkHeader request = sendEvent(index, *m_historicClient);
         ++m_historicSent;
         if (m_acknowledging)
             m_historicUnacknowledged.append({index, m_log.at(index).seqNo, request, m_clock.nsecsElapsed()});
     }
-    emit reported(QStringLiteral("eventlog historic-sent %1 client=%2").arg(m_log.size()).arg(*m_historicClient));
+    if (m_historicNext < m_historicEnd)
+        return;
+    emit reported(QStringLiteral("eventlog historic-sent %1 client=%2").arg(m_historicEnd).arg(*m_historicClient));
     endTransferWhenAcknowledged();
 }
 
 void EventLogService::endTransferWhenAcknowledged()
 {
-    if (!m_transferring || !m_historicUnacknowledged.isEmpty())
+    if (!m_transferring || m_historicNext < m_historicEnd || !m_historicUnacknowledged.isEmpty())
         return;
     m_transferring = false;
     sendAck(*m_historicClient, 0, 0, TransferComplete);

@@ -127,6 +127,7 @@ private:
     void onDeRegistration(const QVariantMap &fields, const LkMessage &message);
     void onAccept(const QVariantMap &fields, const LkMessage &message);
     void sendHistoricLog();
+    void sendHistoricWhileRoom();
     void endTransferWhenAcknowledged();
     LkHeader sendEvent(int index, quint16 client);
     void sendAck(quint16 client, quint16 sequence, quint8 status, quint8 type);
@@ -153,6 +154,11 @@ private:
     quint16 m_nextHistoricClient = FirstHistoricClient;
     std::optional<quint16> m_historicClient;
     bool m_transferring = false;
+    // The historic transfer sends the log's events from next up to end (the
+    // log's size when it began) while the link has room.
+    static constexpr qint64 HistoricQueuedBytes = 64 * 1024;
+    int m_historicNext = 0;
+    int m_historicEnd = 0;
     QList<Delivery> m_historicUnacknowledged;
     int m_historicSent = 0;
     int m_historicAcknowledged = 0;
