@@ -25,6 +25,16 @@ int field(const InProcessLink &link, int line, const QString &name)
     return value.match(link.lines().at(line)).captured(1).toInt();
 }
 
+// A field of the controller emulator's event-log status, asked for now; -1
+// without an answer.
+int statusField(InProcessLink &link, const QString &name)
+{
+    const int from = link.lineCount();
+    link.command(QStringLiteral("eventlog status"));
+    const int status = link.waitForLine(QStringLiteral("eventlog-status"), from);
+    return status < 0 ? -1 : field(link, status, name);
+}
+
 // The newest 'count' numbers up to 'newest', through the wrap, in the order
 // the table sorts them.
 QVector<qint64> newestNumbers(int newest, int count)
@@ -86,18 +96,20 @@ void tst_LongLogEndToEnd::refetchKeepsTheNewest()
     // The fetch's events are stored behind the live ones that come with
     // them: the fire comes while the engine is busy with the fetch, and is
     // stored before the fetched events still to come.
+    const int sentBefore = statusField(link, QStringLiteral("historic-sent"));
+    QVERIFY(sentBefore >= 0);
     engineClock.advance(EventLog::HistoricEventsSynchronizer::StartDelayMs);
     QTRY_COMPARE_WITH_TIMEOUT(EventLog::HistoricEventsSynchronizer::instance()->stateName(),
                               QStringLiteral("RegisteredState"), InProcessLink::WaitMs);
+    // The controller takes its log as it stands once the engine has
+    // answered its registration: the fire comes after that.
+    QTRY_VERIFY_WITH_TIMEOUT(statusField(link, QStringLiteral("historic-sent")) > sentBefore, InProcessLink::WaitMs);
     link.command(QStringLiteral("eventlog raise fire 1"));
     QVERIFY(link.waitForLineStalled(QStringLiteral("eventlog raised 1 last=4466"), from, InProcessLink::WaitMs) >= 0);
     QVERIFY(link.said(QStringLiteral("eventlog live-acked 12 last=4466"), from));
     // ... and goes out ahead of the history not handed over yet.
-    const int beforeStatus = link.lineCount();
-    link.command(QStringLiteral("eventlog status"));
-    const int status = link.waitForLine(QStringLiteral("eventlog-status"), beforeStatus);
-    QVERIFY(status >= 0);
-    QVERIFY2(field(link, status, QStringLiteral("historic-acked")) < 70001, qPrintable(link.lines().at(status)));
+    const int acked = statusField(link, QStringLiteral("historic-acked"));
+    QVERIFY2(acked >= 0 && acked < 70001, qPrintable(QString::number(acked)));
     // The controller hands the log over as fast as the engine takes it.
     constexpr int WholeLogMs = 4 * InProcessLink::WaitMs;
     QVERIFY(link.waitForLine(QStringLiteral("eventlog historic-done"), from, WholeLogMs) >= 0);
