@@ -10,6 +10,8 @@ enum eChannelKind : quint8 {
     eRbusChannel = 1,
     eLnetChannel = 5,
     eLoopChannel = 12,
+    // The channels of the Morrick cards, addressed 1 to 3.
+    eMorrickChannel = 13,
     // The panel's own network node: its panel map and bus points.
     eNetworkChannel = 15,
     // No channel, as the numerical conversion answers for an unknown one.

@@ -30,9 +30,11 @@ inline constexpr panel_t cAllPanels = 255;
 // number.
 inline constexpr panel_t cSystemTotals = cNoPanel;
 
-// Zones 1 to 240 are real; 254 stands for a point in no zone.
+// Zones 1 to 240 are real; 254 stands for a point in no zone, 255 for every
+// zone: the all row of the zone lists, the zone of an operation on all.
 inline constexpr zone_t cLastZone = 240;
 inline constexpr zone_t cNoZone = 254;
+inline constexpr zone_t cAllZones = 255;
 
 // Loops 1 to 32; 255 names every loop where an operation takes one.
 inline constexpr quint8 cFirstLoop = 1;

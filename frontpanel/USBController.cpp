@@ -3,6 +3,7 @@
 #include "core/DOMXMLParser.h"
 #include "core/SC_Timer.h"
 #include "core/TESKEnumHolder.h"
+#include "core/UserLevels.h"
 #include "frontpanel/PanelEnvironment.h"
 
 #include <QCoreApplication>
@@ -22,9 +23,6 @@ const char filesystemImage[] = "ubifs.img";
 constexpr int userAlreadyLoggedIn = 0;
 constexpr int stickPulledOut = 3;
 constexpr int imagesNotFound = 4;
-
-// User levels from this one up may update the engine.
-constexpr int engineerUserLevel = 11;
 
 QString onStick(const char *name)
 {
@@ -78,7 +76,7 @@ void USBController::stickInserted()
         return;
     if (!m_configurationFilePresent && !m_updateDirectoryPresent)
         return;
-    if (isLoggedOn(m_environment->accessLevel()) && m_environment->userLevel() < engineerUserLevel) {
+    if (isLoggedOn(m_environment->accessLevel()) && m_environment->userLevel() < UserLevels::FirstEngineerLevel) {
         showPage("AUK_40031", userAlreadyLoggedIn);
         return;
     }
@@ -126,7 +124,8 @@ void USBController::offerService()
 {
     if (!m_environment)
         return;
-    const bool engineer = isLoggedOn(m_environment->accessLevel()) && m_environment->userLevel() >= engineerUserLevel;
+    const bool engineer =
+        isLoggedOn(m_environment->accessLevel()) && m_environment->userLevel() >= UserLevels::FirstEngineerLevel;
     if (engineer || m_environment->isDisconnected())
         showPage("AUK_30091");
 }

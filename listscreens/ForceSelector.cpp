@@ -2,6 +2,7 @@
 
 #include "link/PointCommandCodes.h"
 #include "pointmodels/FilterModel.h"
+#include "pointmodels/ForcePointFilter.h"
 #include "widgets/AUK_90003.h"
 #include "widgets/AUK_90008.h"
 #include "widgets/AUK_90048.h"
@@ -51,14 +52,14 @@ QWidget *ForceSelector::filterEditor()
 {
     if (m_filterEditor)
         return m_filterEditor.data();
-    const ActionRow inputRows[] = {{QT_TR_NOOP("_FORCE_ON_LISTITEM"), 1},
-                                   {QT_TR_NOOP("_UNFORCE_LISTITEM"), 5},
-                                   {QT_TR_NOOP("_FORCE_TOGGLE_LISTITEM"), 6}};
-    const ActionRow outputRows[] = {{QT_TR_NOOP("_FORCE_ON_LISTITEM"), 1},
-                                    {QT_TR_NOOP("_UNFORCE_LISTITEM"), 5},
-                                    {QT_TR_NOOP("_FORCE_PULSE_1_LISTITEM"), 3},
-                                    {QT_TR_NOOP("_FORCE_PULSE_2_LISTITEM"), 4},
-                                    {QT_TR_NOOP("_FORCE_TOGGLE_LISTITEM"), 6}};
+    const ActionRow inputRows[] = {{QT_TR_NOOP("_FORCE_ON_LISTITEM"), ForcePointFilter::ForceOn},
+                                   {QT_TR_NOOP("_UNFORCE_LISTITEM"), ForcePointFilter::Unforce},
+                                   {QT_TR_NOOP("_FORCE_TOGGLE_LISTITEM"), ForcePointFilter::Toggle}};
+    const ActionRow outputRows[] = {{QT_TR_NOOP("_FORCE_ON_LISTITEM"), ForcePointFilter::ForceOn},
+                                    {QT_TR_NOOP("_UNFORCE_LISTITEM"), ForcePointFilter::Unforce},
+                                    {QT_TR_NOOP("_FORCE_PULSE_1_LISTITEM"), ForcePointFilter::FirstPulse},
+                                    {QT_TR_NOOP("_FORCE_PULSE_2_LISTITEM"), ForcePointFilter::SecondPulse},
+                                    {QT_TR_NOOP("_FORCE_TOGGLE_LISTITEM"), ForcePointFilter::Toggle}};
     for (const ActionRow &row : inputRows)
         appendAction(m_inputActions, tr(row.key), ForceActionRole, row.value);
     for (const ActionRow &row : outputRows)

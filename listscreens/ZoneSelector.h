@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TCTypes.h"
 #include "listscreens/FilterSelector.h"
 
 #include <QList>
@@ -16,7 +17,7 @@ class ZoneSelector final : public FilterSelector
     Q_OBJECT
 
 public:
-    static constexpr quint8 AllZones = 255;
+    static constexpr quint8 AllZones = TC::cAllZones;
 
     ZoneSelector(FilterModel *model, QButtonGroup *group, QObject *parent);
     ZoneSelector(FilterModel *model, QButtonGroup *group, bool multiSelection, bool showAllZonesItem, QObject *parent);

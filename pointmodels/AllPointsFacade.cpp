@@ -7,8 +7,7 @@
 namespace {
 
 constexpr quint8 LastChannelNumber = 7;
-constexpr quint8 PseudoKind = 13;
-constexpr quint8 LastPseudoAddress = 3;
+constexpr quint8 LastMorrickAddress = 3;
 constexpr quint8 LastPoint = 240;
 constexpr quint8 FreeAddressDeviceType = 127;
 
@@ -34,10 +33,10 @@ AllPointsFacade::AllPointsFacade(PointSink *model, const QSharedPointer<SimplePo
                 m_firstPoint = range.first;
                 m_lastPoint = range.second;
             }
-        } else if (channelKind == PseudoKind) {
-            const bool single = channelAddress <= LastPseudoAddress;
+        } else if (channelKind == TC::eMorrickChannel) {
+            const bool single = channelAddress <= LastMorrickAddress;
             m_firstAddress = single ? channelAddress : 1;
-            m_lastAddress = single ? channelAddress : LastPseudoAddress;
+            m_lastAddress = single ? channelAddress : LastMorrickAddress;
         }
     }
     if (point <= LastPoint)

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "link/packets/SC_LoopInterrogationRecordPkt.h"
+#include "pointmodels/PointRoles.h"
 
 #include <QStandardItem>
 
 // One device a loop scan reported, as a result row: where it is, its zone
 // and device type as the scan found them, and for a known issue what is
 // wrong with it.
-class AutoConfigItem final : public QStandardItem
+class AutoConfigItem final
+    : public QStandardItem
+    , public PointRoles
 {
 public:
     enum Role : int {
-        ZoneTextRole = 58,
-        NameRole = 59,
-        DeviceRole = 60,
-        PrintableAddressRole = 62,
+        PrintableAddressRole = AddressRole,
         IssueRole = 96,
     };
 

@@ -30,7 +30,7 @@ AutoTestSoundersModel::AutoTestSoundersModel(int type, PointValueFetcher *fetche
     }
     connect(m_walk, &PacedPointWalk::finished, this, &AutoTestSoundersModel::refreshComplete);
     // The columns a report takes by default.
-    setItemRoleNames({{R::ZoneRole, QByteArray()},
+    setItemRoleNames({{R::ZoneTextRole, QByteArray()},
                       {R::NameRole, QByteArray()},
                       {R::DeviceRole, QByteArray()},
                       {R::AddressRole, QByteArray()},

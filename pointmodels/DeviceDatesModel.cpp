@@ -25,7 +25,7 @@ DeviceDatesModel::DeviceDatesModel(PointValueFetcher *fetcher, int listKind, QOb
     }
     connect(m_scan, &PacedPointWalk::finished, this, &DeviceDatesModel::refreshComplete);
     // The columns a report takes by default.
-    setItemRoleNames({{R::ZoneRole, QByteArray()},
+    setItemRoleNames({{R::ZoneTextRole, QByteArray()},
                       {R::AddressRole, QByteArray()},
                       {R::NameRole, QByteArray()},
                       {R::DeviceRole, QByteArray()},

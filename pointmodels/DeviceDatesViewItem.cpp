@@ -59,7 +59,7 @@ QVariant DeviceDatesViewItem::data(int role) const
         return int(p.channelAddress);
     case ChannelKindRole:
         return int(p.channelKind);
-    case ZoneRole: {
+    case ZoneTextRole: {
         const quint8 zone =
             ::model::instance()->pointZone(p.panel, p.channelKind, p.channelNumber, p.channelAddress, p.point);
         if (zone == PointAddressKey::NoZone)

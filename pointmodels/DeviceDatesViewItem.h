@@ -2,6 +2,7 @@
 
 #include "link/PointValueDetails.h"
 #include "link/SimplePointInfo.h"
+#include "pointmodels/PointRoles.h"
 
 #include <QStandardItem>
 
@@ -12,19 +13,13 @@ class PointValueFetcher;
 // for it. The item keeps its own copy of those values, refreshed from the
 // fetcher when a date is shown, so a device the fetcher has since dropped
 // keeps the dates it had.
-class DeviceDatesViewItem final : public QStandardItem
+class DeviceDatesViewItem final
+    : public QStandardItem
+    , public PointRoles
 {
 public:
     enum Role : int {
-        PanelRole = 33,
-        PointRole = 35,
-        LoopRole = 38,
-        ZoneRole = 58,
-        NameRole = 59,
-        DeviceRole = 60,
-        AddressRole = 62,
-        IndividualAddressRole = 65,
-        ChannelKindRole = 70,
+        LoopRole = ChannelAddressRole,
         ManufactureDateRole = 108,
         ExpiryDateRole = 109,
         ActionRole = 114,

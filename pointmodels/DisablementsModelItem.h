@@ -8,23 +8,6 @@ class DisablementsModelItem final : public ExtPointInfoModelItem
 {
 public:
     enum Roles {
-        PanelRole = 33,
-        ZoneRole = 34,
-        PointRole = 35,
-        ChannelAddressRole = 38,
-        ChannelNumberRole = 43,
-        ChannelKindRole = 70,
-        ZoneTextRole = 58,
-        NameRole = 59,
-        DeviceRole = 60,
-        AddressRole = 62,
-        IndividualAddressRole = 65,
-        OutputStateRole = 77,
-        OutputForcedRole = 78,
-        OutputDisabledRole = 79,
-        InputStateRole = 81,
-        InputForcedRole = 82,
-        InputDisabledRole = 83,
         // Asking for it waits up to a second for the point's values.
         WaitForValuesRole = 136,
     };

@@ -2,6 +2,7 @@
 
 #include "link/PointValueDetails.h"
 #include "link/SimplePointInfo.h"
+#include "pointmodels/PointRoles.h"
 
 #include <QStandardItem>
 
@@ -10,7 +11,9 @@ class PointValueFetcher;
 // A list row of one point that can show the point's live values: it holds
 // the point and the list's fetcher (none for rows that never show values)
 // and its own copy of the values last fetched, all 0 until then.
-class ExtPointInfoModelItem : public QStandardItem
+class ExtPointInfoModelItem
+    : public QStandardItem
+    , public PointRoles
 {
 public:
     static constexpr quint32 DefaultLimit = 9999;

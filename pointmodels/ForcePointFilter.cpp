@@ -46,7 +46,7 @@ bool ForcePointFilter::accept(TC::panel_t panel, const ChannelAddress *channel, 
         return state != Pulsing;
     case Unforce:
         return state != NotForced;
-    case AnyPoint:
+    case Toggle:
         return true;
     default:
         return false;

@@ -7,7 +7,7 @@
 class ForcePointFilter final : public TaskPointFilter
 {
 public:
-    enum Action : int { ForceOn = 1, ForceOff = 2, FirstPulse = 3, SecondPulse = 4, Unforce = 5, AnyPoint = 6 };
+    enum Action : int { ForceOn = 1, ForceOff = 2, FirstPulse = 3, SecondPulse = 4, Unforce = 5, Toggle = 6 };
     // What the maps say of a point.
     enum State : int { NotForced = 1, ForcedOn = 2, ForcedOff = 3, Pulsing = 4, SecondPulsing = 5 };
 

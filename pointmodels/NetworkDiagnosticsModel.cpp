@@ -1,14 +1,13 @@
 #include "pointmodels/NetworkDiagnosticsModel.h"
 
 #include "pointmodels/NetworkDiagnosticsModelItem.h"
+#include "pointmodels/PointRoles.h"
 
 #include <QCoreApplication>
 
 #include <initializer_list>
 
 namespace {
-
-constexpr unsigned AddressRole = 62;
 
 struct Group
 {
@@ -45,7 +44,7 @@ NetworkDiagnosticsModelItem *titleItem(const char *key, const QModelIndex &sourc
 QStandardItem *nodeTree(const QModelIndex &source, const NetworkDiagnosticsModel::RoleTitle &roleTitle)
 {
     auto *node = new NetworkDiagnosticsModelItem(QString(), source.data(Qt::DisplayRole).toString(), source);
-    appendStatistics(node, {AddressRole}, roleTitle, source);
+    appendStatistics(node, {unsigned(PointRoles::AddressRole)}, roleTitle, source);
 
     NetworkDiagnosticsModelItem *diagnostics =
         titleItem(QT_TRANSLATE_NOOP("NetworkDiagnosticsModel", "_DIAGNOSTICS_STATUSTITLE"), source);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TCTypes.h"
+#include "pointmodels/PointRoles.h"
 
 #include <QStandardItem>
 
@@ -8,16 +9,14 @@
 // its state and up to three measured values. The device's zone, text and
 // type are those configured now; its address shows the zone the entry
 // recorded.
-class PointLogModelItem final : public QStandardItem
+class PointLogModelItem final
+    : public QStandardItem
+    , public PointRoles
 {
 public:
     enum Role : int {
-        DateTimeRole = 56,
-        ZoneTextRole = 58,
-        NameRole = 59,
-        DeviceRole = 60,
-        PrintableAddressRole = 62,
-        StateRole = 81,
+        PrintableAddressRole = AddressRole,
+        StateRole = InputStateRole,
         FirstValueRole = 182,
         SecondValueRole = 183,
         ThirdValueRole = 184,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pointmodels/PointRoles.h"
+
 #include <QStandardItem>
 
 // One device address of a loop in the loop status lists: a configured
@@ -9,19 +11,19 @@ class SystemStatusLoopSnapshotModelItem final : public QStandardItem
 {
 public:
     enum Role : int {
-        PanelRole = 33,
-        AddressRole = 35,
+        PanelRole = PointRoles::PanelRole,
+        AddressRole = PointRoles::PointRole,
         ConfiguredRole = 36,
         LoopRole = 38,
         LoopLabelRole = 39,
         PairedLoopRole = 40,
         PairedLoopLabelRole = 41,
-        ScanTimeRole = 56,
-        ZoneTextRole = 58,
-        NameRole = 59,
-        DeviceRole = 60,
-        PrintableAddressRole = 62,
-        IndividualAddressRole = 65,
+        ScanTimeRole = PointRoles::DateTimeRole,
+        ZoneTextRole = PointRoles::ZoneTextRole,
+        NameRole = PointRoles::NameRole,
+        DeviceRole = PointRoles::DeviceRole,
+        PrintableAddressRole = PointRoles::AddressRole,
+        IndividualAddressRole = PointRoles::IndividualAddressRole,
         BothRole = 102,
         LeftRole = 103,
         RightRole = 104,

@@ -24,7 +24,6 @@ enum EquipmentKind : int { MainBoard = 1, LocalBoard = 2, NetworkCard = 3, Optio
 enum VersionKind : quint8 { MainFirmware = 0, BootLoader = 1 };
 
 constexpr int CardsByCardEquipment = 6;
-constexpr int MorrickRegionKind = 13;
 constexpr quint8 LocalIoIndex = 1;
 constexpr int GatewayIndex = 7;
 constexpr int MorrickIndex = 3;
@@ -385,7 +384,7 @@ bool SystemReviewModel::addMorrickCards(SystemReviewModelItem *section)
     for (const EquipmentRecord &record : SWVersions::instance()->optionCardVersions(m_panel, MorrickIndex)) {
         for (const VersionRecord &entry : mainFirmware(record)) {
             SystemReviewModelItem *group = addDetailRow(
-                section, model::instance()->regionName(m_panel, MorrickRegionKind, record.secondAddressByte, false),
+                section, model::instance()->regionName(m_panel, TC::eMorrickChannel, record.secondAddressByte, false),
                 SWVersions::versionText(entry), true);
             addDetailRow(group, tr("_BUILD_DATE_TIME_LISTITEM"), fullDateText(entry.buildTime), true);
             addDetailRow(group,

@@ -2,6 +2,7 @@
 
 #include "core/SC_Timer.h"
 #include "core/TeskGlobalConfig.h"
+#include "core/UserLevels.h"
 #include "link/SyncClient.h"
 #include "pointmodels/model.h"
 #include "session/SessionFacts.h"
@@ -10,9 +11,6 @@
 
 namespace {
 
-constexpr int FirstLogonLevel = 2;
-constexpr int LastOperatorLevel = 10;
-constexpr int EngineerLevel = 14;
 // The controller answers a log-on with 0 (accepted), 1 (refused) or a
 // refusal with a reason of its own; the result popup shows 0 as a plain
 // failure.
@@ -21,7 +19,8 @@ constexpr int PlainFailure = 0;
 
 bool isLogon(quint8 userId, int userLevel)
 {
-    return userId >= SyncClient::FirstUser && userId <= SyncClient::LastUser && userLevel >= FirstLogonLevel;
+    return userId >= SyncClient::FirstUser && userId <= SyncClient::LastUser
+           && userLevel >= UserLevels::FirstLogonLevel;
 }
 
 } // namespace
@@ -38,11 +37,11 @@ Security::Security(QObject *parent)
 
 int Security::logoutIntervalFor(int userLevel)
 {
-    if (userLevel == EngineerLevel) {
+    if (userLevel == UserLevels::ConfiguredLogoutLevel) {
         const int configured = TeskGlobalConfig::instance()->getEngineerLogoutTime();
         return configured > 0 ? configured : OperatorLogoutMs;
     }
-    return userLevel > LastOperatorLevel ? EngineerLogoutMs : OperatorLogoutMs;
+    return userLevel > UserLevels::LastOperatorLevel ? EngineerLogoutMs : OperatorLogoutMs;
 }
 
 bool Security::hasPermission(int level) const
@@ -57,7 +56,8 @@ void Security::permissionsUpdate(quint8 userID, quint8 userLevel)
     m_userLevel = userLevel;
 
     if (isLogon(userID, userLevel)) {
-        m_accessLevel = userLevel > LastOperatorLevel ? TESKEnumHolder::EN54_ENGINEER : TESKEnumHolder::EN54_LOGGED_IN;
+        m_accessLevel =
+            userLevel > UserLevels::LastOperatorLevel ? TESKEnumHolder::EN54_ENGINEER : TESKEnumHolder::EN54_LOGGED_IN;
         m_inactivityTimer->setInterval(logoutIntervalFor(userLevel));
         m_inactivityTimer->start();
         emit loginNotify();

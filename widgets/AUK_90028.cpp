@@ -13,14 +13,16 @@
 
 namespace {
 
-constexpr int PanelRole = 176;
-constexpr int PanelNumberRole = 33;
-constexpr int NameRole = 59;
+using FireRoles = EventLogQueryModel;
+
 constexpr int RbusRole = 42;
 constexpr int RowStep = 26;
 
-const QVector<int> kFireRows = {PanelRole, 58, 62, NameRole, 60, 63, EventLogQueryModel::InformationRole};
-const QVector<int> kZoneRows = {PanelRole, 58, NameRole, EventLogQueryModel::InformationRole};
+const QVector<int> kFireRows = {FireRoles::PanelTextRole,  FireRoles::ZoneTextRole, FireRoles::AddressRole,
+                                FireRoles::LocationRole,   FireRoles::DeviceRole,   FireRoles::EventTextRole,
+                                FireRoles::InformationRole};
+const QVector<int> kZoneRows = {FireRoles::PanelTextRole, FireRoles::ZoneTextRole, FireRoles::LocationRole,
+                                FireRoles::InformationRole};
 
 // A value on one line of its box: a long time or name takes a smaller font
 // step rather than wrapping out of sight.
@@ -46,22 +48,22 @@ AUK_90028::AUK_90028(QObject *parent, bool hideInformation, bool rbusMode, bool 
 QString AUK_90028::rowTitle(int role) const
 {
     switch (role) {
-    case PanelRole:
+    case FireRoles::PanelTextRole:
         return QCoreApplication::translate("AUK_90028", "_PANEL_FIRETITLE");
-    case 58:
+    case FireRoles::ZoneTextRole:
         return QCoreApplication::translate("AUK_90028", "_ZONE_FIRETITLE");
-    case 62:
+    case FireRoles::AddressRole:
         return QCoreApplication::translate("AUK_90028", "_ADDRESS_FIRETITLE");
-    case NameRole:
+    case FireRoles::LocationRole:
         if (zoneView)
             return QCoreApplication::translate("AUK_90028", "_FIRES_IN_ZONE_FIRETITLE");
         return m_locationTitles ? QCoreApplication::translate("AUK_90028", "_LOCATION_FIRETITLE")
                                 : QCoreApplication::translate("AUK_90028", "_NAME_FIRETITLE");
-    case 60:
+    case FireRoles::DeviceRole:
         return QCoreApplication::translate("AUK_90028", "_DEVICE_FIRETITLE");
-    case 63:
+    case FireRoles::EventTextRole:
         return QCoreApplication::translate("AUK_90028", "_EVENT_FIRETITLE");
-    case EventLogQueryModel::InformationRole:
+    case FireRoles::InformationRole:
         return QCoreApplication::translate("AUK_90028", "_INFORMATION_FIRETITLE");
     default:
         return QStringLiteral("-");
@@ -72,10 +74,10 @@ QVector<int> AUK_90028::shownRows(const QModelIndex &index) const
 {
     const bool hideInformation = m_hideInformation || m_rbusMode;
     const bool rbusNegative = m_rbusMode && index.data(RbusRole).toLongLong() < 0;
-    const bool hidePanel = index.data(PanelNumberRole).toUInt() == 0 || (m_logicalZones && !rbusNegative);
+    const bool hidePanel = index.data(FireRoles::PanelNumberRole).toUInt() == 0 || (m_logicalZones && !rbusNegative);
     QVector<int> rows;
     for (int role : zoneView ? kZoneRows : kFireRows) {
-        if ((role == EventLogQueryModel::InformationRole && hideInformation) || (role == PanelRole && hidePanel))
+        if ((role == FireRoles::InformationRole && hideInformation) || (role == FireRoles::PanelTextRole && hidePanel))
             continue;
         rows.append(role);
     }
@@ -118,10 +120,11 @@ void AUK_90028::paint(QPainter *painter, const QStyleOptionViewItem &option, con
         painter->drawText(cornerRect(95, 33 + RowStep * k, 240, 58 + RowStep * k), rowTitle(rows.at(k)), QTextOption());
 
     const QFont valueFont = FontRepository::instance()->boldItalic20();
-    drawFitted(painter, cornerRect(246, 7, w - 6, 31), index.data(zoneView ? 57 : 56).toString(), valueFont);
+    drawFitted(painter, cornerRect(246, 7, w - 6, 31), index.data(zoneView ? 57 : FireRoles::DateTimeRole).toString(),
+               valueFont);
     for (int k = 0; k < rows.size(); ++k) {
         const int role = rows.at(k);
-        if (role == EventLogQueryModel::InformationRole) {
+        if (role == FireRoles::InformationRole) {
             painter->setFont(FontRepository::instance()->bold15());
             painter->drawText(cornerRect(246, 33 + RowStep * k, w - 6, 117 + RowStep * k),
                               cutIntoLines(index.data(role).toString(), 20), QTextOption());

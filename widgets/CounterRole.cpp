@@ -1,5 +1,7 @@
 #include "widgets/CounterRole.h"
 
+#include "core/TCTypes.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -12,8 +14,6 @@ enum CounterRoles {
     CountRole = 42,
     AddressRole = 69,
 };
-
-constexpr uint NoZone = 255;
 
 // A printable address such as "L1-23ab45" reads as its loop and address
 // over the rest.
@@ -51,7 +51,7 @@ QString CounterRole::text(const QModelIndex &index) const
     case LetterRole:
         return QString(QChar(ushort(value.toInt() + 64)));
     case ZoneRole:
-        return value.toUInt() == NoZone ? QString() : number(value);
+        return value.toUInt() == TC::cAllZones ? QString() : number(value);
     case CountRole:
         return value.toUInt() == 0 ? QString() : number(value);
     case AddressRole:

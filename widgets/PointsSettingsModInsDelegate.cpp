@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int RowStep = 25;
-constexpr int PointNameRole = 116;
 constexpr int NameLineLength = 20;
 
 } // namespace
@@ -38,16 +37,16 @@ void PointsSettingsModInsDelegate::paint(QPainter *painter, const QStyleOptionVi
     painter->setFont(FontRepository::instance()->bold15());
     // Row n of the card, 25 pixels high from y 24.
     const auto row = [w](int n) { return QRect(0, 24 + RowStep * n, w, RowStep); };
-    painter->drawText(row(0), Qt::AlignCenter, index.data(33).toString());
-    painter->drawText(row(1), Qt::AlignCenter, index.data(62).toString());
-    const QString name = index.data(PointNameRole).toString();
+    painter->drawText(row(0), Qt::AlignCenter, index.data(PanelRole).toString());
+    painter->drawText(row(1), Qt::AlignCenter, index.data(AddressRole).toString());
+    const QString name = index.data(NameRole).toString();
     painter->drawText(row(3), Qt::AlignCenter, name.left(NameLineLength));
     const bool secondLine = name.size() > NameLineLength;
     if (secondLine)
         painter->drawText(row(4), Qt::AlignCenter, name.mid(NameLineLength));
     const int n = secondLine ? 6 : 5;
-    painter->drawText(row(n), Qt::AlignCenter, index.data(118).toString());
-    painter->drawText(row(n + 1), Qt::AlignCenter, index.data(111).toString());
-    painter->drawText(row(n + 2), Qt::AlignCenter, index.data(117).toString());
+    painter->drawText(row(n), Qt::AlignCenter, index.data(DeviceRole).toString());
+    painter->drawText(row(n + 1), Qt::AlignCenter, index.data(UseRole).toString());
+    painter->drawText(row(n + 2), Qt::AlignCenter, index.data(LocationRole).toString());
     painter->restore();
 }

@@ -9,6 +9,16 @@ class PointsSettingsModInsDelegate final : public QAbstractItemDelegate
     Q_OBJECT
 
 public:
+    // The rows of the card, each a text.
+    enum Role : int {
+        PanelRole = 33,
+        AddressRole = 62,
+        UseRole = 111,
+        NameRole = 116,
+        LocationRole = 117,
+        DeviceRole = 118
+    };
+
     explicit PointsSettingsModInsDelegate(QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

@@ -1,5 +1,7 @@
 #include "widgets/RolesDelegate.h"
 
+#include "pointmodels/PointRoles.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -17,7 +19,6 @@ struct Caption
 };
 
 constexpr int NoArgument = -1;
-constexpr int NameRole = 59;
 
 // Sorted by role, for the lookup.
 constexpr Caption kCaptions[] = {
@@ -25,7 +26,7 @@ constexpr Caption kCaptions[] = {
     {34, QT_TRANSLATE_NOOP("TESKDelegateRoles", "_ZONE_SYSSTATUSTITLE"), NoArgument, ""},
     {56, QT_TRANSLATE_NOOP("TESKDelegateRoles", "_DATE_TIME_STATUSTITLE"), NoArgument, ""},
     {58, QT_TRANSLATE_NOOP("TESKDelegateRoles", "_ZONE_SYSSTATUSTITLE"), NoArgument, ""},
-    {NameRole, QT_TRANSLATE_NOOP("TESKDelegateRoles", "_NAME_SYSSTATUSTITLE"), NoArgument, ""},
+    {PointRoles::NameRole, QT_TRANSLATE_NOOP("TESKDelegateRoles", "_NAME_SYSSTATUSTITLE"), NoArgument, ""},
     {60, QT_TRANSLATE_NOOP("TESKDelegateRoles", "_DEVICE_SYSSTATUSTITLE"), NoArgument, ""},
     {61, QT_TRANSLATE_NOOP("TESKDelegateRoles", "_REAL_STATUSTITLE"), NoArgument, ""},
     {62, QT_TRANSLATE_NOOP("TESKDelegateRoles", "_ADDRESS_SYSSTATUSTITLE"), NoArgument, ""},
@@ -157,7 +158,7 @@ QString RolesDelegate::roleTitle(int role)
         std::lower_bound(std::begin(kCaptions), end, role, [](const Caption &c, int r) { return c.role < r; });
     if (caption == end || caption->role != role)
         return QString();
-    const char *key = role == NameRole && s_locationTitles ? kLocationKey : caption->key;
+    const char *key = role == PointRoles::NameRole && s_locationTitles ? kLocationKey : caption->key;
     QString title = QCoreApplication::translate(kContext, key);
     // Checked first, so a missing translation shows its key without a warning.
     if (caption->argument != NoArgument && title.contains(QLatin1String("%1")))

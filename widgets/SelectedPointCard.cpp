@@ -1,5 +1,6 @@
 #include "widgets/SelectedPointCard.h"
 
+#include "pointmodels/FilteredRoles.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
 
@@ -15,9 +16,6 @@ constexpr int LineStep = 25;
 constexpr int LinesEndY = 272;
 constexpr int FirstTextY = 72;
 constexpr int TextHeight = 25;
-constexpr int LocationRole = 45;
-constexpr int PrintableAddressRole = 62;
-constexpr int FurtherTextRole = 44;
 
 const char *const ActionKeys[] = {
     QT_TRANSLATE_NOOP("SelectedPointCard", "_UNFORCE_SHORTITEM"),
@@ -73,8 +71,9 @@ void SelectedPointCard::paint(QPainter *painter, const QStyleOptionViewItem &opt
 
     painter->setPen(PaletteRepository::darkGrey());
     painter->setFont(FontRepository::instance()->bold15());
-    const QString texts[] = {index.data(LocationRole).toString(), index.data(PrintableAddressRole).toString(),
-                             index.data(Qt::DisplayRole).toString(), index.data(FurtherTextRole).toString(),
+    const QString texts[] = {index.data(LocationRole).toString(), index.data(FilteredRoles::AddressRole).toString(),
+                             index.data(Qt::DisplayRole).toString(),
+                             index.data(FilteredRoles::DeviceTagRole).toString(),
                              actionShortText(index.data(ActionCodeRole).toInt())};
     int top = FirstTextY;
     for (const QString &text : texts) {

@@ -32,6 +32,8 @@ public:
         DisableOffAction = 7,
     };
     static constexpr int ActionCodeRole = 53;
+    // The location line a screen puts over the point's own rows.
+    static constexpr int LocationRole = 45;
 
     // The short text of an action code; null for any other.
     static QString actionShortText(int code);

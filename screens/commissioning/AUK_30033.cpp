@@ -32,7 +32,6 @@ constexpr int SingleDevicePollTitle = 57;
 constexpr int EndPollingKey = 20;
 constexpr int PollDeviceKey = 35;
 constexpr int StopCommand = 1;
-constexpr quint8 AllZones = 255;
 constexpr int ZoneLoopPointsList = 11;
 constexpr int PeripheralPointsList = 3;
 constexpr int CardMargin = 12;
@@ -102,7 +101,7 @@ AUK_30033::AUK_30033(int panel, QWidget *parent)
         m_panelSelector->selectPanel(quint8(panel));
     } else {
         connect(m_logicalZoneSelector, &FilterSelector::activated, this, &AUK_30033::showFilterLink);
-        m_logicalZoneSelector->selectLogicalZone(quint8(panel), AllZones);
+        m_logicalZoneSelector->selectLogicalZone(quint8(panel), TC::cAllZones);
     }
     if (panelPolls()) {
         if (m_loopSelector)

@@ -40,7 +40,6 @@ constexpr KindSettings Settings[] = {
     {37, FilterModel::ConfiguredAddresses, 34},
     {32, FilterModel::ConfiguredAddresses, 11},
 };
-constexpr int DisplayLocationRole = 45;
 // The address an empty keypad entry stands for: no point.
 constexpr int NoAddress = 254;
 
@@ -195,7 +194,7 @@ void AUK_30044::addressSelectorChanged(int count)
     chosenPoint(typed);
     if (points.rowCount() > 0) {
         points.sortByPoint();
-        points.setRoleOverride(DisplayLocationRole,
+        points.setRoleOverride(SelectedPointCard::LocationRole,
                                QCoreApplication::translate("SelectedPointCard", "_LOOP_POINT_SHORTITEM"));
         m_cardList->listView()->scrollTo(points.index(points.rowAtOrAfterPoint(typed.point), 0),
                                          QAbstractItemView::PositionAtCenter);

@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int ModifyDeviceAddressTitle = 36;
-constexpr int LocationRole = 45;
 
 // What a device found by the loop check is listed as until the
 // configuration knows it.
@@ -264,7 +263,8 @@ void AUK_30055::fillCard()
     const FilteredPointTask task;
     auto *card = new QStandardItem(target.data(Qt::DisplayRole, task).toString());
     card->setEditable(false);
-    card->setData(QCoreApplication::translate("SelectedPointCard", "_LOOP_POINT_SHORTITEM"), LocationRole);
+    card->setData(QCoreApplication::translate("SelectedPointCard", "_LOOP_POINT_SHORTITEM"),
+                  SelectedPointCard::LocationRole);
     for (const int role : {int(FilteredRoles::AddressRole), int(FilteredRoles::DeviceTagRole)})
         card->setData(target.data(role, task), role);
     m_cardModel.clear();

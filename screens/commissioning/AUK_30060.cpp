@@ -42,8 +42,8 @@ constexpr PrintSelection PrintSelections[] = {{0, 0}, {8, 0}, {8, 3}, {8, 2}};
 
 // Manufacture date, zone, expiry date, name, device, address, action,
 // information.
-const QList<int> ReportColumns{R::ManufactureDateRole, R::ZoneRole,   R::ExpiryDateRole, R::NameRole,
-                               R::DeviceRole,          R::AddressRole, R::ActionRole,     R::InformationRole};
+const QList<int> ReportColumns{R::ManufactureDateRole, R::ZoneTextRole, R::ExpiryDateRole, R::NameRole,
+                               R::DeviceRole,          R::AddressRole,  R::ActionRole,     R::InformationRole};
 
 } // namespace
 

@@ -45,12 +45,7 @@ constexpr quint8 FirstAddressBit = 0x10;
 constexpr quint8 FurtherAddressBit = 0x08;
 constexpr int ShownLogicalPoints = 5;
 
-constexpr int PanelRole = 33;
-constexpr int AddressRole = 62;
-constexpr int LogicalPointsRole = 116;
-constexpr int DeviceRole = 118;
-constexpr int UseRole = 111;
-constexpr int LocationRole = 117;
+using ModInsCard = PointsSettingsModInsDelegate;
 
 AUK_90008 *valueButton(FilterSelector *selector)
 {
@@ -370,7 +365,8 @@ void AUK_30094::preview()
     m_previewModel.clear();
     auto *item = new QStandardItem;
     item->setEditable(false);
-    item->setData(QStringLiteral("%1 %2").arg(tr("_PANEL_8_CHAR"), zeroPadded(m_model->selectedPanel, 3)), PanelRole);
+    item->setData(QStringLiteral("%1 %2").arg(tr("_PANEL_8_CHAR"), zeroPadded(m_model->selectedPanel, 3)),
+                  ModInsCard::PanelRole);
     quint8 panel = m_model->selectedPanel;
     quint8 kind = TC::eLoopChannel;
     quint8 number = TC::cLoopChannelNumber;
@@ -379,16 +375,16 @@ void AUK_30094::preview()
     item->setData(PrintableAddress::instance()->addressText(panel, kind, number, loop, point, m_model->selectedZone,
                                                             false, 0, 0, false, m_model->logicalPointNumber, false,
                                                             false, -1, false),
-                  AddressRole);
+                  ModInsCard::AddressRole);
     if (logicalAddressing())
-        item->setData(logicalPointText(Full), LogicalPointsRole);
-    item->setData(model::instance()->deviceDescription(m_model->deviceType, language()), DeviceRole);
+        item->setData(logicalPointText(Full), ModInsCard::NameRole);
+    item->setData(model::instance()->deviceDescription(m_model->deviceType, language()), ModInsCard::DeviceRole);
     const quint16 use = m_model->deviceUse;
     item->setData(use == FilterModel::ConfiguredDeviceUse || use == FirstReservedUse
                       ? tr("_AS_CONFIGURED_SELTEXT")
                       : model::instance()->deviceUseText(use),
-                  UseRole);
-    item->setData(m_model->pointText, LocationRole);
+                  ModInsCard::UseRole);
+    item->setData(m_model->pointText, ModInsCard::LocationRole);
     m_previewModel.appendRow(item);
     m_locationSelector->deactivate();
 

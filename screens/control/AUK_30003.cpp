@@ -1,6 +1,7 @@
 #include "screens/control/AUK_30003.h"
 
 #include "core/TeskGlobalConfig.h"
+#include "core/UserLevels.h"
 #include "link/SyncClient.h"
 #include "pointmodels/model.h"
 #include "screens/commissioning/AUK_30008.h"
@@ -24,7 +25,6 @@ constexpr int KeyDepotText = 35;
 // The day/night button's face follows the day mode.
 constexpr int DayNightTextLater = 0;
 
-constexpr int EngineerLevel = 11;
 constexpr int CustomTasksLevel = 10;
 constexpr int DisableLevel = 7;
 // Under address template 1 every logged-on operator may disable.
@@ -59,9 +59,9 @@ AUK_30003::AUK_30003(int userLevel, QWidget *parent)
     const TeskGlobalConfig *config = TeskGlobalConfig::instance();
     m_customTasks->setVisible(userLevel >= CustomTasksLevel && !config->isRestricted(CustomTasksRestriction));
     m_disable->setVisible(userLevel >= DisableLevel || (userLevel >= Template1DisableLevel && panels->isTemplate1()));
-    m_forceIO->setVisible(userLevel >= EngineerLevel);
+    m_forceIO->setVisible(userLevel >= UserLevels::FirstEngineerLevel);
     // Without the key safe the button neither shows nor reacts.
-    const bool keySafe = userLevel >= EngineerLevel && config->isKeySafeEnabled();
+    const bool keySafe = userLevel >= UserLevels::FirstEngineerLevel && config->isKeySafeEnabled();
     m_keyDepot->setVisible(keySafe);
     if (keySafe)
         connect(m_keyDepot, &BaseButton::clicked, this, &AUK_30003::showKeySafe);

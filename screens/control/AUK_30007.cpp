@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int SingleForceKind = 6;
-constexpr int ToggleAction = 6;
 
 } // namespace
 
@@ -47,14 +46,14 @@ QString AUK_30007::actionText() const
 int AUK_30007::actionCode() const
 {
     const int action = m_filterModel.forceAction;
-    if (action == 0 || action == ToggleAction)
+    if (action == 0 || action == ForcePointFilter::Toggle)
         return SelectedPointCard::NoAction;
     return SelectedPointCard::UnforceAction + toForceActionIndex(action);
 }
 
 void AUK_30007::forceSelectorValueChanged(int)
 {
-    if (m_filterModel.forceAction == ToggleAction)
+    if (m_filterModel.forceAction == ForcePointFilter::Toggle)
         changeButtonTextForToggle();
     else
         lozengeBar()->setLeftButtonText(m_forceSelector->selectedActionText());
@@ -62,7 +61,7 @@ void AUK_30007::forceSelectorValueChanged(int)
 
 void AUK_30007::changeButtonTextForToggle()
 {
-    if (m_filterModel.forceAction == ToggleAction)
+    if (m_filterModel.forceAction == ForcePointFilter::Toggle)
         lozengeBar()->setLeftButtonText(ForceRequest::commandText(isPointForcedON() ? PointCommandCodes::Unforce : PointCommandCodes::ForceOn));
 }
 
@@ -91,7 +90,7 @@ void AUK_30007::executeAction()
     if (action == 0 || !centredPoint(points))
         return;
     int forceType = 0;
-    if (action == ToggleAction) {
+    if (action == ForcePointFilter::Toggle) {
         const ForceRequest::ForcedOn state = centredForcedOn();
         if (state == ForceRequest::ForcedOn::Unknown) {
             qWarning() << "AUK_30007::executeAction"

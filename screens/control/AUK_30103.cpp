@@ -2,6 +2,7 @@
 
 #include "core/DataMapPages.h"
 #include "core/PointDataMapsConfiguration.h"
+#include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/PointCommandCodes.h"
 #include "link/PointValueDetails.h"
@@ -36,7 +37,6 @@ constexpr int OutputsReport = 5;
 constexpr int InputsView = 1;
 constexpr int OutputsView = 2;
 constexpr int NoIsolateCommand = 4;
-constexpr TC::panel_t AllForcedPanels = 255;
 // The first byte of a point's values: bit 2 its input disabled, bit 3 its
 // output.
 constexpr quint8 InputDisabledBit = 0x04;
@@ -141,7 +141,7 @@ int AUK_30103::refillForcedModel(DisablementsAndStatusModel *model, int ioKind)
     using Filter = QSharedPointer<SimplePointFilter>;
     const QVector<Filter> chain{Filter(new DevAttrCfgFilter(quint8(ioKind))),
                                 Filter(new PointIOForceStatusFilter(ioKind, m_outputForceKind))};
-    model->fillPoints(AllForcedPanels, SimplePointFilter::chainOf(chain));
+    model->fillPoints(TC::cAllPanels, SimplePointFilter::chainOf(chain));
     return model->rowCount();
 }
 

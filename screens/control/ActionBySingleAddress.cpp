@@ -11,6 +11,7 @@
 #include "listscreens/RegionSelector.h"
 #include "listscreens/StackedSelector.h"
 #include "pointmodels/FilteredRoles.h"
+#include "pointmodels/ForcePointFilter.h"
 #include "screens/popups/AUK_40035.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90006.h"
@@ -25,9 +26,7 @@ namespace {
 
 enum Location : int { Loop = 0, LocalIo = 1, Rbus = 2, Lnet = 3, Sbus = 4, NonLoop = 5 };
 
-constexpr int DisplayLocationRole = 45;
 constexpr int ActionTextRole = 46;
-constexpr int ToggleAction = 6;
 constexpr int InvalidPointAddressCode = 14;
 
 // The card's short text of each location with one; the non-loop location
@@ -198,7 +197,7 @@ void ActionBySingleAddress::addressSelectorChanged(int count)
         return;
     const int location = m_locationSelector->selectedLocation();
     if (location >= Loop && location < NonLoop)
-        points.setRoleOverride(DisplayLocationRole,
+        points.setRoleOverride(SelectedPointCard::LocationRole,
                                QCoreApplication::translate("SelectedPointCard", LocationTexts[location]));
     points.sortByPoint();
     const int target = targetAddress(location);
@@ -248,7 +247,7 @@ void ActionBySingleAddress::pointListViewSelectionChanged()
     switch (m_locationSelector->selectedLocation()) {
     case Loop:
         m_pointAddressSelector->setAddress(zeroPadded(point, 3));
-        if (m_filterModel.forceAction == ToggleAction)
+        if (m_filterModel.forceAction == ForcePointFilter::Toggle)
             emit loopPointSelectionChanged();
         break;
     case LocalIo:

@@ -14,12 +14,6 @@
 
 #include <QDebug>
 
-namespace {
-
-constexpr int ForceToggleAction = 6;
-
-} // namespace
-
 ForceScreen::ForceScreen(const QString &name, int pointsKind, bool byStatus, QWidget *parent)
     : ZoneActionScreen(name, pointsKind, parent)
     , m_byStatus(byStatus)
@@ -49,7 +43,7 @@ void ForceScreen::updateLozengeBar(int count)
 {
     AUK_90006 *bar = lozengeBar();
     bool sendable = count > 0;
-    if (sendable && m_forceSelector->selectedAction() == ForceToggleAction) {
+    if (sendable && m_forceSelector->selectedAction() == ForcePointFilter::Toggle) {
         const int forceType = getForceCommandForToggle();
         if (forceType == UnresolvedToggle) {
             qWarning() << "ForceScreen::updateLozengeBar"
@@ -99,7 +93,7 @@ void ForceScreen::sendSlot()
     if (action == 0)
         return;
     int forceType = 0;
-    if (action == ForceToggleAction) {
+    if (action == ForcePointFilter::Toggle) {
         forceType = getForceCommandForToggle();
         if (forceType == UnresolvedToggle) {
             qWarning() << "ForceScreen::sendSlot"

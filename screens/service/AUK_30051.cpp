@@ -1,5 +1,6 @@
 #include "screens/service/AUK_30051.h"
 
+#include "core/TCTypes.h"
 #include "link/SyncClient.h"
 #include "screens/popups/AUK_40005.h"
 #include "screens/service/ServiceScreenParts.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int TargetRole = 33;
 constexpr quint8 HostPanel = 0;
-constexpr quint8 RestartAllPanels = 255;
 
 constexpr int RestartTitleId = 38;
 constexpr int RestartNetworkKeyId = 39;
@@ -49,7 +49,7 @@ AUK_30051::AUK_30051(QWidget *parent)
     setTitleById(RestartTitleId);
 
     m_options.appendRow(option(QT_TRANSLATE_NOOP("AUK_30051", "_HOST_PANEL_LISTITEM"), HostPanel));
-    m_options.appendRow(option(QT_TRANSLATE_NOOP("AUK_30051", "_ALL_NETWORK_PANELS_LISTITEM"), RestartAllPanels));
+    m_options.appendRow(option(QT_TRANSLATE_NOOP("AUK_30051", "_ALL_NETWORK_PANELS_LISTITEM"), TC::cAllPanels));
 
     m_panelFilterButton->setObjectName(QStringLiteral("panelFilterButton"));
     m_panelFilterButton->setGeometry(0, 106, 326, 64);

@@ -7,6 +7,7 @@
 #include "core/TCTypes.h"
 #include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
+#include "core/UserLevels.h"
 #include "paneldata/PanelCounters.h"
 #include "paneldata/WalkTestHandler.h"
 #include "pointmodels/model.h"
@@ -35,7 +36,6 @@ constexpr int LoopText = 7;
 constexpr int NetworkText = 8;
 constexpr int CommissionText = 13;
 
-constexpr int EngineerLevel = 11;
 constexpr quint8 SystemMessage = 0;
 
 enum MessageRow { ActiveRow = 0, FirePointsRow = 1 };
@@ -83,7 +83,8 @@ AUK_30015::AUK_30015(int accessLevel, int userLevel, QWidget *parent)
     store->connectBucketUpdated(SC_SyncPageIDS::eInformationTextMessages, this, [this] { setInformationText(); });
 
     const bool keyIn = accessLevel >= TESKEnumHolder::EN54_KEY_IN;
-    const bool engineerLoggedIn = accessLevel >= TESKEnumHolder::EN54_LOGGED_IN && userLevel >= EngineerLevel;
+    const bool engineerLoggedIn =
+        accessLevel >= TESKEnumHolder::EN54_LOGGED_IN && userLevel >= UserLevels::FirstEngineerLevel;
     m_pointButton->setVisible(engineerLoggedIn);
     m_zoneButton->setVisible(keyIn);
     m_loopButton->setVisible(engineerLoggedIn);
