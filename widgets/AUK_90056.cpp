@@ -1,6 +1,12 @@
 #include "widgets/AUK_90056.h"
 
+#include "pointmodels/EventLogQueryModel.h"
+
 AUK_90056::AUK_90056(QObject *parent, bool hideInformation, bool rbusMode)
-    : TitledRowCardDelegate({56, 58, 62, 59, 60, 63, 73, 64}, hideInformation || rbusMode, parent)
+    : TitledRowCardDelegate({EventLogQueryModel::DateTimeRole, EventLogQueryModel::ZoneTextRole,
+                             EventLogQueryModel::AddressRole, EventLogQueryModel::LocationRole,
+                             EventLogQueryModel::DeviceRole, EventLogQueryModel::EventTextRole,
+                             EventLogQueryModel::AcceptStatusRole, EventLogQueryModel::InformationRole},
+                            hideInformation || rbusMode, parent)
 {
 }

@@ -1,6 +1,12 @@
 #include "widgets/AUK_90063.h"
 
+#include "pointmodels/PointLogModelItem.h"
+
 AUK_90063::AUK_90063(QObject *parent)
-    : TitledRowCardDelegate({56, 58, 62, 60, 59, 81, 182, 183, 184}, false, parent)
+    : TitledRowCardDelegate({PointLogModelItem::DateTimeRole, PointLogModelItem::ZoneTextRole,
+                             PointLogModelItem::AddressRole, PointLogModelItem::DeviceRole, PointLogModelItem::NameRole,
+                             PointLogModelItem::InputStateRole, PointLogModelItem::FirstValueRole,
+                             PointLogModelItem::SecondValueRole, PointLogModelItem::ThirdValueRole},
+                            false, parent)
 {
 }

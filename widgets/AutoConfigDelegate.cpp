@@ -1,5 +1,6 @@
 #include "widgets/AutoConfigDelegate.h"
 
+#include "pointmodels/AutoConfigItem.h"
 #include "widgets/CornerRect.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PaletteRepository.h"
@@ -12,7 +13,8 @@ namespace {
 
 constexpr int AutoConfigRowStep = 25;
 constexpr int EdgeShift = 23;
-const int kValueRoles[] = {58, 62, 59, 60, 96};
+const int kValueRoles[] = {AutoConfigItem::ZoneTextRole, AutoConfigItem::AddressRole, AutoConfigItem::NameRole,
+                           AutoConfigItem::DeviceRole, AutoConfigItem::IssueRole};
 
 bool isFirstRow(const QModelIndex &index)
 {

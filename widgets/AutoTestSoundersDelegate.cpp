@@ -1,6 +1,11 @@
 #include "widgets/AutoTestSoundersDelegate.h"
 
+#include "pointmodels/DeviceDatesViewItem.h"
+
 AutoTestSoundersDelegate::AutoTestSoundersDelegate(QObject *parent)
-    : ToolCardDelegate({58, 62, 59, 60, 108, 139}, parent)
+    : ToolCardDelegate({DeviceDatesViewItem::ZoneTextRole, DeviceDatesViewItem::AddressRole,
+                        DeviceDatesViewItem::NameRole, DeviceDatesViewItem::DeviceRole,
+                        DeviceDatesViewItem::ManufactureDateRole, DeviceDatesViewItem::RsmLastTestDateRole},
+                       parent)
 {
 }

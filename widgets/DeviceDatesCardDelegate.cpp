@@ -1,6 +1,12 @@
 #include "widgets/DeviceDatesCardDelegate.h"
 
+#include "pointmodels/DeviceDatesViewItem.h"
+
 DeviceDatesCardDelegate::DeviceDatesCardDelegate(QObject *parent)
-    : ToolCardDelegate({58, 62, 59, 60, 114, 108, 109, 115}, parent)
+    : ToolCardDelegate({DeviceDatesViewItem::ZoneTextRole, DeviceDatesViewItem::AddressRole,
+                        DeviceDatesViewItem::NameRole, DeviceDatesViewItem::DeviceRole, DeviceDatesViewItem::ActionRole,
+                        DeviceDatesViewItem::ManufactureDateRole, DeviceDatesViewItem::ExpiryDateRole,
+                        DeviceDatesViewItem::InformationRole},
+                       parent)
 {
 }

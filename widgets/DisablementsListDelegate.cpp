@@ -1,8 +1,11 @@
 #include "widgets/DisablementsListDelegate.h"
 
+#include "pointmodels/DisablementsModelItem.h"
+
 namespace {
 
-const QVector<int> kDisablementRoles = {58, 62, 59, 60};
+const QVector<int> kDisablementRoles = {DisablementsModelItem::ZoneTextRole, DisablementsModelItem::AddressRole,
+                                        DisablementsModelItem::NameRole, DisablementsModelItem::DeviceRole};
 
 } // namespace
 

@@ -1,8 +1,13 @@
 #include "widgets/FaultsListDelegate.h"
 
+#include "pointmodels/EventLogQueryModel.h"
+
 namespace {
 
-const QVector<int> kFaultRoles = {56, 58, 62, 59, 60, 63, 73, 64};
+const QVector<int> kFaultRoles = {EventLogQueryModel::DateTimeRole,     EventLogQueryModel::ZoneTextRole,
+                                  EventLogQueryModel::AddressRole,      EventLogQueryModel::LocationRole,
+                                  EventLogQueryModel::DeviceRole,       EventLogQueryModel::EventTextRole,
+                                  EventLogQueryModel::AcceptStatusRole, EventLogQueryModel::InformationRole};
 
 } // namespace
 

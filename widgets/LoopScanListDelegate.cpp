@@ -1,8 +1,16 @@
 #include "widgets/LoopScanListDelegate.h"
 
+#include "pointmodels/SystemStatusLoopSnapshotModelItem.h"
+
 namespace {
 
-const QVector<int> kRoles = {56, 106, 105, 58, 62, 59, 60};
+const QVector<int> kRoles = {SystemStatusLoopSnapshotModelItem::ScanTimeRole,
+                             SystemStatusLoopSnapshotModelItem::LoopNameRole,
+                             SystemStatusLoopSnapshotModelItem::LoopStateRole,
+                             SystemStatusLoopSnapshotModelItem::ZoneTextRole,
+                             SystemStatusLoopSnapshotModelItem::PrintableAddressRole,
+                             SystemStatusLoopSnapshotModelItem::NameRole,
+                             SystemStatusLoopSnapshotModelItem::DeviceRole};
 
 } // namespace
 
