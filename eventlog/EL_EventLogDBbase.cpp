@@ -11,6 +11,7 @@
 #include <QSqlError>
 
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <sqlite3.h>
 
@@ -671,7 +672,7 @@ int EL_EventLogDBbase::trim(qint64 newest, int rows, Eviction eviction)
     }
     // The numbers above the newest (from before a wrap) go first, then the
     // lowest; with no newest number, the lowest of all.
-    const int aboveNewest = deleteLowest(m_trim, newest, 65535, excess);
+    const int aboveNewest = deleteLowest(m_trim, newest, std::numeric_limits<EventLog::SeqNum_t>::max(), excess);
     if (aboveNewest < 0 || aboveNewest == excess || newest < 0)
         return aboveNewest;
     const int lowest = deleteLowest(m_trim, -1, newest, excess - aboveNewest);
