@@ -14,6 +14,10 @@ endfunction()
 # tesk_add_test(<name> SOURCES <files...> [GUI] [TIMEOUT <seconds>]
 #               [LIBRARIES <libs...>] [DEPENDS <targets...>])
 #
+# TIMEOUT is what the test may take on an idle machine (60 s unless given).
+# CTest stops it only after three times that: the timeout is there to end a
+# hung test, and a sanitized suite beside a build or a busy loop per core runs
+# its tests five to seven times slower than each alone.
 # DEPENDS names the programs a test starts (the engine, the stand-ins), so
 # building the test builds them too.
 # One QtTest executable, registered with CTest. Every test runs in the
@@ -29,6 +33,7 @@ function(tesk_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 60)
     endif()
+    math(EXPR timeout "${ARG_TIMEOUT} * 3")
     add_executable(${name} ${ARG_SOURCES})
     # A test is one source (its shared helpers are in tesktestsupport), so a
     # unity batch would save nothing and only hide its file in compile errors.
@@ -44,7 +49,7 @@ function(tesk_add_test name)
         set(labels gui)
     endif()
     set_tests_properties(${name} PROPERTIES
-        TIMEOUT ${ARG_TIMEOUT}
+        TIMEOUT ${timeout}
         LABELS "${labels}"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;TESK_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()

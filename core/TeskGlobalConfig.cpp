@@ -228,6 +228,24 @@ void TeskGlobalConfig::setEvacuateWithoutLogin(bool allowed)
     emit evacuateWithoutLoginChanged();
 }
 
+void TeskGlobalConfig::setEvacuateEnabled(bool enabled)
+{
+    setPanelAction(m_evacuateEnabled, enabled);
+}
+
+void TeskGlobalConfig::setSoundersOnOffEnabled(bool enabled)
+{
+    setPanelAction(m_soundersOnOffEnabled, enabled);
+}
+
+void TeskGlobalConfig::setPanelAction(bool &field, bool enabled)
+{
+    if (field == enabled)
+        return;
+    field = enabled;
+    emit panelActionsChanged();
+}
+
 void TeskGlobalConfig::setZoneFiltering(bool on)
 {
     setAndSave(m_zoneFiltering, on);

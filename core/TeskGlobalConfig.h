@@ -65,8 +65,9 @@ public:
     // table of the current language when it has one, else the built-in one.
     QChar getAddressTypeChar(int type) const;
 
-    void setEvacuateEnabled(bool enabled) { m_evacuateEnabled = enabled; }
-    void setSoundersOnOffEnabled(bool enabled) { m_soundersOnOffEnabled = enabled; }
+    // A change of either is announced by panelActionsChanged().
+    void setEvacuateEnabled(bool enabled);
+    void setSoundersOnOffEnabled(bool enabled);
     void setKeySafeEnabled(bool enabled) { m_keySafeEnabled = enabled; }
     void setAlarmAckEnabled(bool enabled) { m_alarmAckEnabled = enabled; }
     void setKeyswitchEnabled(bool enabled) { m_keyswitchEnabled = enabled; }
@@ -129,6 +130,9 @@ public:
 signals:
     void updateLanguage();
     void evacuateWithoutLoginChanged();
+    // Evacuation or switching the sounders on and off was allowed or
+    // forbidden: the soft keys shown for them follow.
+    void panelActionsChanged();
 
 private:
     friend class SC_Singleton<TeskGlobalConfig>;
@@ -143,6 +147,7 @@ private:
     void saveChanges();
     // True when the value changed (and is saved, now or when the batch ends).
     template <typename T> bool setAndSave(T &field, T value);
+    void setPanelAction(bool &field, bool enabled);
 
     bool m_zoneFiltering = false;
     bool m_firstSecondFire = false;

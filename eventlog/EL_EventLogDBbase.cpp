@@ -11,7 +11,9 @@
 #include <QSqlError>
 
 #include <cstdio>
+#include <limits>
 #include <optional>
+#include <sqlite3.h>
 
 using EventLog::EventData;
 using EventLog::SeqNoWindow;
@@ -36,6 +38,26 @@ QString sql(const char *text)
     return QString::fromLatin1(text).arg(QLatin1String(EventLogTable::name));
 }
 
+// Runs a delete of the trim: how many rows went, -1 on failure.
+int runTrim(SqliteStatement &statement)
+{
+    if (!statement.run()) {
+        qWarning() << "EL_EventLogDBbase::trim" << statement.errorText();
+        return -1;
+    }
+    return statement.changes();
+}
+
+// Deletes the 'count' lowest rows numbered above 'after' and up to 'upTo',
+// all of them when there are fewer, with the log's range delete.
+int deleteLowest(SqliteStatement &rangeDelete, qint64 after, qint64 upTo, int count)
+{
+    rangeDelete.bind(0, after);
+    rangeDelete.bind(1, upTo);
+    rangeDelete.bind(2, count);
+    return runTrim(rangeDelete);
+}
+
 } // namespace
 
 EL_EventLogDBbase::EL_EventLogDBbase()
@@ -58,9 +80,13 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     const QString evictionOrder = sql("SELECT seqNo FROM (SELECT seqNo FROM %1 WHERE seqNo > ? ORDER BY seqNo LIMIT ?) "
                                       "UNION ALL SELECT seqNo FROM (SELECT seqNo FROM %1 WHERE seqNo <= ? ORDER BY "
                                       "seqNo LIMIT ?) LIMIT ?");
-    m_trim = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo IN (") + evictionOrder + QLatin1Char(')'));
-    // The same row for one, by two lookups of the key: the list above is
-    // built in a temporary table, which costs more than the delete.
+    // The lowest rows of one range of the key, deleted by range up to the
+    // last of them: a list of their numbers would be built in a temporary
+    // table, which costs more than the delete.
+    m_trim =
+        SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo > ?1 AND seqNo <= IFNULL((SELECT seqNo FROM %1 "
+                                    "WHERE seqNo > ?1 AND seqNo <= ?2 ORDER BY seqNo LIMIT 1 OFFSET ?3 - 1), ?2)"));
+    // The same row for one, by two lookups of the key in one statement.
     m_trimOne = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo = COALESCE((SELECT MIN(seqNo) FROM %1 WHERE "
                                             "seqNo > ?), (SELECT MIN(seqNo) FROM %1 WHERE seqNo <= ?))"));
     m_evictions = EventLog::EvictionQueue(handle, QLatin1String(EventLogTable::name), evictionOrder);
@@ -92,6 +118,11 @@ EL_EventLogDBbase::~EL_EventLogDBbase()
 
 bool EL_EventLogDBbase::open()
 {
+    // The log is the process's only SQLite user. Left on, SQLite counts
+    // every allocation it makes (several for each row) under a mutex of its
+    // own, for statistics nothing reads; it can be turned off only before
+    // the first connection opens.
+    [[maybe_unused]] static const bool uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     m_db.setDatabaseName(QStringLiteral(":memory:"));
     if (!m_db.open()) {
@@ -101,6 +132,9 @@ bool EL_EventLogDBbase::open()
         return false;
     }
     QSqlQuery query(m_db);
+    // The database lives in the process's memory: overwriting what a delete
+    // frees protects nothing, and a full log frees rows with every read.
+    query.exec(QStringLiteral("PRAGMA secure_delete = OFF"));
     if (!query.exec(EventLogTable::createStatement()))
         qWarning() << "EL_EventLogDBbase::setupTable"
                    << " Failed to create table";
@@ -631,18 +665,18 @@ int EL_EventLogDBbase::trim(qint64 newest, int rows, Eviction eviction)
         return evicted;
     }
     m_evictions.forget();
-    SqliteStatement &statement = excess == 1 ? m_trimOne : m_trim;
     if (excess == 1) {
         m_trimOne.bind(0, newest);
         m_trimOne.bind(1, newest);
-    } else {
-        EventLog::EvictionQueue::bindOrder(m_trim, newest, excess);
+        return runTrim(m_trimOne);
     }
-    if (!statement.run()) {
-        qWarning() << "EL_EventLogDBbase::trim" << statement.errorText();
-        return -1;
-    }
-    return statement.changes();
+    // The numbers above the newest (from before a wrap) go first, then the
+    // lowest; with no newest number, the lowest of all.
+    const int aboveNewest = deleteLowest(m_trim, newest, std::numeric_limits<EventLog::SeqNum_t>::max(), excess);
+    if (aboveNewest < 0 || aboveNewest == excess || newest < 0)
+        return aboveNewest;
+    const int lowest = deleteLowest(m_trim, -1, newest, excess - aboveNewest);
+    return lowest < 0 ? -1 : aboveNewest + lowest;
 }
 
 bool EL_EventLogDBbase::run(QSqlQuery &query, const QString &statement, const QVariantList &values)

@@ -13,6 +13,10 @@ constexpr qint64 ReadBufferBytes = 64 * 1024;
 // unread has stopped reading, and holding more for it would only grow the
 // engine's memory without end.
 constexpr qint64 MaxUnsentBytes = 8 * 1024 * 1024;
+// A replaced connection's unread bytes are read up to this much: its
+// controller's last frames fit many times over, and a peer that goes on
+// sending cannot hold the new connection back.
+constexpr qint64 LastBytesLimit = 4 * 1024 * 1024;
 
 QString peerText(const QTcpSocket &socket)
 {
@@ -89,24 +93,17 @@ void SC_Ethernet::send(const QByteArray &frame)
 
 void SC_Ethernet::newConnection()
 {
-    const QString previousPeer = m_client ? peerText(*m_client) : QString();
-    // A controller that closed and came straight back is seen here before
-    // its old socket told of the close: the close still loses the link, and
-    // before the new connection. A live connection taken over loses nothing.
-    if (m_client && m_client->state() == QAbstractSocket::ConnectedState && hasPeerClosed()) {
-        qWarning().nospace() << "SC_Ethernet::newConnection"
-                             << " the previous connection had been closed";
-        emit Error();
-    }
-    dropClient();
-    m_client = m_server->nextPendingConnection();
-    if (!m_client)
+    QTcpSocket *next = m_server->nextPendingConnection();
+    if (!next)
         return;
     // Whoever can reach the port replaces the controller: say so.
-    if (!previousPeer.isEmpty()) {
-        qWarning().nospace().noquote() << "SC_Ethernet::newConnection " << peerText(*m_client)
-                                       << " takes the link over from " << previousPeer;
+    if (m_client) {
+        qWarning().nospace().noquote() << "SC_Ethernet::newConnection " << peerText(*next)
+                                       << " takes the link over from " << peerText(*m_client);
     }
+    retireClient();
+    m_client = next;
+    m_clientLost = false;
     // Bounded, so that the socket stops taking bytes from the kernel while
     // the link does not read them and TCP holds the sender back.
     m_client->setReadBufferSize(ReadBufferBytes);
@@ -116,13 +113,33 @@ void SC_Ethernet::newConnection()
     recordLinkAddresses();
 }
 
-// Lets the socket read what is pending, quietly: the connection is about to
-// be replaced, so neither its last bytes nor a time-out count.
-bool SC_Ethernet::hasPeerClosed()
+// A new connection is a new link, and the one it replaces is lost, whether
+// its controller closed it, restarted without closing it or is still there:
+// what the engine knew through the old link must not pass for the new one's.
+// The new connection is often seen before the old socket's close and its
+// last bytes: those go first, then the loss, as when the old socket is
+// looked at first.
+void SC_Ethernet::retireClient()
+{
+    if (!m_client)
+        return;
+    const QByteArray lastBytes = readLastBytes();
+    const bool lossReported = m_clientLost;
+    dropClient();
+    if (!lastBytes.isEmpty())
+        emit Data(lastBytes);
+    if (!lossReported)
+        emit Error();
+}
+
+// Quietly: what the socket's own signals would tell is told by the caller.
+QByteArray SC_Ethernet::readLastBytes()
 {
     const QSignalBlocker quiet(m_client);
-    m_client->waitForReadyRead(0);
-    return m_client->state() != QAbstractSocket::ConnectedState;
+    QByteArray bytes = m_client->readAll();
+    while (bytes.size() < LastBytesLimit && m_client->waitForReadyRead(0))
+        bytes += m_client->readAll();
+    return bytes;
 }
 
 void SC_Ethernet::dataReady()
@@ -150,6 +167,7 @@ void SC_Ethernet::setReceiving(bool on)
 void SC_Ethernet::displayError(QAbstractSocket::SocketError error)
 {
     qWarning().nospace() << "SC_Ethernet::displayError " << error;
+    m_clientLost = true;
     emit Error();
 }
 

@@ -9,8 +9,9 @@ class QTcpSocket;
 
 // The engine's side of the controller link: listens on the engine port on
 // every IPv4 address and keeps the newest connection. A controller that
-// reconnects takes the link over from its previous connection. Port 0 lets
-// the system choose a free port; the log names the one it listens on.
+// reconnects takes the link over from its previous connection, which is
+// reported lost first. Port 0 lets the system choose a free port; the log
+// names the one it listens on.
 class SC_Ethernet final : public sc_link
 {
     Q_OBJECT
@@ -33,11 +34,14 @@ private slots:
 
 private:
     void dropClient();
-    bool hasPeerClosed();
+    void retireClient();
+    QByteArray readLastBytes();
     void recordLinkAddresses();
 
     quint16 m_port;
     QTcpServer *m_server = nullptr;
     QTcpSocket *m_client = nullptr;
     bool m_receiving = true;
+    // The link layer has been told of this connection's loss.
+    bool m_clientLost = false;
 };

@@ -4,6 +4,7 @@
 #include "core/BucketMaster.h"
 #include "core/SC_Timer.h"
 #include "core/TCTypes.h"
+#include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/rbusEventLog.h"
@@ -98,7 +99,8 @@ AUK_30086::AUK_30086(int accessLevel, bool e30Mode, QWidget *parent)
     connect(m_delayPanel, &AUK_90050::on_delayBtn_clicked, this, &AUK_30086::startInvestigateDelay);
     const bool busSource = !usesEventLog();
     if (!busSource) {
-        BucketMaster::instance()->connectBucketUpdated(BucketKeys::engineBucket, this, [this] { soundersTextUpdated(); });
+        BucketMaster::instance()->connectBucketUpdated(BucketKeys::engineBucket, this,
+                                                       [this] { soundersTextUpdated(); });
         // A fire can reach the screen ahead of its point's name when a
         // synchronisation brings the names: the fires shown are read again
         // once the names have come.
@@ -123,7 +125,7 @@ AUK_30086::AUK_30086(int accessLevel, bool e30Mode, QWidget *parent)
     m_zonesInFire->setButtonLabel(config->getZoneFiltering() ? tr("_ZONES_IN_FIRE_FIREBTN") : tr("_FIRES_FIREBTN"));
     m_lastFire->setButtonLabel(config->getFirstSecondFire() ? tr("_SECOND_FIRE_FIREBTN") : tr("_LAST_FIRE_FIREBTN"));
     connect(m_lozengeBar, &AUK_90006::leftButtonClicked, this, &AUK_30086::showMainMenu);
-    setUpSoftKeys(accessLevel);
+    connectSoftKeys();
     connect(rbusEventLog::instance(), &rbusEventLog::rbusLogUpdated, this, &AUK_30086::updateFireButtonsLabel);
     updateFireButtonsLabel();
     const bool soundersHidden = m_e30Mode || state()->guiMode() == 3;
@@ -195,31 +197,49 @@ void AUK_30086::buildForm()
     connect(m_refreshDelay, &SC_Timer::timeout, this, &AUK_30086::updateFireButtonsLabel);
 }
 
-void AUK_30086::setUpSoftKeys(int accessLevel)
+// A fire can open the screen before the link counts as up (after a
+// reconnection the controller's statuses come ahead of its first heartbeat)
+// and before the controller's configuration has come: the keys of a user
+// facing the fire must come with them.
+void AUK_30086::connectSoftKeys()
 {
-    if (!state()->isEthernetConnected()) {
-        m_lozengeBar->setMiddleButtonVisible(false);
-        m_lozengeBar->setRightButtonVisible(false);
-        return;
-    }
-    const TeskGlobalConfig *config = TeskGlobalConfig::instance();
-    if (config->isEvacuateEnabled()) {
-        m_lozengeBar->setMiddleButtonTextById(EvacuateKey);
-        connect(m_lozengeBar, &AUK_90006::middleButtonClicked, this, &AUK_30086::confirmEvacuation);
-    } else if (accessLevel >= 2 && config->isSoundersOnOffEnabled()) {
-        m_lozengeBar->setMiddleButtonTextById(SoundersOnOffKey);
-        connect(m_lozengeBar, &AUK_90006::middleButtonClicked, this, &AUK_30086::startSoundersOnOff);
-    } else {
-        m_lozengeBar->setMiddleButtonVisible(false);
-    }
-    if (accessLevel >= 3) {
+    connect(m_lozengeBar, &AUK_90006::middleButtonClicked, this, &AUK_30086::middleKeyPressed);
+    if (requiredAccessLevel() >= TESKEnumHolder::EN54_LOGGED_IN) {
         m_lozengeBar->setRightButtonTextById(LogoutKey);
         connect(m_lozengeBar, &AUK_90006::rightButtonClicked, this, &AUK_30086::logout);
     } else {
         m_lozengeBar->setRightButtonTextById(LoginKey);
         connect(m_lozengeBar, &AUK_90006::rightButtonClicked, this, &AUK_30086::checkLogin);
-        m_lozengeBar->setRightButtonVisible(model::instance()->isLocalControlAllowed() && !m_e30Mode);
     }
+    connect(state(), &SystemState::stateChanged, this, &AUK_30086::applySoftKeys);
+    connect(TeskGlobalConfig::instance(), &TeskGlobalConfig::panelActionsChanged, this, &AUK_30086::applySoftKeys);
+    connect(model::instance(), &model::masterSlaveUpdate, this, &AUK_30086::applySoftKeys);
+    applySoftKeys();
+}
+
+void AUK_30086::applySoftKeys()
+{
+    const bool linked = state()->isEthernetConnected();
+    const TeskGlobalConfig *config = TeskGlobalConfig::instance();
+    m_middleKey = MiddleKey::Hidden;
+    if (linked && config->isEvacuateEnabled())
+        m_middleKey = MiddleKey::Evacuate;
+    else if (linked && requiredAccessLevel() >= TESKEnumHolder::EN54_KEY_IN && config->isSoundersOnOffEnabled())
+        m_middleKey = MiddleKey::SoundersOnOff;
+    if (m_middleKey != MiddleKey::Hidden)
+        m_lozengeBar->setMiddleButtonTextById(m_middleKey == MiddleKey::Evacuate ? EvacuateKey : SoundersOnOffKey);
+    m_lozengeBar->setMiddleButtonVisible(m_middleKey != MiddleKey::Hidden);
+    const bool mayLogOn = model::instance()->isLocalControlAllowed() && !m_e30Mode;
+    m_lozengeBar->setRightButtonVisible(linked
+                                        && (requiredAccessLevel() >= TESKEnumHolder::EN54_LOGGED_IN || mayLogOn));
+}
+
+void AUK_30086::middleKeyPressed()
+{
+    if (m_middleKey == MiddleKey::Evacuate)
+        confirmEvacuation();
+    else if (m_middleKey == MiddleKey::SoundersOnOff)
+        startSoundersOnOff();
 }
 
 bool AUK_30086::usesEventLog() const

@@ -62,7 +62,11 @@ private:
     void openFires(int initialCard, quint8 zone, quint8 node);
     void openZoneOf(int initialCard, const EventLog::FireZoneMarks::Mark &mark, const RbusEvent &busFire,
                     bool busZoneKnown);
-    void setUpSoftKeys(int accessLevel);
+    void connectSoftKeys();
+    // The middle and right keys follow the link, the controller's
+    // configuration and the network's log-on rule whenever one changes.
+    void applySoftKeys();
+    void middleKeyPressed();
     bool usesEventLog() const;
     void refreshFromEventLog();
     void refreshFromBus();
@@ -81,6 +85,8 @@ private:
     AUK_90026 *m_zonesInFire = nullptr;
     AUK_90050 *m_delayPanel = nullptr;
 
+    enum class MiddleKey { Hidden, Evacuate, SoundersOnOff };
+    MiddleKey m_middleKey = MiddleKey::Hidden;
     quint16 m_fireCount = 0;
     QSqlQuery m_firesQuery;
     SC_Timer *m_refreshDelay;

@@ -10,11 +10,13 @@
 #include "PacketBytes.h"
 #include "PopupKeys.h"
 #include "SentPackets.h"
+#include "StatusScreenRig.h"
 #include "WidgetShot.h"
 #include "app/AUK_30001.h"
 #include "app/PageHeaderSource.h"
 #include "core/PointCoreConfiguration.h"
 #include "core/PointTextCache.h"
+#include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/rbusEventLog.h"
@@ -82,6 +84,20 @@ void nameTheFires()
     names->updatePointText(1, channel, 102, QStringLiteral("Loading bay call point 5"), 1);
 }
 
+// The controller's operator inputs the screen's keys pulse: evacuate (1),
+// sounders on and off (2) and the investigate delay (3).
+void configureOperatorInputs()
+{
+    TeskGlobalConfig *config = TeskGlobalConfig::instance();
+    config->setInputPointChannel(5);
+    config->setRbusAddress(15);
+    const ChannelAddress inputs(5, 15, 1);
+    PointCoreConfiguration *core = PointCoreConfiguration::instance();
+    core->addChannel(1, inputs, 2);
+    for (const int input : {1, 2, 3})
+        core->addPoint(1, inputs, ScriptedSite::record(quint8(input)));
+}
+
 bool isFireRed(const QColor &colour)
 {
     return colour.red() > 150 && colour.green() < 90 && colour.blue() < 90;
@@ -118,6 +134,7 @@ private slots:
     void pointNamesArrivingAfterTheFireAreShown_data();
     void pointNamesArrivingAfterTheFireAreShown();
     void fireStoredAfterAScreenOpenedWithTheLinkDownIsShown();
+    void softKeysFollowTheLinkAndTheConfiguration();
     void preloadedSkinsOutliveAFireScreen_data();
     void preloadedSkinsOutliveAFireScreen();
     void screenshot();
@@ -293,14 +310,8 @@ void tst_FireScreen::keysOpenTheirPopups()
     QFETCH(bool, confirm);
     QFETCH(QString, opened);
     QFETCH(QString, sent);
-    TeskGlobalConfig *config = TeskGlobalConfig::instance();
-    config->setEvacuateEnabled(true);
-    config->setInputPointChannel(5);
-    config->setRbusAddress(15);
-    const ChannelAddress inputs(5, 15, 1);
-    PointCoreConfiguration::instance()->addChannel(1, inputs, 2);
-    PointCoreConfiguration::instance()->addPoint(1, inputs, ScriptedSite::record(1));
-    PointCoreConfiguration::instance()->addPoint(1, inputs, ScriptedSite::record(3));
+    TeskGlobalConfig::instance()->setEvacuateEnabled(true);
+    configureOperatorInputs();
     writeLog(100, {{101, 1}});
     PageStack *stack = PageStack::instance();
     stack->show();
@@ -488,6 +499,60 @@ void tst_FireScreen::fireStoredAfterAScreenOpenedWithTheLinkDownIsShown()
 
     QCOMPARE(screen.fireCount(), quint16(1));
     QCOMPARE(zoneLine(screen, "firstFireFilterButton"), QStringLiteral("Zone 2"));
+}
+
+// A fire can open the screen while the link is down (after a reconnection
+// the controller's statuses come ahead of its first heartbeat) and before
+// the controller says what the panel allows: the keys come when the link
+// does, change with the configuration and go with the link.
+void tst_FireScreen::softKeysFollowTheLinkAndTheConfiguration()
+{
+    TeskGlobalConfig *config = TeskGlobalConfig::instance();
+    const bool evacuate = config->isEvacuateEnabled();
+    const bool sounders = config->isSoundersOnOffEnabled();
+    const auto restore = qScopeGuard([this, config, evacuate, sounders] {
+        config->setEvacuateEnabled(evacuate);
+        config->setSoundersOnOffEnabled(sounders);
+        emit m_link.updateEnetConnectedToPanel(true);
+        settleQueuedEvents();
+        StatusScreenRig::dropStack();
+    });
+    config->setEvacuateEnabled(true);
+    config->setSoundersOnOffEnabled(true);
+    configureOperatorInputs();
+    writeLog(100, {{101, 1}});
+    emit m_link.updateEnetConnectedToPanel(false);
+    settleQueuedEvents();
+    const BannerShown banner(TC::BANNER_FIRE);
+    StatusScreenRig::showStack();
+    PageStack *stack = PageStack::instance();
+    auto *screen = new AUK_30086(TESKEnumHolder::EN54_KEY_IN, false);
+    QVERIFY(stack->push(screen));
+    QCOMPARE(StatusScreenRig::keyTexts(screen), QStringLiteral("Main menu|-|-"));
+
+    emit m_link.updateEnetConnectedToPanel(true);
+    settleQueuedEvents();
+    QCOMPARE(StatusScreenRig::keyTexts(screen), QStringLiteral("Main menu|Evacuate|Log on"));
+    VERIFY_TEXTS_FIT(WidgetShot::saveForReview(screen, QStringLiteral("AUK_30086_link_up_after_the_fire")));
+    StatusScreenRig::clickKey(screen, "middleButton");
+    QCOMPARE(stack->pageNames().last(), QStringLiteral("AUK_40002"));
+    pressRightKey(stack->findChild<BasePopup *>(QStringLiteral("AUK_40002")));
+    QCOMPARE(stack->pageNames().last(), QStringLiteral("AUK_30086"));
+
+    // The controller's configuration forbids evacuating from here: the key
+    // is the sounders' and pulses their input.
+    config->setEvacuateEnabled(false);
+    QCOMPARE(StatusScreenRig::keyTexts(screen), QStringLiteral("Main menu|Sounders on / off|Log on"));
+    QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
+    StatusScreenRig::clickKey(screen, "middleButton");
+    QCOMPARE(stack->pageNames().last(), QStringLiteral("AUK_30086"));
+    const QByteArrayList lkSpeak = lkSpeakSent(packets);
+    QCOMPARE(lkSpeak.size(), 1);
+    QVERIFY2(lkSpeak.first().endsWith(hex("01 82 01 02")), lkSpeak.first().toHex(' ').constData());
+
+    emit m_link.updateEnetConnectedToPanel(false);
+    settleQueuedEvents();
+    QCOMPARE(StatusScreenRig::keyTexts(screen), QStringLiteral("Main menu|-|-"));
 }
 
 // The skins of the fire screen's buttons, read once before any fire, stay

@@ -20,7 +20,10 @@ class SC_LinkLayer;
 class SameThreadLink final
 {
 public:
-    static constexpr int Timeout = 30000;
+    // A guard against a controller that never answers, not a budget: panelsim
+    // builds a site of tens of thousands of points before it connects, which
+    // a sanitized build on a busy machine takes well over half a minute to do.
+    static constexpr int Timeout = 120000;
 
     SameThreadLink();
     ~SameThreadLink();

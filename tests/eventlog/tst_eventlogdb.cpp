@@ -444,6 +444,10 @@ void TestEventLogDb::eviction_ofBurstsFollowsTheTable_data()
 
     QTest::newRow("a burst through the wrap")
         << "F55536-65534 A65535 L0 L1 L2 L3 C A4 L5 C" << range(0, 5) + range(55542, 65535);
+    // The read makes room for three: the two numbers left above the newest
+    // from before the wrap go first, then the lowest after it.
+    QTest::newRow("a read's room through the wrap")
+        << "F65533-65535 F0-9996 A9997 L9998 L9999 L10000 C" << range(1, 10000);
     QTest::newRow("a number again and a gap")
         << "F1-10000 A10001 L10002 L10002 L10003 L10005 L10006 C" << range(6, 10003) + QVector<qint64>{10005, 10006};
     QTest::newRow("a newest number past older ones") << "F60000-65535 D60005 F0-4464 A4465 A60005 L4466 C"

@@ -87,6 +87,19 @@ int InProcessLink::waitForLine(const QString &start, int from, int timeoutMs)
     return -1;
 }
 
+int InProcessLink::waitForLineWhileProgressing(const QString &start, int from, const std::function<int()> &progress)
+{
+    for (int before = progress();;) {
+        const int found = m_controller->waitForLineWithEvents(start, from, WaitMs);
+        if (found >= 0)
+            return found;
+        const int now = progress();
+        if (now <= before)
+            return waitForLine(start, from, 0);
+        before = now;
+    }
+}
+
 int InProcessLink::waitForLineStalled(const QString &start, int from, int timeoutMs)
 {
     return m_controller->waitForLine(start, from, timeoutMs);

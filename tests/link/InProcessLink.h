@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 
 class FakeClock;
@@ -46,6 +47,9 @@ public:
     // The index of the first line from 'from' on that starts with the text;
     // -1 after the wait, with the emulator's last lines in the log.
     int waitForLine(const QString &start, int from = 0, int timeoutMs = WaitMs);
+    // The same for work that takes what a busy machine gives it: the wait
+    // goes on while 'progress' keeps rising from one wait to the next.
+    int waitForLineWhileProgressing(const QString &start, int from, const std::function<int()> &progress);
     // The same while this thread, the engine's screen thread, handles
     // nothing: a stalled screen thread.
     int waitForLineStalled(const QString &start, int from, int timeoutMs);

@@ -37,6 +37,7 @@ private slots:
     void sendWithoutControllerIsDropped();
     void peerCloseIsAnError();
     void closedThenReconnectedIsAnErrorFirst();
+    void lastBytesThenReconnectedAreReadBeforeTheError();
     void largeFrameLeavesWhole();
     void controllerThatNeverReadsIsDropped();
     void factoryStartsOnce();
@@ -112,8 +113,10 @@ void tst_Ethernet::newestConnectionTakesOver()
     QVERIFY(second);
     QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, Timeout);
     QTRY_COMPARE_WITH_TIMEOUT(first->state(), QAbstractSocket::UnconnectedState, Timeout);
-    // Taking over is not a link failure, but it is logged with both peers.
-    QCOMPARE(errors.count(), 0);
+    // The first link is lost even though its controller never closed it (a
+    // controller that restarted leaves it so), and the takeover is logged
+    // with both peers.
+    QCOMPARE(errors.count(), 1);
     const QString takeover =
         QStringLiteral("SC_Ethernet::newConnection 127.0.0.1:%1 takes the link over from 127.0.0.1:%2")
             .arg(second->localPort())
@@ -168,6 +171,29 @@ void tst_Ethernet::closedThenReconnectedIsAnErrorFirst()
     QCOMPARE(events, (QStringList{"connected", "error", "connected"}));
     m_transport->send("xyz");
     QTRY_COMPARE_WITH_TIMEOUT(second->bytesAvailable(), qint64(3), Timeout);
+}
+
+// As above, but the old connection's last bytes are still unread when the
+// new one comes: they are handed on, then the close counts as a failure,
+// then the new connection is taken.
+void tst_Ethernet::lastBytesThenReconnectedAreReadBeforeTheError()
+{
+    QStringList events;
+    connect(m_transport.get(), &sc_link::Connected, this, [&events] { events << QStringLiteral("connected"); });
+    connect(m_transport.get(), &sc_link::Error, this, [&events] { events << QStringLiteral("error"); });
+    connect(m_transport.get(), &sc_link::Data, this,
+            [&events](const QByteArray &bytes) { events << QString::fromLatin1(bytes); });
+    auto first = connectedController(m_port);
+    QVERIFY(first);
+    QTRY_COMPARE_WITH_TIMEOUT(events, QStringList{QStringLiteral("connected")}, Timeout);
+
+    first->write("last");
+    QVERIFY(first->waitForBytesWritten(Timeout));
+    first->abort();
+    const auto second = connectedController(m_port);
+    QVERIFY(second);
+    QTRY_COMPARE_WITH_TIMEOUT(events.count(QStringLiteral("connected")), 2, Timeout);
+    QCOMPARE(events, (QStringList{"connected", "last", "error", "connected"}));
 }
 
 // Far more than a socket takes in one write: the whole frame arrives.

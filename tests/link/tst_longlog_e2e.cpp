@@ -110,9 +110,12 @@ void tst_LongLogEndToEnd::refetchKeepsTheNewest()
     // ... and goes out ahead of the history not handed over yet.
     const int acked = statusField(link, QStringLiteral("historic-acked"));
     QVERIFY2(acked >= 0 && acked < 70001, qPrintable(QString::number(acked)));
-    // The controller hands the log over as fast as the engine takes it.
-    constexpr int WholeLogMs = 4 * InProcessLink::WaitMs;
-    QVERIFY(link.waitForLine(QStringLiteral("eventlog historic-done"), from, WholeLogMs) >= 0);
+    // The controller hands the log over as fast as the engine takes it,
+    // which a busy machine makes slow: the wait lasts while the engine keeps
+    // acknowledging.
+    QVERIFY(link.waitForLineWhileProgressing(QStringLiteral("eventlog historic-done"), from,
+                                             [&link] { return statusField(link, QStringLiteral("historic-acked")); })
+            >= 0);
     QVERIFY(link.said(QStringLiteral("eventlog historic-sent 70001"), from));
     QVERIFY(link.said(QStringLiteral("eventlog deregistered"), from));
     QTRY_VERIFY_WITH_TIMEOUT(!EventLog::HistoricEventsSynchronizer::instance()->isRunning(), InProcessLink::WaitMs);
