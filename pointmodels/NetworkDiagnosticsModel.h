@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pointmodels/CountModel.h"
+#include "pointmodels/PointRoles.h"
 
 #include <functional>
 
@@ -14,7 +15,8 @@ class NetworkDiagnosticsModel final : public CountModel
     Q_OBJECT
 
 public:
-    static constexpr int NodeRole = 35;
+    // The configured nodes' rows give a node's number as a point's.
+    static constexpr int NodeRole = PointRoles::PointRole;
     static constexpr int ValueRole = 55;
     using RoleTitle = std::function<QString(int role)>;
 

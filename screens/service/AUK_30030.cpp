@@ -8,17 +8,18 @@
 #include "listscreens/EventsSummaryViewer.h"
 #include "pointmodels/CountModel.h"
 #include "pointmodels/EventLogQueryModel.h"
+#include "pointmodels/NetworkDiagnosticsModel.h"
 #include "pointmodels/model.h"
 #include "reports/PrintableModel.h"
 #include "screens/popups/AUK_40005.h"
 #include "screens/service/AUK_30112.h"
+#include "session/Brands.h"
 #include "session/PageStack.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
 #include "widgets/AUK_90033.h"
 #include "widgets/SoftKeyIds.h"
-#include "session/Brands.h"
 #include "widgets/TextIds.h"
 
 #include <QVBoxLayout>
@@ -33,7 +34,6 @@ constexpr int RestartUserLevel = 7;
 constexpr int DiagnosticsUserLevel = 11;
 constexpr int SaveUserLevel = 2;
 constexpr quint8 NodeStatusRequest = 0;
-constexpr int NodeRole = 35;
 
 QList<int> range(int first, int last)
 {
@@ -253,7 +253,7 @@ void AUK_30030::requestLknetStatus(const QModelIndex &index)
     if (m_kind != PanelNetwork || !PageStack::instance()->isTopPage(QStringLiteral("AUK_30030")))
         return;
     bool isNumber = false;
-    const uint node = index.data(NodeRole).toUInt(&isNumber);
+    const uint node = index.data(NetworkDiagnosticsModel::NodeRole).toUInt(&isNumber);
     if (!isNumber || node > 255)
         return;
     LkNetworkStats::instance()->requestStats(quint8(node), NodeStatusRequest);
@@ -266,7 +266,7 @@ QModelIndex AUK_30030::updatedRow(TC::panel_t node) const
     for (int row = 0; row < m_configuredModel->rowCount(); ++row) {
         const QModelIndex index = m_configuredModel->index(row, 0);
         bool isNumber = false;
-        if (index.data(NodeRole).toUInt(&isNumber) == node && isNumber)
+        if (index.data(NetworkDiagnosticsModel::NodeRole).toUInt(&isNumber) == node && isNumber)
             return index;
     }
     return {};
