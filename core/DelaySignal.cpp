@@ -26,13 +26,18 @@ bool DelaySignal::connectDelayed(const QObject *sender, const char *signal, cons
         disconnect(in);
         return false;
     }
-    m_timer->setInterval(delayMs);
+    setDelay(delayMs);
     return true;
 }
 
 int DelaySignal::delay() const
 {
     return m_timer->interval();
+}
+
+void DelaySignal::setDelay(int delayMs)
+{
+    m_timer->setInterval(delayMs);
 }
 
 void DelaySignal::signalReceived()

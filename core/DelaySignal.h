@@ -20,6 +20,7 @@ public:
                         int delayMs);
 
     int delay() const;
+    void setDelay(int delayMs);
 
 public slots:
     void signalReceived();

@@ -232,7 +232,8 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     const bool held = live && commit == Commit::Held && !isFireResetOfThisPanel(*event) && holdEvents();
     if (!held)
         commitHeld();
-    if (!live && m_storedLiveDuringCopy && m_storedLiveDuringCopy->contains(event->seqNo))
+    const bool reachesWindow = live || !m_copy || m_copy->reachesWindow(*event);
+    if (!live && m_copy && m_copy->isStoredLive(event->seqNo))
         return true;
 
     // Everything an event changes is stored in one transaction (or a
@@ -242,7 +243,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // statement that fails leaves nothing of itself behind, and the replace
     // runs only when the insert before it changed nothing. Held events do not
     // evict: the commit makes room for them all at once.
-    const LivePlan plan = live ? planLiveEvent(*event) : planHistoricEvent(*event);
+    const LivePlan plan = live ? planLiveEvent(*event) : planHistoricEvent(*event, reachesWindow);
     if (!plan.kept)
         return true;
     const bool restores = plan.movesWindow && (plan.kind == LiveKind::AcceptedReset || event->isRestoral());
@@ -255,8 +256,9 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     if (stored)
         stored = !plan.movesWindow || markRestored(*event, plan.kind);
     int added = 0;
+    bool written = false;
     if (stored)
-        stored = live ? storeRow(*event, &added) : storeHistoricRow(*event, &added);
+        stored = live ? storeRow(*event, &added) : storeHistoricRow(*event, &added, &written);
     int trimmed = 0;
     if (stored) {
         if (live)
@@ -282,14 +284,16 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         return false;
     }
 
-    if (live && m_storedLiveDuringCopy)
+    if (live && m_copy)
         announce(held, [this, seqNo = event->seqNo] {
-            if (m_storedLiveDuringCopy)
-                m_storedLiveDuringCopy->insert(seqNo);
+            if (m_copy)
+                m_copy->noteStoredLive(seqNo);
         });
     if (!live) {
         if (plan.movesWindow)
             applyHistoricPlan(plan, *event);
+        else if (written && event->category() == EventLog::CategoryFire && m_window.contains(event->seqNo))
+            noteFireZonesOfWindow();
         emit eventLogUpdated();
     } else if (!held) {
         applyLivePlan(plan, *event);
@@ -406,13 +410,18 @@ EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planLiveEvent(const EventData &ev
 // past the newest are its oldest events, and an event further back than
 // the log keeps would only displace newer ones. An event that does not say
 // its place is taken to be newer within the window's span.
-EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planHistoricEvent(const EventData &event) const
+//
+// An event from before the window's lap of the log neither moves the window
+// nor lands in it: its number is one of the window's, or one the window
+// will reach, only by the wrap.
+EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planHistoricEvent(const EventData &event, bool reachesWindow) const
 {
     const int after = event.eventsAfterInLog();
     const SeqNum_t controllerNewest =
         after < 0 ? SeqNum_t(m_window.latest() + SeqNoWindow::Span - 1) : event.newestInLog();
-    LivePlan plan{LiveKind::Ordinary, m_window, {}, m_window.isBeyond(event.seqNo, controllerNewest)};
-    plan.kept = after < MaxEvents;
+    const bool beyond = m_window.isBeyond(event.seqNo, controllerNewest);
+    LivePlan plan{LiveKind::Ordinary, m_window, {}, reachesWindow && beyond};
+    plan.kept = after < MaxEvents && (reachesWindow || !(beyond || m_window.contains(event.seqNo)));
     if (plan.movesWindow && plan.kept) {
         if (isFireResetOfThisPanel(event)) {
             plan.kind = LiveKind::AcceptedReset;
@@ -469,7 +478,7 @@ bool EL_EventLogDBbase::storeRow(const EventData &event, int *added)
 // since, and a newer event never gives way to an older one. Only a row of
 // another event that is not newer than the fetched one, left from before
 // the numbers wrapped, is replaced.
-bool EL_EventLogDBbase::storeHistoricRow(const EventData &event, int *added)
+bool EL_EventLogDBbase::storeHistoricRow(const EventData &event, int *added, bool *written)
 {
     m_dropOlder.bind(0, event.seqNo);
     m_dropOlder.bind(1, event.timeAndDate);
@@ -482,18 +491,40 @@ bool EL_EventLogDBbase::storeHistoricRow(const EventData &event, int *added)
     EventLogTable::bindEvent(m_insertNew, event);
     if (!m_insertNew.run())
         return false;
+    *written = m_insertNew.changes() > 0;
     *added = m_insertNew.changes() - dropped;
     return true;
 }
 
 void EL_EventLogDBbase::beginHistoricCopy()
 {
-    m_storedLiveDuringCopy.emplace();
+    m_copy.emplace(windowAnchor());
 }
 
 void EL_EventLogDBbase::endHistoricCopy()
 {
-    m_storedLiveDuringCopy.reset();
+    if (!m_copy)
+        return;
+    m_copy.reset();
+    emit historicCopyEnded();
+}
+
+// The window's oldest stored event; none while nothing opened the window.
+std::optional<EventLog::HistoricCopy::Anchor> EL_EventLogDBbase::windowAnchor()
+{
+    if (m_window.oldest() == 0 && m_window.latest() == 0)
+        return std::nullopt;
+    commitHeld();
+    const int oldest = m_window.oldest();
+    QSqlQuery query(m_db);
+    if (!run(query,
+             sql("SELECT seqNo, packedKey, eventCode, timeAndDate FROM %1 WHERE ((seqNo - ? + 65536) % 65536) <= ? "
+                 "ORDER BY (seqNo - ? + 65536) % 65536 LIMIT 1"),
+             {oldest, int(SeqNum_t(m_window.latest() - m_window.oldest())), oldest})
+        || !query.next())
+        return std::nullopt;
+    return EventLog::HistoricCopy::Anchor{SeqNum_t(query.value(0).toUInt()), query.value(1).toUInt(),
+                                          quint16(query.value(2).toUInt()), query.value(3).toUInt()};
 }
 
 int EL_EventLogDBbase::countRows()
@@ -518,8 +549,11 @@ void EL_EventLogDBbase::applyWindowPlan(const LivePlan &plan, const EventData &e
         m_refusedReset.pending = false;
         m_fireZones.clear();
     } else if (plan.kind == LiveKind::RefusedReset) {
+        // Refused or not, the reset ends the fires before it on the screens:
+        // the window starts at it, and the zones in fire with it.
         m_fireResetSeqNo = 0;
         m_refusedReset = {true, event.seqNo, checkedSince};
+        m_fireZones.clear();
     }
     emitWindowChanges(plan.changes);
 }
@@ -625,6 +659,16 @@ bool EL_EventLogDBbase::noteFireZonesAfter(SeqNum_t seqNo, int count)
     while (query.next())
         m_fireZones.note(quint8(query.value(0).toUInt()), quint8(query.value(1).toUInt()));
     return true;
+}
+
+void EL_EventLogDBbase::noteFireZonesOfWindow()
+{
+    const EventLog::SeqNoRange fires = firesWindow();
+    const SeqNum_t before = fires.lowerIncluded ? SeqNum_t(fires.lower - 1) : fires.lower;
+    if (!noteFireZonesAfter(before, SeqNum_t(fires.upper - before)))
+        qWarning() << "EL_EventLogDBbase::noteFireZonesOfWindow"
+                   << "zones in fire not read again";
+    emit updatedFires();
 }
 
 void EL_EventLogDBbase::emitCategorySignals(const EventData &event)

@@ -4,13 +4,13 @@
 #include "eventlog/EventData.h"
 #include "eventlog/EvictionQueue.h"
 #include "eventlog/FireZoneMarks.h"
+#include "eventlog/HistoricCopy.h"
 #include "eventlog/SeqNoRange.h"
 #include "eventlog/SeqNoWindow.h"
 #include "eventlog/SqlTransaction.h"
 #include "eventlog/SqliteStatement.h"
 
 #include <QObject>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -80,9 +80,10 @@ public:
     void pruneSeqNoRange(EventLog::SeqNum_t seqNo, int positionInLog, int totalEvents);
 
     // A historic copy brings the controller's log as it stood when the copy
-    // was asked for. An event stored live since then is newer than any the
-    // copy brings under its number: from a log longer than the numbers, the
-    // copy's event of that number is one logged a whole wrap before.
+    // was asked for, oldest first. From a log longer than the numbers, what
+    // it brings before the window's oldest event is older than the window,
+    // whatever its number; an event stored live since the copy began is newer
+    // than any the copy brings under its number.
     void beginHistoricCopy();
     void endHistoricCopy();
 
@@ -122,6 +123,8 @@ signals:
     void newEventLogRegistered(const EventLog::EventData *event);
     void staleDBInLog();
     void resyncHistoricLog();
+    // A historic copy has ended: what it stored is all there is to read.
+    void historicCopyEnded();
 
 private:
     friend class SC_Singleton<EL_EventLogDBbase>;
@@ -176,13 +179,18 @@ private:
     // Runs now, or once the held events are committed when 'held'.
     template <typename Action> void announce(bool held, Action action);
     LivePlan planLiveEvent(const EventLog::EventData &event);
-    LivePlan planHistoricEvent(const EventLog::EventData &event) const;
+    // 'reachesWindow': whether the event came, in the controller's order, at
+    // or after the window's oldest event.
+    LivePlan planHistoricEvent(const EventLog::EventData &event, bool reachesWindow) const;
+    std::optional<EventLog::HistoricCopy::Anchor> windowAnchor();
     bool isLogComplete(EventLog::SeqNum_t since, EventLog::SeqNum_t seqNo);
     bool markRestored(const EventLog::EventData &event, LiveKind kind);
     // Inserts the event's row, or replaces the row stored under its number;
     // 'added' tells which.
     bool storeRow(const EventLog::EventData &event, int *added);
-    bool storeHistoricRow(const EventLog::EventData &event, int *added);
+    // 'written': whether the row under the event's number is now this event
+    // where it was none or another.
+    bool storeHistoricRow(const EventLog::EventData &event, int *added, bool *written);
     // Makes room for the held events in their transaction.
     void evictForHeld(const HeldEvents &held);
     void applyLivePlan(const LivePlan &plan, const EventLog::EventData &event);
@@ -192,6 +200,9 @@ private:
     void emitCategorySignals(const EventLog::EventData &event);
     void emitResetSignals(bool clearsIndications);
     bool noteFireZonesAfter(EventLog::SeqNum_t seqNo, int count);
+    // A fetched fire filled a gap of the window: the zones in fire are
+    // worked out again from the window's fires, in the controller's order.
+    void noteFireZonesOfWindow();
     // How the oldest row is found: read ahead for a live event, which comes
     // in bursts of consecutive numbers, or searched for each time.
     enum class Eviction { OfBurst, Searched };
@@ -232,8 +243,8 @@ private:
         EventLog::SeqNum_t since = 0;
     };
     RefusedReset m_refusedReset;
-    // The numbers stored live since the running historic copy was asked for.
-    std::optional<QSet<EventLog::SeqNum_t>> m_storedLiveDuringCopy;
+    // The historic copy that runs.
+    std::optional<EventLog::HistoricCopy> m_copy;
     EventLog::SeqNoWindow m_window;
     EventLog::FireZoneMarks m_fireZones;
     std::unique_ptr<HeldEvents> m_held;

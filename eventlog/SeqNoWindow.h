@@ -37,6 +37,12 @@ public:
     SeqNum_t oldest() const { return m_oldest; }
     SeqNum_t latest() const { return m_latest; }
     bool isWrapped() const { return m_oldest > m_latest; }
+    // Whether seqNo lies from the oldest bound to the latest, through the
+    // wrap; never while nothing has opened the window.
+    bool contains(SeqNum_t seqNo) const
+    {
+        return isOpen() && SeqNum_t(seqNo - m_oldest) <= SeqNum_t(m_latest - m_oldest);
+    }
     // Whether a fetched event numbered seqNo lies beyond the window: after
     // the latest bound and no further than the newest number of the
     // controller's log, or any event while nothing has opened it. The

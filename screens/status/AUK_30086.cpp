@@ -2,7 +2,7 @@
 
 #include "core/BucketKeys.h"
 #include "core/BucketMaster.h"
-#include "core/SC_Timer.h"
+#include "core/DelaySignal.h"
 #include "core/TCTypes.h"
 #include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
@@ -88,7 +88,7 @@ QString busFireText(const RbusEvent &event)
 AUK_30086::AUK_30086(int accessLevel, bool e30Mode, QWidget *parent)
     : AUK_90001A(parent)
     , m_firesQuery(eventLogQuery())
-    , m_refreshDelay(SC_Timer::create(this))
+    , m_firesRefreshDelay(new DelaySignal(this))
     , m_e30Mode(e30Mode)
 {
     buildForm();
@@ -104,7 +104,8 @@ AUK_30086::AUK_30086(int accessLevel, bool e30Mode, QWidget *parent)
         // A fire can reach the screen ahead of its point's name when a
         // synchronisation brings the names: the fires shown are read again
         // once the names have come.
-        connect(SyncClient::instance(), &SyncClient::pointStringUpdated, m_refreshDelay, qOverload<>(&SC_Timer::start));
+        connect(SyncClient::instance(), &SyncClient::pointStringUpdated, m_firesRefreshDelay,
+                &DelaySignal::signalReceived);
     } else {
         connect(rbusEventLog::instance(), &rbusEventLog::rbusSoundersEvent, this,
                 qOverload<TC::SounderState>(&AUK_30086::soundersTextUpdated));
@@ -113,8 +114,9 @@ AUK_30086::AUK_30086(int accessLevel, bool e30Mode, QWidget *parent)
     // Whatever the link was when the screen opened: after a reconnection the
     // controller's statuses can open it before the link counts as up, and the
     // fire's event is stored after that.
-    connect(EL_EventLogDBbase::instance(), &EL_EventLogDBbase::updatedFires, m_refreshDelay,
-            qOverload<>(&SC_Timer::start));
+    EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    connect(log, &EL_EventLogDBbase::updatedFires, this, &AUK_30086::firesChanged);
+    connect(log, &EL_EventLogDBbase::historicCopyEnded, this, &AUK_30086::updateFireButtonsLabel);
     InvestigateDelayTimer *delay = InvestigateDelayTimer::instance();
     connect(delay, &InvestigateDelayTimer::investigateDelayTimeTick, this, &AUK_30086::alarmDelayTick);
     connect(delay, &InvestigateDelayTimer::investigateDelayTimeoutEvent, this, &AUK_30086::investigateDelayFinished);
@@ -157,7 +159,6 @@ void AUK_30086::preloadArtwork()
 // fire: it does not compact the database when it closes.
 AUK_30086::~AUK_30086()
 {
-    m_refreshDelay->stop();
     m_firesQuery.finish();
 }
 
@@ -192,9 +193,21 @@ void AUK_30086::buildForm()
     delayIcon->hide();
     // The fires list these buttons open is built later; they stay enabled all
     // the same, since a disabled button greys the fire it shows.
-    m_refreshDelay->setSingleShot(true);
-    m_refreshDelay->setInterval(RefreshSettleMs);
-    connect(m_refreshDelay, &SC_Timer::timeout, this, &AUK_30086::updateFireButtonsLabel);
+    m_firesRefreshDelay->setDelay(RefreshSettleMs);
+    connect(m_firesRefreshDelay, &DelaySignal::signalReady, this, &AUK_30086::updateFireButtonsLabel);
+}
+
+void AUK_30086::firesChanged()
+{
+    if (showsNoFireOnAFire())
+        updateFireButtonsLabel();
+    else
+        m_firesRefreshDelay->signalReceived();
+}
+
+bool AUK_30086::showsNoFireOnAFire() const
+{
+    return m_fireCount == 0 && state()->isFireActive();
 }
 
 // A fire can open the screen before the link counts as up (after a
@@ -273,26 +286,28 @@ void AUK_30086::refreshFromEventLog()
                               : QStringLiteral("SELECT COUNT(zone) FROM EventLog WHERE (eventCat & 15) = %1 AND %2");
     if (m_firesQuery.exec(count.arg(FireCategory).arg(fires.condition())) && m_firesQuery.next()) {
         m_fireCount = quint16(m_firesQuery.value(0).toUInt());
-        m_zonesInFire->setButtonValue(countText());
+        // The controller's fire status can come before the fire's event:
+        // a panel in fire never reads "0 fires".
+        m_zonesInFire->setButtonValue(showsNoFireOnAFire() ? QString() : countText());
     }
     m_firesQuery.finish();
+    const QString anyFire = QStringLiteral("(eventCat & 15) = %1 AND %2").arg(FireCategory).arg(fires.condition());
+    // A mark whose zone has no fire left in the window (pushed out of it by
+    // a flood of other events) gives way to the window's own fires: while
+    // there is a fire, its box is never blank.
     if (m_fireCount != 0) {
         const EventLog::FireZoneMarks::Mark &first = log->firstFireZone();
-        if (first.set)
-            showZoneFire(m_firstFire, first.zone(), first.panel(), fires);
+        if (!first.set || !showZoneFire(m_firstFire, first.zone(), first.panel(), fires))
+            showFire(m_firstFire, anyFire, fires, Oldest);
     }
     if (m_fireCount > 1) {
         const bool secondFire = config->getFirstSecondFire();
         const EventLog::FireZoneMarks::Mark &mark = secondFire ? log->secondFireZone() : log->lastNewFireZone();
-        const quint8 zone = mark.set ? mark.zone() : TC::cNoZone;
-        const quint8 node = mark.set ? mark.panel() : TC::cNoZone;
         // With first and second fire shown, the button shows the second fire
         // itself, with zone filtering or without.
-        if (zoneFiltering || secondFire)
-            showZoneFire(m_lastFire, zone, node, fires);
-        else
-            showFire(m_lastFire, QStringLiteral("(eventCat & 15) = %1 AND %2").arg(FireCategory).arg(fires.condition()),
-                     fires, Newest);
+        const bool byZone = (zoneFiltering || secondFire) && mark.set;
+        if (!byZone || !showZoneFire(m_lastFire, mark.zone(), mark.panel(), fires))
+            showFire(m_lastFire, anyFire, fires, Newest);
     }
 }
 

@@ -12,7 +12,7 @@ class AUK_90006;
 class AUK_90025;
 class AUK_90026;
 class AUK_90050;
-class SC_Timer;
+class DelaySignal;
 struct RbusEvent;
 
 // The fire-alarm screen: the first fire, the second or last fire, the number
@@ -59,6 +59,12 @@ public slots:
 
 private:
     void buildForm();
+    // A fire's event may be stored after the screen opened on the
+    // controller's fire status (through the log's fetch, after a
+    // reconnection): a screen that shows no fire then takes it at once;
+    // otherwise a stream of fires is shown at most a settle late.
+    void firesChanged();
+    bool showsNoFireOnAFire() const;
     void openFires(int initialCard, quint8 zone, quint8 node);
     void openZoneOf(int initialCard, const EventLog::FireZoneMarks::Mark &mark, const RbusEvent &busFire,
                     bool busZoneKnown);
@@ -89,6 +95,6 @@ private:
     MiddleKey m_middleKey = MiddleKey::Hidden;
     quint16 m_fireCount = 0;
     QSqlQuery m_firesQuery;
-    SC_Timer *m_refreshDelay;
+    DelaySignal *m_firesRefreshDelay;
     bool m_e30Mode;
 };

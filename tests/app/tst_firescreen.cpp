@@ -34,6 +34,8 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ZoneNamesBucket = 6;
@@ -134,6 +136,10 @@ private slots:
     void pointNamesArrivingAfterTheFireAreShown_data();
     void pointNamesArrivingAfterTheFireAreShown();
     void fireStoredAfterAScreenOpenedWithTheLinkDownIsShown();
+    void fireStoredAfterTheScreenOpenedOnItIsShownAtOnce_data();
+    void fireStoredAfterTheScreenOpenedOnItIsShownAtOnce();
+    void fireStreamIsNeverASettleBehind();
+    void firstFireOfAZonePushedOutOfTheWindow();
     void softKeysFollowTheLinkAndTheConfiguration();
     void preloadedSkinsOutliveAFireScreen_data();
     void preloadedSkinsOutliveAFireScreen();
@@ -498,6 +504,91 @@ void tst_FireScreen::fireStoredAfterAScreenOpenedWithTheLinkDownIsShown()
     m_clock.advance(AUK_30086::RefreshSettleMs);
 
     QCOMPARE(screen.fireCount(), quint16(1));
+    QCOMPARE(zoneLine(screen, "firstFireFilterButton"), QStringLiteral("Zone 2"));
+}
+
+// The controller's fire status opens the screen before the fire's event is
+// stored, live or through the fetch of the log: the screen never says
+// "0 fires" meanwhile, and shows the fire as soon as it is stored.
+void tst_FireScreen::fireStoredAfterTheScreenOpenedOnItIsShownAtOnce_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::newRow("live") << true;
+    QTest::newRow("fetched") << false;
+}
+
+void tst_FireScreen::fireStoredAfterTheScreenOpenedOnItIsShownAtOnce()
+{
+    QFETCH(bool, live);
+    writeLog(100, {});
+    SystemState::instance()->setFireActive(true);
+    const auto calm = qScopeGuard([] { SystemState::instance()->setFireActive(false); });
+    EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    if (!live)
+        log->beginHistoricCopy();
+    AUK_30086 screen(1, false);
+    QCOMPARE(value(screen, "zonesInFireFilterButton"), QString());
+
+    const EventLog::EventData fire = EventFixtures::makeEvent(101, EventLog::CategoryFire, 1, 2, 101);
+    QVERIFY(log->insertData(&fire, live));
+
+    QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("1 fire"));
+    QCOMPARE(zoneLine(screen, "firstFireFilterButton"), QStringLiteral("Zone 2"));
+    if (!live)
+        log->endHistoricCopy();
+}
+
+// Fires every 2 s for a minute, the user touching nothing: each is counted,
+// and the newest named, within one settle of its coming, however long the
+// stream goes on.
+void tst_FireScreen::fireStreamIsNeverASettleBehind()
+{
+    constexpr int Every = 2000;
+    constexpr int Stream = 60000;
+    constexpr int Step = 100;
+    writeLog(100, {});
+    SystemState::instance()->setFireActive(true);
+    const auto calm = qScopeGuard([] { SystemState::instance()->setFireActive(false); });
+    AUK_30086 screen(1, false);
+    QVector<int> cameAt;
+    for (int now = 0; now <= Stream + AUK_30086::RefreshSettleMs; now += Step) {
+        if (now % Every == 0 && now < Stream) {
+            const auto seqNo = EventLog::SeqNum_t(101 + cameAt.size());
+            const EventLog::EventData fire =
+                EventFixtures::makeEvent(seqNo, EventLog::CategoryFire, 1, quint8(1 + cameAt.size() % 3), 101);
+            QVERIFY(EL_EventLogDBbase::instance()->insertData(&fire, true));
+            cameAt << now;
+        }
+        const auto due = std::count_if(cameAt.cbegin(), cameAt.cend(),
+                                       [now](int came) { return came <= now - AUK_30086::RefreshSettleMs; });
+        const QString count = value(screen, "zonesInFireFilterButton");
+        QVERIFY2(count.section(QLatin1Char(' '), 0, 0).toInt() >= due,
+                 qPrintable(QStringLiteral("at %1 ms: \"%2\", %3 fires due").arg(now).arg(count).arg(due)));
+        m_clock.advance(Step);
+    }
+    QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("30 fires"));
+    QCOMPARE(zoneLine(screen, "firstFireFilterButton"), QStringLiteral("Zone 1"));
+    QCOMPARE(zoneLine(screen, "lastFireFilterButton"), QStringLiteral("Zone 3"));
+}
+
+// The first zone in fire can be pushed out of the window by a flood of other
+// events while the fire stands: the first fire box then names the window's
+// oldest fire, never nothing.
+void tst_FireScreen::firstFireOfAZonePushedOutOfTheWindow()
+{
+    writeLog(100, {{101, 1}});
+    EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    for (int seqNo = 102; seqNo <= 102 + EL_EventLogDBbase::MaxEvents; ++seqNo) {
+        const EventLog::EventData fault = EventFixtures::makeEvent(EventLog::SeqNum_t(seqNo));
+        QVERIFY(log->insertData(&fault, true));
+    }
+    const EventLog::EventData fire = EventFixtures::makeEvent(10200, EventLog::CategoryFire, 1, 2, 102);
+    QVERIFY(log->insertData(&fire, true));
+    QCOMPARE(log->firstFireZone().zone(), quint8(1));
+
+    AUK_30086 screen(1, false);
+
+    QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("1 fire"));
     QCOMPARE(zoneLine(screen, "firstFireFilterButton"), QStringLiteral("Zone 2"));
 }
 

@@ -135,6 +135,8 @@ private slots:
     void historicPlace();
     void historicCopy_keepsTheNewerRow_data();
     void historicCopy_keepsTheNewerRow();
+    void historicCopy_earlierLapStaysOutOfTheWindow_data();
+    void historicCopy_earlierLapStaysOutOfTheWindow();
     void firesWindow_data();
     void firesWindow();
     void firstLiveEvent_opensWindow();
@@ -581,10 +583,11 @@ QVector<qint64> listedFires()
 
 } // namespace
 
-// A fetched event the window covers is only stored. One beyond it happened
-// while the link was down: it moves the window as it would have live, a
-// fire marks its zone and a reset starts the window anew, but neither
-// touches the indications, which the controller's statuses set since.
+// A fetched event the window covers fills a gap of it: a fire counts among
+// the zones in fire. One beyond it happened while the link was down: it
+// moves the window as it would have live, a fire marks its zone and a reset
+// starts the window anew, but neither touches the indications, which the
+// controller's statuses set since.
 void TestEventLogDb::historicEvents_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -593,7 +596,7 @@ void TestEventLogDb::historicEvents_data()
     QTest::addColumn<int>("firstFireZone");
 
     QTest::newRow("covered by the window") << QStringList{"live fault 10", "live fault 20", "historic fire 15 3"}
-                                           << "L10 B10 L10 L20" << QVector<qint64>{15} << -1;
+                                           << "L10 B10 L10 L20" << QVector<qint64>{15} << 3;
     QTest::newRow("fire while the link was down")
         << QStringList{"live fault 10", "historic fault 9", "historic fire 11 7"} << "L10 B10 L10 L11"
         << QVector<qint64>{11} << 7;
@@ -729,6 +732,64 @@ void TestEventLogDb::historicCopy_keepsTheNewerRow()
     QTEST(EventFixtures::column(
               QStringLiteral("SELECT node * 10000 + pointNum * 100 + restoredEventStatus FROM EventLog")),
           "stored");
+}
+
+// A copy of a log longer than the numbers brings, before the window's lap,
+// events under the window's numbers and under those it will reach: they
+// stay out of it. Once the window's oldest event has come, or one later in
+// panel time, the copy is in the window's lap: a fire in a gap of the window
+// is listed, and one past it moves it. The window: the reset 100, then
+// faults 101 to 110 but 105. Fetched: "<kind> <seqNo> <seconds>", the
+// seconds counted as the fixtures count them (event n at second n).
+void TestEventLogDb::historicCopy_earlierLapStaysOutOfTheWindow_data()
+{
+    QTest::addColumn<QStringList>("fetched");
+    QTest::addColumn<QVector<qint64>>("fires");
+    QTest::addColumn<int>("latest");
+
+    QTest::newRow("an earlier lap's fire in a gap") << QStringList{"fire 105 -90000"} << QVector<qint64>{} << 110;
+    QTest::newRow("an earlier lap's fire past the latest") << QStringList{"fire 115 -90000"} << QVector<qint64>{} << 110;
+    QTest::newRow("a fire of the anchor's second before it")
+        << QStringList{"fire 105 100"} << QVector<qint64>{} << 110;
+    QTest::newRow("the gap's fire after the anchor")
+        << QStringList{"reset 100 100", "fire 105 105"} << QVector<qint64>{105} << 110;
+    QTest::newRow("a fire later than the anchor") << QStringList{"fire 105 200"} << QVector<qint64>{105} << 110;
+    QTest::newRow("an earlier lap, then the window's")
+        << QStringList{"fire 111 -90000", "fire 105 -90000", "reset 100 100", "fault 105 105", "fire 111 111"}
+        << QVector<qint64>{111} << 111;
+}
+
+void TestEventLogDb::historicCopy_earlierLapStaysOutOfTheWindow()
+{
+    QFETCH(QStringList, fetched);
+    QFETCH(QVector<qint64>, fires);
+    constexpr quint8 FireZone = 7;
+    QVERIFY(insertLive(fireReset(100)));
+    for (int seqNo = 101; seqNo <= 110; ++seqNo) {
+        if (seqNo != 105)
+            QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(seqNo))));
+    }
+    db()->beginHistoricCopy();
+    QSignalSpy firesChanged(db(), &EL_EventLogDBbase::updatedFires);
+    for (const QString &step : fetched) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const auto seqNo = EventLog::SeqNum_t(words.at(1).toUInt());
+        EventData event = fireReset(seqNo);
+        if (words.at(0) == QLatin1String("fire"))
+            event = makeEvent(seqNo, EventLog::CategoryFire, 1, FireZone);
+        else if (words.at(0) == QLatin1String("fault"))
+            event = makeEvent(seqNo);
+        event.timeAndDate = quint32(900000000 + words.at(2).toInt());
+        QVERIFY2(insertHistoric(event), qPrintable(step));
+    }
+    db()->endHistoricCopy();
+
+    QCOMPARE(listedFires(), fires);
+    QTEST(int(db()->latestCurrSeqNo()), "latest");
+    QCOMPARE(db()->firstFireZone().set, !fires.isEmpty());
+    if (!fires.isEmpty())
+        QCOMPARE(db()->firstFireZone().zone(), FireZone);
+    QCOMPARE(firesChanged.isEmpty(), fires.isEmpty());
 }
 
 // The fires listed are those after the accepted reset, or from the event
@@ -892,7 +953,9 @@ void TestEventLogDb::fireReset_needsCompleteLog()
     QFETCH(bool, accepted);
     QVERIFY(insertLive(fireReset(200)));
     for (int seqNo = 201 + missing; seqNo < 700; ++seqNo)
-        QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(seqNo))));
+        QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(seqNo), seqNo == 300 ? EventLog::CategoryFire
+                                                                               : EventLog::CategoryFault, 1, 3)));
+    QCOMPARE(db()->firstFireZone().zone(), quint8(3));
     DbSignalLog signalLog(db());
 
     QVERIFY(insertLive(fireReset(700)));
@@ -913,6 +976,11 @@ void TestEventLogDb::fireReset_needsCompleteLog()
         // Nothing was restored: the events since 200 and both resets are open.
         QCOMPARE(unrestoredCount(), 499 - missing + 2);
     }
+    // The fires before the reset are over on the screens, accepted or not.
+    QVERIFY(!db()->firstFireZone().set);
+    QVERIFY(insertLive(makeEvent(701, EventLog::CategoryFire, 1, 5)));
+    QCOMPARE(db()->firstFireZone().zone(), quint8(5));
+    QCOMPARE(listedFires(), QVector<qint64>{701});
 }
 
 void TestEventLogDb::fireReset_justPastWrap()
