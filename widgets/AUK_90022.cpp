@@ -85,8 +85,9 @@ void AUK_90022::setModel(QAbstractItemModel *model, QAbstractItemDelegate *deleg
     updateCounter();
     m_counter->setVisible(counterVisible);
     updateLeftRightShadows(0);
-    if (m_settleTimer->isActive())
-        m_settleTimer->start();
+    // A screen sets its model again each time its list is refilled, and
+    // refills may keep coming: a running refresh keeps its period, or a
+    // stream of them would leave the centred card's values unrefreshed.
     updateCounter();
     emit itemChanged();
     if (model)

@@ -4,7 +4,6 @@
 #include "core/BucketMaster.h"
 #include "core/PointCoreConfiguration.h"
 #include "core/SC_SyncPageIDS.h"
-#include "core/SC_Timer.h"
 #include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
@@ -90,7 +89,6 @@ AUK_30002::AUK_30002(int accessLevel, int userLevel, QWidget *parent)
     , m_userLevel(userLevel)
     , m_outstandingModel(new OutstandingEventsModel(TC::cAllPanels, this))
     , m_warningsModel(new WarningsModel(TC::cAllPanels, this))
-    , m_settleTimer(SC_Timer::create(this))
 {
     setRequiredAccessLevel(accessLevel);
     buildForm();
@@ -120,7 +118,6 @@ AUK_30002::AUK_30002(QWidget *parent)
     : AUK_90001A(parent)
     , m_outstandingModel(new OutstandingEventsModel(TC::cAllPanels, this))
     , m_warningsModel(new WarningsModel(TC::cAllPanels, this))
-    , m_settleTimer(SC_Timer::create(this))
 {
     buildForm();
     retranslateTexts();
@@ -157,10 +154,7 @@ AUK_30002::AUK_30002(QWidget *parent)
     layoutButtons();
 }
 
-AUK_30002::~AUK_30002()
-{
-    m_settleTimer->stop();
-}
+AUK_30002::~AUK_30002() = default;
 
 void AUK_30002::buildForm()
 {
@@ -191,9 +185,8 @@ void AUK_30002::buildForm()
     m_lozengeBar->setMiddleButtonVisible(false);
     connect(m_eventsSummary, &BaseButton::clicked, this, &AUK_30002::on_eventsSummary_clicked);
 
-    m_settleTimer->setSingleShot(true);
-    m_settleTimer->setInterval(SettleMs);
-    connect(m_settleTimer, &SC_Timer::timeout, this, &AUK_30002::recountLog);
+    m_settleSignal.setDelay(SettleMs);
+    connect(&m_settleSignal, &DelaySignal::signalReady, this, &AUK_30002::recountLog);
 }
 
 void AUK_30002::connectFullScreen()
@@ -203,18 +196,18 @@ void AUK_30002::connectFullScreen()
     PointCoreConfiguration *core = PointCoreConfiguration::instance();
     connect(core, &PointCoreConfiguration::pointCoreUpdated, this, &AUK_30002::isFireTestPointAvble);
     connect(core, &PointCoreConfiguration::pointCoreUpdated, this, &AUK_30002::isUser2PointAvble);
-    connect(core, &PointCoreConfiguration::pointCoreUpdated, this, &AUK_30002::recountLogSoon);
+    connect(core, &PointCoreConfiguration::pointCoreUpdated, &m_settleSignal, &DelaySignal::signalReceived);
     BucketMaster *store = BucketMaster::instance();
     store->connectBucketUpdated(SC_SyncPageIDS::ePanelPointNames, this, [this] {
         isFireTestPointAvble();
         isUser2PointAvble();
     });
-    store->connectBucketUpdated(SC_SyncPageIDS::eLogicalZoneConfiguration, this, [this] { recountLogSoon(); });
+    store->connectBucketUpdated(SC_SyncPageIDS::eLogicalZoneConfiguration, this,
+                                [this] { m_settleSignal.signalReceived(); });
     store->connectBucketUpdated(BucketKeys::engineBucket, this, [this] { populateEventsSummaryMessages(); });
-    // Each of the two restarts the settle time: one refresh after the last.
     EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
-    connect(log, &EL_EventLogDBbase::updatedWarnings, m_settleTimer, qOverload<>(&SC_Timer::start));
-    connect(log, &EL_EventLogDBbase::outstandingEventsUpdated, m_settleTimer, qOverload<>(&SC_Timer::start));
+    connect(log, &EL_EventLogDBbase::updatedWarnings, &m_settleSignal, &DelaySignal::signalReceived);
+    connect(log, &EL_EventLogDBbase::outstandingEventsUpdated, &m_settleSignal, &DelaySignal::signalReceived);
     PageStack *stack = PageStack::instance();
     connect(stack, &PageStack::alreadyLoggedInAtStartupMode, this, &AUK_30002::showPanelUpdateScreen);
     connect(stack, &PageStack::loginAtStartupMode, this, &AUK_30002::showLogin);
@@ -227,7 +220,7 @@ void AUK_30002::connectFullScreen()
     connect(config, &TeskGlobalConfig::updateLanguage, this, &AUK_30002::updateLanguage);
     connect(config, &TeskGlobalConfig::evacuateWithoutLoginChanged, this, &AUK_30002::evacuateWithoutLoginChanged);
     connect(link, &SyncClient::compatibilityUpdated, this, &AUK_30002::compatibilityUpdate);
-    connect(link, &SyncClient::pointStringUpdated, this, &AUK_30002::recountLogSoon);
+    connect(link, &SyncClient::pointStringUpdated, &m_settleSignal, &DelaySignal::signalReceived);
     Translator *translator = Translator::instance();
     connect(translator, &Translator::languageChanged, this, &AUK_30002::languageChanged);
     connect(translator, &Translator::languageChanged, this, &AUK_30002::isFireTestPointAvble);
@@ -437,22 +430,11 @@ void AUK_30002::SetInfoCounters()
     m_eventsSummary->setCounterNumber(2, m_disablements);
     m_eventsSummary->setCounterNumber(3, m_walkTests);
     logCounters();
-    recountLogSoon();
-}
-
-// Counts, point names and zones come page by page during a synchronisation:
-// the log is read again once for the burst, at most SettleMs after its
-// first page, not for every page. The log's own signals restart the settle
-// time instead.
-void AUK_30002::recountLogSoon()
-{
-    if (!m_settleTimer->isActive())
-        m_settleTimer->start();
+    m_settleSignal.signalReceived();
 }
 
 void AUK_30002::recountLog()
 {
-    m_settleTimer->stop();
     updateWarningsCounter();
     setInformationText();
     if (m_outstandingModel->queryCount() == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DelaySignal.h"
 #include "core/SounderState.h"
 #include "core/TESKEnumHolder.h"
 #include "widgets/AUK_90001A.h"
@@ -9,7 +10,6 @@ class AUK_90004;
 class AUK_90006;
 class CustomLinks;
 class OutstandingEventsModel;
-class SC_Timer;
 class WarningsModel;
 
 // The home screen: the panel's counters, the most important outstanding
@@ -90,7 +90,6 @@ private:
     void showDisconnectionFault(bool show);
     void setMessage(int row, const char *key);
     void loggedOut();
-    void recountLogSoon();
     void recountLog();
     void logCounters();
 
@@ -113,7 +112,12 @@ private:
     int m_userLevel = 0;
     OutstandingEventsModel *m_outstandingModel;
     WarningsModel *m_warningsModel;
-    SC_Timer *m_settleTimer;
+    // Counts, point names, zones and the log's own changes come in streams
+    // (page by page during a synchronisation, event by event during a fire):
+    // the log is read again once per SettleMs at most, and never later than
+    // SettleMs after the first change not yet shown, however long the
+    // stream lasts.
+    DelaySignal m_settleSignal;
     int m_faults = 0;
     int m_warnings = 0;
     int m_disablements = 0;

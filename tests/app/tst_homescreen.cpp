@@ -123,7 +123,9 @@ private slots:
     void countersAndWarnings();
     void messages_data();
     void messages();
-    void oneRefreshAfterTheLastEventLogSignal();
+    void theFirstEventLogSignalStartsTheSettleTime();
+    void aSteadyStreamIsShownWithinTheSettleTime_data();
+    void aSteadyStreamIsShownWithinTheSettleTime();
     void syncPagesReadTheLogOncePerSettleTime();
     void fireTestPointOnBusAddressOne();
     void linkChangeKeepsTheLevelsButtons();
@@ -305,7 +307,9 @@ void tst_HomeScreen::messages()
         QCOMPARE(cell(messages, row, 0), rows.at(row));
 }
 
-void tst_HomeScreen::oneRefreshAfterTheLastEventLogSignal()
+// A signal within the settle time rides on the refresh already due: it
+// does not push that refresh away.
+void tst_HomeScreen::theFirstEventLogSignalStartsTheSettleTime()
 {
     AUK_30002 home(1, 1);
     QTableWidget *counters = table(home, "countersTableWidget");
@@ -319,10 +323,61 @@ void tst_HomeScreen::oneRefreshAfterTheLastEventLogSignal()
     emit log->updatedWarnings();
     m_clock.advance(2000);
     emit log->outstandingEventsUpdated();
-    m_clock.advance(2999);
+    m_clock.advance(AUK_30002::SettleMs - 2000 - 1);
     QCOMPARE(cell(counters, 1, 1), QString());
     m_clock.advance(1);
     QCOMPARE(cell(counters, 1, 1), QStringLiteral("0001"));
+    QVERIFY(log->clearTable(QStringLiteral("EventLog")));
+}
+
+void tst_HomeScreen::aSteadyStreamIsShownWithinTheSettleTime_data()
+{
+    QTest::addColumn<QString>("inTurn");
+    QTest::newRow("warnings") << "w";
+    QTest::newRow("outstanding events") << "o";
+    QTest::newRow("both in turn") << "wo";
+}
+
+// Warnings that keep coming faster than the settle time: each is counted
+// on the screen at most one settle time after it came, however long the
+// stream lasts.
+void tst_HomeScreen::aSteadyStreamIsShownWithinTheSettleTime()
+{
+    QFETCH(QString, inTurn);
+    AUK_30002 home(1, 1);
+    QTableWidget *counters = table(home, "countersTableWidget");
+    EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    constexpr int ChangeMs = AUK_30002::SettleMs * 2 / 3;
+    constexpr int StepMs = 100;
+    int made = 0;
+    for (int now = 0; now < 5 * AUK_30002::SettleMs; now += StepMs) {
+        if (now % ChangeMs == 0) {
+            EventLog::EventData warning;
+            warning.seqNo = EventLog::SeqNum_t(10 + made);
+            warning.channelAddr = quint8(1 + made);
+            // Not 0, the fire reset's code here: a reset would restore them all.
+            warning.eventCode = 100;
+            warning.eventCat = 6;
+            warning.acceptStatus = 3;
+            QVERIFY(log->insertData(&warning, false));
+            if (inTurn.at(made % inTurn.size()) == QLatin1Char('w'))
+                emit log->updatedWarnings();
+            else
+                emit log->outstandingEventsUpdated();
+            ++made;
+        }
+        m_clock.advance(StepMs);
+        const int shown = cell(counters, 1, 1).toInt();
+        QVERIFY(shown <= made);
+        // Warning k (from 0) came at k * ChangeMs; the first not shown is
+        // the one numbered shown.
+        if (shown < made) {
+            const int late = now + StepMs - shown * ChangeMs;
+            QVERIFY2(
+                late <= AUK_30002::SettleMs,
+                qPrintable(QStringLiteral("at %1 ms warning %2 is %3 ms late").arg(now + StepMs).arg(shown).arg(late)));
+        }
+    }
     QVERIFY(log->clearTable(QStringLiteral("EventLog")));
 }
 

@@ -430,6 +430,49 @@ private slots:
         QCOMPARE(settled.count(), 3);
     }
 
+    // A screen refills its list each time its points change. Refills that
+    // keep coming faster than the refresh period must not hold the refresh
+    // back: the centred card shows its point as it was at most one period
+    // ago.
+    void refillsDoNotHoldTheInformationRefreshBack()
+    {
+        constexpr int PeriodMs = 3000;
+        constexpr int ChangeMs = PeriodMs * 2 / 3;
+        constexpr int StepMs = 100;
+        constexpr int ValueRole = Qt::UserRole + 1;
+        FakeClock clock;
+        QStandardItemModel model;
+        int shown = -1;
+        AUK_90022 view(window());
+        const auto refill = [&](int value) {
+            view.detachModel(&model);
+            fillCards(model, cards(3, EventCard));
+            model.setData(model.index(0, 0), value, ValueRole);
+            view.setModel(&model, nullptr, true);
+            view.listView()->doItemsLayout();
+        };
+        refill(0);
+        connect(&view, &AUK_90022::itemChangedSettlePeriodExpired, &view,
+                [&shown](const QModelIndex &index) { shown = index.data(ValueRole).toInt(); });
+        view.startInformationRefreshTimer();
+        QCOMPARE(shown, 0);
+        int latest = 0;
+        for (int now = 0; now < 5 * PeriodMs; now += StepMs) {
+            if (now > 0 && now % ChangeMs == 0)
+                refill(++latest);
+            clock.advance(StepMs);
+            QVERIFY(shown <= latest);
+            // Value k came at k * ChangeMs; the first not shown is shown + 1.
+            if (shown < latest) {
+                const int late = now + StepMs - (shown + 1) * ChangeMs;
+                QVERIFY2(
+                    late <= PeriodMs,
+                    qPrintable(
+                        QStringLiteral("at %1 ms value %2 is %3 ms late").arg(now + StepMs).arg(shown + 1).arg(late)));
+            }
+        }
+    }
+
     void theEventViewHidesItsCounterAndReportsTaps()
     {
         FakeClock clock;
