@@ -1,6 +1,7 @@
 #include "widgets/TextFit.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QRect>
 #include <QRegularExpression>
 #include <QStringList>
@@ -16,8 +17,12 @@ bool fits(const QFont &font, const QStringList &lines, const QSize &room)
     const QFontMetrics metrics(font);
     if (lines.size() * metrics.lineSpacing() - metrics.leading() > room.height() && lines.size() > 1)
         return false;
+    // Measured as the label lays the line out, to the fraction of a pixel:
+    // a line that the whole pixels call a fit by a fraction is cut short
+    // with "…" when it is drawn.
+    const QFontMetricsF exact(font);
     return std::all_of(lines.cbegin(), lines.cend(),
-                       [&](const QString &line) { return metrics.horizontalAdvance(line) <= room.width(); });
+                       [&](const QString &line) { return exact.horizontalAdvance(line) <= room.width(); });
 }
 
 bool wrapsInto(const QFont &font, const QString &text, const QSize &room, Qt::Alignment vertical)

@@ -140,6 +140,8 @@ private slots:
     void fireStoredAfterTheScreenOpenedOnItIsShownAtOnce();
     void fireStreamIsNeverASettleBehind();
     void firstFireOfAZonePushedOutOfTheWindow();
+    void pointNameWholeInItsBox_data();
+    void pointNameWholeInItsBox();
     void softKeysFollowTheLinkAndTheConfiguration();
     void preloadedSkinsOutliveAFireScreen_data();
     void preloadedSkinsOutliveAFireScreen();
@@ -590,6 +592,32 @@ void tst_FireScreen::firstFireOfAZonePushedOutOfTheWindow()
 
     QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("1 fire"));
     QCOMPARE(zoneLine(screen, "firstFireFilterButton"), QStringLiteral("Zone 2"));
+}
+
+// A point's name is drawn whole: one that fits the box only to the whole
+// pixel, not to its fraction, takes a smaller step rather than a cut.
+void tst_FireScreen::pointNameWholeInItsBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("fits at its size") << "Loading bay call point 5";
+    QTest::newRow("fits to the whole pixel only") << "Car park 1 sounder 18";
+    QTest::newRow("wraps") << "Underground car park level 2 ramp smoke detector 118";
+}
+
+void tst_FireScreen::pointNameWholeInItsBox()
+{
+    QFETCH(QString, name);
+    writeLog(100, {{101, 1}, {102, 2}});
+    ScriptedSite::setValue(ZoneNamesBucket, QStringLiteral("1|2|1"), QStringLiteral("Car park 1"));
+    PointTextCache::instance()->updatePointText(1, ChannelAddress(0, 1, 0), 102, name, 1);
+    EnglishTexts english;
+    AUK_30086 screen(1, false);
+    screen.show();
+    settleQueuedEvents();
+
+    const QLabel *last = screen.findChild<InfoPaneButton *>(QStringLiteral("lastFireFilterButton"))->valueLabel();
+    QVERIFY2(QString(last->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')).contains(name), qPrintable(last->text()));
+    QCOMPARE(WidgetShot::textProblems(&screen), QString());
 }
 
 // A fire can open the screen while the link is down (after a reconnection
