@@ -811,7 +811,9 @@ void tst_EventLogClient::registrationSequence()
 // the next historic event, and the log ends as it would have without the
 // fire going first, every event acknowledged once, each kind in the order
 // it came. A waiting event numbered as the fire (from before the
-// controller's numbers wrapped) never takes the fire's place.
+// controller's numbers wrapped) never takes the fire's place, nor do the
+// waiting events from before the wrap whose numbers the fire's window now
+// covers land in it.
 void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting_data()
 {
     QTest::addColumn<int>("fireSeqNo");
@@ -858,7 +860,8 @@ void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
         if (seqNo != fireSeqNo)
             expected << QStringLiteral("historic %1").arg(seqNo);
         acks << dataAck(0x55, quint16(seqNo), sc_LkEventLog::HistoricDataStatus);
-        stored << seqNo;
+        if (fireSeqNo > Historic || seqNo <= FireAfter || seqNo >= fireSeqNo)
+            stored << seqNo;
         if (seqNo == FireAfter) {
             expected << QStringLiteral("fire stored") << QStringLiteral("fire shown");
             acks << dataAck(1, quint16(fireSeqNo), sc_LkEventLog::LiveDataStatus);
