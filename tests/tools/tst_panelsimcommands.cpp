@@ -337,6 +337,14 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
     // Events raised without an engine are logged, to be sent later.
     QTest::newRow("event logged for later") << "eventlog raise fire"
                                             << "eventlog raised 1";
+    // The demo site's log starts with its six counted faults and three
+    // disablements.
+    QTest::newRow("fires of a log without any") << "eventlog fires"
+                                                << "eventlog-fires panel=1 reset=none since=9 count=0 fire-state=0";
+    QTest::newRow("fires of no panel") << "eventlog fires 9"
+                                       << "error no such panel: 9";
+    QTest::newRow("fires panel") << "eventlog fires x"
+                                 << "error usage: eventlog fires [panel 0-255]";
 }
 
 void tst_PanelSimCommands::errorsSayWhatIsWrong()

@@ -65,7 +65,7 @@ Site twoLoopSite()
 
 // What the emulator's controller services do with the engine's requests:
 // a log-on after a restart, a loop calibration as its answer counts it, a
-// walk test of a device kind.
+// walk test of a device kind; and the fires its log holds since a reset.
 class tst_PanelSimServices final : public QObject
 {
     Q_OBJECT
@@ -79,6 +79,7 @@ private slots:
     void calibrationStartsTheLoopsItsAnswerCounts();
     void walkTestStartsThePointsOfItsKind_data();
     void walkTestStartsThePointsOfItsKind();
+    void firesSinceTheLastResetInTheLogsOrder();
 
 private:
     // One packet of the engine, as the link would hand it over.
@@ -210,6 +211,70 @@ void tst_PanelSimServices::walkTestStartsThePointsOfItsKind()
     receive("gui-command",
             {{QStringLiteral("command"), WalkTestService::GuiCommand}, {QStringLiteral("trailing"), start}});
     QCOMPARE(reportedLines(), QStringList{QStringLiteral("walk-test start panel=1 mode=4 points=%1").arg(points)});
+}
+
+// The fires a panel's fire screen must name, from the log: those after the
+// panel's last reset, the other panels' resets ending none; the fires still
+// standing at this panel's reset are logged again after it; and the log's
+// order holds through the wrap of the numbers, in a log longer than they
+// are. The demo site, its link never connected: everything is only logged.
+void tst_PanelSimServices::firesSinceTheLastResetInTheLogsOrder()
+{
+    Controller controller(m_link, Site::demo());
+    SyncSession session(controller);
+    CommandInterpreter interpreter(controller, m_link, session);
+    EventLogService eventLog(controller);
+    eventLog.registerCommands(interpreter);
+    QSignalSpy reported(&eventLog, &EventLogService::reported);
+    const auto fires = [&](const QString &commands, const QString &query) {
+        for (const QString &command : commands.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            interpreter.enqueue(command);
+        reported.clear();
+        interpreter.enqueue(QStringLiteral("eventlog ") + query);
+        return reported.isEmpty() ? QStringLiteral("(nothing)") : reported.last().first().toString();
+    };
+    // Zones: panel 2's 1.4 in 20, panel 1's 1.1 in 13, panel 3's 2.4 in 12.
+    struct Step
+    {
+        const char *commands;
+        const char *query;
+        const char *line;
+    };
+    const Step steps[] = {
+        {"", "fires", "panel=1 reset=none since=0 count=0 fire-state=0"},
+        {"pointevent fire 2 1 4;pointevent fault 1 1 3;pointevent fire 1 1 1", "fires",
+         "panel=1 reset=none since=3 count=2 fire-state=1 first=2/1/4 first-zone=20 first-seq=1 after-first=2 "
+         "last=1/1/1 last-zone=13 last-seq=3"},
+        // Panel 2's reset (4) ends its fire's status, not its place here.
+        {"reset 2", "fires",
+         "panel=1 reset=none since=4 count=2 fire-state=1 first=2/1/4 first-zone=20 first-seq=1 after-first=3 "
+         "last=1/1/1 last-zone=13 last-seq=3"},
+        {"", "fires 2", "panel=2 reset=4 since=0 count=0 fire-state=1"},
+        // This panel's reset (5): the fault stands and is logged again (6).
+        {"reset", "fires", "panel=1 reset=5 since=1 count=0 fire-state=0"},
+        // Panel 3's fire (7) stands through the reset (8): after the fault
+        // (9), logged again (10).
+        {"pointevent fire 3 2 4;reset", "fires",
+         "panel=1 reset=8 since=2 count=1 fire-state=1 first=3/2/4 first-zone=12 first-seq=10 after-first=0 "
+         "last=3/2/4 last-zone=12 last-seq=10"},
+        // On through 65535 and 0: the fires numbered 65531 and 1, the log
+        // 65,537 events long.
+        {"eventlog raise fault 65520;pointevent fire 2 1 4;eventlog raise fault 5;pointevent fire 1 1 1", "fires",
+         "panel=1 reset=8 since=65529 count=3 fire-state=1 first=3/2/4 first-zone=12 first-seq=10 after-first=65527 "
+         "last=1/1/1 last-zone=13 last-seq=1"},
+        // Panel 3 was never reset: every fire of the log, the first and the
+        // last both numbered 1.
+        {"", "fires 3",
+         "panel=3 reset=none since=65537 count=6 fire-state=1 first=2/1/4 first-zone=20 first-seq=1 "
+         "after-first=65536 last=1/1/1 last-zone=13 last-seq=1"},
+    };
+    for (const Step &step : steps) {
+        QCOMPARE(fires(QLatin1String(step.commands), QLatin1String(step.query)),
+                 QStringLiteral("eventlog-fires ") + QLatin1String(step.line));
+    }
+    QCOMPARE(fires(QString(), QStringLiteral("fires 9")), QStringLiteral("error no such panel: 9"));
+    QCOMPARE(fires(QString(), QStringLiteral("fires 1 2")),
+             QStringLiteral("error usage: eventlog fires [panel 0-255]"));
 }
 
 QTEST_GUILESS_MAIN(tst_PanelSimServices)

@@ -118,9 +118,10 @@ void EventLogService::registerCommands(CommandInterpreter &interpreter)
         QStringLiteral("eventlog"),
         QStringLiteral(
             "raise <fire|fault|warning|disablement|restoral> [count 1-65535] [panel 0-255] | acks | resend | "
-            "accept <seqNo> | status"),
+            "accept <seqNo> | status | fires [panel]"),
         QStringLiteral("the controller's event log: raise events (sent live while connected), ask "
-                       "for acknowledgements, send again, accept, show what it holds"),
+                       "for acknowledgements, send again, accept, show what it holds, the fires "
+                       "logged since a panel's last fire reset (this panel's unless given)"),
         1, [this](const QStringList &arguments) { command(arguments); });
     interpreter.addCommand(QStringLiteral("pointevent"),
                            QStringLiteral("fire|fault|warning|disablement <panel> <loop> <point>"),
@@ -207,8 +208,22 @@ void EventLogService::command(const QStringList &arguments)
     } else if (verb == QLatin1String("status")) {
         emit reported(status());
         return;
+    } else if (verb == QLatin1String("fires")) {
+        firesCommand(arguments.mid(1));
+        return;
     }
     emit reported(QStringLiteral("error usage: eventlog %1").arg(arguments.join(QLatin1Char(' '))));
+}
+
+void EventLogService::firesCommand(const QStringList &arguments)
+{
+    int panel = m_controller.site().panelNode;
+    if (arguments.size() > 1 || (!arguments.isEmpty() && !parseByte(arguments.first(), panel))) {
+        emit reported(QStringLiteral("error usage: eventlog fires [panel 0-255]"));
+        return;
+    }
+    const QString fires = firesSinceReset(quint8(panel));
+    emit reported(fires.isEmpty() ? QStringLiteral("error no such panel: %1").arg(panel) : fires);
 }
 
 void EventLogService::raiseCommand(const QStringList &arguments)
@@ -449,6 +464,11 @@ bool EventLogService::isFire(const Event &event)
     return event.category == lookOf(Kind::Fire)->category;
 }
 
+bool EventLogService::isReset(const Event &event, quint8 panel) const
+{
+    return event.node == panel && event.eventCode == m_controller.site().resetEventCode && event.category == NoCategory;
+}
+
 bool EventLogService::isDisablement(const Event &event)
 {
     return event.category == lookOf(Kind::Disablement)->category;
@@ -598,6 +618,49 @@ QString EventLogService::status() const
         .arg(m_historicSent)
         .arg(m_historicAcknowledged)
         .arg(m_faults);
+}
+
+QString EventLogService::firesSinceReset(quint8 panel) const
+{
+    if (panel == SiteStatus::TotalsPanel || !m_controller.site().status.panel(panel))
+        return QString();
+    // The log's order is the controller's: the sequence numbers wrap, and a
+    // log longer than the numbers holds each of them more than once.
+    int reset = m_log.size() - 1;
+    while (reset >= 0 && !isReset(m_log.at(reset), panel))
+        --reset;
+    int first = -1;
+    int last = -1;
+    int count = 0;
+    for (int i = reset + 1; i < m_log.size(); ++i) {
+        if (!isFire(m_log.at(i)))
+            continue;
+        ++count;
+        if (first < 0)
+            first = i;
+        last = i;
+    }
+    const bool fireStands = (m_controller.site().status.statusWord & SiteStatus::FireBit) != 0;
+    QString line = QStringLiteral("eventlog-fires panel=%1 reset=%2 since=%3 count=%4 fire-state=%5")
+                       .arg(panel)
+                       .arg(reset < 0 ? QStringLiteral("none") : QString::number(m_log.at(reset).seqNo))
+                       .arg(m_log.size() - 1 - reset)
+                       .arg(count)
+                       .arg(fireStands ? 1 : 0);
+    const auto describe = [this](const char *which, int index) {
+        const Event &fire = m_log.at(index);
+        return QStringLiteral(" %1=%2/%3/%4 %1-zone=%5 %1-seq=%6")
+            .arg(QLatin1String(which))
+            .arg(fire.node)
+            .arg(fire.loop)
+            .arg(fire.point)
+            .arg(fire.zone)
+            .arg(fire.seqNo);
+    };
+    if (count > 0)
+        line += describe("first", first) + QStringLiteral(" after-first=%1").arg(m_log.size() - 1 - first)
+                + describe("last", last);
+    return line;
 }
 
 void EventLogService::onReceived(const QString &kind, const QVariantMap &fields, const LkMessage &message)

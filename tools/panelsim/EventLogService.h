@@ -64,6 +64,12 @@ public:
     // Another panel accepted the event: the log manager tells the engine.
     bool acceptRemotely(quint16 seqNo);
     QString status() const;
+    // The fire events logged since the panel's last fire reset, in the log's
+    // order (through the wrap of the numbers): how many, the first and the
+    // last, how many events were logged since the reset and since the first
+    // fire, and whether the controller's fire status stands. One line,
+    // "eventlog-fires ...". Empty for a panel the site does not have.
+    QString firesSinceReset(quint8 panel) const;
 
 signals:
     void reported(const QString &line);
@@ -100,6 +106,7 @@ private:
     void pointCommand(const QStringList &arguments);
     void raiseCommand(const QStringList &arguments);
     void nodeFaultCommand(const QStringList &arguments);
+    void firesCommand(const QStringList &arguments);
     // The active event of a kind, with its code, category and priority.
     static void makeActive(Event &event, Kind kind);
     // The event that restores an active one.
@@ -112,6 +119,7 @@ private:
     // Sends every standing fire and fault again as a new live event.
     void reportStandingEvents();
     static bool isFire(const Event &event);
+    bool isReset(const Event &event, quint8 panel) const;
     static bool isDisablement(const Event &event);
     // Switches off the fire outputs that no standing fire keeps lit.
     void switchOffFireOutputs();

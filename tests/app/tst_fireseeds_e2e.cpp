@@ -1,0 +1,903 @@
+#include "InProcessEngine.h"
+#include "NamedChild.h"
+#include "PanelSimProcess.h"
+#include "Site.h"
+#include "WaitUntil.h"
+#include "eventlog/HistoricEventsSynchronizer.h"
+#include "link/SyncClient.h"
+#include "screens/status/AUK_30086.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
+#include "widgets/InfoPaneButton.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <signal.h>
+#include <sys/types.h>
+
+namespace {
+
+// Each seed plays about 200 steps; its own process runs its own engine, so
+// the three run side by side, each on a session bus of its own.
+constexpr quint32 Seeds[] = {1001, 2002, 3003};
+constexpr int Steps = 200;
+constexpr quint8 ThisPanel = 1;
+constexpr quint8 LoopKind = 12;
+// The log's numbers run 1 to 65535, then 0 on.
+constexpr int Numbers = 65536;
+// The fire screen names the fires of the newest 10,000 sequence numbers. A
+// fire further back than that from the newest event has left the screen,
+// and a fire just at that edge may or may not be there: the screen is
+// compared with the controller's log only while the first fire since the
+// reset lies well inside the newest numbers, and otherwise checked for what
+// always holds (fire screen up while a fire stands, no "0 fires", a first
+// fire shown). Floods come before fires or are restored before the reset
+// that follows them, so most steps compare.
+constexpr int SurelyInWindow = 9990;
+// A live flood and the restoral of it, more than the window: the reset of
+// this panel after them finds its log incomplete and is refused.
+constexpr int BigFlood = 10100;
+// The screen shows a change at most 3000 ms after it; the rest is for a
+// busy machine.
+constexpr int ScreenMs = 6000;
+// A wait for the controller's log to reach the engine lasts while the engine
+// takes events; it gives up when nothing has moved for this long.
+constexpr int StalledMs = 60000;
+// What a seed may take, at most: the whole run is stopped before CTest
+// stops it (TIMEOUT 300, three times that).
+constexpr int SeedMs = 840000;
+const QString Prefix = QStringLiteral("fireseeds ");
+
+quint32 s_seed = 0;
+
+// Lines a seed's process prints for the one that started it.
+void say(const QString &line)
+{
+    std::fputs(qPrintable(Prefix + line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+struct LoopPoint
+{
+    quint8 panel;
+    quint8 loop;
+    quint8 point;
+};
+
+QVector<LoopPoint> demoPoints()
+{
+    QVector<LoopPoint> points;
+    const Site site = Site::demo();
+    for (const SitePanel &panel : site.configuration.panels) {
+        for (const SiteChannel &channel : panel.channels) {
+            if (channel.kind != LoopKind)
+                continue;
+            for (const SitePoint &point : channel.points)
+                points.append({panel.number, channel.address, point.point});
+        }
+    }
+    return points;
+}
+
+// The zone and point names of a configured point, as the site names them.
+QStringList namesOf(quint8 panel, quint8 loop, quint8 point)
+{
+    const Site site = Site::demo();
+    for (const SitePanel &sitePanel : site.configuration.panels) {
+        for (const SiteChannel &channel : sitePanel.channels) {
+            if (sitePanel.number != panel || channel.kind != LoopKind || channel.address != loop)
+                continue;
+            for (const SitePoint &sitePoint : channel.points) {
+                if (sitePoint.point == point)
+                    return {site.texts.zoneNames.value(sitePoint.zone).first, site.texts.pointName(sitePoint).first};
+            }
+        }
+    }
+    return {};
+}
+
+// The fields of an emulator line ("eventlog-status log=12 live-pending=0").
+QMap<QString, QString> fieldsOf(const QString &line)
+{
+    static const QRegularExpression field(QStringLiteral("(\\S+)=(\\S+)"));
+    QMap<QString, QString> fields;
+    for (auto it = field.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        fields.insert(match.captured(1), match.captured(2));
+    }
+    return fields;
+}
+
+// The steps of a seed, as the emulator's commands, each step a few. The
+// picker keeps what the controller will hold - its standing events, in the
+// order it reports them again, and the length of its log - so that a
+// restoral restores only faults, a flood can be restored before a reset,
+// and the log is made longer than its numbers once.
+class StepPicker final
+{
+public:
+    struct Step
+    {
+        QStringList commands;
+        // The controller's log length once the step is done.
+        qint64 logged;
+    };
+
+    explicit StepPicker(quint32 seed)
+        : m_random(seed)
+        , m_points(demoPoints())
+    {
+        // The controller's start logs each panel's counted faults, then its
+        // disablements.
+        const Site site = Site::demo();
+        for (const SitePanelStatus &panel : site.status.panels) {
+            if (panel.panel == SiteStatus::TotalsPanel)
+                continue;
+            standing(Kind::Fault, panel.panel, site.status.count(panel.panel, "faults"));
+            standing(Kind::Disablement, panel.panel, site.status.count(panel.panel, "disablements"));
+        }
+        m_started = m_active.size();
+        m_logged = m_active.size();
+    }
+
+    QVector<Step> plan(int steps)
+    {
+        QVector<Step> plan;
+        const int flood = 90 + int(m_random.bounded(20));
+        const int wrap = 160 + int(m_random.bounded(15));
+        for (int i = 0; i < steps; ++i) {
+            QStringList commands;
+            if (i == flood)
+                commands = faults(BigFlood, ThisPanel);
+            else if (i == flood + 1)
+                commands = restorals(trailingFaults());
+            else if (i == flood + 2)
+                commands = fires();
+            else if (i == flood + 3)
+                commands = resetOf(ThisPanel);
+            else if (i == wrap)
+                commands = longerThanTheNumbers();
+            else
+                commands = picked();
+            plan.append({commands, m_logged});
+        }
+        return plan;
+    }
+
+private:
+    enum class Kind { Fault, Fire, Disablement };
+    struct Standing
+    {
+        Kind kind;
+        quint8 panel;
+    };
+    using Make = QStringList (StepPicker::*)();
+    struct Pick
+    {
+        int weight;
+        Make make;
+    };
+
+    QStringList picked()
+    {
+        static const Pick picks[] = {
+            {8, &StepPicker::fires},       {4, &StepPicker::resetOfThisPanel}, {5, &StepPicker::resetOfAnother},
+            {22, &StepPicker::someFaults}, {4, &StepPicker::manyFaults},       {12, &StepPicker::someRestorals},
+            {4, &StepPicker::linkLoss},    {1, &StepPicker::reconnection},
+        };
+        int total = 0;
+        for (const Pick &pick : picks)
+            total += pick.weight;
+        for (;;) {
+            int at = int(m_random.bounded(total));
+            for (const Pick &pick : picks) {
+                if (at < pick.weight) {
+                    QStringList commands = (this->*pick.make)();
+                    if (!commands.isEmpty())
+                        return commands;
+                    break;
+                }
+                at -= pick.weight;
+            }
+        }
+    }
+
+    LoopPoint anyPoint() { return m_points.at(int(m_random.bounded(m_points.size()))); }
+
+    void standing(Kind kind, quint8 panel, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_active.append({kind, panel});
+    }
+
+    QString fire()
+    {
+        const LoopPoint point = anyPoint();
+        standing(Kind::Fire, point.panel, 1);
+        ++m_logged;
+        return QStringLiteral("pointevent fire %1 %2 %3").arg(point.panel).arg(point.loop).arg(point.point);
+    }
+
+    QStringList fires()
+    {
+        QStringList commands;
+        for (int n = 1 + int(m_random.bounded(3)); n > 0; --n)
+            commands << fire();
+        return commands;
+    }
+
+    QStringList faults(int count, quint8 panel)
+    {
+        standing(Kind::Fault, panel, count);
+        m_logged += count;
+        return {QStringLiteral("eventlog raise fault %1 %2").arg(count).arg(panel)};
+    }
+
+    quint8 anyPanel() { return quint8(1 + m_random.bounded(3)); }
+
+    QStringList someFaults() { return faults(1 + int(m_random.bounded(40)), anyPanel()); }
+
+    // About a thousand standing faults at most: each reset of this panel
+    // reports them all again.
+    QStringList manyFaults()
+    {
+        if (standingFaults() > 600)
+            return {};
+        return faults(200 + int(m_random.bounded(400)), anyPanel());
+    }
+
+    int standingFaults() const
+    {
+        return int(std::count_if(m_active.cbegin(), m_active.cend(),
+                                 [](const Standing &event) { return event.kind == Kind::Fault; }));
+    }
+
+    // The faults raised since the start on top of the standing events: what
+    // a restoral may restore without ending a fire's event.
+    int trailingFaults() const
+    {
+        int count = 0;
+        for (int i = m_active.size() - 1; i >= m_started && m_active.at(i).kind == Kind::Fault; --i)
+            ++count;
+        return count;
+    }
+
+    QStringList restorals(int count)
+    {
+        if (count <= 0)
+            return {};
+        m_active.resize(m_active.size() - count);
+        m_logged += count;
+        return {QStringLiteral("eventlog raise restoral %1").arg(count)};
+    }
+
+    QStringList someRestorals()
+    {
+        const int trailing = trailingFaults();
+        return trailing == 0 ? QStringList() : restorals(1 + int(m_random.bounded(qMin(trailing, 200))));
+    }
+
+    // The panel's reset ends its fires; this panel's reports every standing
+    // fire and fault again.
+    QStringList resetOf(quint8 panel)
+    {
+        m_active.erase(
+            std::remove_if(m_active.begin(), m_active.end(),
+                           [panel](const Standing &event) { return event.kind == Kind::Fire && event.panel == panel; }),
+            m_active.end());
+        ++m_logged;
+        if (panel == ThisPanel) {
+            m_logged += std::count_if(m_active.cbegin(), m_active.cend(),
+                                      [](const Standing &event) { return event.kind != Kind::Disablement; });
+            return {QStringLiteral("reset")};
+        }
+        return {QStringLiteral("reset %1").arg(panel)};
+    }
+
+    QStringList resetOfThisPanel() { return resetOf(ThisPanel); }
+    QStringList resetOfAnother() { return resetOf(quint8(2 + m_random.bounded(2))); }
+
+    // Every fetch after the log has grown longer than its numbers brings all
+    // of it: one more at most.
+    bool mayFetchAgain()
+    {
+        if (m_logged <= Numbers)
+            return true;
+        if (m_fetchesOfTheLongLog == 0)
+            return false;
+        --m_fetchesOfTheLongLog;
+        return true;
+    }
+
+    // What the controller logs while the link is down reaches the engine in
+    // the fetch that follows the next synchronisation.
+    QStringList linkLoss()
+    {
+        if (!mayFetchAgain())
+            return {};
+        QStringList commands{QStringLiteral("disconnect")};
+        for (int n = 1 + int(m_random.bounded(3)); n > 0; --n) {
+            switch (m_random.bounded(4)) {
+            case 0:
+                commands << fire();
+                break;
+            case 1:
+                commands << someFaults();
+                break;
+            case 2:
+                commands << resetOfThisPanel();
+                break;
+            default:
+                commands << resetOfAnother();
+            }
+        }
+        return commands << QStringLiteral("connect") << QStringLiteral("sync");
+    }
+
+    QStringList reconnection()
+    {
+        if (!mayFetchAgain())
+            return {};
+        return {QStringLiteral("reconnect"), QStringLiteral("sync")};
+    }
+
+    // With the link down the numbers run past 65535 and on until the log
+    // holds more events than there are numbers; a reset and a fire follow,
+    // and the fetch brings the events of both laps under the same numbers.
+    QStringList longerThanTheNumbers()
+    {
+        const int each = int(qMax<qint64>(100, (Numbers + 1000 - m_logged + 1) / 2));
+        QStringList commands{QStringLiteral("disconnect")};
+        commands << faults(each, anyPanel()) << restorals(each) << resetOfThisPanel() << fire();
+        return commands << QStringLiteral("connect") << QStringLiteral("sync");
+    }
+
+    QRandomGenerator m_random;
+    const QVector<LoopPoint> m_points;
+    // The controller's standing events, in the order it reports them again.
+    QVector<Standing> m_active;
+    int m_started = 0;
+    qint64 m_logged = 0;
+    int m_fetchesOfTheLongLog = 1;
+};
+
+// What the controller's log says the fire screen names.
+struct Oracle
+{
+    QString line;
+    int count = 0;
+    bool fireStands = false;
+    bool comparable = false;
+    LoopPoint first{};
+    LoopPoint last{};
+
+    static std::optional<Oracle> parse(const QString &line)
+    {
+        const QMap<QString, QString> fields = fieldsOf(line);
+        Oracle oracle;
+        oracle.line = line;
+        bool ok = false;
+        oracle.count = fields.value(QStringLiteral("count")).toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        oracle.fireStands = fields.value(QStringLiteral("fire-state")) == QLatin1String("1");
+        const int afterFirst = fields.value(QStringLiteral("after-first")).toInt();
+        oracle.comparable = oracle.count == 0 || afterFirst < SurelyInWindow;
+        const auto point = [&fields](const QString &name) {
+            const QStringList parts = fields.value(name).split(QLatin1Char('/'));
+            return parts.size() == 3 ? LoopPoint{quint8(parts.at(0).toUInt()), quint8(parts.at(1).toUInt()),
+                                                 quint8(parts.at(2).toUInt())}
+                                     : LoopPoint{};
+        };
+        oracle.first = point(QStringLiteral("first"));
+        oracle.last = point(QStringLiteral("last"));
+        return oracle;
+    }
+};
+
+// What the user sees: the page on top and, with the fire screen there, its
+// three boxes.
+struct Screen
+{
+    QString pages;
+    bool fireActive = false;
+    bool fireScreenOnTop = false;
+    bool homeScreenOnTop = false;
+    QString count;
+    QString first;
+    QString last;
+
+    static Screen now()
+    {
+        Screen screen;
+        PageStack *stack = PageStack::instance();
+        screen.pages = stack->pageNames().join(QLatin1Char(' '));
+        screen.fireActive = SystemState::instance()->isFireActive();
+        screen.fireScreenOnTop = stack->isTopPage(QStringLiteral("AUK_30086"));
+        screen.homeScreenOnTop = stack->isTopPage(QStringLiteral("AUK_30002"));
+        const auto screens = stack->findChildren<AUK_30086 *>();
+        if (screen.fireScreenOnTop && !screens.isEmpty()) {
+            const AUK_30086 *fires = screens.last();
+            screen.count = namedChild<InfoPaneButton>(fires, "zonesInFireFilterButton")->buttonValue();
+            screen.first = namedChild<InfoPaneButton>(fires, "firstFireFilterButton")->buttonValue();
+            screen.last = namedChild<InfoPaneButton>(fires, "lastFireFilterButton")->buttonValue();
+        }
+        return screen;
+    }
+
+    QString describe() const
+    {
+        const auto quoted = [](QString text) {
+            return QLatin1Char('"') + text.replace(QLatin1Char('\n'), QLatin1String(" | ")) + QLatin1Char('"');
+        };
+        return QStringLiteral("pages=[%1] fire=%2 count=%3 first=%4 last=%5")
+            .arg(pages, fireActive ? QStringLiteral("on") : QStringLiteral("off"), quoted(count), quoted(first),
+                 quoted(last));
+    }
+
+    // What must hold whenever the fire screen is up while a fire stands.
+    QString brokenRule() const
+    {
+        if (!fireScreenOnTop || !fireActive)
+            return QString();
+        if (count.startsWith(QLatin1String("0 ")))
+            return QStringLiteral("\"0 fires\" while a fire stands");
+        if (!count.isEmpty() && first.trimmed().isEmpty())
+            return QStringLiteral("no first fire beside a count of fires");
+        return QString();
+    }
+};
+
+// The count as the screen words it, in English or, without the engine's
+// translations, by the text's key.
+bool countShows(const QString &shown, int count)
+{
+    const QString word = shown.section(QLatin1Char(' '), 1);
+    return shown.section(QLatin1Char(' '), 0, 0) == QString::number(count)
+           && (word == QLatin1String(count == 1 ? "fire" : "fires") || word == QLatin1String("_FIRES_FIREINFO"));
+}
+
+// Why a fire box does not show the point: empty when it does. The address
+// ends with the loop's letter and the point's number ("A068": loop 1,
+// point 68).
+QString fireBoxMismatch(const char *box, const QString &shown, const LoopPoint &point)
+{
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    const QStringList names = namesOf(point.panel, point.loop, point.point);
+    const QString address = QStringLiteral("%1%2")
+                                .arg(QChar(QLatin1Char('A').unicode() + point.loop - 1))
+                                .arg(point.point, 3, 10, QLatin1Char('0'));
+    if (lines.size() == 3 && lines.first().section(QLatin1Char(' '), -1) == address && lines.mid(1) == names)
+        return QString();
+    return QStringLiteral("%1 fire is not %2/%3/%4 (%5, %6)")
+        .arg(QLatin1String(box))
+        .arg(point.panel)
+        .arg(point.loop)
+        .arg(point.point)
+        .arg(address, names.join(QLatin1String(", ")));
+}
+
+// Why the screen does not show what the controller's log says: empty when
+// it does.
+QString mismatch(const Oracle &oracle, const Screen &screen)
+{
+    if (!oracle.fireStands) {
+        if (screen.fireActive || !screen.homeScreenOnTop)
+            return QStringLiteral("no fire stands, yet the home screen is not on top");
+        return QString();
+    }
+    if (!screen.fireActive || !screen.fireScreenOnTop)
+        return QStringLiteral("a fire stands, yet the fire screen is not on top");
+    const QString rule = screen.brokenRule();
+    if (!rule.isEmpty())
+        return rule;
+    if (!oracle.comparable)
+        return QString();
+    if (oracle.count == 0)
+        return QStringLiteral("a fire stands with none logged since the reset (the steps' fault)");
+    if (!countShows(screen.count, oracle.count))
+        return QStringLiteral("the count is not %1").arg(oracle.count);
+    QString wrong = fireBoxMismatch("first", screen.first, oracle.first);
+    if (wrong.isEmpty() && oracle.count > 1)
+        wrong = fireBoxMismatch("last", screen.last, oracle.last);
+    return wrong;
+}
+
+} // namespace
+
+// One seed's run, the engine in this process: after each step the engine
+// has taken everything the controller sent, and the fire screen shows the
+// fires the controller's log holds since this panel's last reset.
+class tst_FireSeedRun final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void stepsOfTheSeed();
+
+private:
+    bool runCommand(const QString &command, QString *why);
+    bool settle(qint64 logged, QString *why);
+    // The emulator's answer to a query, asked for now; empty without one.
+    QString ask(const QString &query, const QString &answer);
+    int waitForExactLine(const QString &line, int from, int timeoutMs = 30000);
+    // Waits for done() while progress() keeps changing.
+    bool waitWhileProgressing(const std::function<bool()> &done, const std::function<QString()> &progress);
+    QString report(int step, const QVector<StepPicker::Step> &steps, const QString &why) const;
+    // What the screen shows now; the first broken rule is kept.
+    Screen sample();
+
+    PanelSimProcess &m_controller = InProcessEngine::controller();
+    QString m_brokenRule;
+};
+
+QString tst_FireSeedRun::ask(const QString &query, const QString &answer)
+{
+    const int from = m_controller.lineCount();
+    m_controller.command(query);
+    const int line = m_controller.waitForLineWithEvents(answer, from);
+    return line < 0 ? QString() : m_controller.lines().at(line);
+}
+
+int tst_FireSeedRun::waitForExactLine(const QString &line, int from, int timeoutMs)
+{
+    int found = -1;
+    waitUntil(
+        [&] {
+            const QStringList lines = m_controller.lines();
+            for (int i = from; i < lines.size() && found < 0; ++i) {
+                if (lines.at(i) == line)
+                    found = i;
+            }
+            return found >= 0;
+        },
+        timeoutMs);
+    return found;
+}
+
+bool tst_FireSeedRun::waitWhileProgressing(const std::function<bool()> &done, const std::function<QString()> &progress)
+{
+    QString last = progress();
+    QElapsedTimer still;
+    still.start();
+    while (!done()) {
+        if (still.hasExpired(StalledMs))
+            return false;
+        QTest::qWait(100);
+        sample();
+        const QString now = progress();
+        if (now != last) {
+            last = now;
+            still.restart();
+        }
+    }
+    return true;
+}
+
+Screen tst_FireSeedRun::sample()
+{
+    const Screen shown = Screen::now();
+    const QString rule = shown.brokenRule();
+    if (!rule.isEmpty() && m_brokenRule.isEmpty())
+        m_brokenRule = rule + QStringLiteral(" (screen: %1)").arg(shown.describe());
+    return shown;
+}
+
+void tst_FireSeedRun::initTestCase()
+{
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("sync"));
+    const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
+    QVERIFY2(done >= 0 && m_controller.lines().at(done) == QLatin1String("sync done status=0"),
+             qPrintable(m_controller.lines().join('\n')));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("eventlog deregistered"), done, 120000) >= 0);
+    m_controller.command(QStringLiteral("eventlog acks"));
+    QVERIFY(waitUntil([] { return SyncClient::instance()->isEventAckEnabled(); }));
+    QVERIFY(waitUntil([] { return PageStack::instance()->isTopPage(QStringLiteral("AUK_30002")); }));
+}
+
+bool tst_FireSeedRun::runCommand(const QString &command, QString *why)
+{
+    const int from = m_controller.lineCount();
+    m_controller.command(command);
+    const QString verb = command.section(QLatin1Char(' '), 0, 0);
+    if (verb == QLatin1String("disconnect")) {
+        if (waitForExactLine(QStringLiteral("disconnected"), from) >= 0
+            && waitUntil([] { return !SyncClient::instance()->isLinkUp(); }))
+            return true;
+        *why = QStringLiteral("the link stayed up");
+        return false;
+    }
+    if (verb == QLatin1String("connect") || verb == QLatin1String("reconnect")) {
+        if (waitForExactLine(QStringLiteral("connected"), from) >= 0
+            && waitUntil([] { return SyncClient::instance()->isLinkUp(); }))
+            return true;
+        *why = QStringLiteral("the link did not come up");
+        return false;
+    }
+    if (verb == QLatin1String("sync")) {
+        const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
+        if (done < 0 || m_controller.lines().at(done) != QLatin1String("sync done status=0")) {
+            *why = QStringLiteral("the synchronisation did not end well");
+            return false;
+        }
+        // The engine fetches the controller's log once synchronised.
+        if (m_controller.waitForLineWithEvents(QStringLiteral("eventlog registered"), done) < 0) {
+            *why = QStringLiteral("no fetch of the log after the synchronisation");
+            return false;
+        }
+        const auto acked = [this] {
+            return fieldsOf(ask(QStringLiteral("eventlog status"), QStringLiteral("eventlog-status")))
+                .value(QStringLiteral("historic-acked"));
+        };
+        if (!waitWhileProgressing(
+                [this, done] {
+                    return m_controller.waitForLineWithEvents(QStringLiteral("eventlog deregistered"), done, 0) >= 0;
+                },
+                acked)) {
+            *why = QStringLiteral("the fetch of the log stalled");
+            return false;
+        }
+        return true;
+    }
+    const QString expected =
+        verb == QLatin1String("reset") ? QStringLiteral("eventlog reset") : QStringLiteral("eventlog raised");
+    if (m_controller.waitForLineWithEvents(expected, from) < 0) {
+        *why = QStringLiteral("the emulator did not say \"%1\"").arg(expected);
+        return false;
+    }
+    return true;
+}
+
+// The engine has taken whatever the controller sent it: every live event is
+// acknowledged, and no fetch of the log is under way.
+bool tst_FireSeedRun::settle(qint64 logged, QString *why)
+{
+    QString line;
+    QMap<QString, QString> status;
+    const auto progress = [this, &line, &status] {
+        line = ask(QStringLiteral("eventlog status"), QStringLiteral("eventlog-status"));
+        status = fieldsOf(line);
+        return status.value(QStringLiteral("live-acked")) + QLatin1Char('/')
+               + status.value(QStringLiteral("historic-acked"));
+    };
+    const bool settled = waitWhileProgressing(
+        [&status] {
+            return status.value(QStringLiteral("live-pending")) == QLatin1String("0")
+                   && !EventLog::HistoricEventsSynchronizer::instance()->isRunning();
+        },
+        progress);
+    if (!settled) {
+        *why = QStringLiteral("the engine stopped taking the controller's events: %1").arg(line);
+        return false;
+    }
+    if (status.value(QStringLiteral("log")).toLongLong() != logged) {
+        *why = QStringLiteral("the controller's log holds %1 events, the steps expected %2 (the steps' fault)")
+                   .arg(status.value(QStringLiteral("log")))
+                   .arg(logged);
+        return false;
+    }
+    if (status.value(QStringLiteral("faults")) != QLatin1String("0")) {
+        *why = QStringLiteral("the controller saw the engine get the event log wrong: %1")
+                   .arg(m_controller.lines().filter(QStringLiteral("eventlog fault")).join(QLatin1String("; ")));
+        return false;
+    }
+    return true;
+}
+
+QString tst_FireSeedRun::report(int step, const QVector<StepPicker::Step> &steps, const QString &why) const
+{
+    QStringList lines{
+        QStringLiteral("FAIL seed=%1 step=%2/%3: %4").arg(s_seed).arg(step + 1).arg(steps.size()).arg(why),
+        QStringLiteral("  reproduce: the engine and panelsim started and synchronised, \"eventlog "
+                       "acks\", then each step's commands, waiting after each for the engine:")};
+    for (int i = 0; i <= step && i < steps.size(); ++i)
+        lines << QStringLiteral("  %1: %2").arg(i + 1).arg(steps.at(i).commands.join(QLatin1String("; ")));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void tst_FireSeedRun::stepsOfTheSeed()
+{
+    QElapsedTimer running;
+    running.start();
+    const QVector<StepPicker::Step> steps = StepPicker(s_seed).plan(Steps);
+    // Steps whose screen was compared with the log, checked only for what
+    // always holds while a fire stands, or showed no fire.
+    int compared = 0;
+    int ruled = 0;
+    int home = 0;
+    const auto fail = [&](int step, const QString &why) {
+        const QString text = report(step, steps, why);
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            say(line);
+        QFAIL(qPrintable(text));
+    };
+    for (int i = 0; i < steps.size(); ++i) {
+        const StepPicker::Step &step = steps.at(i);
+        say(QStringLiteral("seed=%1 step=%2 at=%3 %4")
+                .arg(s_seed)
+                .arg(i + 1)
+                .arg(double(running.elapsed()) / 1000, 0, 'f', 1)
+                .arg(step.commands.join(QLatin1String("; "))));
+        const int from = m_controller.lineCount();
+        QString why;
+        for (const QString &command : step.commands) {
+            if (!runCommand(command, &why))
+                return fail(i, QStringLiteral("%1: %2").arg(command, why));
+        }
+        if (!settle(step.logged, &why))
+            return fail(i, why);
+        for (const QString &line : m_controller.lines().mid(from)) {
+            const bool linkDown = line.startsWith(QLatin1String("error not connected"));
+            if (line.startsWith(QLatin1String("error")) && !linkDown)
+                return fail(i, QStringLiteral("the emulator said: ") + line);
+        }
+        const std::optional<Oracle> oracle =
+            Oracle::parse(ask(QStringLiteral("eventlog fires"), QStringLiteral("eventlog-fires")));
+        if (!oracle)
+            return fail(i, QStringLiteral("no answer to \"eventlog fires\""));
+        Screen shown;
+        QString wrong;
+        const bool matches = waitUntil(
+            [&] {
+                shown = sample();
+                wrong = mismatch(*oracle, shown);
+                return wrong.isEmpty();
+            },
+            ScreenMs);
+        if (!m_brokenRule.isEmpty())
+            return fail(i, QStringLiteral("while the screen settled: ") + m_brokenRule + QStringLiteral("\n  oracle: ")
+                               + oracle->line);
+        if (!matches)
+            return fail(i, QStringLiteral("%1\n  screen: %2\n  oracle: %3").arg(wrong, shown.describe(), oracle->line));
+        if (!oracle->fireStands)
+            ++home;
+        else
+            ++(oracle->comparable ? compared : ruled);
+    }
+    say(QStringLiteral("PASS seed=%1 steps=%2 seconds=%3 log=%4 compared=%5 rules-only=%6 no-fire=%7")
+            .arg(s_seed)
+            .arg(steps.size())
+            .arg(double(running.elapsed()) / 1000, 0, 'f', 1)
+            .arg(steps.last().logged)
+            .arg(compared)
+            .arg(ruled)
+            .arg(home));
+}
+
+// The three seeds, each a process of its own (tst_fireseeds_e2e
+// --seed=<seed> runs one here): it runs its own engine and controller, on a
+// session bus of its own, in a process group of its own that ends with it.
+class tst_FireSeedsEndToEnd final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void seedPlaysThrough_data();
+    void seedPlaysThrough();
+
+private:
+    struct Run
+    {
+        std::unique_ptr<QProcess> process;
+        QString log;
+        QElapsedTimer time;
+    };
+    std::map<quint32, Run> m_runs;
+};
+
+void tst_FireSeedsEndToEnd::initTestCase()
+{
+    for (const quint32 seed : Seeds) {
+        Run &run = m_runs[seed];
+        run.process = std::make_unique<QProcess>();
+        run.log = QDir::current().absoluteFilePath(QStringLiteral("fireseeds-%1.log").arg(seed));
+        run.process->setStandardOutputFile(run.log);
+        run.process->setProcessChannelMode(QProcess::MergedChannels);
+        run.process->start(QStringLiteral("setsid"),
+                           {QStringLiteral("dbus-run-session"), QStringLiteral("--"),
+                            QCoreApplication::applicationFilePath(), QStringLiteral("--seed=%1").arg(seed)});
+        QVERIFY2(run.process->waitForStarted(), qPrintable(run.process->errorString()));
+        run.time.start();
+    }
+}
+
+void tst_FireSeedsEndToEnd::cleanupTestCase()
+{
+    for (auto &[seed, run] : m_runs) {
+        Q_UNUSED(seed)
+        if (run.process->state() == QProcess::NotRunning)
+            continue;
+        ::kill(-pid_t(run.process->processId()), SIGKILL);
+        run.process->waitForFinished(10000);
+    }
+}
+
+void tst_FireSeedsEndToEnd::seedPlaysThrough_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : Seeds)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void tst_FireSeedsEndToEnd::seedPlaysThrough()
+{
+    QFETCH(quint32, seed);
+    Run &run = m_runs[seed];
+    const bool ended = waitUntil([&run] { return run.process->state() == QProcess::NotRunning; },
+                                 int(qMax<qint64>(0, SeedMs - run.time.elapsed())));
+    if (!ended)
+        ::kill(-pid_t(run.process->processId()), SIGKILL);
+    QFile log(run.log);
+    QStringList said;
+    if (log.open(QIODevice::ReadOnly)) {
+        for (const QString &line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+            // Not the steps as they run: the result, and a failure's steps.
+            if (line.startsWith(Prefix) && !line.startsWith(Prefix + QLatin1String("seed=")))
+                said << line.mid(Prefix.size());
+        }
+    }
+    const QString seconds = QString::number(double(run.time.elapsed()) / 1000, 'f', 1);
+    QVERIFY2(
+        ended,
+        qPrintable(QStringLiteral("seed %1 still ran after %2 s; its output: %3").arg(seed).arg(seconds, run.log)));
+    // A line at a time: a failure's steps are longer than a test message.
+    for (const QString &line : qAsConst(said))
+        qInfo("%s", qPrintable(line));
+    QVERIFY2(run.process->exitStatus() == QProcess::NormalExit && run.process->exitCode() == 0,
+             qPrintable(QStringLiteral("seed %1 failed after %2 s, as the lines above say (its output: %3)")
+                            .arg(seed)
+                            .arg(seconds, run.log)));
+}
+
+namespace {
+
+std::optional<quint32> seedArgument(int argc, char *argv[])
+{
+    const QLatin1String option("--seed=");
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        bool ok = false;
+        const quint32 seed = argument.mid(option.size()).toUInt(&ok);
+        if (argument.startsWith(option) && ok)
+            return seed;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A seed runs for minutes, as one test function.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(SeedMs + 60000));
+    const std::optional<quint32> seed = seedArgument(argc, argv);
+    if (!seed) {
+        QCoreApplication application(argc, argv);
+        tst_FireSeedsEndToEnd test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    s_seed = *seed;
+    return InProcessEngine::run("tst_fireseeds_e2e", argv[0], [] {
+        tst_FireSeedRun test;
+        return QTest::qExec(&test, QCoreApplication::arguments().mid(0, 1));
+    });
+}
+
+#include "tst_fireseeds_e2e.moc"
