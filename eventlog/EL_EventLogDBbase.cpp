@@ -498,7 +498,7 @@ bool EL_EventLogDBbase::storeHistoricRow(const EventData &event, int *added, boo
 
 void EL_EventLogDBbase::beginHistoricCopy()
 {
-    m_copy.emplace(windowAnchor());
+    m_copy.emplace(windowAnchors());
 }
 
 void EL_EventLogDBbase::endHistoricCopy()
@@ -509,22 +509,26 @@ void EL_EventLogDBbase::endHistoricCopy()
     emit historicCopyEnded();
 }
 
-// The window's oldest stored event; none while nothing opened the window.
-std::optional<EventLog::HistoricCopy::Anchor> EL_EventLogDBbase::windowAnchor()
+QVector<EventLog::HistoricCopy::Anchor> EL_EventLogDBbase::windowAnchors()
 {
+    QVector<EventLog::HistoricCopy::Anchor> anchors;
     if (m_window.oldest() == 0 && m_window.latest() == 0)
-        return std::nullopt;
+        return anchors;
     commitHeld();
     const int oldest = m_window.oldest();
-    QSqlQuery query(m_db);
-    if (!run(query,
-             sql("SELECT seqNo, packedKey, eventCode, timeAndDate FROM %1 WHERE ((seqNo - ? + 65536) % 65536) <= ? "
-                 "ORDER BY (seqNo - ? + 65536) % 65536 LIMIT 1"),
-             {oldest, int(SeqNum_t(m_window.latest() - m_window.oldest())), oldest})
-        || !query.next())
-        return std::nullopt;
-    return EventLog::HistoricCopy::Anchor{SeqNum_t(query.value(0).toUInt()), query.value(1).toUInt(),
-                                          quint16(query.value(2).toUInt()), query.value(3).toUInt()};
+    const int span = SeqNum_t(m_window.latest() - m_window.oldest());
+    for (const char *order : {"ASC", "DESC"}) {
+        QSqlQuery query(m_db);
+        if (run(query,
+                sql("SELECT seqNo, packedKey, eventCode, timeAndDate FROM %1 WHERE ((seqNo - ? + 65536) % 65536) <= ? "
+                    "ORDER BY (seqNo - ? + 65536) % 65536 ")
+                    + QLatin1String(order) + QLatin1String(" LIMIT 1"),
+                {oldest, span, oldest})
+            && query.next())
+            anchors.append({SeqNum_t(query.value(0).toUInt()), query.value(1).toUInt(),
+                            quint16(query.value(2).toUInt()), query.value(3).toUInt()});
+    }
+    return anchors;
 }
 
 int EL_EventLogDBbase::countRows()

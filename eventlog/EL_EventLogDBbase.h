@@ -182,7 +182,9 @@ private:
     // 'reachesWindow': whether the event came, in the controller's order, at
     // or after the window's oldest event.
     LivePlan planHistoricEvent(const EventLog::EventData &event, bool reachesWindow) const;
-    std::optional<EventLog::HistoricCopy::Anchor> windowAnchor();
+    // The window's oldest and newest stored events; none while nothing
+    // opened the window.
+    QVector<EventLog::HistoricCopy::Anchor> windowAnchors();
     bool isLogComplete(EventLog::SeqNum_t since, EventLog::SeqNum_t seqNo);
     bool markRestored(const EventLog::EventData &event, LiveKind kind);
     // Inserts the event's row, or replaces the row stored under its number;

@@ -1,21 +1,26 @@
 #include "eventlog/HistoricCopy.h"
 
+#include <algorithm>
+
 namespace EventLog {
 
-HistoricCopy::HistoricCopy(std::optional<Anchor> anchor)
-    : m_anchor(anchor)
-    , m_reached(!anchor)
+bool HistoricCopy::Anchor::isEvent(const EventData &event) const
+{
+    return event.seqNo == seqNo && event.timeAndDate == timeAndDate && event.packedKey() == packedKey
+           && event.eventCode == eventCode;
+}
+
+HistoricCopy::HistoricCopy(QVector<Anchor> anchors)
+    : m_anchors(std::move(anchors))
+    , m_reached(m_anchors.isEmpty())
 {
 }
 
 bool HistoricCopy::reachesWindow(const EventData &event)
 {
-    if (m_reached)
-        return true;
-    const Anchor &anchor = *m_anchor;
-    m_reached = event.timeAndDate > anchor.timeAndDate
-                || (event.seqNo == anchor.seqNo && event.timeAndDate == anchor.timeAndDate
-                    && event.packedKey() == anchor.packedKey && event.eventCode == anchor.eventCode);
+    if (!m_reached)
+        m_reached = std::any_of(m_anchors.cbegin(), m_anchors.cend(),
+                                [&event](const Anchor &anchor) { return anchor.isEvent(event); });
     return m_reached;
 }
 

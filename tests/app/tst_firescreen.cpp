@@ -531,6 +531,10 @@ void tst_FireScreen::fireStoredAfterTheScreenOpenedOnItIsShownAtOnce()
     AUK_30086 screen(1, false);
     QCOMPARE(value(screen, "zonesInFireFilterButton"), QString());
 
+    // The fetch brings the window's own reset again before what came after it.
+    const EventLog::EventData reset = EventFixtures::fireReset(100);
+    if (!live)
+        QVERIFY(log->insertData(&reset, false));
     const EventLog::EventData fire = EventFixtures::makeEvent(101, EventLog::CategoryFire, 1, 2, 101);
     QVERIFY(log->insertData(&fire, live));
 

@@ -701,8 +701,11 @@ void TestEventLogDb::historicCopy_keepsTheNewerRow_data()
         << 3600 << 7 << LiveStore::DuringTheCopy << QVector<qint64>{10301};
     QTest::newRow("another at the same time, held during the copy")
         << 0 << 7 << LiveStore::HeldDuringTheCopy << QVector<qint64>{10301};
+    // A later copy brings the window's own event again before anything
+    // newer under its number: before it, another event of that number is
+    // from an earlier lap, whatever its time.
     QTest::newRow("a later time, live during a copy that ended")
-        << 3600 << 7 << LiveStore::DuringAnEndedCopy << QVector<qint64>{10700};
+        << 3600 << 7 << LiveStore::DuringAnEndedCopy << QVector<qint64>{10301};
 }
 
 void TestEventLogDb::historicCopy_keepsTheNewerRow()
@@ -736,11 +739,13 @@ void TestEventLogDb::historicCopy_keepsTheNewerRow()
 
 // A copy of a log longer than the numbers brings, before the window's lap,
 // events under the window's numbers and under those it will reach: they
-// stay out of it. Once the window's oldest event has come, or one later in
-// panel time, the copy is in the window's lap: a fire in a gap of the window
-// is listed, and one past it moves it. The window: the reset 100, then
-// faults 101 to 110 but 105. Fetched: "<kind> <seqNo> <seconds>", the
-// seconds counted as the fixtures count them (event n at second n).
+// stay out of it. Once the window's oldest or newest event has come again,
+// the copy is in the window's lap: a fire in a gap of the window is listed,
+// and one past it moves it. A later panel time alone proves nothing: a
+// standing event reported again after a reset keeps its first time. The
+// window: the reset 100, then faults 101 to 110 but 105. Fetched:
+// "<kind> <seqNo> <seconds>", the seconds counted as the fixtures count them
+// (event n at second n).
 void TestEventLogDb::historicCopy_earlierLapStaysOutOfTheWindow_data()
 {
     QTest::addColumn<QStringList>("fetched");
@@ -749,11 +754,11 @@ void TestEventLogDb::historicCopy_earlierLapStaysOutOfTheWindow_data()
 
     QTest::newRow("an earlier lap's fire in a gap") << QStringList{"fire 105 -90000"} << QVector<qint64>{} << 110;
     QTest::newRow("an earlier lap's fire past the latest") << QStringList{"fire 115 -90000"} << QVector<qint64>{} << 110;
-    QTest::newRow("a fire of the anchor's second before it")
-        << QStringList{"fire 105 100"} << QVector<qint64>{} << 110;
-    QTest::newRow("the gap's fire after the anchor")
+    QTest::newRow("an earlier lap's fire of a later time") << QStringList{"fire 105 200"} << QVector<qint64>{} << 110;
+    QTest::newRow("the gap's fire after the oldest event")
         << QStringList{"reset 100 100", "fire 105 105"} << QVector<qint64>{105} << 110;
-    QTest::newRow("a fire later than the anchor") << QStringList{"fire 105 200"} << QVector<qint64>{105} << 110;
+    QTest::newRow("a fire after the newest event")
+        << QStringList{"fault 110 110", "fire 111 111"} << QVector<qint64>{111} << 111;
     QTest::newRow("an earlier lap, then the window's")
         << QStringList{"fire 111 -90000", "fire 105 -90000", "reset 100 100", "fault 105 105", "fire 111 111"}
         << QVector<qint64>{111} << 111;

@@ -813,7 +813,7 @@ void tst_EventLogClient::registrationSequence()
 // it came. A waiting event numbered as the fire (from before the
 // controller's numbers wrapped) never takes the fire's place, nor do the
 // waiting events from before the wrap whose numbers the fire's window now
-// covers land in it.
+// covers, or will reach, land in it.
 void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting_data()
 {
     QTest::addColumn<int>("fireSeqNo");
@@ -860,7 +860,7 @@ void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
         if (seqNo != fireSeqNo)
             expected << QStringLiteral("historic %1").arg(seqNo);
         acks << dataAck(0x55, quint16(seqNo), sc_LkEventLog::HistoricDataStatus);
-        if (fireSeqNo > Historic || seqNo <= FireAfter || seqNo >= fireSeqNo)
+        if (fireSeqNo > Historic || seqNo <= FireAfter || seqNo == fireSeqNo)
             stored << seqNo;
         if (seqNo == FireAfter) {
             expected << QStringLiteral("fire stored") << QStringLiteral("fire shown");
