@@ -1,7 +1,7 @@
+#include "DemoSitePoint.h"
 #include "InProcessEngine.h"
 #include "NamedChild.h"
 #include "PanelSimProcess.h"
-#include "Site.h"
 #include "WaitUntil.h"
 #include "frontpanel/flasher.h"
 #include "link/SyncClient.h"
@@ -19,7 +19,6 @@ namespace {
 
 HostChild &s_host = InProcessEngine::host();
 
-constexpr quint8 LoopKind = 12;
 constexpr int GeneralFaultLed = 2;
 constexpr int GeneralDisabledLed = 3;
 constexpr int BuzzerOutput = 20;
@@ -66,22 +65,6 @@ bool fireStands()
     return standing();
 }
 
-// The zone and point names of a configured point, as the site names them.
-QStringList namesOf(quint8 panel, quint8 loop, quint8 point)
-{
-    const Site site = Site::demo();
-    for (const SitePanel &sitePanel : site.configuration.panels) {
-        for (const SiteChannel &channel : sitePanel.channels) {
-            if (sitePanel.number != panel || channel.kind != LoopKind || channel.address != loop)
-                continue;
-            for (const SitePoint &sitePoint : channel.points) {
-                if (sitePoint.point == point)
-                    return {site.texts.zoneNames.value(sitePoint.zone).first, site.texts.pointName(sitePoint).first};
-            }
-        }
-    }
-    return {};
-}
 
 } // namespace
 
@@ -237,7 +220,7 @@ void tst_FireRoadEndToEnd::fireRaisedWhileTheLinkWasDown()
     QVERIFY(waitUntil([] { return SyncClient::instance()->isLinkUp(); }));
     QVERIFY2(sync(), qPrintable(m_controller.lines().join('\n')));
     QVERIFY2(fireStands(), qPrintable(pageNames()));
-    const QStringList names = namesOf(1, 2, 7);
+    const QStringList names = DemoSitePoint::names(1, 2, 7);
     QCOMPARE(names.size(), 2);
     QVERIFY2(waitUntil([&names] { return fireButtonLines("firstFireFilterButton").mid(1) == names; }, 5000),
              qPrintable(fireButtonLines("firstFireFilterButton").join(QLatin1String(" | "))));
@@ -260,7 +243,7 @@ void tst_FireRoadEndToEnd::resetOfThisPanelKeepsTheOtherPanelsFires()
     QVERIFY2(fireStands(), qPrintable(pageNames()));
     QVERIFY2(waitUntil([] { return fireScreen()->fireCount() == 2; }, 5000),
              qPrintable(QString::number(fireScreen()->fireCount())));
-    const QStringList first = namesOf(2, 1, 3);
+    const QStringList first = DemoSitePoint::names(2, 1, 3);
     QVERIFY2(waitUntil([&first] { return fireButtonLines("firstFireFilterButton").mid(1) == first; }, 5000),
              qPrintable(fireButtonLines("firstFireFilterButton").join(QLatin1String(" | "))));
     QVERIFY(waitUntil(

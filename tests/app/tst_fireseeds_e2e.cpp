@@ -1,3 +1,4 @@
+#include "DemoSitePoint.h"
 #include "InProcessEngine.h"
 #include "NamedChild.h"
 #include "PanelSimProcess.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr quint32 Seeds[] = {1001, 2002, 3003};
 constexpr int Steps = 200;
 constexpr quint8 ThisPanel = 1;
-constexpr quint8 LoopKind = 12;
 // The log's numbers run 1 to 65535, then 0 on.
 constexpr int Numbers = 65536;
 // The fire screen names the fires of the newest 10,000 sequence numbers. A
@@ -82,7 +82,7 @@ QVector<LoopPoint> demoPoints()
     const Site site = Site::demo();
     for (const SitePanel &panel : site.configuration.panels) {
         for (const SiteChannel &channel : panel.channels) {
-            if (channel.kind != LoopKind)
+            if (channel.kind != DemoSitePoint::LoopKind)
                 continue;
             for (const SitePoint &point : channel.points)
                 points.append({panel.number, channel.address, point.point});
@@ -91,22 +91,6 @@ QVector<LoopPoint> demoPoints()
     return points;
 }
 
-// The zone and point names of a configured point, as the site names them.
-QStringList namesOf(quint8 panel, quint8 loop, quint8 point)
-{
-    const Site site = Site::demo();
-    for (const SitePanel &sitePanel : site.configuration.panels) {
-        for (const SiteChannel &channel : sitePanel.channels) {
-            if (sitePanel.number != panel || channel.kind != LoopKind || channel.address != loop)
-                continue;
-            for (const SitePoint &sitePoint : channel.points) {
-                if (sitePoint.point == point)
-                    return {site.texts.zoneNames.value(sitePoint.zone).first, site.texts.pointName(sitePoint).first};
-            }
-        }
-    }
-    return {};
-}
 
 // The fields of an emulator line ("eventlog-status log=12 live-pending=0").
 QMap<QString, QString> fieldsOf(const QString &line)
@@ -475,7 +459,7 @@ bool countShows(const QString &shown, int count)
 QString fireBoxMismatch(const char *box, const QString &shown, const LoopPoint &point)
 {
     const QStringList lines = shown.split(QLatin1Char('\n'));
-    const QStringList names = namesOf(point.panel, point.loop, point.point);
+    const QStringList names = DemoSitePoint::names(point.panel, point.loop, point.point);
     const QString address = QStringLiteral("%1%2")
                                 .arg(QChar(QLatin1Char('A').unicode() + point.loop - 1))
                                 .arg(point.point, 3, 10, QLatin1Char('0'));

@@ -1,9 +1,9 @@
+#include "DemoSitePoint.h"
 #include "FakeClock.h"
 #include "InProcessEngine.h"
 #include "NamedChild.h"
 #include "PanelSimProcess.h"
 #include "ScaledTimer.h"
-#include "Site.h"
 #include "WaitUntil.h"
 #include "WidgetShot.h"
 #include "core/DelaySignal.h"
@@ -27,7 +27,6 @@ using EventLog::HistoricEventsSynchronizer;
 
 constexpr quint8 Panel = 1;
 constexpr quint8 Loop = 1;
-constexpr quint8 LoopKind = 12;
 // A fire on a panel that has just taken in ten thousand events, or a fetch
 // of the whole log, under the sanitizers of the test build on a busy machine.
 constexpr int HeavyStepMs = 120000;
@@ -113,20 +112,10 @@ QString addressOf(quint8 zone, quint8 point)
 // from the demo site's texts.
 QString fireAt(quint8 point)
 {
-    const Site site = Site::demo();
-    for (const SitePanel &sitePanel : site.configuration.panels) {
-        for (const SiteChannel &channel : sitePanel.channels) {
-            if (sitePanel.number != Panel || channel.kind != LoopKind || channel.address != Loop)
-                continue;
-            for (const SitePoint &sitePoint : channel.points) {
-                if (sitePoint.point == point)
-                    return QStringLiteral("%1\n%2\n%3")
-                        .arg(addressOf(sitePoint.zone, point), site.texts.zoneNames.value(sitePoint.zone).first,
-                             site.texts.pointName(sitePoint).first);
-            }
-        }
-    }
-    return QStringLiteral("no point %1 on the demo site").arg(point);
+    const std::optional<DemoSitePoint> found = DemoSitePoint::find(Panel, Loop, point);
+    if (!found)
+        return QStringLiteral("no point %1 on the demo site").arg(point);
+    return QStringLiteral("%1\n%2\n%3").arg(addressOf(found->zone, point), found->zoneName, found->pointName);
 }
 
 // The successive texts of each box while a step waits for the screen, and
@@ -147,6 +136,18 @@ public:
         note(m_last, shown.last, m_before.last, m_expected.last);
         note(m_count, shown.count, m_before.count, m_expected.count);
     }
+    // Reads the fire screen on top while a fire stands: true once it shows
+    // what it must, or something it never may.
+    bool readScreen()
+    {
+        const std::optional<FireBoxes> shown = shownBoxes();
+        if (!shown || !SystemState::instance()->isFireActive())
+            return false;
+        sample(*shown);
+        m_reached = *shown == m_expected;
+        return m_reached || strayed() || countRead(QStringLiteral("0 fires"));
+    }
+    bool reached() const { return m_reached; }
     bool strayed() const { return !m_strays.isEmpty(); }
     bool countRead(const QString &text) const { return m_count.contains(oneLine(text)); }
     QString report() const
@@ -174,6 +175,7 @@ private:
     QStringList m_last;
     QStringList m_count;
     QStringList m_strays;
+    bool m_reached = false;
 };
 
 } // namespace
@@ -414,22 +416,16 @@ int tst_FireWindowEndToEnd::fetchEnds(int from)
 bool tst_FireWindowEndToEnd::shows(const FireBoxes &expected, const QString &step, int timeoutMs, bool settles)
 {
     BoxWatch watch(m_shown, expected);
-    bool reached = false;
     waitUntil(
         [&] {
             if (settles)
                 m_screenClock->advance(AUK_30086::RefreshSettleMs);
-            const std::optional<FireBoxes> shown = shownBoxes();
-            if (!shown || !SystemState::instance()->isFireActive())
-                return false;
-            watch.sample(*shown);
-            reached = *shown == expected;
-            return reached || watch.strayed() || watch.countRead(QStringLiteral("0 fires"));
+            return watch.readScreen();
         },
         timeoutMs);
     const std::optional<FireBoxes> last = shownBoxes();
     m_shown = last ? *last : FireBoxes{};
-    if (reached && !watch.strayed() && !watch.countRead(QStringLiteral("0 fires")))
+    if (watch.reached() && !watch.strayed() && !watch.countRead(QStringLiteral("0 fires")))
         return true;
     m_failure =
         QStringLiteral("%1: expected %2; shows %3; %4")
@@ -497,7 +493,6 @@ void tst_FireWindowEndToEnd::fireFetchedAfterAReconnectionIsNeverNoFire()
     bool fetching = false;
     const FireBoxes expected{fireAt(6), QString(), fires(1)};
     BoxWatch watch(m_shown, expected);
-    bool reached = false;
     waitUntil(
         [&] {
             const HistoricEventsSynchronizer *synchronizer = HistoricEventsSynchronizer::existingInstance();
@@ -507,17 +502,12 @@ void tst_FireWindowEndToEnd::fireFetchedAfterAReconnectionIsNeverNoFire()
                 else
                     m_fetchClock->advance(HistoricEventsSynchronizer::StartDelayMs);
             }
-            const std::optional<FireBoxes> shown = shownBoxes();
-            if (!shown || !SystemState::instance()->isFireActive())
-                return false;
-            watch.sample(*shown);
-            reached = *shown == expected;
-            return reached || watch.strayed() || watch.countRead(QStringLiteral("0 fires"));
+            return watch.readScreen();
         },
         HeavyStepMs);
     QVERIFY2(!watch.countRead(QStringLiteral("0 fires")), qPrintable(watch.report()));
     QVERIFY2(!watch.strayed(), qPrintable(watch.report()));
-    QVERIFY2(reached, qPrintable(watch.report()));
+    QVERIFY2(watch.reached(), qPrintable(watch.report()));
     QVERIFY2(said(QStringLiteral("sync done status=0"), from),
              qPrintable(m_controller.lines().mid(from).join(QLatin1Char('\n'))));
     m_shown = expected;
