@@ -33,7 +33,7 @@ public:
     // brings may land in it.
     explicit HistoricCopy(QVector<Anchor> anchors);
 
-    // Takes in the copy's next event: whether it came at or after the
+    // Takes in the copy's next event: whether it came at or after an
     // anchor, so that it may land in the window or move it.
     bool reachesWindow(const EventData &event);
 
