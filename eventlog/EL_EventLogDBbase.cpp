@@ -30,7 +30,7 @@ const char leftoverFileName[] = "eventlog.db";
 // newest number, and must never be the row that makes room for itself.
 qint64 evictionNewest(const EventLog::SeqNoWindow &window, qint64 unknown = -1)
 {
-    return window.oldest() != 0 || window.latest() != 0 ? qint64(window.latest()) : unknown;
+    return window.isOpen() ? qint64(window.latest()) : unknown;
 }
 
 QString sql(const char *text)
@@ -512,7 +512,7 @@ void EL_EventLogDBbase::endHistoricCopy()
 QVector<EventLog::HistoricCopy::Anchor> EL_EventLogDBbase::windowAnchors()
 {
     QVector<EventLog::HistoricCopy::Anchor> anchors;
-    if (m_window.oldest() == 0 && m_window.latest() == 0)
+    if (!m_window.isOpen())
         return anchors;
     commitHeld();
     const int oldest = m_window.oldest();

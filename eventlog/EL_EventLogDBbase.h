@@ -81,9 +81,9 @@ public:
 
     // A historic copy brings the controller's log as it stood when the copy
     // was asked for, oldest first. From a log longer than the numbers, what
-    // it brings before the window's oldest event is older than the window,
-    // whatever its number; an event stored live since the copy began is newer
-    // than any the copy brings under its number.
+    // it brings before the window's oldest or newest event comes again is
+    // older than the window, whatever its number; an event stored live since
+    // the copy began is newer than any the copy brings under its number.
     void beginHistoricCopy();
     void endHistoricCopy();
 
@@ -180,7 +180,7 @@ private:
     template <typename Action> void announce(bool held, Action action);
     LivePlan planLiveEvent(const EventLog::EventData &event);
     // 'reachesWindow': whether the event came, in the controller's order, at
-    // or after the window's oldest event.
+    // or after the window's oldest or newest event.
     LivePlan planHistoricEvent(const EventLog::EventData &event, bool reachesWindow) const;
     // The window's oldest and newest stored events; none while nothing
     // opened the window.

@@ -37,6 +37,10 @@ public:
     SeqNum_t oldest() const { return m_oldest; }
     SeqNum_t latest() const { return m_latest; }
     bool isWrapped() const { return m_oldest > m_latest; }
+    // Whether the bounds read other than 0/0: not before the first event,
+    // after a refused fire reset cleared them, or while the event numbered 0
+    // alone opened the window.
+    bool isOpen() const { return m_oldest != 0 || m_latest != 0; }
     // Whether seqNo lies from the oldest bound to the latest, through the
     // wrap; never while nothing has opened the window.
     bool contains(SeqNum_t seqNo) const
@@ -64,7 +68,6 @@ private:
     void setOldest(SeqNum_t value, Changes &changes);
     void setLatest(SeqNum_t value, Changes &changes);
     bool isNewerThanLatest(SeqNum_t seqNo) const;
-    bool isOpen() const { return m_oldest != 0 || m_latest != 0; }
     // How far the controller's newest number lies past the latest bound; 0
     // when the latest bound is as new or newer.
     int reachOf(SeqNum_t controllerNewest) const;

@@ -55,6 +55,10 @@ constexpr int ScreenMs = 6000;
 // A wait for the controller's log to reach the engine lasts while the engine
 // takes events; it gives up when nothing has moved for this long.
 constexpr int StalledMs = 60000;
+// How long the screen is read before the controller's progress is asked
+// again: its answers come over the pipe, and asking at every turn of the
+// event loop would flood it.
+constexpr int StatusPollMs = 100;
 // What a seed may take, at most: the whole run is stopped before CTest
 // stops it (TIMEOUT 300, three times that).
 constexpr int SeedMs = 840000;
@@ -560,8 +564,14 @@ bool tst_FireSeedRun::waitWhileProgressing(const std::function<bool()> &done, co
     while (!done()) {
         if (still.hasExpired(StalledMs))
             return false;
-        QTest::qWait(100);
-        sample();
+        // The controller is asked again once the screen has been read at
+        // every turn of the event loop for a while, or at once when done.
+        waitUntil(
+            [&] {
+                sample();
+                return done();
+            },
+            StatusPollMs);
         const QString now = progress();
         if (now != last) {
             last = now;
