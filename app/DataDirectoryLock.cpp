@@ -75,7 +75,8 @@ DataDirectoryLock::Outcome DataDirectoryLock::tryHoldSerialised(const QString &f
     m_otherHolder =
         LockHolder::parse(existing.open(QIODevice::ReadOnly) ? existing.read(MaxLockFileSize) : QByteArray());
     existing.close();
-    if (m_otherHolder.holds(folder))
+    m_otherHold = m_otherHolder.holdOf(folder);
+    if (m_otherHold == LockHolder::Hold::Held)
         return Outcome::HeldByAnother;
     if (!removeStale() || create(folder) != 0)
         return Outcome::CannotLock;

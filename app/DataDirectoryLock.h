@@ -13,7 +13,8 @@ class DataDirectoryLock final
 public:
     enum class Outcome {
         Taken,
-        // A stale lock was taken over; staleHolder() tells whose it was.
+        // A stale lock was taken over; otherHolder() tells whose it was and
+        // otherHold() whether it was gone or could not be shown to hold it.
         TakenOver,
         HeldByAnother,
         // No lock file can be made here (a read-only or full directory);
@@ -32,6 +33,8 @@ public:
     QString fileName() const { return m_fileName; }
     // The holder the lock file named when it was held by another, or stale.
     const LockHolder &otherHolder() const { return m_otherHolder; }
+    // Whether that holder still held the folder when it was looked at.
+    LockHolder::Hold otherHold() const { return m_otherHold; }
     QString failure() const { return m_failure; }
 
 private:
@@ -44,5 +47,6 @@ private:
     const QString m_fileName;
     bool m_held = false;
     LockHolder m_otherHolder;
+    LockHolder::Hold m_otherHold = LockHolder::Hold::None;
     QString m_failure;
 };

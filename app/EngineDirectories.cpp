@@ -49,7 +49,15 @@ bool holdDataDirectory(DataDirectoryLock &lock)
     case DataDirectoryLock::Outcome::TakenOver:
         // What a power cut soon after a start leaves, or the lock of an
         // engine that died: its process number may have gone to another.
-        if (lock.otherHolder().namesAProcess()) {
+        if (lock.otherHold() == LockHolder::Hold::Unproven) {
+            // Another user's process (the system's first, or one that got
+            // the number of an old lock) cannot be looked into; not shown to
+            // be an engine, it does not hold the folder.
+            qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory The lock file " << lock.fileName()
+                                           << " names process " << lock.otherHolder().processNumber()
+                                           << ", which cannot be shown to be an engine holding this folder; it is "
+                                              "taken over";
+        } else if (lock.otherHolder().namesAProcess()) {
             qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory The lock file " << lock.fileName()
                                            << " names process " << lock.otherHolder().processNumber()
                                            << ", which no longer holds this folder; it is stale and taken over";

@@ -96,12 +96,6 @@ void EngineLinkEffects::showBanner(bool fire, bool fault)
     emit statusIconsController::instance()->UI_Update();
 }
 
-void EngineLinkEffects::walkTestUpdated()
-{
-    if (state()->bannerStatus() == TC::BANNER_NORMAL && WalkTestHandler::instance()->isWalkTestActive())
-        state()->setBannerStatus(TC::BANNER_FAULT);
-}
-
 void EngineLinkEffects::linkLost()
 {
     state()->ledFlasher().setOutputPointState(flasher::RealOutput, LinkDownLed, LedPulse);

@@ -20,7 +20,6 @@ public:
     void showPanelStatus(const PanelStatus &status) override;
     void setFaultActive(bool active) override;
     void showBanner(bool fire, bool fault) override;
-    void walkTestUpdated() override;
     void linkLost() override;
     void controllerLost() override;
     void loggedOff() override;

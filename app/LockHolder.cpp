@@ -7,9 +7,15 @@
 
 namespace {
 
+QString &processTable()
+{
+    static QString root = QStringLiteral("/proc");
+    return root;
+}
+
 QString procEntry(qint64 processNumber, const char *entry)
 {
-    return QStringLiteral("/proc/%1/%2").arg(processNumber).arg(QLatin1String(entry));
+    return QStringLiteral("%1/%2/%3").arg(processTable()).arg(processNumber).arg(QLatin1String(entry));
 }
 
 // The start time of a live process; empty when there is no such process or
@@ -43,6 +49,11 @@ bool isStartTimeText(const QByteArray &text)
 }
 
 } // namespace
+
+void LockHolder::setProcessTable(const QString &root)
+{
+    processTable() = root.isEmpty() ? QStringLiteral("/proc") : root;
+}
 
 LockHolder LockHolder::thisProcess(const QString &folder)
 {
@@ -82,24 +93,28 @@ QByteArray LockHolder::contents() const
     return QByteArray::number(m_processNumber) + '\n' + m_startTime + '\n' + QFile::encodeName(m_folder) + '\n';
 }
 
-bool LockHolder::holds(const QString &folder) const
+LockHolder::Hold LockHolder::holdOf(const QString &folder) const
 {
     // An earlier engine never had this process's number while it runs: its
     // lock is from before a restart that gave the number out again.
     if (!namesAProcess() || (m_startTime.isEmpty() && m_processNumber == QCoreApplication::applicationPid()))
-        return false;
+        return Hold::None;
     const QByteArray startTime = liveProcessStartTime(m_processNumber);
     if (startTime.isEmpty())
-        return false;
+        return Hold::None;
     if (!m_startTime.isEmpty() && m_startTime != startTime)
-        return false;
+        return Hold::None;
     if (!m_folder.isEmpty() && m_folder != folder)
-        return false;
-    // An engine works in the folder it holds. Another user's process keeps
-    // its folder and program to itself; the rest of the check stands then.
+        return Hold::None;
+    // An engine works in the folder it holds and runs the program its lock
+    // names. Another user's process, or the system's first, keeps both to
+    // itself: a number that an engine's lock once named may be its now, so
+    // it is not taken for an engine.
     const QString workingFolder = QFileInfo(procEntry(m_processNumber, "cwd")).symLinkTarget();
     if (!workingFolder.isEmpty() && workingFolder != folder)
-        return false;
+        return Hold::None;
     const QString program = QFileInfo(QFileInfo(procEntry(m_processNumber, "exe")).symLinkTarget()).fileName();
-    return m_program.isEmpty() || program.isEmpty() || program == m_program;
+    if (!m_program.isEmpty() && !program.isEmpty() && program != m_program)
+        return Hold::None;
+    return workingFolder.isEmpty() || program.isEmpty() ? Hold::Unproven : Hold::Held;
 }

@@ -10,6 +10,16 @@
 class LockHolder final
 {
 public:
+    enum class Hold {
+        // No live process took the lock for this folder.
+        None,
+        // The process is alive and shown to be the engine at work here.
+        Held,
+        // The process is alive, but what it runs and where cannot be read
+        // (another user's process): it is not shown to hold the folder.
+        Unproven,
+    };
+
     // This process, holding 'folder'.
     static LockHolder thisProcess(const QString &folder);
     static LockHolder ofProcess(qint64 processNumber, const QString &folder);
@@ -18,13 +28,18 @@ public:
     // holder (a process number of 0).
     static LockHolder parse(const QByteArray &contents);
 
+    // Where the system shows its processes ("/proc"); a test stands in a
+    // table of its own. Empty restores the system's.
+    static void setProcessTable(const QString &root);
+
     QByteArray contents() const;
     qint64 processNumber() const { return m_processNumber; }
     bool namesAProcess() const { return m_processNumber > 0; }
-    // True while the process named is the one that took the lock and works
-    // in 'folder': alive, started when the lock says (when it says), and
-    // with 'folder' as the folder it records and works in.
-    bool holds(const QString &folder) const;
+    // Held while the process named is the one that took the lock and works
+    // in 'folder': alive, started when the lock says (when it says), with
+    // 'folder' as the folder it records and works in, and running the
+    // program the lock names (when it names one).
+    Hold holdOf(const QString &folder) const;
 
 private:
     qint64 m_processNumber = 0;

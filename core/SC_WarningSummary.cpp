@@ -44,12 +44,24 @@ QString warningKind(const QString &text)
 } // namespace
 
 SC_WarningSummary::SC_WarningSummary(const QString &where, QObject *parent)
+    : SC_WarningSummary(where, QtWarningMsg, WrittenPerSecond, QStringLiteral("warnings like these"), parent)
+{
+}
+
+SC_WarningSummary::SC_WarningSummary(const QString &where, QtMsgType level, int perSecond, const QString &counted,
+                                     QObject *parent)
     : QObject(parent)
     , m_where(where)
+    , m_level(level)
+    , m_perSecond(perSecond)
+    , m_counted(counted)
     , m_period(SC_Timer::create(this))
+    , m_kindMemory(SC_Timer::create(this))
 {
     m_period->setSingleShot(true);
     connect(m_period, &SC_Timer::timeout, this, &SC_WarningSummary::endPeriod);
+    m_kindMemory->setSingleShot(true);
+    connect(m_kindMemory, &SC_Timer::timeout, this, [this] { m_kindsWritten.clear(); });
 }
 
 void SC_WarningSummary::warn(const QString &text)
@@ -58,33 +70,60 @@ void SC_WarningSummary::warn(const QString &text)
         write(text);
 }
 
-bool SC_WarningSummary::admit(const QString &kind)
+bool SC_WarningSummary::admit()
+{
+    return admitKind(QString());
+}
+
+// A kind is news once a minute, not once a second: a sender repeating a
+// dozen faults would otherwise write a dozen lines every second, beyond the
+// budget, however long it went on.
+bool SC_WarningSummary::admitKind(const QString &kind)
 {
     if (!m_period->isActive())
         m_period->start(PeriodMs);
-    const bool firstOfItsKind =
-        !kind.isEmpty() && m_kindsWritten.size() < KindsPerSecond && !m_kindsWritten.contains(kind);
-    if (firstOfItsKind)
+    const bool firstOfItsKind = !kind.isEmpty() && m_kindsThisPeriod < KindsPerSecond && !m_kindsWritten.contains(kind);
+    if (firstOfItsKind) {
+        if (m_kindsWritten.isEmpty())
+            m_kindMemory->start(KindMemoryMs);
         m_kindsWritten.insert(kind);
-    if (m_written < WrittenPerSecond || firstOfItsKind) {
+        ++m_kindsThisPeriod;
+    }
+    if (m_written < m_perSecond || firstOfItsKind) {
         ++m_written;
         return true;
     }
-    ++m_counted;
+    ++m_countedLines;
     return false;
 }
 
 void SC_WarningSummary::write(const QString &text)
 {
     const bool wasWriting = std::exchange(t_writingAdmitted, true);
-    qWarning().noquote() << text;
+    switch (m_level) {
+    case QtDebugMsg:
+        qDebug().noquote() << text;
+        break;
+    case QtInfoMsg:
+        qInfo().noquote() << text;
+        break;
+    default:
+        qWarning().noquote() << text;
+        break;
+    }
     t_writingAdmitted = wasWriting;
 }
 
 void SC_WarningSummary::printInScope(const char *line)
 {
-    if (!t_scopeSummary || t_scopeSummary->admit(warningKind(QString::fromUtf8(line))))
+    if (!t_scopeSummary || t_scopeSummary->admitKind(warningKind(QString::fromUtf8(line))))
         std::printf("%s\n", line);
+}
+
+void SC_WarningSummary::debugInScope(const QString &line)
+{
+    if (!t_scopeSummary || t_scopeSummary->admitKind(warningKind(line)))
+        qDebug().noquote() << line;
 }
 
 SC_WarningSummary::Scope::Scope(SC_WarningSummary &summary)
@@ -109,7 +148,7 @@ SC_WarningSummary::Scope::~Scope()
 void SC_WarningSummary::summariseMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     SC_WarningSummary *summary = t_scopeSummary;
-    if (type != QtWarningMsg || !summary || t_writingAdmitted || summary->admit(warningKind(message)))
+    if (type != QtWarningMsg || !summary || t_writingAdmitted || summary->admitKind(warningKind(message)))
         passToHandlerBeforeScope(type, context, message);
 }
 
@@ -118,10 +157,11 @@ void SC_WarningSummary::summariseMessage(QtMsgType type, const QMessageLogContex
 void SC_WarningSummary::endPeriod()
 {
     m_written = 0;
-    m_kindsWritten.clear();
-    if (m_counted == 0)
+    m_kindsThisPeriod = 0;
+    if (m_countedLines == 0)
         return;
-    write(QStringLiteral("%1 %2 more warnings like these in the last second").arg(m_where).arg(m_counted));
-    m_counted = 0;
+    write(QStringLiteral("%1 %2 more %3 in the last second").arg(m_where).arg(m_countedLines).arg(m_counted));
+    m_countedLines = 0;
     m_period->start(PeriodMs);
+    emit countWritten();
 }

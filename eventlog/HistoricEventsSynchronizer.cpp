@@ -1,6 +1,7 @@
 #include "eventlog/HistoricEventsSynchronizer.h"
 
 #include "core/SC_Timer.h"
+#include "core/SC_WarningSummary.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricAckType.h"
 #include "eventlog/HistoricEventsSynchronizerFSM/AckTypeTransition.h"
@@ -32,6 +33,8 @@ HistoricEventsSynchronizer::HistoricEventsSynchronizer()
 
 HistoricEventsSynchronizer::HistoricEventsSynchronizer(HistoricLogClient *client)
     : m_machine(client, this)
+    , m_runLog(new SC_WarningSummary(QStringLiteral("[Hist EventLog SM]"), QtDebugMsg, RunsLoggedPerSecond,
+                                     QStringLiteral("synchronisation runs"), this))
 {
     qRegisterMetaType<EventData>("EventLog::EventData");
     m_idle = addState<IdleState>("IdleState", &m_machine);
@@ -89,7 +92,9 @@ void HistoricEventsSynchronizer::noteEntered(QAbstractState *state)
         steps << (times > 1 ? QStringLiteral("%1 x%2").arg(name).arg(times) : name);
     steps << state->objectName();
     m_runPath.clear();
-    qDebug().noquote() << "[Hist EventLog SM] run:" << steps.join(QStringLiteral(" > "));
+    m_runLogged = m_runLog->admit();
+    if (m_runLogged)
+        qDebug().noquote() << "[Hist EventLog SM] run:" << steps.join(QStringLiteral(" > "));
 }
 
 namespace {
@@ -205,8 +210,10 @@ void HistoricEventsSynchronizer::handleEventLogData(const EventData &record, con
 
 void HistoricEventsSynchronizer::handleFSMFinish()
 {
-    std::fputs("[Historic EventLog client] Finished synchronization\n", stdout);
-    std::fflush(stdout);
+    if (m_runLogged) {
+        std::fputs("[Historic EventLog client] Finished synchronization\n", stdout);
+        std::fflush(stdout);
+    }
     emit finished();
 }
 

@@ -54,9 +54,6 @@ void SC_LinkEffects::setFaultActive(bool)
 void SC_LinkEffects::showBanner(bool, bool)
 {
 }
-void SC_LinkEffects::walkTestUpdated()
-{
-}
 void SC_LinkEffects::linkLost()
 {
 }

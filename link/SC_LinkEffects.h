@@ -45,9 +45,9 @@ public:
     virtual void showPanelStatus(const PanelStatus &status);
     virtual void setFaultActive(bool active);
     // The banner is fire, else fault when the controller reports one or the
-    // walk test runs, else normal.
+    // walk test runs, else normal. Given at every high-priority status and
+    // every walk-test update.
     virtual void showBanner(bool fire, bool fault);
-    virtual void walkTestUpdated();
     virtual void linkLost();
     virtual void controllerLost();
     virtual void loggedOff();

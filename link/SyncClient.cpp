@@ -398,6 +398,7 @@ void SyncClient::setCompatibilityFlag(bool compatible)
 void SyncClient::applyHighPriorityStatus(quint32 statusFlags, quint32 footerFlags)
 {
     SC_LinkEffects *effects = SC_LinkEffects::installed();
+    m_statusFlags = statusFlags;
     SC_LinkEffects::PanelStatus status;
     status.fire = isSet(statusFlags, Fire);
     status.commissioning = isSet(statusFlags, Commissioning);
@@ -413,12 +414,18 @@ void SyncClient::applyHighPriorityStatus(quint32 statusFlags, quint32 footerFlag
         m_walkTestActive = isSet(statusFlags, WalkTest);
         emit walkTestUpdatedReceived();
     }
-    effects->showBanner(status.fire, isSet(statusFlags, FaultBanner) || m_linkStatus == ControllerStarting);
+    showBanner();
+}
+
+void SyncClient::showBanner()
+{
+    SC_LinkEffects::installed()->showBanner(isSet(m_statusFlags, Fire),
+                                            isSet(m_statusFlags, FaultBanner) || m_linkStatus == ControllerStarting);
 }
 
 void SyncClient::notifyWalkTestUpdated()
 {
-    SC_LinkEffects::installed()->walkTestUpdated();
+    showBanner();
     emit walkTestUpdatedReceived();
 }
 
@@ -450,6 +457,9 @@ void SyncClient::linkStateChanged(bool up, quint8 status)
                        << " link " << (up ? "up" : "down") << " status " << status;
     writeLinkStatusKey();
     if (!up || status == ControllerStarting) {
+        // A banner worked out before the next status must not bring back
+        // the fire or fault of a controller that is gone.
+        m_statusFlags = 0;
         BucketMaster::instance()->clear(SC_SyncPageIDS::ePanelStatusCounts);
         m_syncPages.clearPage(SC_SyncPageIDS::ePanelStatusCounts);
         SC_LinkEffects::installed()->controllerLost();

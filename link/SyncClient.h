@@ -91,6 +91,8 @@ public:
     // The status icons, banner, fire, fault and walk-test state from the
     // panel's status word and footer flags.
     void applyHighPriorityStatus(quint32 statusFlags, quint32 footerFlags) override;
+    // A walk test's own pages start and end it between two statuses: the
+    // banner is worked out again at once.
     void notifyWalkTestUpdated();
 
     bool isLinkUp() const { return m_linkUp; }
@@ -334,6 +336,8 @@ private:
     void sendOutgoing();
     void writeLinkStatusKey();
     void replaceHistoricSynchronizer();
+    // The banner by the status word last received and the link status.
+    void showBanner();
 
     // Sends the packets that makePacket(start) builds until a packet's list
     // is done.
@@ -355,6 +359,9 @@ private:
     sc_syncPages m_syncPages;
     bool m_faultActive = false;
     bool m_walkTestActive = false;
+    // The status word of the last high-priority status; none while no
+    // controller is connected.
+    quint32 m_statusFlags = 0;
     bool m_compatible = false;
     bool m_configurationPending = true;
     QByteArray m_connectionKey;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SC_WarningSummary.h"
 #include "link/SC_PacketBuffer.h"
 #include "link/SC_PacketHandler.h"
 
@@ -30,9 +31,14 @@ public:
             return false;
         }
         if (!packet.isRoutedHere()) {
-            qDebug().nospace() << "SC_PacketHandler::handlePage"
-                               << " Page " << packet.pageId() << " panel " << packet.panelNumber() << " part "
-                               << packet.partNumber() << " is not for this engine; acknowledged, nothing stored";
+            // Another panel's pages come as often as the controller likes:
+            // they share the budget of the received packets' warnings.
+            SC_WarningSummary::debugInScope(
+                QStringLiteral("SC_PacketHandler::handlePage Page %1 panel %2 part %3 is not for this engine; "
+                               "acknowledged, nothing stored")
+                    .arg(packet.pageId())
+                    .arg(int(packet.panelNumber()))
+                    .arg(int(packet.partNumber())));
             return true;
         }
         if (packet.unreadBytes() > 0) {

@@ -60,6 +60,18 @@ int modeIndex(quint8 groupMask)
     }
 }
 
+// The zone when the list holds just one, else -1.
+int onlyListedZone(const QBitArray &zones)
+{
+    if (zones.count(true) != 1)
+        return -1;
+    for (int zone = 0; zone <= TC::cLastZone && zone < zones.size(); ++zone) {
+        if (zones.testBit(zone))
+            return zone;
+    }
+    return -1;
+}
+
 QString count(quint16 value)
 {
     return QStringLiteral("%1").arg(value, 5, 10, QLatin1Char('0'));
@@ -164,8 +176,16 @@ QString WalkTestSummaryModel::locationText(quint8 node, quint8 zoneSelector) con
 {
     if (zoneSelector == WalkTestSummary::AllZones)
         return tr("_ALL_ZONES_INFOTEXT");
+    if (zoneSelector == WalkTestSummary::ListedZones) {
+        // A list of one zone is a walk test of that zone, and is named so
+        // beside its count of one zone in test.
+        const int onlyZone = onlyListedZone(WalkTestHandler::instance()->summary(node).zones());
+        if (onlyZone < 0)
+            return tr("_MULTI_ZONE_INFOTEXT");
+        zoneSelector = quint8(onlyZone);
+    }
     if (zoneSelector > TC::cLastZone)
-        return zoneSelector == WalkTestSummary::ListedZones ? tr("_MULTI_ZONE_INFOTEXT") : Unknown;
+        return Unknown;
     const QString zone =
         TeskGlobalConfig::instance()->getLogicalZones()
             ? QLatin1Char('0') + QString::number(model::instance()->logicalZoneNumber(node, zoneSelector))

@@ -1,6 +1,7 @@
 #include "session/PageStack.h"
 
 #include "core/SC_Timer.h"
+#include "core/SC_WarningSummary.h"
 #include "pointmodels/model.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
@@ -17,7 +18,15 @@ const QPoint popupPosition(0, 36);
 } // namespace
 
 PageStack::PageStack()
+    : m_topChanges(new SC_WarningSummary(QStringLiteral("PageStack:"), QtInfoMsg, TopChangesLoggedPerSecond,
+                                         QStringLiteral("page changes"), this))
 {
+    // Two screens swapping at a controller's whim would otherwise log every
+    // swap; after a count the log still ends on what the user sees.
+    connect(m_topChanges, &SC_WarningSummary::countWritten, this, [this] {
+        if (top())
+            qInfo().noquote() << topLine();
+    });
     setMinimumSize(640, 480);
     setMaximumSize(640, 480);
     setGeometry(0, 0, 640, 480);
@@ -59,8 +68,13 @@ bool PageStack::push(Page *page)
 void PageStack::reportTop() const
 {
     // What the user sees, for whoever reads the engine's log.
-    if (const Page *page = top())
-        qInfo().noquote() << "PageStack: on top" << pageName(page) << "of" << m_pages.size();
+    if (top())
+        m_topChanges->warn([this] { return topLine(); });
+}
+
+QString PageStack::topLine() const
+{
+    return QStringLiteral("PageStack: on top %1 of %2").arg(pageName(top())).arg(m_pages.size());
 }
 
 void PageStack::removeAt(int index)

@@ -402,7 +402,10 @@ void AUK_90004Base::setEnabledLook(bool enabled)
 {
     setEnabled(enabled);
     const PaletteRepository *palettes = PaletteRepository::instance();
-    const QPalette look = enabled ? palettes->whiteTextPalette() : palettes->greyPalette();
+    // White text needs the pane's dark skin behind it: a lit pane has none,
+    // so its texts stand on the page's grey as the dimmed pane's do.
+    const bool onDarkSkin = enabled && !light();
+    const QPalette look = onDarkSkin ? palettes->whiteTextPalette() : palettes->greyPalette();
     for (QLabel *text : {m_title, m_labelText}) {
         // A pane that takes no touch must still be read: a disabled label's
         // washed-out text would vanish into the grey pane.

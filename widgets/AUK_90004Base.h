@@ -66,6 +66,8 @@ public:
     void setBoxType(int type);
     void showCounterMessage(const QString &text);
     void setMessagesText(const QString &text);
+    // Enabled or not; the title and caption are white only where the pane
+    // paints its dark skin (enabled and not lit).
     void setEnabledLook(bool enabled);
 
     // A count as the panes show it: at least four digits.

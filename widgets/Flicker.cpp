@@ -108,7 +108,9 @@ bool Flicker::handlePress(const QPoint &pos)
         model->setData(m_pressedIndex, QBrush(QColor(255, 255, 255, 255), Qt::SolidPattern), Qt::BackgroundRole);
     m_pressedIndex = m_area->indexAt(pos);
     m_fromRow = centreIndex().row();
-    model->setData(m_pressedIndex, true, Qt::UserRole);
+    // A touch in an empty list, or below its last row, marks no row.
+    if (m_pressedIndex.isValid())
+        model->setData(m_pressedIndex, true, Qt::UserRole);
     m_recentPositions.clear();
     return true;
 }

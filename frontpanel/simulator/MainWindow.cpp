@@ -1,5 +1,7 @@
 #include "frontpanel/simulator/MainWindow.h"
 
+#include "core/SC_WarningSummary.h"
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDebug>
@@ -146,6 +148,8 @@ MainWindow::MainWindow(QWidget *parent)
     , m_keyswitchUpdate(frontPanelSignal("keyswitchUpdate"))
     , m_usbStickUpdate(frontPanelSignal("usbStickUpdate"))
     , m_widgets(std::make_unique<Widgets>())
+    , m_keyLog(new SC_WarningSummary(QStringLiteral("MainWindow::sendSoftKey"), QtDebugMsg,
+                                     SC_WarningSummary::WrittenPerSecond, QStringLiteral("key presses"), this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("GUI Simulator"));
@@ -240,9 +244,10 @@ void MainWindow::send(QDBusMessage message, const QVariantList &arguments)
     QDBusConnection::sessionBus().send(message);
 }
 
+// A key held down or driven by a script presses as fast as it can.
 void MainWindow::sendSoftKey(const QString &key)
 {
-    qDebug() << key;
+    m_keyLog->warn([&key] { return QStringLiteral("MainWindow::sendSoftKey front-panel key %1 pressed").arg(key); });
     send(m_softKeyClicked, {key});
 }
 

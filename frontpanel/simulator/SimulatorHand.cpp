@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
-#include <QRegularExpression>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -32,22 +32,49 @@ void sendMouse(QWidget *target, QEvent::Type type, const QPoint &local, Qt::Mous
     QApplication::sendEvent(target, &event);
 }
 
-// A text as one line, as a finger-reading user would compare it.
-QString plainText(QString text)
+// What a button draws of its own text: a single '&' marks the next letter
+// as its shortcut and is not drawn, "&&" is drawn as one.
+QString withoutMnemonics(const QString &text)
 {
-    if (Qt::mightBeRichText(text))
-        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    return text.remove(QLatin1Char('&')).simplified();
+    QString shown;
+    shown.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && ++i == text.size())
+            break;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
+// What a label draws: rich text as its words, entities read; plain text as
+// it is, but for the shortcut marks of a label that has a buddy.
+QString labelShows(const QLabel *label)
+{
+    const QString text = label->text();
+    const Qt::TextFormat format = label->textFormat();
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    }
+    return label->buddy() ? withoutMnemonics(text) : text;
+}
+
+// A text compared as one line, as a user reading the screen would: a
+// translation's soft hyphens show only where a line breaks.
+bool reads(QString shown, const QString &wanted)
+{
+    return shown.remove(QChar(0x00AD)).simplified() == wanted;
 }
 
 // A button shows its own text, or that of the labels drawn on it.
 bool buttonShows(const QAbstractButton *button, const QString &text)
 {
-    if (plainText(button->text()) == text || plainText(button->property("text").toString()) == text)
+    if (reads(withoutMnemonics(button->QAbstractButton::text()), text))
         return true;
     const QList<QLabel *> labels = button->findChildren<QLabel *>();
     return std::any_of(labels.cbegin(), labels.cend(),
-                       [&text](const QLabel *label) { return label->isVisible() && plainText(label->text()) == text; });
+                       [&text](const QLabel *label) { return label->isVisible() && reads(labelShows(label), text); });
 }
 
 } // namespace
@@ -112,9 +139,14 @@ int SimulatorHand::touchText(const QString &text)
         if (under == button || button->isAncestorOf(under))
             places << button;
     }
-    if (places.size() == 1)
-        tap(places.constFirst());
-    return int(places.size());
+    if (places.size() != 1)
+        return int(places.size());
+    // A greyed button takes no touch; the caller is told rather than
+    // left to wonder why nothing happened.
+    if (!places.constFirst()->isEnabled())
+        return Disabled;
+    tap(places.constFirst());
+    return 1;
 }
 
 bool SimulatorHand::turnKeySwitch(bool on)

@@ -19,6 +19,7 @@ class SimulatorHand final : public QDBusAbstractAdaptor
 public:
     static constexpr int ScreenWidth = 640;
     static constexpr int ScreenHeight = 480;
+    static constexpr int Disabled = -1;
 
     SimulatorHand(MainWindow *window, QObject *parent);
 
@@ -27,8 +28,9 @@ public slots:
     bool pressKey(const QString &key);
     // A point of the 640 x 480 screen, top-left 0 0; false outside it.
     bool touch(int x, int y);
-    // How many buttons of the screen show the text, on themselves or on a
-    // label of theirs, uncovered: only when it is one is it touched.
+    // How many buttons of the screen show the text as drawn, on themselves
+    // or on a label of theirs, uncovered: only when it is one is it
+    // touched, and when that one is greyed, Disabled and no touch.
     int touchText(const QString &text);
     // False when the switch or the socket already was so.
     bool turnKeySwitch(bool on);

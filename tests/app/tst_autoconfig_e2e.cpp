@@ -1,3 +1,4 @@
+#include "DemoSitePoint.h"
 #include "EngineerLogOn.h"
 #include "InProcessEngine.h"
 #include "LinkButtons.h"
@@ -314,6 +315,12 @@ void tst_AutoConfigEndToEnd::pointLog()
     auto *cards = namedChild<AUK_90011>(screen, "aUK_90011");
     QVERIFY(waitUntil([screen] { return screen->windowModel()->rowCount() == 3; }));
     QCOMPARE(labelText(cards, "counter"), QStringLiteral("001/012"));
+    // Each record carries its point's own zone, which its address shows.
+    for (const TC::sPointLogRecordDetails_t &record : LkPointLogRecords::instance()->records()) {
+        const std::optional<DemoSitePoint> point = DemoSitePoint::find(1, quint8(record.loop), quint8(record.point));
+        QVERIFY2(point, qPrintable(QStringLiteral("loop %1 point %2").arg(record.loop).arg(record.point)));
+        QCOMPARE(record.details[0], point->zone);
+    }
     emit cards->listScrolled(0, 1);
     QCOMPARE(labelText(cards, "counter"), QStringLiteral("002/012"));
 

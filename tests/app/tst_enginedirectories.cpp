@@ -39,12 +39,15 @@ class tst_EngineDirectories final : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
     void leftOverLocks_data();
     void leftOverLocks();
     void staleHolders_data();
     void staleHolders();
     void liveHolders_data();
     void liveHolders();
+    void holdersShownOrNot_data();
+    void holdersShownOrNot();
     void liveHolderInThisProcessKeepsIt();
     void releasedWithItsHolder();
 
@@ -54,8 +57,13 @@ private:
     QString folder() const { return QDir::current().canonicalPath(); }
     void verifyTakenByThisProcess(const DataDirectoryLock &lock);
 
+    // A process table in which this process and the other can be seen
+    // alive, and the other's folder and program only where a row lets them.
+    void standInProcessTable(bool otherReadable);
+
     QTemporaryDir m_directory;
     QTemporaryDir m_elsewhere;
+    QTemporaryDir m_processTable;
     QString m_before;
     QProcess m_other;
 };
@@ -73,9 +81,17 @@ void tst_EngineDirectories::cleanup()
         m_other.kill();
         m_other.waitForFinished();
     }
+    LockHolder::setProcessTable(QString());
     QDir::setCurrent(m_before);
+    QDir(m_processTable.path()).removeRecursively();
+    QDir().mkpath(m_processTable.path());
     QDir(m_directory.path()).removeRecursively();
     QDir().mkpath(m_directory.path());
+}
+
+void tst_EngineDirectories::cleanupTestCase()
+{
+    LockHolder::setProcessTable(QString());
 }
 
 bool tst_EngineDirectories::startOther(const QString &folder)
@@ -83,6 +99,23 @@ bool tst_EngineDirectories::startOther(const QString &folder)
     m_other.setWorkingDirectory(folder);
     m_other.start(QStringLiteral("sleep"), {QStringLiteral("600")});
     return m_other.waitForStarted();
+}
+
+void tst_EngineDirectories::standInProcessTable(bool otherReadable)
+{
+    const QDir table(m_processTable.path());
+    for (const qint64 process : {QCoreApplication::applicationPid(), m_other.processId()}) {
+        const QString entry = QString::number(process);
+        QVERIFY(table.mkdir(entry));
+        QVERIFY(QFile::link(QStringLiteral("/proc/%1/stat").arg(process), table.filePath(entry + "/stat")));
+    }
+    if (otherReadable) {
+        const QString other = table.filePath(QString::number(m_other.processId()));
+        QVERIFY(QFile::link(folder(), other + "/cwd"));
+        QVERIFY(QFile::link(QFileInfo(QStringLiteral("/proc/%1/exe").arg(m_other.processId())).symLinkTarget(),
+                            other + "/exe"));
+    }
+    LockHolder::setProcessTable(m_processTable.path());
 }
 
 void tst_EngineDirectories::verifyTakenByThisProcess(const DataDirectoryLock &lock)
@@ -178,6 +211,53 @@ void tst_EngineDirectories::liveHolders()
     QVERIFY(!EngineDirectories::holdDataDirectory(lock));
     QVERIFY(!lock.isHeld());
     QCOMPARE(lockContents(), contents);
+}
+
+void tst_EngineDirectories::holdersShownOrNot_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("engine whose folder and program can be read") << "readable" << true;
+    QTest::newRow("earlier engine whose folder and program can be read") << "readable, earlier" << true;
+    QTest::newRow("live process whose folder and program cannot be read") << "unreadable" << false;
+    QTest::newRow("earlier engine's lock, folder and program unreadable") << "unreadable, earlier" << false;
+    QTest::newRow("process 1 where it cannot be read") << "process 1" << false;
+}
+
+// Only a holder shown to be an engine at work on this folder stops a start:
+// another user's process, or the system's first, may hold a number that an
+// engine's lock once named.
+void tst_EngineDirectories::holdersShownOrNot()
+{
+    QFETCH(QString, holder);
+    QFETCH(bool, refused);
+    qint64 named = 1;
+    if (holder == QLatin1String("process 1")) {
+        if (!QFileInfo(QStringLiteral("/proc/1/cwd")).symLinkTarget().isEmpty())
+            QSKIP("Process 1 can be read here");
+        writeLock(LockHolder::ofProcess(1, folder()).contents());
+    } else {
+        QVERIFY(startOther(folder()));
+        named = m_other.processId();
+        standInProcessTable(holder.startsWith(QLatin1String("readable")));
+        writeLock(holder.endsWith(QLatin1String("earlier")) ? earlierEngineLock(named, "/usr/bin/sleep")
+                                                            : LockHolder::ofProcess(named, folder()).contents());
+    }
+    const QByteArray contents = lockContents();
+    DataDirectoryLock lock(EngineDirectories::lockFileName());
+    if (refused) {
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("is held by another engine \\(process %1\\)").arg(named)));
+        QVERIFY(!EngineDirectories::holdDataDirectory(lock));
+        QCOMPARE(lockContents(), contents);
+        return;
+    }
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("names process %1, which cannot be shown to be an engine "
+                                                           "holding this folder; it is taken over")
+                                                .arg(named)));
+    QVERIFY(EngineDirectories::holdDataDirectory(lock));
+    verifyTakenByThisProcess(lock);
 }
 
 void tst_EngineDirectories::liveHolderInThisProcessKeepsIt()

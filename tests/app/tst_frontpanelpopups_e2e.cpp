@@ -83,6 +83,7 @@ private slots:
     void refusedCardShowsTheLogonResult();
     void silenceThenResoundConfirmations();
     void logOnOfTheUserAlreadyOn();
+    void resetRefusedWhileSoundersSound();
     void fireResetConfirmation();
     void printReplyShowsItsOutcome();
     void firesScreenOverTwoZones();
@@ -222,6 +223,44 @@ void tst_FrontPanelPopupsEndToEnd::logOnOfTheUserAlreadyOn()
     pressRightKey(topPopup());
     QVERIFY(topIs(QStringLiteral("AUK_30086")));
     QCOMPARE(Security::instance()->accessLevel(), TESKEnumHolder::EN54_LOGGED_IN);
+}
+
+// Resounded, the sounders sound in the fire: the RESET key does nothing
+// until they are silenced again. The buzzer's silence key pressed after it
+// reaches the controller only once the front's RESET was handled.
+void tst_FrontPanelPopupsEndToEnd::resetRefusedWhileSoundersSound()
+{
+    QVERIFY(SystemState::instance()->isFireActive());
+    QVERIFY(model::instance()->areSoundersSilenced());
+    int from = m_controller.lineCount();
+    s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked SILENCE_PANEL_SOUNDERS"));
+    QVERIFY(topIs(QStringLiteral("AUK_40039")));
+    pressLeftKey(topPopup());
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator resound"), from) >= 0);
+    QVERIFY(waitUntil([] { return !model::instance()->areSoundersSilenced(); }));
+    QVERIFY(topIs(QStringLiteral("AUK_30086")));
+
+    const int pressed = m_controller.lineCount();
+    from = pressed;
+    s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked RESET"));
+    s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked SILENCE_PANEL"));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator silence-buzzer"), from) >= 0);
+    QVERIFY2(PageStack::instance()->isTopPage(QStringLiteral("AUK_30086")),
+             qPrintable(PageStack::instance()->pageNames().join(' ')));
+    QVERIFY(model::instance()->areSoundersActive());
+
+    // Silenced, the sounders no longer hold the reset back: the next test
+    // resets.
+    from = m_controller.lineCount();
+    s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked SILENCE_PANEL_SOUNDERS"));
+    QVERIFY(topIs(QStringLiteral("AUK_40030")));
+    QCOMPARE(topPopup()->title(), QStringLiteral("_SILENCE_SOUNDERS_POPUPTITLE"));
+    pressLeftKey(topPopup());
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator silence"), from) >= 0);
+    QVERIFY(waitUntil([] { return model::instance()->areSoundersSilenced(); }));
+    QVERIFY(topIs(QStringLiteral("AUK_30086")));
+    const QStringList heard = m_controller.lines().mid(pressed);
+    QVERIFY2(heard.filter(QStringLiteral("operator reset")).isEmpty(), qPrintable(heard.join('\n')));
 }
 
 // With the sounders silenced the fire may be reset: the reset asks first;

@@ -20,6 +20,8 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -76,6 +78,37 @@ QString labelText(const QWidget *popup, const char *name)
 {
     const auto *label = popup->findChild<QLabel *>(QLatin1String(name));
     return label && label->isVisibleTo(popup) ? label->text() : QString();
+}
+
+// Relative luminance, as the contrast of a text with its ground is worked out.
+double luminance(const QColor &colour)
+{
+    const auto linear = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The pixel of the area that stands out most from its corner, the ground.
+QColor inkOf(const QImage &image, const QRect &area)
+{
+    const QColor ground = WidgetShot::colourAt(image, area.topLeft());
+    QColor ink = ground;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = WidgetShot::colourAt(image, QPoint(x, y));
+            if (contrast(pixel, ground) > contrast(ink, ground))
+                ink = pixel;
+        }
+    }
+    return ink;
 }
 
 } // namespace
@@ -365,6 +398,30 @@ private slots:
         const QImage image = WidgetShot::grab(PageStack::instance());
         VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(QTest::currentDataTag())));
         QVERIFY(!image.isNull());
+
+        // The warning pane's title reads as the other panes' titles do, on
+        // whatever the page shows behind it.
+        const auto *pane = screen->findChild<AUK_90004 *>(QStringLiteral("SummaryStatus"));
+        QVERIFY(pane);
+        if (popup || !pane->isVisibleTo(screen))
+            return;
+        const auto *title = pane->findChild<QLabel *>(QStringLiteral("title"));
+        QVERIFY(title);
+        const QRect area(title->mapTo(PageStack::instance(), QPoint()), title->size());
+        const QColor ground = WidgetShot::colourAt(image, area.topLeft());
+        const QColor ink = inkOf(image, area);
+        QVERIFY2(
+            contrast(ink, ground) >= 4.5,
+            qPrintable(
+                QStringLiteral("%1 on %2: %3:1").arg(ink.name(), ground.name()).arg(contrast(ink, ground), 0, 'f', 1)));
+        // The title of a pane as the other filter screens show theirs.
+        AUK_90004 otherPane;
+        otherPane.setLight(true);
+        otherPane.setEnabledLook(false);
+        otherPane.setTitle(title->text());
+        const QImage other = WidgetShot::grab(&otherPane);
+        const QColor otherInk = inkOf(other, otherPane.findChild<QLabel *>(QStringLiteral("title"))->geometry());
+        QVERIFY2(WidgetShot::isNear(ink, otherInk), qPrintable(ink.name() + " not " + otherInk.name()));
     }
 };
 

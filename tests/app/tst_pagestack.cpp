@@ -1,5 +1,7 @@
 #include "FakeClock.h"
+#include "MessageCapture.h"
 #include "core/BucketMaster.h"
+#include "core/SC_WarningSummary.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
@@ -106,6 +108,7 @@ private slots:
     void noHomeScreenYet();
     void fireScreenIsPaintedAtOnce();
     void fireScreenPreloadRunsOnceWhenIdle();
+    void topChangesAreSummarised();
 
 private:
     PageStack *stack() const { return PageStack::instance(); }
@@ -442,6 +445,39 @@ void tst_PageStack::fireScreenPreloadRunsOnceWhenIdle()
     QCOMPARE(preloads, 1);
     clock.advance(60000);
     QCOMPARE(preloads, 1);
+}
+
+// Fire and home screens swapping at a controller's whim: a few lines and a
+// count a second, and the log still ends on the page the user sees.
+void tst_PageStack::topChangesAreSummarised()
+{
+    // The stack's summary runs on the clock that is there when it is made.
+    PageStack::destroyInstance();
+    FakeClock clock;
+    MessageCapture log;
+    const auto topLines = [&log] { return log.messages().filter(QStringLiteral("PageStack: on top ")); };
+    stack()->push(new AUK_30001);
+    stack()->push(new AUK_30002(TESKEnumHolder::EN54_NOT_LOGGED_IN));
+    for (int i = 0; i < 40; ++i) {
+        stack()->push(new AUK_30086);
+        QVERIFY(stack()->pop());
+    }
+    QCOMPARE(topLines().size(), PageStack::TopChangesLoggedPerSecond);
+    QCOMPARE(topLines().first(), QStringLiteral("PageStack: on top AUK_30001 of 1"));
+
+    clock.advance(SC_WarningSummary::PeriodMs);
+    const int changes = 2 + 2 * 40;
+    QCOMPARE(log.messages().mid(log.messages().size() - 2),
+             (QStringList{QStringLiteral("PageStack: %1 more page changes in the last second")
+                              .arg(changes - PageStack::TopChangesLoggedPerSecond),
+                          QStringLiteral("PageStack: on top AUK_30002 of 2")}));
+    QVERIFY(log.warnings().isEmpty());
+
+    // A quiet second on, a change is logged as it comes.
+    clock.advance(SC_WarningSummary::PeriodMs);
+    stack()->push(new Screen);
+    QCOMPARE(log.messages().last(), QStringLiteral("PageStack: on top Screen of 3"));
+    QCOMPARE(topLines().size(), PageStack::TopChangesLoggedPerSecond + 2);
 }
 
 QTEST_MAIN(tst_PageStack)

@@ -336,6 +336,13 @@ void tst_ServiceScreensEndToEnd::restartOfTheHostPanel()
                       60000));
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }, 60000));
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
+    // Back, the controller synchronises the engine untold, and the engine,
+    // synchronised, fetches the controller's log again.
+    const int restarted = m_controller.waitForLineWithEvents(QStringLiteral("restarting in"), from);
+    const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), restarted, 120000);
+    QVERIFY2(done >= 0 && m_controller.lines().at(done) == QLatin1String("sync done status=0"),
+             qPrintable(m_controller.lines().mid(restarted).join('\n')));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("eventlog registered"), done) >= 0);
 }
 
 int main(int argc, char *argv[])

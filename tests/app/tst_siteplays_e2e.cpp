@@ -17,6 +17,7 @@
 #include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "frontpanel/InputSignaller.h"
+#include "link/SimplePointInfo.h"
 #include "listscreens/ForceSelector.h"
 #include "listscreens/PointsSelector.h"
 #include "listscreens/ZoneSelector.h"
@@ -25,11 +26,14 @@
 #include "pointmodels/DisablementsModelItem.h"
 #include "pointmodels/EventLogQueryModel.h"
 #include "pointmodels/FilteredRoles.h"
+#include "pointmodels/PointRoles.h"
 #include "pointmodels/SystemStatusPointsModel.h"
 #include "pointmodels/SystemStatusPointsModelItem.h"
+#include "pointmodels/model.h"
 #include "screens/control/AUK_30004.h"
 #include "screens/control/AUK_30005.h"
 #include "screens/control/AUK_30103.h"
+#include "screens/status/AUK_30018.h"
 #include "screens/status/AUK_30025.h"
 #include "screens/status/AUK_30073.h"
 #include "screens/status/AUK_30074.h"
@@ -139,13 +143,16 @@ private slots:
     void forcedAndDisabledFirePointsAreFirePoints();
     void resetLeavesEachStandingEventOnceInTheLists_data();
     void resetLeavesEachStandingEventOnceInTheLists();
+    void statusCardSaysWhatTheOutputDoes_data();
+    void statusCardSaysWhatTheOutputDoes();
 
 private:
     // The force screen of zone 1's points, its direction and action chosen,
     // the points ticked and sent; true once the controller applied them.
     bool force(bool outputs, int actionRow, const QList<quint8> &points, int action);
     void settle();
-    // The operator's RESET key, confirmed; true once the controller resets.
+    // The operator's RESET key, confirmed, after the sounders were silenced
+    // if they sounded; true once the controller resets.
     bool resetByKey();
 
     std::unique_ptr<EnglishTexts> m_english;
@@ -449,8 +456,65 @@ void tst_SitePlaysEndToEnd::resetLeavesEachStandingEventOnceInTheLists()
     PageStack::instance()->showMainScreen(false);
 }
 
+void tst_SitePlaysEndToEnd::statusCardSaysWhatTheOutputDoes_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("inputDisabled");
+    // Loop 1's point 82 is a sounder, point 9 a smoke detector.
+    const QString disabled = QCoreApplication::translate("QObject", "_DISABLED_POINTVALUE");
+    QTest::newRow("AUK_30018_sounder_sounding") << "pointevent fire 1 1 5" << 82 << "_ON_POINTVALUE" << QString();
+    QTest::newRow("AUK_30018_detector_disabled")
+        << "pointevent disablement 1 1 9" << 9 << "_NOT_OUTPUT_POINTVALUE" << disabled;
+}
+
+// A point's card, as System status by point shows it: a sounder sounds in a
+// fire, and a disabled detector, which has no output, is disabled on its
+// input alone.
+void tst_SitePlaysEndToEnd::statusCardSaysWhatTheOutputDoes()
+{
+    QFETCH(QString, command);
+    QFETCH(int, point);
+    QFETCH(QString, state);
+    QFETCH(QString, inputDisabled);
+    const int from = m_link->controller().lineCount();
+    m_link->controller().command(command);
+    QVERIFY(m_link->waitForLine(QStringLiteral("eventlog raised 1"), from) >= 0);
+    const QVector<SimplePointInfo> points{{1, 12, 0, 1, quint8(point)}};
+    auto *cards =
+        new AUK_30018(QCoreApplication::translate("AUK_30016", "_SYSTEM_STATUS_POINTS_LOGTITLE"), points, 0, nullptr);
+    PageStack::instance()->push(cards);
+    const QModelIndex card = cards->pointsModel()->index(0, 0);
+    const QString expected = QCoreApplication::translate("QObject", qPrintable(state));
+    QVERIFY2(waitUntil(
+                 [&] {
+                     settle();
+                     return card.data(PointRoles::OutputStateRole).toString() == expected;
+                 },
+                 Timeout),
+             qPrintable(card.data(PointRoles::OutputStateRole).toString()));
+    QCOMPARE(card.data(PointRoles::OutputDisabledRole).toString(), QString());
+    QCOMPARE(card.data(PointRoles::InputDisabledRole).toString(), inputDisabled);
+    QCOMPARE(WidgetShot::textProblems(PageStack::instance()), QString());
+    VERIFY_TEXTS_FIT(WidgetShot::saveForReview(PageStack::instance(), QString::fromLatin1(QTest::currentDataTag())));
+    PageStack::instance()->showMainScreen(false);
+}
+
 bool tst_SitePlaysEndToEnd::resetByKey()
 {
+    // A reset waits until sounders sounding in a fire are silenced.
+    if (model::instance()->areSoundersActive() && !model::instance()->areSoundersSilenced()) {
+        const int silenced = m_link->controller().lineCount();
+        emit DB_TESK_FP_Interface::instance()->silencePanelPressed();
+        QCoreApplication::processEvents();
+        if (topPage() != QLatin1String("AUK_40030"))
+            return false;
+        press(topPopup(), "leftButton");
+        if (m_link->waitForLine(QStringLiteral("operator silence"), silenced) < 0
+            || !waitUntil([] { return model::instance()->areSoundersSilenced(); }, Timeout))
+            return false;
+    }
     const int from = m_link->controller().lineCount();
     emit DB_TESK_FP_Interface::instance()->resetPressed();
     QCoreApplication::processEvents();

@@ -387,11 +387,11 @@ void tst_SystemStatusEndToEnd::pointValuesCarryTheDisabledPartsAndReadings_data(
     QTest::addColumn<int>("parts");
     QTest::addColumn<int>("status");
     // Loop 1: point 1 a detector (an input), point 2 a sounder (an
-    // output), point 4 an output module.
+    // output), point 4 an output module; each disabled in the part it has.
     QTest::newRow("detector") << 1 << false << 0x01 << 0x00;
-    QTest::newRow("detector disabled") << 1 << true << 0x01 << 0x0c;
-    QTest::newRow("sounder disabled") << 2 << true << 0x02 << 0x0c;
-    QTest::newRow("output module disabled") << 4 << true << 0x02 << 0x0c;
+    QTest::newRow("detector disabled") << 1 << true << 0x01 << 0x04;
+    QTest::newRow("sounder disabled") << 2 << true << 0x02 << 0x08;
+    QTest::newRow("output module disabled") << 4 << true << 0x02 << 0x08;
 }
 
 // The value record's parts and disabled parts, which decide between a

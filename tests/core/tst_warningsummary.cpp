@@ -19,6 +19,10 @@ private slots:
     void scopeSummarisesAFloodOfOneWarning();
     void scopeWritesTheFirstOfEachKind();
     void scopeBoundsTheKindsWrittenInASecond();
+    void scopeKeepsAManyKindFloodToTheBudget();
+    void debugLinesInTheScopeAreCounted();
+    void summaryOfOtherLines_data();
+    void summaryOfOtherLines();
     void warningsOutsideTheScopeAreWritten();
 };
 
@@ -108,7 +112,7 @@ void tst_SC_WarningSummary::scopeSummarisesAFloodOfOneWarning()
 }
 
 // A fault that comes in the middle of a flood of another is written, once a
-// second, whatever the numbers in it; a line printed to standard output is
+// minute, whatever the numbers in it; a line printed to standard output is
 // one more kind, counted with the warnings.
 void tst_SC_WarningSummary::scopeWritesTheFirstOfEachKind()
 {
@@ -141,11 +145,47 @@ void tst_SC_WarningSummary::scopeWritesTheFirstOfEachKind()
     clock.advance(SC_WarningSummary::PeriodMs);
     QCOMPARE(log.warnings().last(), QStringLiteral("Kinds::test 198 more warnings like these in the last second"));
 
-    // A new second: each kind is new again.
+    // A new second: a new budget, but the kinds written are no news for a
+    // minute, so a flood of a dozen faults is not a dozen lines a second.
     log.clear();
     receive(20, flood);
     receive(1, otherFault);
-    QCOMPARE(log.warnings().size(), SC_WarningSummary::WrittenPerSecond + 1);
+    QCOMPARE(log.warnings().size(), SC_WarningSummary::WrittenPerSecond);
+    QVERIFY(log.warnings().filter(QStringLiteral("truncated")).isEmpty());
+    clock.advance(SC_WarningSummary::PeriodMs);
+    QCOMPARE(log.warnings().last(), QStringLiteral("Kinds::test 11 more warnings like these in the last second"));
+
+    // Until a minute from the first, the kinds are still no news; then
+    // they are again, even with the budget spent.
+    clock.advance(SC_WarningSummary::KindMemoryMs - 2 * SC_WarningSummary::PeriodMs - 1);
+    log.clear();
+    receive(20, flood);
+    receive(1, otherFault);
+    QCOMPARE(log.warnings().size(), SC_WarningSummary::WrittenPerSecond);
+    clock.advance(1);
+    log.clear();
+    receive(1, otherFault);
+    QCOMPARE(log.warnings(), QStringList{QStringLiteral("Page 0 panel 3 part 0 truncated; not stored")});
+}
+
+// A junk controller sending thirty kinds of fault for a minute: the log
+// takes each kind once, then the budget and a count a second.
+void tst_SC_WarningSummary::scopeKeepsAManyKindFloodToTheBudget()
+{
+    FakeClock clock;
+    MessageCapture log;
+    SC_WarningSummary summary(QStringLiteral("Junk::test"));
+    constexpr int Kinds = 30;
+    constexpr int Seconds = 20;
+    for (int second = 0; second < Seconds; ++second) {
+        for (int packet = 0; packet < 500; ++packet) {
+            const SC_WarningSummary::Scope scope(summary);
+            qWarning().noquote()
+                << QStringLiteral("fault %1 in packet %2").arg(QChar(u'A' + packet % Kinds)).arg(packet);
+        }
+        clock.advance(SC_WarningSummary::PeriodMs);
+    }
+    QCOMPARE(log.warnings().size(), Kinds + 1 + (Seconds - 1) * (SC_WarningSummary::WrittenPerSecond + 1));
 }
 
 // A sender that makes a new kind with every packet cannot undo the summary:
@@ -163,6 +203,67 @@ void tst_SC_WarningSummary::scopeBoundsTheKindsWrittenInASecond()
     clock.advance(SC_WarningSummary::PeriodMs);
     QCOMPARE(log.warnings().last(), QStringLiteral("Bound::test %1 more warnings like these in the last second")
                                         .arg(100 - SC_WarningSummary::KindsPerSecond));
+}
+
+// A debug line a sender can repeat at will shares the scope's budget; out
+// of a scope it is written as ever.
+void tst_SC_WarningSummary::debugLinesInTheScopeAreCounted()
+{
+    FakeClock clock;
+    MessageCapture log;
+    SC_WarningSummary summary(QStringLiteral("Debug::test"));
+    for (int i = 0; i < 200; ++i) {
+        const SC_WarningSummary::Scope scope(summary);
+        SC_WarningSummary::debugInScope(QStringLiteral("page %1 is not for this engine").arg(i));
+    }
+    QCOMPARE(log.messages().size(), SC_WarningSummary::WrittenPerSecond);
+    QVERIFY(log.warnings().isEmpty());
+    QCOMPARE(log.messages().last(), QStringLiteral("page 9 is not for this engine"));
+    clock.advance(SC_WarningSummary::PeriodMs);
+    QCOMPARE(log.warnings(),
+             QStringList{QStringLiteral("Debug::test 190 more warnings like these in the last second")});
+
+    log.clear();
+    for (int i = 0; i < 20; ++i)
+        SC_WarningSummary::debugInScope(QStringLiteral("page %1 outside").arg(i));
+    QCOMPARE(log.messages().size(), 20);
+}
+
+// Lines that are no warnings keep their level, their own budget and the
+// name of what is counted; once a count is written the owner hears of it.
+void tst_SC_WarningSummary::summaryOfOtherLines_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("perSecond");
+    QTest::newRow("information") << int(QtInfoMsg) << 3;
+    QTest::newRow("debug") << int(QtDebugMsg) << 1;
+}
+
+void tst_SC_WarningSummary::summaryOfOtherLines()
+{
+    QFETCH(int, level);
+    QFETCH(int, perSecond);
+    FakeClock clock;
+    MessageCapture log;
+    SC_WarningSummary summary(QStringLiteral("Other::test"), QtMsgType(level), perSecond,
+                              QStringLiteral("page changes"));
+    QSignalSpy counts(&summary, &SC_WarningSummary::countWritten);
+    for (int i = 0; i < 40; ++i)
+        summary.warn(QStringLiteral("on top %1").arg(i));
+    QCOMPARE(log.messages().size(), perSecond);
+    QVERIFY(log.warnings().isEmpty());
+    QCOMPARE(counts.count(), 0);
+    clock.advance(SC_WarningSummary::PeriodMs);
+    QCOMPARE(log.messages().last(),
+             QStringLiteral("Other::test %1 more page changes in the last second").arg(40 - perSecond));
+    QVERIFY(log.warnings().isEmpty());
+    QCOMPARE(counts.count(), 1);
+
+    // A second within the budget counts nothing and says nothing.
+    summary.warn(QStringLiteral("on top again"));
+    clock.advance(SC_WarningSummary::PeriodMs);
+    QCOMPARE(log.messages().last(), QStringLiteral("on top again"));
+    QCOMPARE(counts.count(), 1);
 }
 
 // Warnings written outside the handling of a packet are not the sender's

@@ -2,6 +2,8 @@
 #include "FakeClock.h"
 #include "FakeHistoricLogClient.h"
 #include "MessageCapture.h"
+#include "StdoutCapture.h"
+#include "core/SC_WarningSummary.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
@@ -50,6 +52,7 @@ private slots:
     void registered_ignoresOtherAcks();
     void deregistration_confirmedFinishes();
     void run_writesOneDebugLine();
+    void runs_endedAtWillAreCounted();
     void deregistration_unansweredRetries();
     void stop_whileRegisteringFinishesWithoutDeregistration();
     void disconnect_thenLaunchRunsAgain();
@@ -415,6 +418,50 @@ void TestHistoricSync::run_writesOneDebugLine()
     }
     QCOMPARE(lines, QStringList{"[Hist EventLog SM] run: RunningState > RegisteringState > RegisteredState x101 > "
                                 "DeRegisteringState > FinishedState"});
+}
+
+// A controller that answers each registration at once with the end of the
+// transfer and its confirmation ends a run as often as the engine starts
+// one: the log takes one run a second, and a count.
+void TestHistoricSync::runs_endedAtWillAreCounted()
+{
+    constexpr int Runs = 30;
+    MessageCapture capture;
+    StdoutCapture output;
+    QSignalSpy finished(m_sync.get(), &HistoricEventsSynchronizer::finished);
+    for (int run = 0; run < Runs; ++run) {
+        m_sync->launchNow();
+        QCoreApplication::sendPostedEvents();
+        m_clock.advance(0);
+        QTRY_COMPARE(m_sync->stateName(), QStringLiteral("RegisteringState"));
+        m_client->answer(clientId, 0);
+        m_client->answer(clientId, 12);
+        m_client->answer(clientId, 2);
+        QCOMPARE(m_sync->stateName(), QStringLiteral("FinishedState"));
+    }
+    QCOMPARE(finished.count(), Runs);
+    const QStringList runLines = capture.messages().filter(QStringLiteral("[Hist EventLog SM] run:"));
+    QCOMPARE(runLines.size(), HistoricEventsSynchronizer::RunsLoggedPerSecond);
+    QCOMPARE(output.text().count(QStringLiteral("[Historic EventLog client] Finished synchronization\n")),
+             HistoricEventsSynchronizer::RunsLoggedPerSecond);
+
+    m_clock.advance(SC_WarningSummary::PeriodMs);
+    QCOMPARE(capture.messages().last(),
+             QStringLiteral("[Hist EventLog SM] %1 more synchronisation runs in the last second")
+                 .arg(Runs - HistoricEventsSynchronizer::RunsLoggedPerSecond));
+    QVERIFY(capture.warnings().isEmpty());
+
+    // A run in a quiet second is logged whole.
+    m_sync->launchNow();
+    QCoreApplication::sendPostedEvents();
+    m_clock.advance(0);
+    QTRY_COMPARE(m_sync->stateName(), QStringLiteral("RegisteringState"));
+    m_client->answer(clientId, 0);
+    m_client->answer(clientId, 12);
+    m_client->answer(clientId, 2);
+    QCOMPARE(capture.messages().last(), QStringLiteral("[Hist EventLog SM] run: RunningState > RegisteringState > "
+                                                       "RegisteredState > DeRegisteringState > FinishedState"));
+    QCOMPARE(output.text().count(QStringLiteral("Finished synchronization")), 2);
 }
 
 void TestHistoricSync::deregistration_unansweredRetries()

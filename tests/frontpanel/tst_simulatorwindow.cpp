@@ -605,7 +605,7 @@ void TestSimulatorWindow::touches()
     QSignalSpy home(proxy, &DB_TESK_FP_Interface::homePressed);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTest::ignoreMessage(QtDebugMsg, "\"HOME\"");
+    QTest::ignoreMessage(QtDebugMsg, "MainWindow::sendSoftKey front-panel key HOME pressed");
     QTest::mouseClick(button("homeButton"), Qt::LeftButton);
     QTest::mouseClick(m_window->centralWidget(), Qt::LeftButton, {}, QPoint(300, 200));
     QTRY_COMPARE_WITH_TIMEOUT(released.count(), 1, BusTimeout);
@@ -621,10 +621,10 @@ void TestSimulatorWindow::handPressesKeys()
     QSignalSpy reset(proxy, &DB_TESK_FP_Interface::resetPressed);
     QSignalSpy silence(proxy, &DB_TESK_FP_Interface::silencePressed);
     m_window->show();
-    QTest::ignoreMessage(QtDebugMsg, "\"RESET\"");
+    QTest::ignoreMessage(QtDebugMsg, "MainWindow::sendSoftKey front-panel key RESET pressed");
     QCOMPARE(hand(QStringLiteral("pressKey"), {QStringLiteral("RESET")}).arguments().value(0), QVariant(true));
     QTRY_COMPARE_WITH_TIMEOUT(reset.count(), 1, BusTimeout);
-    QTest::ignoreMessage(QtDebugMsg, "\"SILENCE_PANEL\"");
+    QTest::ignoreMessage(QtDebugMsg, "MainWindow::sendSoftKey front-panel key SILENCE_PANEL pressed");
     QCOMPARE(hand(QStringLiteral("pressKey"), {QStringLiteral("SILENCE_PANEL")}).arguments().value(0), QVariant(true));
     QTRY_COMPARE_WITH_TIMEOUT(silence.count(), 1, BusTimeout);
     // Names are exact, as the front's are.
@@ -652,7 +652,10 @@ void TestSimulatorWindow::handTouchesButtonsByText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("places");
-    // Which of the buttons "OK", "Log on", "Save" and "Yes" is clicked, or -1.
+    // Which of the buttons "OK", "Log on", "Save", "Yes", "Service & settings",
+    // "Save & close", "Print", "Fire & fault", "Greyed", "Greyed label" and
+    // "Commission" (with a soft hyphen) is
+    // clicked, or -1.
     QTest::addColumn<int>("clicked");
     QTest::newRow("its own text") << "Log on" << 1 << 1;
     QTest::newRow("blanks as one") << " Log   on " << 1 << 1;
@@ -662,6 +665,20 @@ void TestSimulatorWindow::handTouchesButtonsByText_data()
     QTest::newRow("not shown") << "Cancel" << 0 << -1;
     QTest::newRow("a label alone") << "Title" << 0 << -1;
     QTest::newRow("empty") << "" << 0 << -1;
+    // An ampersand reads as the widget draws it: a label shows it as it is,
+    // a button's own text takes a single one as a shortcut mark and shows
+    // a doubled one once, and rich text shows its entity.
+    QTest::newRow("ampersand on a label") << "Service & settings" << 1 << 4;
+    QTest::newRow("ampersand on a label, dropped") << "Service settings" << 0 << -1;
+    QTest::newRow("doubled ampersand of a button") << "Save & close" << 1 << 5;
+    QTest::newRow("doubled ampersand, as written") << "Save && close" << 0 << -1;
+    QTest::newRow("shortcut mark of a button") << "Print" << 1 << 6;
+    QTest::newRow("shortcut mark, as written") << "&Print" << 0 << -1;
+    QTest::newRow("entity of a rich label") << "Fire & fault" << 1 << 7;
+    QTest::newRow("soft hyphen unbroken") << "Commission" << 1 << 10;
+    // A greyed button shows its text but takes no touch.
+    QTest::newRow("greyed") << "Greyed" << int(SimulatorHand::Disabled) << -1;
+    QTest::newRow("greyed label on a button") << "Greyed label" << int(SimulatorHand::Disabled) << -1;
 }
 
 // Only a button the finger can reach counts, by its text or a label's on
@@ -680,12 +697,31 @@ void TestSimulatorWindow::handTouchesButtonsByText()
     QList<QAbstractButton *> buttons = {place(new QPushButton(QStringLiteral("OK")), {10, 10, 100, 40}),
                                         place(new QPushButton(QStringLiteral("Log on")), {10, 60, 100, 40}),
                                         place(new QPushButton, {10, 110, 100, 40}),
-                                        place(new QPushButton(QStringLiteral("Yes")), {10, 160, 100, 40})};
+                                        place(new QPushButton(QStringLiteral("Yes")), {10, 160, 100, 40}),
+                                        place(new QPushButton, {350, 10, 100, 40}),
+                                        place(new QPushButton(QStringLiteral("Save && close")), {350, 60, 100, 40}),
+                                        place(new QPushButton(QStringLiteral("&Print")), {350, 110, 100, 40}),
+                                        place(new QPushButton, {350, 160, 100, 40}),
+                                        place(new QPushButton(QStringLiteral("Greyed")), {350, 210, 100, 40}),
+                                        place(new QPushButton, {350, 260, 100, 40}),
+                                        place(new QPushButton, {350, 360, 100, 40})};
     place(new QPushButton(QStringLiteral("OK")), {200, 10, 100, 40});
     // Off the screen, beside it: never touched by text.
     place(new QPushButton(QStringLiteral("Cancel")), {700, 500, 100, 40});
-    auto *onIt = new QLabel(QStringLiteral("Save"), buttons.at(2));
-    onIt->setGeometry(0, 0, 100, 40);
+    const auto labelOn = [&buttons](int index, const QString &text) {
+        auto *onIt = new QLabel(text, buttons.at(index));
+        onIt->setGeometry(0, 0, 100, 40);
+        return onIt;
+    };
+    labelOn(2, QStringLiteral("Save"));
+    labelOn(4, QStringLiteral("Service & settings"));
+    // A rich label takes a press itself; one on a button lets it through.
+    labelOn(7, QStringLiteral("<b>Fire &amp; fault</b>"))->setAttribute(Qt::WA_TransparentForMouseEvents);
+    labelOn(9, QStringLiteral("Greyed label"));
+    // A translation's soft hyphen is drawn only where the line breaks.
+    labelOn(10, QStringLiteral("Com\u00ADmission"));
+    buttons.at(8)->setEnabled(false);
+    buttons.at(9)->setEnabled(false);
     auto *title = new QLabel(QStringLiteral("Title"), screen);
     title->setGeometry(300, 300, 100, 40);
     // A popup over "Yes".

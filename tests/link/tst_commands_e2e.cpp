@@ -163,7 +163,9 @@ void tst_CommandsEndToEnd::forceAndDisable()
     QTRY_COMPARE_WITH_TIMEOUT(values.count(), 1, Timeout);
     QCOMPARE(values.at(0).at(0).value<SimplePointInfo>(), (SimplePointInfo{Panel, 12, 0, 1, 2}));
     const auto details = values.at(0).at(1).value<PointValueDetails>();
-    QCOMPARE(details.statusBits, quint8(0x0d));
+    // Forced on and disabled; loop 1's point 2 is a sounder, which has no
+    // input to be disabled.
+    QCOMPARE(details.statusBits, quint8(0x09));
     QCOMPARE(values.at(0).at(2).value<quint8>(), quint8(0));
 
     // Texts asked for are filed: the point's name in the text cache, the

@@ -85,6 +85,11 @@ void tst_PointManagerEndToEnd::initTestCase()
     TeskGlobalConfig::instance()->setNetworkNodeNumber(1);
     TeskGlobalConfig::instance()->setConnectionNodeNumber(4);
     QVERIFY(m_link->start());
+    // A restarted controller connects and synchronises again: its connection
+    // request then names the feature level the point log needs.
+    const int from = m_link->lineCount();
+    m_link->command(QStringLiteral("feature 4"));
+    QVERIFY(m_link->said(QStringLiteral("feature level=4"), from));
 }
 
 void tst_PointManagerEndToEnd::cleanupTestCase()

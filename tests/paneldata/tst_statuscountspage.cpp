@@ -1,6 +1,8 @@
+#include "FakeClock.h"
 #include "MessageCapture.h"
 #include "PacketBytes.h"
 #include "SyncPageBench.h"
+#include "core/SC_WarningSummary.h"
 #include "link/SyncClient.h"
 #include "paneldata/PanelCounters.h"
 #include "paneldata/WalkTestHandler.h"
@@ -63,6 +65,7 @@ private slots:
     void page_data();
     void page();
     void counterUpdatedOnlyWhenACountChanges();
+    void otherPanelsPagesShareTheSummary();
     void clearEmptiesEveryPanel();
     void selectedWalkTestNode_data();
     void selectedWalkTestNode();
@@ -142,6 +145,31 @@ void tst_StatusCountsPage::page()
         QVERIFY2(m_messages->warnings().isEmpty(), qPrintable(m_messages->warnings().join('\n')));
     else
         QVERIFY2(m_messages->contains(warning), qPrintable(m_messages->warnings().join('\n')));
+}
+
+// A controller sending another panel's counts again and again: each is
+// acknowledged, and the log takes them as it takes the warnings of
+// received packets, a few lines and a count a second.
+void tst_StatusCountsPage::otherPanelsPagesShareTheSummary()
+{
+    m_bench.reset();
+    FakeClock clock;
+    m_bench = std::make_unique<SyncPageBench>();
+    m_messages->clear();
+    constexpr int Pages = 200;
+    for (int i = 0; i < Pages; ++i)
+        m_bench->receive(syncPagePart(5, quint8(100 + i % 100), 0, 1, body("00 07")));
+    const QByteArrayList sent = m_bench->takeSent();
+    QCOMPARE(sent.size(), Pages);
+    QCOMPARE(sent.count(acknowledgement(0)), Pages);
+    QVERIFY(m_bench->bucket(5).isEmpty());
+    const QString ignored = QStringLiteral("is not for this engine; acknowledged, nothing stored");
+    QCOMPARE(m_messages->messages().filter(ignored).size(), SC_WarningSummary::WrittenPerSecond);
+    QCOMPARE(m_messages->messages().size(), SC_WarningSummary::WrittenPerSecond);
+    clock.advance(SC_WarningSummary::PeriodMs);
+    QCOMPARE(m_messages->messages().last(),
+             QStringLiteral("SyncClient::RxLkSpeak %1 more warnings like these in the last second")
+                 .arg(Pages - SC_WarningSummary::WrittenPerSecond));
 }
 
 void tst_StatusCountsPage::counterUpdatedOnlyWhenACountChanges()

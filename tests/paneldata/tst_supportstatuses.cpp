@@ -6,6 +6,7 @@
 #include "link/InvestigateDelayTimer.h"
 #include "link/LkNetworkStats.h"
 #include "link/SyncClient.h"
+#include "paneldata/WalkTestHandler.h"
 #include "screens/status/SystemStandbyTimer.h"
 #include "session/SystemState.h"
 #include "session/statusIconsController.h"
@@ -41,6 +42,8 @@ private slots:
     void bucketZeroAnnouncedOnceAfterItsKeys();
     void statusFlagsDriveFireFaultAndWalkTest();
     void statusIconTwoFollowsNetworkRefresh();
+    void walkTestBannerFollowsTheStatus_data();
+    void walkTestBannerFollowsTheStatus();
 
 private:
     EngineEffectsInstalled m_engineEffects;
@@ -215,6 +218,40 @@ void tst_SupportStatuses::statusFlagsDriveFireFaultAndWalkTest()
     QVERIFY(!state->isFaultActive());
     QCOMPARE(state->bannerStatus(), TC::BANNER_NORMAL);
     QVERIFY(!icons->isOn(statusIconsController::ServiceIcon));
+}
+
+void tst_SupportStatuses::walkTestBannerFollowsTheStatus_data()
+{
+    QTest::addColumn<QByteArray>("standing");
+    QTest::addColumn<int>("whileRunning");
+    QTest::addColumn<int>("afterwards");
+    QTest::newRow("nothing else to show") << hex("05 0000 00 00") << int(TC::BANNER_FAULT) << int(TC::BANNER_NORMAL);
+    QTest::newRow("a fault reported") << hex("05 0004 00 00") << int(TC::BANNER_FAULT) << int(TC::BANNER_FAULT);
+    QTest::newRow("a fire reported") << hex("05 0001 00 00") << int(TC::BANNER_FIRE) << int(TC::BANNER_FIRE);
+}
+
+// The walk test's own pages start and end it between two high-priority
+// statuses: the banner follows them at once, by the status the controller
+// last reported.
+void tst_SupportStatuses::walkTestBannerFollowsTheStatus()
+{
+    QFETCH(QByteArray, standing);
+    QFETCH(int, whileRunning);
+    QFETCH(int, afterwards);
+    WalkTestHandler::instance()->reset();
+    SystemState *state = SystemState::instance();
+    m_bench->receive(supportPacket(standing));
+    // Status, group mask, six counters, then one zone.
+    const QByteArray counters = hex("01 0001 0002 0003 0004 0005 0000 07");
+    m_bench->receive(syncPagePart(22, 4, 0, 1, hex("02") + counters));
+    QVERIFY(WalkTestHandler::instance()->isWalkTestActive());
+    QCOMPARE(int(state->bannerStatus()), whileRunning);
+
+    m_bench->receive(syncPagePart(22, 4, 0, 2, hex("00") + counters));
+    QVERIFY(!WalkTestHandler::instance()->isWalkTestActive());
+    QCOMPARE(int(state->bannerStatus()), afterwards);
+    m_bench->receive(supportPacket(hex("05 0000 00 00")));
+    QCOMPARE(state->bannerStatus(), TC::BANNER_NORMAL);
 }
 
 // While the hourly network statistics run, status icon 2 says so.

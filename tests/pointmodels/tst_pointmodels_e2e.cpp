@@ -185,8 +185,9 @@ void tst_PointModelsEndToEnd::disabledPointValuesAreAskedOnceAndShown()
     QCOMPARE(row.data(81).toString(), QStringLiteral("_NORMAL_POINTVALUE"));
     QCOMPARE(row.data(82).toString(), QString());
     QCOMPARE(row.data(83).toString(), QStringLiteral("_DISABLED_POINTVALUE"));
-    QCOMPARE(row.data(79).toString(), QStringLiteral("_DISABLED_POINTVALUE"));
-    QVERIFY(!row.data(77).toString().isEmpty());
+    // A detector: no output to be in a state or disabled.
+    QCOMPARE(row.data(79).toString(), QString());
+    QCOMPARE(row.data(77).toString(), QStringLiteral("_NOT_OUTPUT_POINTVALUE"));
     QCOMPARE(row.data(78).toString(), QString());
     QCOMPARE(list.index(0, 0).data(81).toString(), QStringLiteral("-"));
 

@@ -251,25 +251,41 @@ void tst_WalkTestModels::panelTitle()
 void tst_WalkTestModels::locationText_data()
 {
     QTest::addColumn<int>("zoneSelector");
+    QTest::addColumn<QList<int>>("zoneList");
     QTest::addColumn<bool>("logicalZones");
     QTest::addColumn<QString>("location");
-    QTest::newRow("zone 7") << 7 << false << "_ZONE_SUMMARYINFO 7";
-    QTest::newRow("zone 0") << 0 << false << "_ZONE_SUMMARYINFO 0";
-    QTest::newRow("zone list") << 252 << false << "_MULTI_ZONE_INFOTEXT";
-    QTest::newRow("all zones") << 255 << false << "_ALL_ZONES_INFOTEXT";
-    QTest::newRow("all zones, logical zones on") << 255 << true << "_ALL_ZONES_INFOTEXT";
-    QTest::newRow("no zones") << 254 << false << "-";
-    QTest::newRow("zone 241") << 241 << false << "-";
+    const QList<int> none;
+    QTest::newRow("zone 7") << 7 << none << false << "_ZONE_SUMMARYINFO 7";
+    QTest::newRow("zone 0") << 0 << none << false << "_ZONE_SUMMARYINFO 0";
+    QTest::newRow("zone list") << 252 << QList<int>{3, 9} << false << "_MULTI_ZONE_INFOTEXT";
+    QTest::newRow("zone list of one zone") << 252 << QList<int>{9} << false << "_ZONE_SUMMARYINFO 9";
+    QTest::newRow("zone list of zone 0") << 252 << QList<int>{0} << false << "_ZONE_SUMMARYINFO 0";
+    QTest::newRow("zone list without zones") << 252 << none << false << "_MULTI_ZONE_INFOTEXT";
+    QTest::newRow("zone list of one number past the zones")
+        << 252 << QList<int>{250} << false << "_MULTI_ZONE_INFOTEXT";
+    QTest::newRow("all zones") << 255 << none << false << "_ALL_ZONES_INFOTEXT";
+    QTest::newRow("all zones, logical zones on") << 255 << none << true << "_ALL_ZONES_INFOTEXT";
+    QTest::newRow("no zones") << 254 << none << false << "-";
+    QTest::newRow("zone 241") << 241 << none << false << "-";
 }
 
+// Where the node's walk test runs, as its summary row shows it beside the
+// number of zones in test.
 void tst_WalkTestModels::locationText()
 {
     QFETCH(int, zoneSelector);
+    QFETCH(QList<int>, zoneList);
     QFETCH(bool, logicalZones);
     QFETCH(QString, location);
     TeskGlobalConfig::instance()->setLogicalZones(logicalZones);
-    const WalkTestSummaryModel list;
+    QBitArray zones(zoneList.isEmpty() ? 0 : 256);
+    for (int zone : zoneList)
+        zones.setBit(zone);
+    WalkTestHandler::instance()->updateSummary(3, quint8(zoneSelector), 2, 8, {}, zones, 0);
+    WalkTestSummaryModel list;
     QCOMPARE(list.locationText(3, quint8(zoneSelector)), location);
+    list.addSummaryRow(3, false);
+    QCOMPARE(role(list, 0, WalkTestSummaryModel::LocationRole).toString(), location);
 }
 
 void tst_WalkTestModels::fillPanels()

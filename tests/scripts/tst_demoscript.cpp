@@ -15,6 +15,8 @@ private slots:
     void portTaken();
     void badPort_data();
     void badPort();
+    void rawProtocolHidden_data();
+    void rawProtocolHidden();
 
 private:
     // Runs the demo with a private temporary folder and no runtime folder,
@@ -85,6 +87,40 @@ void tst_DemoScript::badPort()
         QString::fromLocal8Bit(demo.readAllStandardError()),
         QStringLiteral("scripts/demo: --port (or TESK_PORT) takes a number from 1 to 65535, not \"%1\"\n").arg(port));
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void tst_DemoScript::rawProtocolHidden_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("received packet") << "rx supervision seq=12 layout=1 panel=1" << false;
+    QTest::newRow("received packet, no fields") << "rx fc77 seq=3 layout=1 " << false;
+    QTest::newRow("acknowledgement") << "ack page=7 panel=1 part=0 signature=0 status=0" << false;
+    QTest::newRow("acknowledgement, refused") << "ack high-priority status=-1" << false;
+    QTest::newRow("other channel's frame") << "frame 3 0a0b" << false;
+    QTest::newRow("report") << "sync done status=0" << true;
+    QTest::newRow("unexpected acknowledgement") << "ack-unexpected seq=4" << true;
+    QTest::newRow("help of the ack command")
+        << "ack <status 1-255>                  the next walk-test start or stop is refused with this "
+           "acknowledgement status instead of carried out"
+        << true;
+    QTest::newRow("help, a word starting so") << "rx and frame are words too" << true;
+}
+
+// The demo's terminal shows the emulator's log without the raw protocol
+// lines, and only those: the emulator's help and its reports pass.
+void tst_DemoScript::rawProtocolHidden()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, shown);
+    QProcess filter;
+    filter.start(QStringLiteral(TESK_SOURCE_DIR "/scripts/hide-raw-protocol"), QStringList());
+    QVERIFY(filter.waitForStarted());
+    const QString around = QStringLiteral("before\n%1\nafter\n").arg(line);
+    filter.write(around.toUtf8());
+    filter.closeWriteChannel();
+    QVERIFY(filter.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(filter.readAllStandardOutput()), shown ? around : QStringLiteral("before\nafter\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_DemoScript)

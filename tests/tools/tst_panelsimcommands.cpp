@@ -56,6 +56,8 @@ private slots:
     void statusShowsTheSite();
     void errorsSayWhatIsWrong_data();
     void errorsSayWhatIsWrong();
+    void settingsAnswerOneLine_data();
+    void settingsAnswerOneLine();
     void badOptionIsRefused_data();
     void badOptionIsRefused();
     void heartbeatAnswers_data();
@@ -358,6 +360,53 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong()
     const QStringList printed = run(command, answer.left(answer.indexOf(QLatin1Char(' '))));
     QCOMPARE(printed.size(), 1);
     QVERIFY2(printed.first().startsWith(answer), qPrintable(printed.first()));
+}
+
+void tst_PanelSimCommands::settingsAnswerOneLine_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("feature level") << "feature 7"
+                                   << "feature level=7 at the next connection (reconnect)";
+    QTest::newRow("engine flags") << "engineflags 1"
+                                  << "engineflags first=1 second=0 at the next connection (reconnect)";
+    QTest::newRow("both engine flags") << "engineflags 0x02 40"
+                                       << "engineflags first=2 second=40 at the next connection (reconnect)";
+    QTest::newRow("custom links") << "links 25 22"
+                                  << "links first=25 second=22 at the next connection (reconnect)";
+    QTest::newRow("code page") << "codepage 2 1251"
+                               << "codepage 2=1251 at the next connection (reconnect)";
+    QTest::newRow("deferred points") << "defer 2"
+                                     << "defer next=2";
+    QTest::newRow("withheld replies") << "withhold 0"
+                                      << "withhold next=0";
+    QTest::newRow("heartbeats off") << "heartbeat off"
+                                    << "heartbeat off";
+    QTest::newRow("enrolment paths again") << "update enrolment path"
+                                           << "update answering enrolment path";
+    QTest::newRow("enrolment refused") << "update enrolment 8"
+                                       << "update answering enrolment 8";
+}
+
+// A setting that shows only later still answers at once, with one line
+// that says what it set and when it shows; "status" marks the end of what
+// the command printed.
+void tst_PanelSimCommands::settingsAnswerOneLine()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QVERIFY(m_panelSim->start(m_port));
+    const int from = m_panelSim->lineCount();
+    m_panelSim->command(command);
+    run(QStringLiteral("status"), QStringLiteral("status count names"));
+    QStringList printed;
+    for (const QString &line : m_panelSim->lines().mid(from)) {
+        if (line.startsWith(QLatin1String("status link")))
+            break;
+        if (!line.startsWith(QLatin1String("retrying")) && !line.startsWith(QLatin1String("connecting")))
+            printed << line;
+    }
+    QCOMPARE(printed, QStringList{answer});
 }
 
 void tst_PanelSimCommands::badOptionIsRefused_data()

@@ -70,6 +70,8 @@ private slots:
     void withoutReconnectTheLinkStaysDown_data();
     void withoutReconnectTheLinkStaysDown();
     void commandAfterReconnectReachesTheEngine();
+    void controllerThatDropsTheLinkItselfSyncs_data();
+    void controllerThatDropsTheLinkItselfSyncs();
     void syncWithoutEngineFailsAtOnce();
     void linkLostDuringSyncFailsAtOnce();
 
@@ -171,6 +173,39 @@ void tst_PanelSimLink::commandAfterReconnectReachesTheEngine()
                  qPrintable(m_lines.join(QLatin1Char('\n'))));
     QVERIFY2(!m_lines.join(QLatin1Char('\n')).contains(QStringLiteral("not connected")),
              qPrintable(m_lines.join(QLatin1Char('\n'))));
+}
+
+void tst_PanelSimLink::controllerThatDropsTheLinkItselfSyncs_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("its own restart") << "restart";
+    QTest::newRow("reconnect") << "reconnect";
+    QTest::newRow("reconnect, then a typed sync") << "reconnect+sync";
+}
+
+// A controller that drops the link itself (restarted, or told to connect
+// anew) synchronises the engine once it is back, untold; a sync typed
+// meanwhile joins that one rather than starting over.
+void tst_PanelSimLink::controllerThatDropsTheLinkItselfSyncs()
+{
+    QFETCH(QString, road);
+    openAndConnect();
+    if (road == QLatin1String("restart")) {
+        m_controller->restart(20);
+    } else {
+        m_interpreter->enqueue(QStringLiteral("reconnect"));
+        if (road.endsWith(QLatin1String("+sync")))
+            m_interpreter->enqueue(QStringLiteral("sync"));
+    }
+    QTRY_COMPARE(m_engine->connections(), 2);
+    QTRY_VERIFY2(m_engine->received(1).contains(QStringLiteral("connection-request")),
+                 qPrintable(m_lines.join(QLatin1Char('\n'))));
+    QVERIFY(m_session->isRunning());
+    // Whatever was sent before it has arrived once the marker has.
+    m_controller->sendSupervisionRequest();
+    QTRY_VERIFY(m_engine->received(1).contains(QStringLiteral("supervision")));
+    QCOMPARE(m_engine->received(1).count(QStringLiteral("connection-request")), 1);
+    QVERIFY(!m_engine->received(0).contains(QStringLiteral("connection-request")));
 }
 
 void tst_PanelSimLink::syncWithoutEngineFailsAtOnce()

@@ -180,6 +180,10 @@ private slots:
     void zoneLedsShowOnlyThisPanelsZones_data();
     void zoneLedsShowOnlyThisPanelsZones();
     void soundersLedFollowsTheSounders();
+    void soundersSoundThroughTheAlarm_data();
+    void soundersSoundThroughTheAlarm();
+    void disabledPointIsDisabledInItsOwnParts_data();
+    void disabledPointIsDisabledInItsOwnParts();
     void fireGoesOutAheadOfTheHistoryNotSentYet();
 
 private:
@@ -188,7 +192,10 @@ private:
     bool settled();
     // The sounder's output forced by the engine's GUI command 3.
     void forceSounder(quint8 action);
-    LkMessage sounderInformation();
+    LkMessage sounderInformation(quint8 point = SounderPoint);
+    // The flags of the last high-priority statuses the engine received; -1
+    // before the first.
+    int highPriorityFlags() const;
 
     std::unique_ptr<EngineEnd> m_engine;
     std::unique_ptr<ControllerLink> m_link;
@@ -243,18 +250,31 @@ void tst_PanelSimPlays::forceSounder(quint8 action)
     m_engine->send("gui-command", {{QStringLiteral("command"), 3}}, list);
 }
 
-LkMessage tst_PanelSimPlays::sounderInformation()
+LkMessage tst_PanelSimPlays::sounderInformation(quint8 point)
 {
     const int from = m_engine->count();
     const auto channel = m_controller->site().configuration.panels.first().channels.first().bytes(0);
     m_engine->send("point-information-request", {{QStringLiteral("panel"), 1},
                                                  {QStringLiteral("byte0"), channel.first},
                                                  {QStringLiteral("byte1"), channel.second},
-                                                 {QStringLiteral("point"), SounderPoint}});
+                                                 {QStringLiteral("point"), point}});
     constexpr int PointInformationReply = 149;
     if (!QTest::qWaitFor([&] { return !m_engine->received(PointInformationReply, from).isEmpty(); }, Timeout))
         return LkMessage();
     return m_engine->received(PointInformationReply, from).constFirst();
+}
+
+int tst_PanelSimPlays::highPriorityFlags() const
+{
+    constexpr int SupportFunction = 245;
+    constexpr char HighPriority = 5;
+    const PacketKind &statuses = *LkSpeakCodec::kindNamed(QStringLiteral("high-priority"));
+    int flags = -1;
+    for (const LkMessage &message : m_engine->received(SupportFunction)) {
+        if (message.payload.startsWith(HighPriority))
+            flags = LkSpeakCodec::readPayload(statuses, message.payload)->value(QStringLiteral("flags")).toInt();
+    }
+    return flags;
 }
 
 void tst_PanelSimPlays::forcedOutputStateIsTheOutputsState_data()
@@ -399,6 +419,91 @@ void tst_PanelSimPlays::soundersLedFollowsTheSounders()
     QTRY_VERIFY_WITH_TIMEOUT(ledLit(), Timeout);
     forceSounder(2);
     QTRY_VERIFY_WITH_TIMEOUT(!ledLit(), Timeout);
+}
+
+void tst_PanelSimPlays::soundersSoundThroughTheAlarm_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("active");
+    // The sounder's output state (byte 21: 0 off, 1 on) and whether the
+    // high-priority statuses say the sounders are active.
+    QTest::newRow("quiet") << "" << 0 << false;
+    QTest::newRow("fire") << "fire" << 1 << true;
+    QTest::newRow("silenced") << "fire silence" << 0 << false;
+    QTest::newRow("resounded") << "fire silence silence" << 1 << true;
+    QTest::newRow("reset") << "fire reset" << 0 << false;
+    QTest::newRow("switched off") << "fire sounders-off" << 0 << false;
+    QTest::newRow("forced off through the fire") << "force-off fire" << 0 << true;
+    QTest::newRow("forced on") << "force-on" << 1 << true;
+    QTest::newRow("forced on, silenced") << "force-on fire silence" << 1 << true;
+}
+
+// A fire sounds the sounders until they are silenced or switched off, or
+// the panel is reset; a forced sounder keeps the state its force holds it
+// in. Both its point information and the sounders' active flag say so.
+void tst_PanelSimPlays::soundersSoundThroughTheAlarm()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, state);
+    QFETCH(bool, active);
+    constexpr quint8 PressedSilenceKey = 0x80 | 45;
+    constexpr int SoundersActiveFlag = 0x08;
+    for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("fire")) {
+            QVERIFY(m_eventLog->raiseOnPoint(EventLogService::Kind::Fire, 1, 1, DetectorPoint));
+        } else if (step == QLatin1String("silence")) {
+            const quint16 before = m_controller->status().statusWord;
+            m_engine->send("input-point-change",
+                           {{QStringLiteral("group"), 0}, {QStringLiteral("input"), PressedSilenceKey}});
+            QTRY_VERIFY_WITH_TIMEOUT(m_controller->status().statusWord != before, Timeout);
+        } else if (step == QLatin1String("reset")) {
+            QVERIFY(m_eventLog->resetPanel(1));
+        } else if (step == QLatin1String("sounders-off")) {
+            m_controller->status().statusWord |= SiteStatus::SoundersOffBit;
+            m_controller->sendHighPriorityStatuses();
+        } else {
+            forceSounder(step == QLatin1String("force-on") ? 1 : 2);
+        }
+        QVERIFY(settled());
+    }
+    const LkMessage reply = sounderInformation();
+    QCOMPARE(int(numberedByte(reply, 21)), state);
+    if (steps.isEmpty())
+        m_controller->sendHighPriorityStatuses();
+    QVERIFY(settled());
+    const int flags = highPriorityFlags();
+    QVERIFY(flags >= 0);
+    QCOMPARE(flags & SoundersActiveFlag, active ? SoundersActiveFlag : 0);
+}
+
+void tst_PanelSimPlays::disabledPointIsDisabledInItsOwnParts_data()
+{
+    QTest::addColumn<int>("point");
+    QTest::addColumn<int>("capability");
+    QTest::addColumn<int>("status");
+    // Capability: 1 input, 2 output; status: 4 input disabled, 8 output
+    // disabled.
+    QTest::newRow("a detector, input only") << int(DetectorPoint) << 0x01 << 0x04;
+    QTest::newRow("a sounder, output only") << int(SounderPoint) << 0x02 << 0x08;
+}
+
+// A disabled point is disabled in the parts it has: a detector has no
+// output to be disabled.
+void tst_PanelSimPlays::disabledPointIsDisabledInItsOwnParts()
+{
+    QFETCH(int, point);
+    QFETCH(int, capability);
+    QFETCH(int, status);
+    constexpr int CapabilityByte = 10;
+    constexpr int StatusByte = 1;
+    for (SiteChannel &channel : m_controller->editSite().configuration.panels.first().channels) {
+        if (channel.kind == LoopKind && channel.address == 1)
+            channel.findPoint(quint8(point))->disabled = true;
+    }
+    const LkMessage reply = sounderInformation(quint8(point));
+    QCOMPARE(int(byteAt(reply, CapabilityByte)), capability);
+    QCOMPARE(int(byteAt(reply, StatusByte)), status);
 }
 
 // The engine fetches a long log while it is busy storing: the history waits

@@ -186,28 +186,48 @@ void tst_PanelSimServices::walkTestStartsThePointsOfItsKind_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("typeBit");
+    QTest::addColumn<QByteArray>("channel");
+    QTest::addColumn<QByteArray>("zones");
     QTest::addColumn<int>("points");
-    QTest::newRow("inputs") << 1 << 0 << 6;
-    QTest::newRow("alarm inputs") << 1 << 4 << 1;
-    QTest::newRow("detectors") << 4 << 0 << 2;
-    QTest::newRow("call points") << 3 << 0 << 1;
+    // Every loop (channel kind 12), or the sounders' own channel kind 7 of
+    // every loop or of one; every zone, or the zones listed in the map
+    // (zone 0, where loop 1's points are).
+    const QByteArray loops = hex("fc ff");
+    const QByteArray sounders = hex("f7 ff");
+    const QByteArray zoneZero = hex("01") + QByteArray(30, '\0');
+    QTest::newRow("inputs") << 1 << 0 << loops << QByteArray() << 6;
+    QTest::newRow("alarm inputs") << 1 << 4 << loops << QByteArray() << 1;
+    QTest::newRow("detectors") << 4 << 0 << loops << QByteArray() << 2;
+    QTest::newRow("call points") << 3 << 0 << loops << QByteArray() << 1;
+    QTest::newRow("sounders of every loop") << 2 << 8 << sounders << QByteArray() << 2;
+    QTest::newRow("sounders of the listed zones") << 2 << 8 << sounders << zoneZero << 2;
+    QTest::newRow("sounders of loop 1") << 2 << 8 << hex("f7 01") << QByteArray() << 2;
+    QTest::newRow("sounders of loop 2") << 2 << 8 << hex("f7 02") << QByteArray() << 0;
 }
 
-// A zone walk test of every zone of loop 1, of one device kind: the points
-// the engine counts for that kind are started, no others.
+// A walk test of every zone of loop 1, or of the listed zones, of one
+// device kind: the points the engine counts for that kind are started, no
+// others.
 void tst_PanelSimServices::walkTestStartsThePointsOfItsKind()
 {
     QFETCH(int, kind);
     QFETCH(int, typeBit);
+    QFETCH(QByteArray, channel);
+    QFETCH(QByteArray, zones);
     QFETCH(int, points);
     WalkTestService walkTests(*m_controller);
     m_reported = std::make_unique<QSignalSpy>(&walkTests, &WalkTestService::reported);
-    // Mode 4, spare, one block: a wildcard of panel 1, every point of every
-    // loop, the kind and type bit, every zone.
-    QByteArray start = hex("04 00 01  03 01 fc ff  ff 7f");
+    // Mode 4, spare, one block: a wildcard of panel 1, the channel, every
+    // point, the kind and type bit, every zone or the mapped ones.
+    QByteArray start = hex("04 00 01  03 01") + channel + hex("ff 7f");
     start += char(kind);
     start += char(typeBit);
-    start += char(0xff);
+    if (zones.isEmpty()) {
+        start += char(0xff);
+    } else {
+        start += char(0xfc);
+        start += hex("00 f1") + zones;
+    }
     receive("gui-command",
             {{QStringLiteral("command"), WalkTestService::GuiCommand}, {QStringLiteral("trailing"), start}});
     QCOMPARE(reportedLines(), QStringList{QStringLiteral("walk-test start panel=1 mode=4 points=%1").arg(points)});

@@ -5,64 +5,20 @@
 #include "LinkFrameStream.h"
 #include "LkSpeakCodec.h"
 #include "PanelUpdateService.h"
+#include "RecordingEngineEnd.h"
 #include "SyncSession.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
-constexpr quint8 LkSpeakChannel = 1;
 constexpr int PointManager = 183;
 constexpr int SystemManager = 233;
 constexpr quint8 EnginePanel = 1;
 constexpr quint8 RemotePanel = 2;
 constexpr quint8 ScannedLoop = 2;
-
-// The engine's end of the link: keeps every LkSpeak packet the controller
-// sends it.
-class EngineEnd final : public QObject
-{
-public:
-    EngineEnd()
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            m_socket = m_server.nextPendingConnection();
-            connect(m_socket, &QIODevice::readyRead, this, [this] {
-                m_stream.append(m_socket->readAll());
-                while (const std::optional<LinkFrame> frame = m_stream.takeFrame()) {
-                    if (frame->channel != LkSpeakChannel)
-                        continue;
-                    if (const std::optional<LkMessage> message = LkSpeakCodec::decode(frame->body))
-                        m_received << *message;
-                }
-            });
-        });
-    }
-
-    quint16 port() const { return m_server.serverPort(); }
-    bool isConnected() const { return m_socket != nullptr; }
-    // Payloads of the packets of the function, in the order received.
-    QList<QByteArray> payloads(int function) const
-    {
-        QList<QByteArray> found;
-        for (const LkMessage &message : m_received) {
-            if (int(message.header.function) == function)
-                found << message.payload;
-        }
-        return found;
-    }
-
-private:
-    QTcpServer m_server;
-    QTcpSocket *m_socket = nullptr;
-    LinkFrameStream m_stream;
-    QList<LkMessage> m_received;
-};
 
 } // namespace
 
@@ -76,7 +32,7 @@ class tst_PanelSimUpdates final : public QObject
 private slots:
     void init()
     {
-        m_engine = std::make_unique<EngineEnd>();
+        m_engine = std::make_unique<RecordingEngineEnd>();
         m_link = std::make_unique<ControllerLink>(QStringLiteral("127.0.0.1"), m_engine->port());
         m_controller = std::make_unique<Controller>(*m_link, Site::demo());
         m_session = std::make_unique<SyncSession>(*m_controller);
@@ -154,37 +110,89 @@ private slots:
         QCOMPARE(m_lines, (QStringList{"error usage: autoconf empty spare", "error usage: autoconf empty 2"}));
     }
 
-    void updateStates_data()
+    void updateStatesFollowThePolls_data()
     {
         QTest::addColumn<int>("panel");
-        QTest::addColumn<QList<int>>("states");
-        QTest::newRow("the engine's own panel") << int(EnginePanel) << QList<int>{1, 2, 4};
-        QTest::newRow("a remote panel waits for it") << int(RemotePanel) << QList<int>{1, 3, 2, 4};
+        QTest::addColumn<int>("operations");
+        QTest::addColumn<QList<int>>("polled");
+        QTest::addColumn<QList<int>>("percents");
+        QTest::addColumn<QList<int>>("reported");
+        QTest::newRow("the engine's own panel") << int(EnginePanel) << 1 << QList<int>{1, 1, 2, 2, 2, 2, 2, 4, 4}
+                                                << QList<int>{0, 25, 50, 75, 100} << QList<int>{1, 2, 4};
+        QTest::newRow("a remote panel waits for it")
+            << int(RemotePanel) << 1 << QList<int>{1, 1, 3, 3, 2, 2, 2, 2, 2, 4, 4} << QList<int>{0, 25, 50, 75, 100}
+            << QList<int>{1, 3, 2, 4};
+        QTest::newRow("firmware, then the configuration")
+            << int(EnginePanel) << 3 << QList<int>{1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4}
+            << QList<int>{0, 25, 50, 75, 100, 0, 25, 50, 75, 100} << QList<int>{1, 2, 4};
     }
 
-    // The states the update reports until it waits for the commit; the
-    // overview polled meanwhile carries the state reached.
-    void updateStates()
+    // The engine polls the overview once a second and shows each state it
+    // reads: every state of the update, the wait for a remote panel among
+    // them, lasts two of its polls, and the copying moves a quarter a poll.
+    // The update goes no further between polls, however long they take.
+    void updateStatesFollowThePolls()
     {
         QFETCH(int, panel);
-        QFETCH(QList<int>, states);
+        QFETCH(int, operations);
+        QFETCH(QList<int>, polled);
+        QFETCH(QList<int>, percents);
+        QFETCH(QList<int>, reported);
         QByteArray request(1, char(panel));
-        // Configuration only; the byte before the site's reference is not read.
+        // The byte before the site's reference is not read.
+        request.append(char(0)).append(char(operations)).append(char(0));
+        request.append(char(8)).append("HRB-0042");
+        fromEngine("panel-update-request", {{"request", 2}}, request);
+        QTRY_VERIFY(m_lines.contains(QStringLiteral("update state 1 error=0")));
+
+        QList<int> states;
+        QList<int> copied;
+        for (int i = 0; i < polled.size(); ++i) {
+            const QByteArray overview = poll();
+            QVERIFY(!overview.isEmpty());
+            states << int(quint8(overview.at(2)));
+            if (states.last() == 2)
+                copied << int(quint8(overview.at(11)));
+        }
+        QCOMPARE(states, polled);
+        QCOMPARE(copied, percents);
+        QList<int> said;
+        for (const QString &line : qAsConst(m_lines)) {
+            if (line.startsWith(QLatin1String("update state ")))
+                said << line.section(QLatin1Char(' '), 2, 2).toInt();
+        }
+        QCOMPARE(said, reported);
+    }
+
+    // Stopped or aborted, an update stays where it ended, however often it
+    // is polled; a commit ends the wait for it.
+    void updateEndsStayPut_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("control");
+        QTest::addColumn<int>("state");
+        QTest::newRow("stopped on error") << "update stop 6" << -1 << 6;
+        QTest::newRow("aborted while checking") << "" << 0 << 7;
+    }
+
+    void updateEndsStayPut()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, control);
+        QFETCH(int, state);
+        QByteArray request(1, char(EnginePanel));
         request.append(QByteArray::fromHex("000100"));
         request.append(char(8)).append("HRB-0042");
         fromEngine("panel-update-request", {{"request", 2}}, request);
-        QTRY_VERIFY_WITH_TIMEOUT(m_lines.contains(QStringLiteral("update state 4 error=0")), 30000);
-        QList<int> reported;
-        for (const QString &line : qAsConst(m_lines)) {
-            if (line.startsWith(QLatin1String("update state ")))
-                reported << line.section(QLatin1Char(' '), 2, 2).toInt();
+        if (!command.isEmpty())
+            m_commands->enqueue(command);
+        if (control >= 0)
+            fromEngine("panel-update-request", {{"request", 4}}, QByteArray(1, char(control)));
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray overview = poll();
+            QVERIFY(!overview.isEmpty());
+            QCOMPARE(int(quint8(overview.at(2))), state);
         }
-        QCOMPARE(reported, states);
-        fromEngine("panel-update-request", {{"request", 3}});
-        QTRY_VERIFY(!m_engine->payloads(SystemManager).isEmpty()
-                    && quint8(m_engine->payloads(SystemManager).last().at(1)) == 3);
-        // Reply service, overview, then the state.
-        QCOMPARE(int(m_engine->payloads(SystemManager).last().at(2)), 4);
     }
 
 private:
@@ -197,8 +205,20 @@ private:
         LkHeader header;
         header.function = quint32(kind->function);
         header.destination = EnginePanel;
-        emit m_link->frameReceived(
-            LinkFrame{LkSpeakChannel, LkSpeakCodec::encode(header, LkSpeakCodec::writePayload(*kind, values))});
+        emit m_link->frameReceived(LinkFrame{RecordingEngineEnd::LkSpeakChannel,
+                                             LkSpeakCodec::encode(header, LkSpeakCodec::writePayload(*kind, values))});
+    }
+
+    // One overview poll of the engine's progress popup, and the
+    // controller's answer to it: reply service, overview, then the state.
+    QByteArray poll()
+    {
+        const int before = m_engine->payloads(SystemManager).size();
+        fromEngine("panel-update-request", {{"request", 3}});
+        if (!QTest::qWaitFor([&] { return m_engine->payloads(SystemManager).size() > before; }, 5000))
+            return QByteArray();
+        const QByteArray answer = m_engine->payloads(SystemManager).last();
+        return answer.size() >= 12 && quint8(answer.at(1)) == 3 ? answer : QByteArray();
     }
 
     int lineStartingWith(const QString &start) const
@@ -210,7 +230,7 @@ private:
         return -1;
     }
 
-    std::unique_ptr<EngineEnd> m_engine;
+    std::unique_ptr<RecordingEngineEnd> m_engine;
     std::unique_ptr<ControllerLink> m_link;
     std::unique_ptr<Controller> m_controller;
     std::unique_ptr<SyncSession> m_session;

@@ -1,5 +1,6 @@
 #include "AnimationClock.h"
 #include "FakeClock.h"
+#include "MessageCapture.h"
 #include "WidgetTest.h"
 #include "widgets/Flicker.h"
 
@@ -13,6 +14,19 @@
 namespace {
 
 constexpr int AnimationMs = 700;
+
+// Writes only through an index of its own, as the point list models do:
+// any other index is warned about.
+class CheckingModel final : public QStandardItemModel
+{
+public:
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+            return false;
+        return QStandardItemModel::setData(index, value, role);
+    }
+};
 
 // A list of items under a Flicker: horizontal cards as wide as the viewport
 // (5 cards of 300 px, scroll range 0 to 1200) or vertical rows of 20 px in
@@ -69,7 +83,7 @@ struct Rig
 
     FakeClock clock;
     AnimationClock animations;
-    QStandardItemModel model;
+    CheckingModel model;
     QListView view;
     Flicker flicker;
     qint64 time = 0;
@@ -389,6 +403,27 @@ private slots:
         rig.fill(30, false);
         rig.release(QPoint(50, 45));
         QVERIFY(!rig.model.index(2, 0).data(Qt::UserRole).isValid());
+    }
+
+    void aTouchOutsideTheRowsMarksNothing_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("empty list") << 0;
+        QTest::newRow("below the last row") << 3;
+    }
+
+    void aTouchOutsideTheRowsMarksNothing()
+    {
+        QFETCH(int, rows);
+        Rig rig(Flicker::Vertical, rows);
+        QSignalSpy clicks(&rig.view, &QListView::clicked);
+        const MessageCapture messages;
+        QTest::mouseClick(rig.view.viewport(), Qt::LeftButton, {}, QPoint(50, 150));
+        rig.clock.advance(100);
+        QVERIFY2(messages.warnings().isEmpty(), qPrintable(messages.warnings().join('\n')));
+        QCOMPARE(clicks.count(), 0);
+        for (int row = 0; row < rows; ++row)
+            QVERIFY(!rig.model.index(row, 0).data(Qt::UserRole).isValid());
     }
 
     void aFlickerThatOutlivesItsViewDoesNothing()

@@ -44,7 +44,7 @@ const FrontDesk::Command FrontDesk::commands[] = {
      &FrontDesk::pressKey},
     {"touch", "touch <x> <y> | \"<text>\"",
      "touch the 640 x 480 screen at a point (0 0 top left), or the button that shows the words, when only "
-     "one does",
+     "one does and it is not greyed",
      &FrontDesk::touch},
     {"type", "type <digits>",
      "touch the keypad's digits one by one (the log-on popup's: type 01, the user, then type 1111)", &FrontDesk::type},
@@ -135,6 +135,8 @@ QString FrontDesk::touchText(const QString &text)
     const std::optional<int> places = m_hand.touchText(text);
     if (!places)
         return notAnswered(QStringLiteral("touch"), m_hand);
+    if (*places < 0)
+        return QStringLiteral("error \"%1\" is disabled").arg(text);
     if (*places == 0)
         return QStringLiteral("error no button on the screen shows \"%1\"").arg(text);
     if (*places > 1)
@@ -154,6 +156,8 @@ QString FrontDesk::type(const QString &arguments)
         const std::optional<int> places = m_hand.touchText(digit);
         if (!places)
             return notAnswered(QStringLiteral("type"), m_hand);
+        if (*places < 0)
+            return QStringLiteral("error typed %1, then %2 is disabled").arg(arguments.left(i), digit);
         if (*places != 1)
             return QStringLiteral("error typed %1, then found %2 keys showing %3")
                 .arg(arguments.left(i))

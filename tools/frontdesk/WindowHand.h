@@ -18,6 +18,8 @@ public:
     // failure() then says why.
     std::optional<bool> pressKey(const QString &key);
     std::optional<bool> touch(int x, int y);
+    // How many buttons show the text; negative when the one that does is
+    // greyed, and so was not touched.
     std::optional<int> touchText(const QString &text);
     std::optional<bool> turnKeySwitch(bool on);
     std::optional<bool> plugStick(bool in);

@@ -95,7 +95,8 @@ const QVector<CommandInterpreter::Command> &CommandInterpreter::commands()
         {"disconnect", "", "close the connection", 0, &CommandInterpreter::disconnectLink},
         {"connect", "[port]", "connect again (to an engine on another port, one started again)", 0,
          &CommandInterpreter::connectLink},
-        {"reconnect", "", "close the connection and connect again at once", 0, &CommandInterpreter::reconnectLink},
+        {"reconnect", "", "close the connection, connect again at once and synchronise the engine", 0,
+         &CommandInterpreter::reconnectLink},
         {"wait", "<ms>", "hold the commands that follow for a while", 1, &CommandInterpreter::wait},
         {"expect", "<event prefix, blanks allowed> [timeout ms]",
          "hold the commands that follow until such an event (an engine's input arrives as \"input <name> "
@@ -223,6 +224,7 @@ void CommandInterpreter::heartbeat(const QStringList &arguments)
 {
     if (arguments.first() == QLatin1String("off")) {
         m_controller.stopHeartbeat();
+        emit output(QStringLiteral("heartbeat off"));
         return;
     }
     int interval = 0;
@@ -233,6 +235,7 @@ void CommandInterpreter::heartbeat(const QStringList &arguments)
         return;
     }
     m_controller.startHeartbeat(interval, quint8(status));
+    emit output(QStringLiteral("heartbeat every %1 ms status=%2").arg(interval).arg(status));
 }
 
 void CommandInterpreter::beat(const QStringList &arguments)
@@ -289,7 +292,9 @@ void CommandInterpreter::codePage(const QStringList &arguments)
         return;
     }
     SiteTexts &texts = m_controller.editSite().texts;
-    (arguments.at(0) == QLatin1String("1") ? texts.firstCodePage : texts.secondCodePage) = quint16(codePage);
+    const bool first = arguments.at(0) == QLatin1String("1");
+    (first ? texts.firstCodePage : texts.secondCodePage) = quint16(codePage);
+    emit output(QStringLiteral("codepage %1=%2 at the next connection (reconnect)").arg(first ? 1 : 2).arg(codePage));
 }
 
 void CommandInterpreter::send(const QStringList &arguments)
@@ -304,6 +309,12 @@ void CommandInterpreter::send(const QStringList &arguments)
 
 void CommandInterpreter::sync(const QStringList &)
 {
+    // The one a reconnection started ends as a typed one would; a second
+    // on top would only ask the engine everything twice.
+    if (m_session.isRunning()) {
+        emit output(QStringLiteral("sync already under way"));
+        return;
+    }
     m_session.start();
 }
 

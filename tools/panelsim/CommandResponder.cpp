@@ -119,6 +119,9 @@ constexpr quint8 HighestUnit = 10;
 constexpr quint8 AllPoints = 255;
 constexpr quint8 Disable = 1;
 constexpr quint8 Enable = 0;
+// When the settings carried by the connection request and the engine
+// configuration reach the engine: it takes them once a connection.
+constexpr QLatin1String NextConnection("at the next connection (reconnect)");
 
 quint8 byteOf(const QVariantMap &fields, const char *name)
 {
@@ -570,18 +573,19 @@ void CommandResponder::sendPointInformation(const LkMessage &request, quint8 pan
         numbered[InputStateByte - 1] = char(InputNormal);
         // A forced output is in the state its force holds it in.
         numbered[OutputForcedByte - 1] = char(point.outputForce ? 1 : 0);
-        numbered[OutputStateByte - 1] = char(point.forcedOutputState());
+        numbered[OutputStateByte - 1] = char(point.outputState(m_controller.alarmSounds()));
         numbered[ForcedOutputStateByte - 1] = char(point.forcedOutputState());
         for (int i = 0; i < SitePoint::AnalogueChannels; ++i) {
             numbered[FirstUnitByte - 1 + i] = char(point.readings[size_t(i)].unit);
             numbered[FirstReadingByte - 1 + i] = char(oneByteReading(point.readings[size_t(i)]));
         }
-        // A disabled point is reported disabled in both parts, whichever it
-        // has.
+        // A disabled point is disabled in the parts it has.
         const quint8 parts = capabilityOf(point);
         quint8 status = point.inputForce ? InputForced : 0;
-        if (point.disabled)
-            status |= InputDisabled | OutputDisabled;
+        if (point.disabled && (parts & HasInput))
+            status |= InputDisabled;
+        if (point.disabled && (parts & HasOutput))
+            status |= OutputDisabled;
         values.insert("statusBits", status);
         values.insert("point", point.point);
         values.insert("configured", point.deviceType);
@@ -769,6 +773,10 @@ void CommandResponder::registerCommands(CommandInterpreter &interpreter)
             site.engineFlags = quint8(first);
             if (arguments.size() == 2)
                 site.secondEngineFlags = quint8(second);
+            emit reported(QStringLiteral("engineflags first=%1 second=%2 %3")
+                              .arg(site.engineFlags)
+                              .arg(site.secondEngineFlags)
+                              .arg(NextConnection));
         });
     interpreter.addCommand(QStringLiteral("feature"), QStringLiteral("<level>"),
                            QStringLiteral("the engine's feature level, the connection node byte of the next "
@@ -776,10 +784,12 @@ void CommandResponder::registerCommands(CommandInterpreter &interpreter)
                            1, [this](const QStringList &arguments) {
                                bool ok = false;
                                const uint level = arguments.first().toUInt(&ok, 0);
-                               if (ok && level <= 0xFF)
+                               if (ok && level <= 0xFF) {
                                    m_controller.editSite().connectionNode = quint8(level);
-                               else
+                                   emit reported(QStringLiteral("feature level=%1 %2").arg(level).arg(NextConnection));
+                               } else {
                                    emit reported(QStringLiteral("error usage: feature <level 0-255>"));
+                               }
                            });
     addCountdownCommand(interpreter, QStringLiteral("defer"), QStringLiteral("<points>"),
                         QStringLiteral("the next disables and enables answer that many points deferred; a "
@@ -835,6 +845,10 @@ void CommandResponder::registerCommands(CommandInterpreter &interpreter)
                                Site &site = m_controller.editSite();
                                site.customLinks[0] = quint8(first);
                                site.customLinks[1] = quint8(second);
+                               emit reported(QStringLiteral("links first=%1 second=%2 %3")
+                                                 .arg(first)
+                                                 .arg(second)
+                                                 .arg(NextConnection));
                            });
     interpreter.addCommand(QStringLiteral("point"), QStringLiteral("<panel> <kind> <address> <number> <point>"),
                            QStringLiteral("what the engine's commands made of a point: its forces and disablement"), 5,
@@ -1120,9 +1134,11 @@ void CommandResponder::addCountdownCommand(CommandInterpreter &interpreter, cons
     interpreter.addCommand(name, usage, description, 1, [this, name, usage, &countdown](const QStringList &arguments) {
         bool ok = false;
         const int count = arguments.first().toInt(&ok, 0);
-        if (ok && count >= 0)
+        if (ok && count >= 0) {
             countdown = count;
-        else
+            emit reported(QStringLiteral("%1 next=%2").arg(name).arg(count));
+        } else {
             emit reported(QStringLiteral("error usage: %1 %2").arg(name, usage));
+        }
     });
 }

@@ -98,7 +98,7 @@ void Controller::restart(int delayMs)
     m_link.close();
     emit reported(QStringLiteral("restarting in %1 ms").arg(delayMs));
     emit restarted();
-    QTimer::singleShot(delayMs, &m_link, [this] { m_link.open(); });
+    QTimer::singleShot(delayMs, &m_link, [this] { m_link.reopen(); });
 }
 
 void Controller::sendHeartbeat(quint8 status)
@@ -273,25 +273,39 @@ void Controller::showCountsOnLeds()
     follow(GeneralDisabledLed, "disablements");
 }
 
-void Controller::showSoundersOnLed()
+bool Controller::alarmSounds() const
 {
     const quint16 word = m_site.status.statusWord;
-    const bool alarmSounds = (word & SiteStatus::FireBit)
-                             && !(word & (SiteStatus::SoundersSilencedBit | SiteStatus::SoundersOffBit));
+    return (word & SiteStatus::FireBit) && !(word & (SiteStatus::SoundersSilencedBit | SiteStatus::SoundersOffBit));
+}
+
+void Controller::showSoundersOnLed()
+{
+    if (followSounders())
+        sendHighPriorityStatuses();
+}
+
+bool Controller::followSounders()
+{
     bool forcedSounds = false;
     for (const SitePanel &panel : m_site.configuration.panels) {
         for (const SiteChannel &channel : panel.channels)
             forcedSounds = forcedSounds || std::any_of(channel.points.cbegin(), channel.points.cend(),
                                                        [](const SitePoint &p) { return p.isSounding(); });
     }
-    const bool lit = alarmSounds || forcedSounds;
+    const bool lit = alarmSounds() || forcedSounds;
     if (lit != m_outputs.contains(quint16(RealOutput << 8 | SoundersActivatedLed)))
         setOutputs(lit ? OutputsOn : OutputsOff, RealOutput, SoundersActivatedLed, 1);
+    // The engine refuses a reset while the sounders sound unsilenced.
+    quint8 &flags = m_site.status.statusFlags;
+    const quint8 before = flags;
+    flags = lit ? quint8(flags | SiteStatus::SoundersActiveFlag) : quint8(flags & ~SiteStatus::SoundersActiveFlag);
+    return flags != before;
 }
 
 void Controller::sendHighPriorityStatuses()
 {
-    showSoundersOnLed();
+    followSounders();
     sendRequest(SyncPage::SupportFunction, StatusPages::highPriority(m_site.status), true,
                 QStringLiteral("high-priority"));
 }

@@ -55,7 +55,8 @@ public:
     // "127.0.0.1:56789".
     QString linkAddress() const;
     // As after a restart command: the link drops at once and the controller
-    // connects again, as a restarted one, after the delay.
+    // connects again, as a restarted one, after the delay, and then
+    // synchronises the engine.
     void restart(int delayMs);
     qint64 bytesSent() const;
     // Bytes sent and not yet taken by the system's socket.
@@ -121,12 +122,17 @@ public:
     static constexpr quint8 Buzzer = 20;
     static constexpr quint8 FirstZoneLed = 21;
     static constexpr quint8 ZoneLeds = 16;
+    // The last extension-bus output (external zone LED) an engine holds.
+    static constexpr quint8 LastBusOutput = 250;
     // Output points first to first + count - 1 of a kind (0 to 7) in a mode;
     // the controller holds them so that each connection gets them again.
     void setOutputs(OutputMode mode, quint8 kind, quint8 first, quint8 count);
-    // The sounders' LED after their outputs or the statuses changed; an
-    // unchanged LED sends nothing.
+    // The sounders' LED and their active flag after their outputs or the
+    // statuses changed; an unchanged LED sends nothing, a changed flag the
+    // high-priority statuses.
     void showSoundersOnLed();
+    // Sounders sound through a fire until silenced or switched off.
+    bool alarmSounds() const;
     // The panel's disabled inputs and outputs maps.
     void sendDisabledMaps(const SitePanel &panel, int layout);
     // What a controller sends on every connection, as the last of a sync:
@@ -143,7 +149,8 @@ signals:
     void disconnected();
     // The controller restarts: what it held in memory is gone.
     void restarted();
-    // The link came back by itself after the engine went away.
+    // The link came back by itself: after the engine went away, the
+    // controller's own restart or a reconnect.
     void reconnected();
     // The system's socket took some of the bytes queued.
     void bytesWritten();
@@ -152,6 +159,9 @@ private:
     void sendHeartbeatFrame(quint8 status);
     void sendOutputs(OutputMode mode, quint8 kind, quint8 first, quint8 count);
     void showCountsOnLeds();
+    // Lights the sounders' LED as they sound; true when their active flag
+    // of the high-priority statuses changed with them.
+    bool followSounders();
     void onHeartbeatAnswer(quint8 answer);
     LkHeader requestHeader(int function, bool acknowledge = false);
     void reportAcknowledgement(const LkMessage &reply, const QVariantMap &fields);

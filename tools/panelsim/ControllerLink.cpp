@@ -21,8 +21,9 @@ ControllerLink::ControllerLink(const QString &host, quint16 port, QObject *paren
         m_stream.clear();
         m_retryReported = false;
         emit connected();
-        if (m_restoring) {
+        if (m_restoring || m_renewing) {
             m_restoring = false;
+            m_renewing = false;
             emit reconnected();
         }
         emit attemptEnded();
@@ -73,12 +74,19 @@ void ControllerLink::open()
 {
     m_wanted = true;
     m_restoring = false;
+    m_renewing = false;
     if (m_socket.state() != QAbstractSocket::UnconnectedState)
         return;
     m_retry.stop();
     m_retryReported = false;
     emit connecting();
     m_socket.connectToHost(m_host, m_port);
+}
+
+void ControllerLink::reopen()
+{
+    open();
+    m_renewing = true;
 }
 
 QString ControllerLink::address() const
@@ -90,6 +98,7 @@ void ControllerLink::close()
 {
     m_wanted = false;
     m_restoring = false;
+    m_renewing = false;
     m_retry.stop();
     m_socket.disconnectFromHost();
 }
@@ -102,6 +111,7 @@ void ControllerLink::reconnect()
     m_retry.stop();
     m_socket.abort();
     m_wanted = true;
+    m_renewing = true;
     m_socket.connectToHost(m_host, m_port);
 }
 

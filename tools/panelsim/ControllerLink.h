@@ -26,9 +26,12 @@ public:
     // Where the next connection goes; the present one stays.
     void setPort(quint16 port) { m_port = port; }
     void open();
+    // As open(), for a controller coming back from a drop of its own (its
+    // restart): the connection is announced by reconnected() too.
+    void reopen();
     void close();
     // Closes the connection and connects again at once, as a controller
-    // that restarts its link does.
+    // that restarts its link does; reconnected() follows.
     void reconnect();
     bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
     // A try to connect is under way; attemptEnded() follows.
@@ -52,7 +55,8 @@ signals:
     void retrying(const QString &reason, int intervalMs);
     void connected();
     // After connected(), when the link came back by itself after the
-    // engine went away.
+    // engine went away, or after the controller dropped it itself
+    // (reconnect(), reopen()).
     void reconnected();
     void disconnected();
     // The engine went away and the link tries again every so often.
@@ -76,6 +80,8 @@ private:
     int m_reconnectMs = DefaultReconnectMs;
     // Set while the link comes back by itself after a loss.
     bool m_restoring = false;
+    // Set while it comes back after the controller dropped it itself.
+    bool m_renewing = false;
     int m_droppedSends = 0;
     qint64 m_bytesSent = 0;
 };

@@ -17,6 +17,9 @@ constexpr quint8 LoopKind = 12;
 // The network channels of a panel: channel kind 15, number 1, address 0 for
 // the panel network and 5 for Ethernet.
 constexpr quint8 NetworkKind = 15;
+// The panel's own channel (kind 0, address 0): where its events that are no
+// point's, as its fire reset, stand.
+constexpr quint8 PanelKind = 0;
 constexpr quint8 NetworkNumber = 1;
 constexpr quint8 PanelNetworkAddress = 0;
 constexpr quint8 EthernetAddress = 5;
@@ -364,7 +367,8 @@ bool EventLogService::raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 
     m_controller.setOutputs(Controller::OutputsOn, Controller::RealOutput, Controller::GeneralFireLed, 1);
     // The zone LEDs are this panel's zones.
     if (event.zone != 0 && panel == m_controller.site().panelNode) {
-        m_controller.setOutputs(Controller::OutputsOn, Controller::BusOutput, event.zone, 1);
+        if (event.zone <= Controller::LastBusOutput)
+            m_controller.setOutputs(Controller::OutputsOn, Controller::BusOutput, event.zone, 1);
         if (zoneLed(event.zone) <= LastZoneLed)
             m_controller.setOutputs(Controller::OutputsOn, Controller::RealOutput, quint8(zoneLed(event.zone)), 1);
     }
@@ -433,6 +437,7 @@ bool EventLogService::resetPanel(quint8 panel)
         return false;
     Event event;
     event.node = panel;
+    event.channelKind = PanelKind;
     event.eventCode = m_controller.site().resetEventCode;
     event.category = NoCategory;
     event.status = ActiveStatus;
@@ -503,7 +508,7 @@ void EventLogService::switchOffFireOutputs()
         m_controller.setOutputs(Controller::OutputsOff, Controller::RealOutput, Controller::GeneralFireLed, 1);
         m_controller.setOutputs(Controller::OutputsOff, Controller::RealOutput, Controller::Buzzer, 1);
     }
-    switchOff(Controller::BusOutput, 1, 255, zones);
+    switchOff(Controller::BusOutput, 1, Controller::LastBusOutput, zones);
     switchOff(Controller::RealOutput, Controller::FirstZoneLed, LastZoneLed, zoneLeds);
 }
 

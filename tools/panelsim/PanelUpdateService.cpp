@@ -26,7 +26,10 @@ constexpr quint8 AbortControl = 0;
 constexpr quint8 CommitControl = 1;
 // Configuration, firmware and digital enrolment offered.
 constexpr quint16 EveryOperation = 1 | 2 | 4;
-constexpr int StepMs = 400;
+// The engine reads the update's state once a second from the overview: each
+// state stands for two of its reads, so that its screen shows every one,
+// whatever the pace of its polls.
+constexpr int PollsPerState = 2;
 constexpr quint8 ProgressStep = 25;
 constexpr quint8 FileError = 8;
 
@@ -59,8 +62,6 @@ PanelUpdateService::PanelUpdateService(Controller &controller, QObject *parent)
     , m_media{{QStringLiteral("Harbour offices"), QStringLiteral("HRB-0042")},
               {QStringLiteral("Harbour offices, 2nd issue"), QStringLiteral("HRB-0043")}}
 {
-    m_pace.setInterval(StepMs);
-    connect(&m_pace, &QTimer::timeout, this, &PanelUpdateService::step);
     connect(&m_controller, &Controller::received, this, &PanelUpdateService::onReceived);
 }
 
@@ -88,13 +89,13 @@ void PanelUpdateService::command(const QStringList &arguments)
             emit reported(QStringLiteral("error usage: update stop <state> [error]"));
             return;
         }
-        m_pace.stop();
         m_error = quint8(error);
         enter(quint8(value));
     } else if (what == QLatin1String("enrolment") && arguments.size() > 1) {
-        if (arguments.at(1) == QLatin1String("path"))
+        if (arguments.at(1) == QLatin1String("path")) {
             m_enrolmentCode.reset();
-        else if (ok && value < 256)
+            ok = true;
+        } else if (ok && value < 256)
             m_enrolmentCode = quint8(value);
         else
             ok = false;
@@ -219,7 +220,6 @@ void PanelUpdateService::updateRequest(const LkMessage &message, const QByteArra
     m_progress = 0;
     m_error = 0;
     enter(Checking);
-    m_pace.start();
 }
 
 void PanelUpdateService::overview(const LkMessage &message)
@@ -235,6 +235,8 @@ void PanelUpdateService::overview(const LkMessage &message)
     appendU16(body, m_sequences);
     body.append(char(m_progress));
     answer(message, Overview, body);
+    ++m_polls;
+    step();
 }
 
 void PanelUpdateService::processControl(const QByteArray &rest)
@@ -247,7 +249,6 @@ void PanelUpdateService::processControl(const QByteArray &rest)
     if (control == CommitControl && m_state == WaitingForCommit) {
         enter(Finished);
     } else if (control == AbortControl && m_state >= Checking && m_state < WaitingForCommit) {
-        m_pace.stop();
         enter(Aborted);
     }
 }
@@ -269,11 +270,13 @@ void PanelUpdateService::enrolmentFile(const LkMessage &message, const QByteArra
                       .arg(path));
 }
 
-// Checking, then for another panel than the engine's a step waiting for
-// that panel, then each sequence copied a quarter at a time, then the wait
-// for the commit.
+// After an overview was read: checking, then for another panel than the
+// engine's the wait for that panel, each for two reads; then each sequence
+// copied a quarter a read, then the wait for the commit.
 void PanelUpdateService::step()
 {
+    if ((m_state == Checking || m_state == WaitingForRemote) && m_polls < PollsPerState)
+        return;
     if (m_state == Checking && m_remote) {
         enter(WaitingForRemote);
         return;
@@ -282,10 +285,8 @@ void PanelUpdateService::step()
         enter(Copying);
         return;
     }
-    if (m_state != Copying) {
-        m_pace.stop();
+    if (m_state != Copying)
         return;
-    }
     if (m_progress < 100) {
         m_progress = quint8(qMin(100, m_progress + ProgressStep));
         emit reported(QStringLiteral("update progress sequence=%1/%2 percent=%3")
@@ -299,12 +300,12 @@ void PanelUpdateService::step()
         m_progress = 0;
         return;
     }
-    m_pace.stop();
     enter(WaitingForCommit);
 }
 
 void PanelUpdateService::enter(quint8 state)
 {
     m_state = state;
+    m_polls = 0;
     emit reported(QStringLiteral("update state %1 error=%2").arg(state).arg(m_error));
 }

@@ -3,7 +3,6 @@
 #include "LkSpeakCodec.h"
 
 #include <QObject>
-#include <QTimer>
 #include <QVector>
 
 #include <optional>
@@ -13,9 +12,10 @@ class Controller;
 
 // The controller's update medium: the sites it holds, each site's project
 // with the site's panels and the operations offered for them, an update
-// that steps through its states at its own pace (checking, waiting for a
-// remote panel when the update is for another panel than the engine's,
-// copying, waiting for the commit, finished), the commit and the abort, and the
+// that steps through its states as the engine reads its overview (checking,
+// waiting for a remote panel when the update is for another panel than the
+// engine's, each for two reads; copying, a quarter a read; waiting for the
+// commit, finished), the commit and the abort, and the
 // enrolment file of a panel. "update reply", "update stop" and "update
 // enrolment" make it answer otherwise. Everything it does is reported as
 // "update ..." lines.
@@ -53,7 +53,6 @@ private:
 
     Controller &m_controller;
     QVector<Medium> m_media;
-    QTimer m_pace;
     quint8 m_replyCode = 0;
     std::optional<quint8> m_enrolmentCode;
     quint8 m_state = 0;
@@ -62,5 +61,7 @@ private:
     quint16 m_sequence = 0;
     quint16 m_sequences = 0;
     quint8 m_progress = 0;
+    // Overviews read in the present state.
+    int m_polls = 0;
     bool m_remote = false;
 };

@@ -126,11 +126,13 @@ void PointManagerService::onPointLog(const QVariantMap &fields, const LkMessage 
     QVariantMap values{{"record", record}, {"total", total}, {"flag", 0}};
     if (record < total) {
         const QVector<quint8> loops = loopsOf(panel);
+        const quint8 loop = loops.isEmpty() ? 1 : loops.first();
+        const quint8 address = quint8(record + 1);
         QByteArray details;
         appendU32(details, panelNow() - quint32(60 * (total - record)));
-        details.append(char(loops.isEmpty() ? 1 : loops.first()));
-        details.append(char(record + 1));
-        const quint8 bytes[] = {1,
+        details.append(char(loop));
+        details.append(char(address));
+        const quint8 bytes[] = {zoneOf(panel, loop, address),
                                 0,
                                 0,
                                 quint8(record % 6 + 1),
@@ -178,6 +180,22 @@ QVector<quint8> PointManagerService::loopsOf(quint8 panel) const
             return site.loops();
     }
     return {};
+}
+
+quint8 PointManagerService::zoneOf(quint8 panel, quint8 loop, quint8 address) const
+{
+    for (const SitePanel &site : m_controller.site().configuration.panels) {
+        if (site.number != panel)
+            continue;
+        for (const SiteChannel &channel : site.channels) {
+            if (channel.kind != 12 || channel.address != loop)
+                continue;
+            if (const SitePoint *point = channel.findPoint(address))
+                return point->zone;
+        }
+    }
+    // An address the site leaves empty is logged in the first zone.
+    return 1;
 }
 
 void PointManagerService::reply(const LkMessage &request, const char *kind, const QVariantMap &values)

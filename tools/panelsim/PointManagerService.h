@@ -75,6 +75,9 @@ private:
     void commitChanges(quint8 panel, const QVector<PointChange> &changes);
     void applyChange(SiteChannel &loop, const PointChange &change);
     QVector<quint8> loopsOf(quint8 panel) const;
+    // The zone of the site's point at a loop address, which its log records
+    // carry.
+    quint8 zoneOf(quint8 panel, quint8 loop, quint8 address) const;
 
     Controller &m_controller;
     LoopDevices m_loopDevices;

@@ -10,6 +10,23 @@ constexpr quint8 AllAddresses = 255;
 constexpr quint8 EveryLoop = 30;
 constexpr quint8 EveryAddress = 31;
 constexpr int LayoutZeroLoop = 0;
+// The channel kind a walk test of sounders names: the sounders wherever
+// they sit, on every loop (address 255, in layout 0 the numerical 31) or
+// on the loop of its address.
+constexpr quint8 SoundersChannelKind = 7;
+
+bool onLoop(const SiteChannel &channel)
+{
+    return channel.kind == 0 || channel.kind == 12;
+}
+
+bool soundersChannelMatches(const PointListBlock::Entry &pattern, const SiteChannel &channel, int layout)
+{
+    if (!onLoop(channel))
+        return false;
+    const quint8 every = layout == 1 ? AllAddresses : EveryAddress;
+    return pattern.byte1 == every || pattern.byte1 == channel.address;
+}
 
 // A wildcard's channel bytes against a channel's: number 15, address 255
 // (or in layout 0 the numerical "every" channels) match all.
@@ -19,6 +36,8 @@ bool channelMatches(const PointListBlock::Entry &pattern, const SiteChannel &cha
     const quint8 number = pattern.byte0 >> 4;
     if (number != AnyNumber && number != (bytes.first >> 4))
         return false;
+    if ((pattern.byte0 & 0x0F) == SoundersChannelKind)
+        return soundersChannelMatches(pattern, channel, layout);
     if ((pattern.byte0 & 0x0F) != (bytes.first & 0x0F))
         return false;
     if (layout == 1)

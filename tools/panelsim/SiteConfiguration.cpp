@@ -193,6 +193,14 @@ SitePoint::OutputState SitePoint::forcedOutputState() const
     }
 }
 
+SitePoint::OutputState SitePoint::outputState(bool alarmSounds) const
+{
+    if (outputForce != Released)
+        return forcedOutputState();
+    const bool sounder = (functionFlags & SounderFunction) && (attributes & OutputAttribute);
+    return alarmSounds && sounder && !disabled ? OutputOn : OutputOff;
+}
+
 bool SitePoint::isSounding() const
 {
     return (functionFlags & SounderFunction) && forcedOutputState() != OutputOff;

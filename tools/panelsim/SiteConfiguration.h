@@ -80,6 +80,9 @@ struct SitePoint
 
     // The state the output's force holds it in.
     OutputState forcedOutputState() const;
+    // The output's state: its force's, or for a sounder neither forced nor
+    // disabled on while the alarm sounds.
+    OutputState outputState(bool alarmSounds) const;
     // A sounder forced to sound, steadily or pulsing.
     bool isSounding() const;
 };

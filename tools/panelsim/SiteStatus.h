@@ -40,6 +40,8 @@ struct SiteStatus
     static constexpr quint16 FireBit = 0x0001;
     static constexpr quint16 SoundersSilencedBit = 1u << 6;
     static constexpr quint16 SoundersOffBit = 1u << 7;
+    // Of the status flags: sounders sound.
+    static constexpr quint8 SoundersActiveFlag = 1u << 3;
 
     QVector<SitePanelStatus> panels;
     quint16 statusWord = 0;

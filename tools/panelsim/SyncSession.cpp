@@ -47,7 +47,8 @@ SyncSession::SyncSession(Controller &controller, QObject *parent)
     connect(&m_controller, &Controller::received, this, &SyncSession::onReceived);
     connect(&m_controller, &Controller::acknowledged, this, &SyncSession::onAcknowledged);
     // A controller synchronises the engine again on every connection it
-    // makes by itself.
+    // makes by itself: after the engine went away, after its own restart
+    // and after a reconnect.
     connect(&m_controller, &Controller::reconnected, this, &SyncSession::start);
     connect(&m_controller, &Controller::disconnected, this, [this] {
         if (isRunning())
