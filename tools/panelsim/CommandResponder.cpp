@@ -757,9 +757,10 @@ void CommandResponder::registerCommands(CommandInterpreter &interpreter)
                            [this](const QStringList &) { requestVersion(); });
     interpreter.addCommand(
         QStringLiteral("engineflags"), QStringLiteral("<byte> [second byte]"),
-        QStringLiteral("the flag bytes of the next engine configuration: first (2: the regional board's inputs, 4: "
-                       "the evacuate key), second (1: logical zones, 2: logical addressing, 8: zone filtering, 32: "
-                       "first and second fire)"),
+        QStringLiteral("the flag bytes of the next engine configuration: first (1: key-switch access, 2: the "
+                       "regional board's inputs, 4: the evacuate key, 8: the sounders on/off key, 16: the key "
+                       "depot), second (1: logical zones, 2: logical addressing, 8: zone filtering, 32: first and "
+                       "second fire)"),
         1, [this](const QStringList &arguments) {
             bool firstOk = false;
             bool secondOk = arguments.size() < 2;
