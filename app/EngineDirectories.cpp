@@ -41,6 +41,26 @@ QString lockFileName()
     return QDir::current().absoluteFilePath(QStringLiteral("teskengine.lock"));
 }
 
+namespace {
+
+// Why a lock file's holder no longer holds the folder, as the warning that
+// it is taken over goes on.
+QString takenOverBecause(const DataDirectoryLock &lock)
+{
+    const LockHolder &holder = lock.otherHolder();
+    if (!holder.namesAProcess())
+        return QStringLiteral(" names no engine; it is stale and taken over");
+    // Another user's process (the system's first, or one that got the
+    // number of an old lock) cannot be looked into; not shown to be an
+    // engine, it does not hold the folder.
+    const QString why = lock.otherHold() == LockHolder::Hold::Unproven
+                            ? QStringLiteral("cannot be shown to be an engine holding this folder; it is taken over")
+                            : QStringLiteral("no longer holds this folder; it is stale and taken over");
+    return QStringLiteral(" names process %1, which %2").arg(holder.processNumber()).arg(why);
+}
+
+} // namespace
+
 bool holdDataDirectory(DataDirectoryLock &lock)
 {
     switch (lock.tryHold()) {
@@ -49,22 +69,8 @@ bool holdDataDirectory(DataDirectoryLock &lock)
     case DataDirectoryLock::Outcome::TakenOver:
         // What a power cut soon after a start leaves, or the lock of an
         // engine that died: its process number may have gone to another.
-        if (lock.otherHold() == LockHolder::Hold::Unproven) {
-            // Another user's process (the system's first, or one that got
-            // the number of an old lock) cannot be looked into; not shown to
-            // be an engine, it does not hold the folder.
-            qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory The lock file " << lock.fileName()
-                                           << " names process " << lock.otherHolder().processNumber()
-                                           << ", which cannot be shown to be an engine holding this folder; it is "
-                                              "taken over";
-        } else if (lock.otherHolder().namesAProcess()) {
-            qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory The lock file " << lock.fileName()
-                                           << " names process " << lock.otherHolder().processNumber()
-                                           << ", which no longer holds this folder; it is stale and taken over";
-        } else {
-            qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory The lock file " << lock.fileName()
-                                           << " names no engine; it is stale and taken over";
-        }
+        qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory The lock file " << lock.fileName()
+                                       << takenOverBecause(lock);
         return true;
     case DataDirectoryLock::Outcome::CannotLock:
         qWarning().nospace().noquote() << "EngineDirectories::holdDataDirectory Cannot lock the data directory "

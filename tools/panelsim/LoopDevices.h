@@ -43,6 +43,8 @@ public:
     // False, with nothing changed, unless a device answers at the old
     // address and none at the new one.
     bool move(quint8 panel, quint8 loop, quint8 from, quint8 to);
+    // The site's point at a loop address, or none.
+    const SitePoint *configured(quint8 panel, quint8 loop, quint8 address) const;
 
 signals:
     void reported(const QString &line);
@@ -50,7 +52,6 @@ signals:
 private:
     void command(const QStringList &arguments);
     const SiteChannel *loopOf(quint8 panel, quint8 loop) const;
-    const SitePoint *configured(quint8 panel, quint8 loop, quint8 address) const;
     void sendNotResponding(quint8 panel);
 
     Controller &m_controller;

@@ -184,18 +184,9 @@ QVector<quint8> PointManagerService::loopsOf(quint8 panel) const
 
 quint8 PointManagerService::zoneOf(quint8 panel, quint8 loop, quint8 address) const
 {
-    for (const SitePanel &site : m_controller.site().configuration.panels) {
-        if (site.number != panel)
-            continue;
-        for (const SiteChannel &channel : site.channels) {
-            if (channel.kind != 12 || channel.address != loop)
-                continue;
-            if (const SitePoint *point = channel.findPoint(address))
-                return point->zone;
-        }
-    }
+    const SitePoint *point = m_loopDevices.configured(panel, loop, address);
     // An address the site leaves empty is logged in the first zone.
-    return 1;
+    return point ? point->zone : 1;
 }
 
 void PointManagerService::reply(const LkMessage &request, const char *kind, const QVariantMap &values)

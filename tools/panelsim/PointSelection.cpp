@@ -15,14 +15,9 @@ constexpr int LayoutZeroLoop = 0;
 // on the loop of its address.
 constexpr quint8 SoundersChannelKind = 7;
 
-bool onLoop(const SiteChannel &channel)
-{
-    return channel.kind == 0 || channel.kind == 12;
-}
-
 bool soundersChannelMatches(const PointListBlock::Entry &pattern, const SiteChannel &channel, int layout)
 {
-    if (!onLoop(channel))
+    if (!channel.isOnLoop())
         return false;
     const quint8 every = layout == 1 ? AllAddresses : EveryAddress;
     return pattern.byte1 == every || pattern.byte1 == channel.address;

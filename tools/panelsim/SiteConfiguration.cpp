@@ -9,6 +9,9 @@ namespace {
 
 constexpr int Zones = 20;
 constexpr quint8 LoopKind = 12;
+// The older name of a loop's channel kind, which the walk-test and point
+// scopes still take for one.
+constexpr quint8 OlderLoopKind = 0;
 // The engine's virtual inputs on input point channel 5, bus address 15:
 // group 1 the operator's actions 1 to 16, group 0 the panel's own keys,
 // switches and sockets (40 to 49). A channel's points are consecutive.
@@ -219,6 +222,11 @@ QVector<quint8> SitePanel::loops() const
 bool SiteChannel::isTaskChannel() const
 {
     return kind == TaskKind && number == TaskChannelNumber && address == 0;
+}
+
+bool SiteChannel::isOnLoop() const
+{
+    return kind == OlderLoopKind || kind == LoopKind;
 }
 
 QPair<quint8, quint8> SiteChannel::bytes(int layout) const

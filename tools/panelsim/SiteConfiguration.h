@@ -102,6 +102,8 @@ struct SiteChannel
     SitePoint *findPoint(quint8 number) { return const_cast<SitePoint *>(std::as_const(*this).findPoint(number)); }
     // The panel's custom tasks, forced on and off by the operator.
     bool isTaskChannel() const;
+    // A loop's channel, in either of the kinds a loop is named by.
+    bool isOnLoop() const;
 };
 
 struct SiteLoopDriver

@@ -42,8 +42,8 @@ bool ofKind(const SiteChannel &channel, const SitePoint &point, quint8 kind, qui
         return false;
     const bool input = point.attributes & SitePoint::InputAttribute;
     const bool output = point.attributes & SitePoint::OutputAttribute;
-    const bool onLoop = channel.kind == 0 || channel.kind == 12;
-    const bool loopSounder = onLoop && kind == SoundersKind && (point.functionFlags & SitePoint::SounderFunction);
+    const bool loopSounder =
+        channel.isOnLoop() && kind == SoundersKind && (point.functionFlags & SitePoint::SounderFunction);
     if (input && output && loopSounder)
         return true;
     if (input && channel.kind == 12 && channel.address >= 1) {
