@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 using EventLog::EventData;
+using EventLog::HistoricCopy;
 using EventLog::SeqNoWindow;
 using EventLog::SeqNum_t;
 
@@ -72,6 +73,8 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_replace = SqliteStatement(handle, EventLogTable::insertStatement());
     m_dropOlder = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo = ? AND (timeAndDate < ? OR (timeAndDate = ? "
                                               "AND (packedKey <> ? OR eventCode <> ?)))"));
+    m_dropOther = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo = ? AND (timeAndDate <> ? OR packedKey <> ? "
+                                              "OR eventCode <> ?)"));
     m_restore = SqliteStatement(
         handle, sql("UPDATE %1 SET restoredEventStatus = 1 WHERE packedKey = ? AND restoredEventStatus = 0"));
     m_restoreAll = SqliteStatement(handle, sql("UPDATE %1 SET restoredEventStatus = 1"));
@@ -91,7 +94,7 @@ EL_EventLogDBbase::EL_EventLogDBbase()
                                             "seqNo > ?), (SELECT MIN(seqNo) FROM %1 WHERE seqNo <= ?))"));
     m_evictions = EventLog::EvictionQueue(handle, QLatin1String(EventLogTable::name), evictionOrder);
     m_insertPrepared = m_insertNew.isPrepared() && m_replace.isPrepared() && m_dropOlder.isPrepared()
-                       && m_restore.isPrepared() && m_restoreAll.isPrepared() && m_trim.isPrepared()
+                       && m_dropOther.isPrepared() && m_restore.isPrepared() && m_restoreAll.isPrepared() && m_trim.isPrepared()
                        && m_trimOne.isPrepared() && m_evictions.isPrepared() && m_transactions.prepare(m_db);
     m_rows = countRows();
     selfTest();
@@ -191,7 +194,7 @@ void EL_EventLogDBbase::close()
 void EL_EventLogDBbase::finalizeStatements()
 {
     for (SqliteStatement *statement :
-         {&m_insertNew, &m_replace, &m_dropOlder, &m_restore, &m_restoreAll, &m_trim, &m_trimOne})
+         {&m_insertNew, &m_replace, &m_dropOlder, &m_dropOther, &m_restore, &m_restoreAll, &m_trim, &m_trimOne})
         *statement = SqliteStatement();
     m_evictions = EventLog::EvictionQueue();
     m_transactions = SqlTransaction::Statements();
@@ -232,9 +235,14 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     const bool held = live && commit == Commit::Held && !isFireResetOfThisPanel(*event) && holdEvents();
     if (!held)
         commitHeld();
-    const bool reachesWindow = live || !m_copy || m_copy->reachesWindow(*event);
-    if (!live && m_copy && m_copy->isStoredLive(event->seqNo))
-        return true;
+    noteLogLength(event->eventPosTotal, event->totalNoEvents);
+    const HistoricCopy::Place place = live || !m_copy ? HistoricCopy::Place::InWindow : m_copy->place(*event);
+    if (!live && m_copy) {
+        if (m_copy->hasRepeatedANumber())
+            noteLogLonger("a copy brought a number twice");
+        if (m_copy->isStoredLive(event->seqNo))
+            return true;
+    }
 
     // Everything an event changes is stored in one transaction (or a
     // savepoint of the held events' one) and applied to the window and the
@@ -243,7 +251,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // statement that fails leaves nothing of itself behind, and the replace
     // runs only when the insert before it changed nothing. Held events do not
     // evict: the commit makes room for them all at once.
-    const LivePlan plan = live ? planLiveEvent(*event) : planHistoricEvent(*event, reachesWindow);
+    const LivePlan plan = live ? planLiveEvent(*event) : planHistoricEvent(*event, place);
     if (!plan.kept)
         return true;
     const bool restores = plan.movesWindow && (plan.kind == LiveKind::AcceptedReset || event->isRestoral());
@@ -258,7 +266,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     int added = 0;
     bool written = false;
     if (stored)
-        stored = live ? storeRow(*event, &added) : storeHistoricRow(*event, &added, &written);
+        stored = live ? storeRow(*event, &added) : storeHistoricRow(*event, plan.inCopyOrder, &added, &written);
     int trimmed = 0;
     if (stored) {
         if (live)
@@ -284,8 +292,10 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         return false;
     }
 
-    if (live && m_copy)
+    if (live)
         announce(held, [this, seqNo = event->seqNo] {
+            if (!m_firstLive)
+                m_firstLive = seqNo;
             if (m_copy)
                 m_copy->noteStoredLive(seqNo);
         });
@@ -405,32 +415,68 @@ EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planLiveEvent(const EventData &ev
 // A historic event newer than the window happened while the link was down.
 // It moves the window as it would have live, so that the lists show it: the
 // fetch sends the log oldest first, so the events between a reset and the
-// previous bound come before it, and the reset needs no check. The
-// controller's order is told by the event's place in its log: the numbers
-// past the newest are its oldest events, and an event further back than
-// the log keeps would only displace newer ones. An event that does not say
-// its place is taken to be newer within the window's span.
+// previous bound come before it, and the reset needs no check. Past the
+// window's newest event, the copy's order tells it is newer, unless a live
+// event stored since the copy began is newer still; elsewhere the event's
+// place in the controller's log does: the numbers past the newest are its
+// oldest events, and an event further back than the log keeps would only
+// displace newer ones. An event that does not say its place is taken to be
+// newer within the window's span.
 //
-// An event from before the window's lap of the log neither moves the window
-// nor lands in it: its number is one of the window's, or one the window
-// will reach, only by the wrap.
-EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planHistoricEvent(const EventData &event, bool reachesWindow) const
+// Before the window's own events come again, an event under its numbers, or
+// under those it will reach, is the window's own in a log shorter than the
+// numbers; in a longer one it is from an earlier lap, and neither moves the
+// window nor lands in it.
+EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planHistoricEvent(const EventData &event,
+                                                                HistoricCopy::Place place) const
 {
     const int after = event.eventsAfterInLog();
     const SeqNum_t controllerNewest =
         after < 0 ? SeqNum_t(m_window.latest() + SeqNoWindow::Span - 1) : event.newestInLog();
-    const bool beyond = m_window.isBeyond(event.seqNo, controllerNewest);
-    LivePlan plan{LiveKind::Ordinary, m_window, {}, reachesWindow && beyond};
-    plan.kept = after < MaxEvents && (reachesWindow || !(beyond || m_window.contains(event.seqNo)));
+    const bool reaches = place != HistoricCopy::Place::BeforeWindow || !m_logLongerThanNumbers;
+    const bool newerInOrder = place == HistoricCopy::Place::PastWindow && !m_copy->hasStoredLive();
+    const bool beyond = newerInOrder || m_window.isBeyond(event.seqNo, controllerNewest);
+    LivePlan plan{LiveKind::Ordinary, m_window, {}, reaches && beyond};
+    plan.kept = after < MaxEvents && (reaches || !(beyond || m_window.contains(event.seqNo)));
+    plan.inCopyOrder = m_copy && reaches;
     if (plan.movesWindow && plan.kept) {
         if (isFireResetOfThisPanel(event)) {
             plan.kind = LiveKind::AcceptedReset;
             plan.window.restartAt(event.seqNo, plan.changes);
         }
-        plan.window.advance(event.seqNo, plan.changes);
+        if (newerInOrder)
+            plan.window.advanceInOrder(event.seqNo, plan.changes);
+        else
+            plan.window.advance(event.seqNo, plan.changes);
+    } else if (plan.kept && reaches && m_copy && isFireResetOfThisPanel(event) && m_window.contains(event.seqNo)
+               && event.seqNo != m_window.oldest()) {
+        plan.kind = LiveKind::ResetBehindLatest;
+        plan.movesWindow = true;
     }
     plan.evictFrom = after < 0 ? evictionNewest(plan.window) : qint64(plan.window.newestWith(controllerNewest));
     return plan;
+}
+
+// A total of 0 with a place past the first is a log of whole laps of the
+// numbers; with the first place, or none, the record says nothing of it.
+void EL_EventLogDBbase::noteLogLength(int positionInLog, int totalEvents)
+{
+    if (totalEvents < 0 || totalEvents > 65535 || (totalEvents == 0 && positionInLog <= 0))
+        return;
+    if (positionInLog > totalEvents)
+        noteLogLonger("an event's place lies past the log's length");
+    else if (totalEvents < m_highestTotal)
+        noteLogLonger("the log's length went down");
+    m_highestTotal = std::max(m_highestTotal, quint16(totalEvents));
+}
+
+void EL_EventLogDBbase::noteLogLonger(const char *evidence)
+{
+    if (m_logLongerThanNumbers)
+        return;
+    m_logLongerThanNumbers = true;
+    qInfo() << "EL_EventLogDBbase::noteLogLonger"
+            << "the controller's log holds more events than there are numbers:" << evidence;
 }
 
 bool EL_EventLogDBbase::isLogComplete(SeqNum_t oldest, SeqNum_t seqNo)
@@ -474,20 +520,24 @@ bool EL_EventLogDBbase::storeRow(const EventData &event, int *added)
 
 // The fetch brings again events the log holds, and, from a controller whose
 // log is longer than its numbers, older events under the numbers of newer
-// ones. The stored row stays: it knows whether its event has been restored
-// since, and a newer event never gives way to an older one. Only a row of
-// another event that is not newer than the fetched one, left from before
-// the numbers wrapped, is replaced.
-bool EL_EventLogDBbase::storeHistoricRow(const EventData &event, int *added, bool *written)
+// ones. The stored row of the same event stays: it knows whether its event
+// has been restored since. A row of another event gives way to one the copy
+// brings in order, which is newer; outside the copy's order, only to one
+// that is not older by panel time, for a newer event never gives way to an
+// older one.
+bool EL_EventLogDBbase::storeHistoricRow(const EventData &event, bool inOrder, int *added, bool *written)
 {
-    m_dropOlder.bind(0, event.seqNo);
-    m_dropOlder.bind(1, event.timeAndDate);
-    m_dropOlder.bind(2, event.timeAndDate);
-    m_dropOlder.bind(3, event.packedKey());
-    m_dropOlder.bind(4, event.eventCode);
-    if (!m_dropOlder.run())
+    SqliteStatement &drop = inOrder ? m_dropOther : m_dropOlder;
+    int field = 0;
+    drop.bind(field++, event.seqNo);
+    drop.bind(field++, event.timeAndDate);
+    if (!inOrder)
+        drop.bind(field++, event.timeAndDate);
+    drop.bind(field++, event.packedKey());
+    drop.bind(field, event.eventCode);
+    if (!drop.run())
         return false;
-    const int dropped = m_dropOlder.changes();
+    const int dropped = drop.changes();
     EventLogTable::bindEvent(m_insertNew, event);
     if (!m_insertNew.run())
         return false;
@@ -496,16 +546,33 @@ bool EL_EventLogDBbase::storeHistoricRow(const EventData &event, int *added, boo
     return true;
 }
 
+// A window with none of its events stored (the table was cleared) holds
+// nothing to anchor the copy to: the copy opens it again.
 void EL_EventLogDBbase::beginHistoricCopy()
 {
-    m_copy.emplace(windowAnchors());
+    QVector<HistoricCopy::Anchor> anchors = windowAnchors();
+    if (anchors.isEmpty() && m_window.isOpen()) {
+        SeqNoWindow::Changes changes;
+        m_window.clear(changes);
+        emitWindowChanges(changes);
+    }
+    m_copy.emplace(std::move(anchors));
 }
 
-void EL_EventLogDBbase::endHistoricCopy()
+// The first complete copy tells where the window starts: its fires are
+// listed from then on, the zones in fire worked out from them in order.
+void EL_EventLogDBbase::endHistoricCopy(bool complete)
 {
     if (!m_copy)
         return;
     m_copy.reset();
+    if (complete && !m_windowEstablished) {
+        const EventLog::SeqNoRange listed = firesWindow();
+        m_windowEstablished = true;
+        const EventLog::SeqNoRange fires = firesWindow();
+        if (fires.lower != listed.lower || fires.lowerIncluded != listed.lowerIncluded)
+            noteFireZonesOfWindow();
+    }
     emit historicCopyEnded();
 }
 
@@ -537,10 +604,23 @@ int EL_EventLogDBbase::countRows()
     return query.exec(sql("SELECT COUNT(*) FROM %1")) && query.next() ? query.value(0).toInt() : 0;
 }
 
-EventLog::SeqNoRange EL_EventLogDBbase::firesWindow() const
+EventLog::SeqNoRange EL_EventLogDBbase::windowOfFires() const
 {
     const bool fromReset = m_resetAccepted && !m_refusedReset.pending && m_window.oldest() == m_fireResetSeqNo;
     return {m_window.oldest(), m_window.latest(), !fromReset};
+}
+
+EventLog::SeqNoRange EL_EventLogDBbase::firesWindow() const
+{
+    const EventLog::SeqNoRange fires = windowOfFires();
+    if (m_windowEstablished)
+        return fires;
+    if (!m_firstLive)
+        return {fires.upper, fires.upper, false};
+    // The window moved past the first live event: all it holds is newer.
+    if (!m_window.contains(*m_firstLive) || *m_firstLive == fires.lower)
+        return fires;
+    return {*m_firstLive, fires.upper, true};
 }
 
 void EL_EventLogDBbase::applyWindowPlan(const LivePlan &plan, const EventData &event)
@@ -566,8 +646,14 @@ void EL_EventLogDBbase::applyWindowPlan(const LivePlan &plan, const EventData &e
 // controller's statuses, sent since, tell the indications what holds now.
 void EL_EventLogDBbase::applyHistoricPlan(const LivePlan &plan, const EventData &event)
 {
+    if (plan.kind == LiveKind::ResetBehindLatest) {
+        startWindowAtReset(event.seqNo);
+        return;
+    }
     applyWindowPlan(plan, event);
-    if (event.category() == EventLog::CategoryFire)
+    // The zones in fire are those of the fires listed: until the window is
+    // established, no fetched one is.
+    if (event.category() == EventLog::CategoryFire && firesWindow().contains(event.seqNo))
         m_fireZones.note(event.node, event.zone);
     if (event.category() == EventLog::CategoryFire || plan.kind == LiveKind::AcceptedReset)
         emit updatedFires();
@@ -584,10 +670,13 @@ void EL_EventLogDBbase::applyLivePlan(const LivePlan &plan, const EventData &eve
     case LiveKind::RefusedReset:
         // The reset itself is kept as an ordinary event; the missing events
         // are fetched again so that the next reset finds the log complete.
+        // The fires before it have ended on the screens all the same.
         emit staleDBInLog();
         emit resyncHistoricLog();
+        emitCategoryRefresh();
         break;
     case LiveKind::Ordinary:
+    case LiveKind::ResetBehindLatest:
         break;
     }
     emitCategorySignals(event);
@@ -612,12 +701,37 @@ void EL_EventLogDBbase::emitResetSignals(bool clearsIndications)
             status->applyHighPriorityStatus(0, 0);
     }
     emit updatedSeqNoByFireReset(m_fireResetSeqNo);
+    emitCategoryRefresh();
+    if (clearsIndications)
+        emit clearOutstandingEventsOnReset();
+}
+
+void EL_EventLogDBbase::emitCategoryRefresh()
+{
     emit updatedFires();
     emit updatedFaults();
     emit updatedWarnings();
     emit updatedDisablements();
-    if (clearsIndications)
-        emit clearOutstandingEventsOnReset();
+}
+
+// Until the log is found complete since the bound before it, the reset
+// counts as refused: it still ends the fires before it on the screens. A
+// reset before any accepted one needs no check.
+void EL_EventLogDBbase::startWindowAtReset(SeqNum_t seqNo)
+{
+    const SeqNum_t since = m_resetAccepted ? m_window.oldest() : seqNo;
+    SeqNoWindow::Changes changes;
+    m_window.startAt(seqNo, changes);
+    m_fireResetSeqNo = 0;
+    m_refusedReset = {true, seqNo, since};
+    emitWindowChanges(changes);
+    reviewRefusedReset();
+    if (!m_refusedReset.pending)
+        return;
+    if (!noteFireZonesAfter(seqNo, SeqNum_t(m_window.latest() - seqNo)))
+        qWarning() << "EL_EventLogDBbase::startWindowAtReset"
+                   << "zones in fire not read again";
+    emitCategoryRefresh();
 }
 
 // The reset was stored when it was refused; what it would have done is done
@@ -775,6 +889,11 @@ bool EL_EventLogDBbase::clearTable(const QString &tableName)
     query.exec(QStringLiteral("VACUUM"));
     m_evictions.forget();
     m_rows = countRows();
+    // The controller's log is read anew, from its own start.
+    m_windowEstablished = false;
+    m_firstLive.reset();
+    m_logLongerThanNumbers = false;
+    m_highestTotal = 0;
     return true;
 }
 
@@ -787,11 +906,20 @@ void EL_EventLogDBbase::pruneSeqNoRange(SeqNum_t seqNo, int positionInLog, int t
     }
     // The controller's log runs from seqNo - position for total + 2 numbers,
     // taken modulo 65536 so that a log through 65535 keeps both of its ends.
+    // Of a log longer than the numbers, they cannot say where it starts: the
+    // window's events stay.
+    noteLogLength(positionInLog, totalEvents);
     commitHeld();
     const SeqNum_t first = SeqNum_t(seqNo - positionInLog);
     const int span = totalEvents + 1;
+    QString statement = sql("DELETE FROM %1 WHERE ((seqNo - ? + 65536) % 65536) > ?");
+    QVariantList values{int(first), span};
+    if (m_logLongerThanNumbers && m_window.isOpen()) {
+        statement += QLatin1String(" AND ((seqNo - ? + 65536) % 65536) > ?");
+        values << int(m_window.oldest()) << int(SeqNum_t(m_window.latest() - m_window.oldest()));
+    }
     QSqlQuery query(m_db);
-    if (!run(query, sql("DELETE FROM %1 WHERE ((seqNo - ? + 65536) % 65536) > ?"), {int(first), span}))
+    if (!run(query, statement, values))
         qWarning() << "EL_EventLogDBbase::pruneSeqNoRange"
                    << "Failed to execute 'prune' query" << query.lastError().text();
     m_evictions.forget();

@@ -80,12 +80,15 @@ public:
     void pruneSeqNoRange(EventLog::SeqNum_t seqNo, int positionInLog, int totalEvents);
 
     // A historic copy brings the controller's log as it stood when the copy
-    // was asked for, oldest first. From a log longer than the numbers, what
-    // it brings before the window's oldest or newest event comes again is
-    // older than the window, whatever its number; an event stored live since
-    // the copy began is newer than any the copy brings under its number.
+    // was asked for, oldest first, and in the controller's order: each event
+    // is newer than those before it, whatever the numbers. From a log longer
+    // than the numbers, what it brings before the window's oldest or newest
+    // event comes again is older than the window, whatever its number; an
+    // event stored live since the copy began is newer than any the copy
+    // brings under its number. A copy is complete when the controller said
+    // it sent all it had.
     void beginHistoricCopy();
-    void endHistoricCopy();
+    void endHistoricCopy(bool complete = true);
 
     EventLog::SeqNum_t fireResetSeqNo() const { return m_fireResetSeqNo; }
     EventLog::SeqNum_t currResetOrOldestSeqNo() const { return m_window.oldest(); }
@@ -93,8 +96,13 @@ public:
     // The events the fire screens list: those after the last accepted fire
     // reset, or, when any other event opened the window (the first live one
     // after a start, a fetched one, or one after a refused reset), from that
-    // event on.
+    // event on. Until a complete copy of the controller's log has told where
+    // its last reset lies, only live events are listed: a fetched fire may be
+    // one that a later reset of the copy ended.
     EventLog::SeqNoRange firesWindow() const;
+    // Whether the controller's log has been seen to hold more events than
+    // there are numbers.
+    bool isLogLongerThanNumbers() const { return m_logLongerThanNumbers; }
     const EventLog::FireZoneMarks::Mark &firstFireZone() const { return m_fireZones.firstFireZone(); }
     const EventLog::FireZoneMarks::Mark &secondFireZone() const { return m_fireZones.secondFireZone(); }
     const EventLog::FireZoneMarks::Mark &lastNewFireZone() const { return m_fireZones.lastNewFireZone(); }
@@ -129,7 +137,9 @@ signals:
 private:
     friend class SC_Singleton<EL_EventLogDBbase>;
 
-    enum class LiveKind { Ordinary, AcceptedReset, RefusedReset };
+    // A reset behind the latest bound is one a copy brings of the time the
+    // link was down: the window starts at it, keeping the live events after.
+    enum class LiveKind { Ordinary, AcceptedReset, RefusedReset, ResetBehindLatest };
     // What a live event does to the window, worked out before it is stored
     // and applied only once it is.
     struct LivePlan
@@ -142,6 +152,9 @@ private:
         bool movesWindow = true;
         // False for a historic event older than any the log keeps.
         bool kept = true;
+        // A fetched event newer than any other the table holds under its
+        // number: it replaces another stored there.
+        bool inCopyOrder = false;
         // The number a full log counts back from to find its oldest rows
         // (-1: none yet, the lowest go first).
         qint64 evictFrom = -1;
@@ -179,9 +192,11 @@ private:
     // Runs now, or once the held events are committed when 'held'.
     template <typename Action> void announce(bool held, Action action);
     LivePlan planLiveEvent(const EventLog::EventData &event);
-    // 'reachesWindow': whether the event came, in the controller's order, at
-    // or after the window's oldest or newest event.
-    LivePlan planHistoricEvent(const EventLog::EventData &event, bool reachesWindow) const;
+    LivePlan planHistoricEvent(const EventLog::EventData &event, EventLog::HistoricCopy::Place place) const;
+    // Learns from an event's place in the controller's log whether the log
+    // is longer than the numbers.
+    void noteLogLength(int positionInLog, int totalEvents);
+    void noteLogLonger(const char *evidence);
     // The window's oldest and newest stored events; none while nothing
     // opened the window.
     QVector<EventLog::HistoricCopy::Anchor> windowAnchors();
@@ -192,7 +207,9 @@ private:
     bool storeRow(const EventLog::EventData &event, int *added);
     // 'written': whether the row under the event's number is now this event
     // where it was none or another.
-    bool storeHistoricRow(const EventLog::EventData &event, int *added, bool *written);
+    // 'inOrder': the event is newer than any other the table holds under its
+    // number.
+    bool storeHistoricRow(const EventLog::EventData &event, bool inOrder, int *added, bool *written);
     // Makes room for the held events in their transaction.
     void evictForHeld(const HeldEvents &held);
     void applyLivePlan(const LivePlan &plan, const EventLog::EventData &event);
@@ -202,8 +219,16 @@ private:
     void emitCategorySignals(const EventLog::EventData &event);
     void emitResetSignals(bool clearsIndications);
     bool noteFireZonesAfter(EventLog::SeqNum_t seqNo, int count);
+    // The window's fires, whether listed yet or not.
+    EventLog::SeqNoRange windowOfFires() const;
+    // A fire reset that a copy brings behind the latest bound ends the fires
+    // before it: the window starts at it, and once the log holds every event
+    // since the bound before it, its events before it are restored and the
+    // zones in fire are those of the fires after it.
+    void startWindowAtReset(EventLog::SeqNum_t seqNo);
+    void emitCategoryRefresh();
     // A fetched fire filled a gap of the window: the zones in fire are
-    // worked out again from the window's fires, in the controller's order.
+    // worked out again from the fires listed, in the controller's order.
     void noteFireZonesOfWindow();
     // How the oldest row is found: read ahead for a live event, which comes
     // in bursts of consecutive numbers, or searched for each time.
@@ -222,6 +247,7 @@ private:
     SqliteStatement m_insertNew;
     SqliteStatement m_replace;
     SqliteStatement m_dropOlder;
+    SqliteStatement m_dropOther;
     SqliteStatement m_restore;
     SqliteStatement m_restoreAll;
     SqliteStatement m_trim;
@@ -247,6 +273,15 @@ private:
     RefusedReset m_refusedReset;
     // The historic copy that runs.
     std::optional<EventLog::HistoricCopy> m_copy;
+    // Whether a complete copy has told where the window starts; until then
+    // only live events are listed, from the first one since the start.
+    bool m_windowEstablished = false;
+    std::optional<EventLog::SeqNum_t> m_firstLive;
+    // A log's total and positions are taken modulo 65536: a total below one
+    // seen before, a position past the total, or a number a copy
+    // brings twice says the log is longer than the numbers.
+    bool m_logLongerThanNumbers = false;
+    quint16 m_highestTotal = 0;
     EventLog::SeqNoWindow m_window;
     EventLog::FireZoneMarks m_fireZones;
     std::unique_ptr<HeldEvents> m_held;

@@ -8,13 +8,15 @@
 namespace EventLog {
 
 // A copy of the controller's log, as the historic fetch brings it: oldest
-// first. A log longer than the sequence numbers holds several events under
-// one number, and its oldest come first; no number tells them apart. What
-// does is the order: every event the copy brings before the window's events
-// came before the window, whatever its number. The window's oldest and
-// newest stored events are the anchors: once either has come, the copy is
-// in the window's lap of the log. Panel time cannot tell it: a standing
-// event the controller reports again after a reset keeps its first time.
+// first. In a copy the controller's order is the copy's order: every event
+// it brings after another is newer, whatever the numbers. A log longer than
+// the sequence numbers holds several events under one number, its oldest
+// first, and no number tells them apart. The window's oldest and newest
+// stored events are the anchors: before either has come again, an event
+// under the window's numbers is from an earlier lap of such a log; once the
+// newest has come, every event the copy brings is newer than the window.
+// Panel time cannot tell it: a standing event the controller reports again
+// after a reset keeps its first time.
 class HistoricCopy final
 {
 public:
@@ -29,22 +31,43 @@ public:
         bool isEvent(const EventData &event) const;
     };
 
-    // Without anchors (nothing opened the window yet) every event the copy
-    // brings may land in it.
+    // Where the copy's event lies against the window, in the copy's order.
+    enum class Place {
+        // Before the window's events came again: under the window's numbers
+        // only in a log longer than the numbers, and then from a lap before
+        // the window's.
+        BeforeWindow,
+        // Among the window's events.
+        InWindow,
+        // After the window's newest event: newer than anything stored.
+        PastWindow,
+    };
+
+    // The anchors: the window's oldest event, then its newest. Without them
+    // (nothing opened the window yet) the copy establishes the window: every
+    // event it brings is past it.
     explicit HistoricCopy(QVector<Anchor> anchors);
 
-    // Takes in the copy's next event: whether it came at or after an
-    // anchor, so that it may land in the window or move it.
-    bool reachesWindow(const EventData &event);
+    // Takes in the copy's next event.
+    Place place(const EventData &event);
+    bool establishesWindow() const { return m_establishes; }
+    // Whether the copy has brought two events under one number: the log is
+    // longer than the numbers. The same event brought again is no proof.
+    bool hasRepeatedANumber() const { return m_repeated; }
 
-    // A live event stored during the copy is newer than any the copy brings
-    // under its number: the copy's is one logged a whole wrap before.
+    // A live event stored during the copy is newer than any the copy brings:
+    // under its number, the copy's is one logged a whole wrap before.
     void noteStoredLive(SeqNum_t seqNo) { m_storedLive.insert(seqNo); }
     bool isStoredLive(SeqNum_t seqNo) const { return m_storedLive.contains(seqNo); }
+    bool hasStoredLive() const { return !m_storedLive.isEmpty(); }
 
 private:
     QVector<Anchor> m_anchors;
-    bool m_reached;
+    bool m_establishes;
+    Place m_place;
+    // What the copy brought under each number, 0 for nothing yet.
+    QVector<quint64> m_brought;
+    bool m_repeated = false;
     QSet<SeqNum_t> m_storedLive;
 };
 

@@ -128,8 +128,10 @@ void HistoricEventsSynchronizer::buildLinkTransitions()
     auto *accepted = leadingTo(m_registered, new AckTypeTransition(client, RegistrationAccepted, m_registering));
     connect(accepted, &QAbstractTransition::triggered, this,
             [this, accepted] { sendRegistrationAck(accepted->clientId(), accepted->ack()); });
-    leadingTo(m_deRegistering, new AckTypeTransition(client, TransferComplete, m_registered));
-    leadingTo(m_deRegistering, new AckTypeTransition(client, TransferEnded, m_registered));
+    for (const quint8 end : {TransferComplete, TransferEnded}) {
+        auto *ended = leadingTo(m_deRegistering, new AckTypeTransition(client, end, m_registered));
+        connect(ended, &QAbstractTransition::triggered, this, [this] { m_copyComplete = true; });
+    }
     // A self-transition: leaving and entering the state again restarts its
     // 60 s, so the quiet time counts from the last packet.
     auto *data = leadingTo(m_registered, new DataTransition(client, m_machine, m_registered));
@@ -144,10 +146,13 @@ void HistoricEventsSynchronizer::buildLinkTransitions()
 void HistoricEventsSynchronizer::buildActions()
 {
     connect(m_finished, &QState::entered, this, &HistoricEventsSynchronizer::handleFSMFinish);
-    connect(m_running, &QState::entered, this, [] { EL_EventLogDBbase::instance()->beginHistoricCopy(); });
-    connect(m_running, &QState::exited, this, [] {
+    connect(m_running, &QState::entered, this, [this] {
+        m_copyComplete = false;
+        EL_EventLogDBbase::instance()->beginHistoricCopy();
+    });
+    connect(m_running, &QState::exited, this, [this] {
         if (EL_EventLogDBbase *log = EL_EventLogDBbase::existingInstance())
-            log->endHistoricCopy();
+            log->endHistoricCopy(m_copyComplete);
     });
 }
 

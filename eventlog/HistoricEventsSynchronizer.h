@@ -91,6 +91,8 @@ private:
     SC_WarningSummary *m_runLog;
     // Whether the run that ended last was logged: its finish is logged with it.
     bool m_runLogged = true;
+    // Whether the controller said, in this run, that it sent all it had.
+    bool m_copyComplete = false;
 };
 
 } // namespace EventLog

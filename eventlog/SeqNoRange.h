@@ -16,6 +16,11 @@ struct SeqNoRange
     bool lowerIncluded = true;
 
     bool isWrapped() const { return lower > upper; }
+    bool contains(SeqNum_t seqNo) const
+    {
+        const SeqNum_t past = seqNo - lower;
+        return (lowerIncluded || past > 0) && past <= SeqNum_t(upper - lower);
+    }
     // "seqNo > 5" or "seqNo >= 5".
     QString lowerCondition() const;
     // "seqNo <= 9".

@@ -36,6 +36,20 @@ void SeqNoWindow::advance(SeqNum_t seqNo, Changes &changes)
         setLatest(seqNo, changes);
 }
 
+void SeqNoWindow::advanceInOrder(SeqNum_t seqNo, Changes &changes)
+{
+    if (!isOpen())
+        setOldest(seqNo, changes);
+    else if (SeqNum_t(seqNo - m_oldest) >= Span)
+        setOldest(minus(seqNo, Span - 1), changes);
+    setLatest(seqNo, changes);
+}
+
+void SeqNoWindow::startAt(SeqNum_t seqNo, Changes &changes)
+{
+    setOldest(seqNo, changes);
+}
+
 void SeqNoWindow::restartAt(SeqNum_t seqNo, Changes &changes)
 {
     setOldest(seqNo, changes);

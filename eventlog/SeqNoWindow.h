@@ -59,8 +59,15 @@ public:
 
     // Takes in a live event's number.
     void advance(SeqNum_t seqNo, Changes &changes);
+    // Takes in the number of an event known to be newer than the latest
+    // bound, whatever the numbers say: the next one of a copy of the
+    // controller's log, which comes in the controller's order.
+    void advanceInOrder(SeqNum_t seqNo, Changes &changes);
     // An accepted fire reset: the window restarts at its number.
     void restartAt(SeqNum_t seqNo, Changes &changes);
+    // A fire reset found behind the latest bound: the window starts at it
+    // and keeps the events after it.
+    void startAt(SeqNum_t seqNo, Changes &changes);
     // A refused fire reset: the next live event opens a fresh window.
     void clear(Changes &changes);
 

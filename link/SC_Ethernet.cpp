@@ -64,6 +64,7 @@ void SC_Ethernet::dropClient()
 {
     if (!m_client)
         return;
+    reportDroppedFrames();
     m_client->disconnect(this);
     m_client->close();
     m_client->deleteLater();
@@ -72,12 +73,21 @@ void SC_Ethernet::dropClient()
 
 // The socket keeps whatever the kernel does not take at once and writes it
 // as the connection drains, so a frame always leaves whole.
+//
+// The protocol client on the other thread goes on queueing frames until it
+// hears of a loss, hundreds of them in a burst: a lost socket, which Qt may
+// have closed already, is not written to, and they are counted instead.
 void SC_Ethernet::send(const QByteArray &frame)
 {
     if (!m_client)
         return;
+    if (m_client->state() != QAbstractSocket::ConnectedState) {
+        ++m_droppedFrames;
+        m_droppedBytes += frame.size();
+        return;
+    }
     if (m_client->bytesToWrite() > MaxUnsentBytes) {
-        qWarning().nospace().noquote() << "SC_Ethernet::send " << peerText(*m_client) << " has left "
+        qWarning().nospace().noquote() << "SC_Ethernet::send " << m_clientPeer << " has left "
                                        << m_client->bytesToWrite()
                                        << " bytes unread; the connection is dropped (a new one is taken)";
         dropClient();
@@ -99,10 +109,11 @@ void SC_Ethernet::newConnection()
     // Whoever can reach the port replaces the controller: say so.
     if (m_client) {
         qWarning().nospace().noquote() << "SC_Ethernet::newConnection " << peerText(*next)
-                                       << " takes the link over from " << peerText(*m_client);
+                                       << " takes the link over from " << m_clientPeer;
     }
     retireClient();
     m_client = next;
+    m_clientPeer = peerText(*next);
     m_clientLost = false;
     // Bounded, so that the socket stops taking bytes from the kernel while
     // the link does not read them and TCP holds the sender back.
@@ -133,8 +144,11 @@ void SC_Ethernet::retireClient()
 }
 
 // Quietly: what the socket's own signals would tell is told by the caller.
+// A socket that failed a write was closed with its buffers: nothing is left.
 QByteArray SC_Ethernet::readLastBytes()
 {
+    if (!m_client->isOpen())
+        return {};
     const QSignalBlocker quiet(m_client);
     QByteArray bytes = m_client->readAll();
     while (bytes.size() < LastBytesLimit && m_client->waitForReadyRead(0))
@@ -184,4 +198,15 @@ void SC_Ethernet::recordLinkAddresses()
         }
     }
     emit Connected(local.toString(), m_client->peerAddress().toString(), mac);
+}
+
+// Once per lost connection, however many frames the burst held.
+void SC_Ethernet::reportDroppedFrames()
+{
+    if (m_droppedFrames == 0)
+        return;
+    qWarning().nospace().noquote() << "SC_Ethernet::dropClient " << m_droppedFrames << " frames (" << m_droppedBytes
+                                   << " bytes) for the lost connection from " << m_clientPeer << " dropped";
+    m_droppedFrames = 0;
+    m_droppedBytes = 0;
 }

@@ -37,11 +37,17 @@ private:
     void retireClient();
     QByteArray readLastBytes();
     void recordLinkAddresses();
+    void reportDroppedFrames();
 
     quint16 m_port;
     QTcpServer *m_server = nullptr;
     QTcpSocket *m_client = nullptr;
+    // Kept apart: a lost socket forgets its peer.
+    QString m_clientPeer;
     bool m_receiving = true;
     // The link layer has been told of this connection's loss.
     bool m_clientLost = false;
+    // Sent for the client after its connection was lost.
+    int m_droppedFrames = 0;
+    qint64 m_droppedBytes = 0;
 };

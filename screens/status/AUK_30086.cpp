@@ -182,6 +182,13 @@ void AUK_30086::buildForm()
     m_zonesInFire = new AUK_90026(this);
     m_zonesInFire->setObjectName(QStringLiteral("zonesInFireFilterButton"));
     m_zonesInFire->setGeometry(0, 301, 432, 80);
+    // And the three boxes as one, so that a test can read the screen of an
+    // engine it runs from the engine's log.
+    new ShownTextLog(QStringLiteral("AUK_30086: fire boxes"),
+                     {{QStringLiteral("first"), m_firstFire->valueLabel()},
+                      {QStringLiteral("last"), m_lastFire->valueLabel()},
+                      {QStringLiteral("count"), m_zonesInFire->valueLabel()}},
+                     this);
     m_delayPanel = new AUK_90050(this);
     m_delayPanel->setObjectName(QStringLiteral("aUK_90050"));
     m_delayPanel->setGeometry(429, 43, 210, 338);
@@ -291,6 +298,12 @@ void AUK_30086::refreshFromEventLog()
         m_zonesInFire->setButtonValue(showsNoFireOnAFire() ? QString() : countText());
     }
     m_firesQuery.finish();
+    // A box with no fire of the window left to name is emptied: a reset,
+    // accepted or refused, may have ended the fire it named.
+    if (m_fireCount == 0)
+        m_firstFire->setButtonValue(QString());
+    if (m_fireCount < 2)
+        m_lastFire->setButtonValue(QString());
     const QString anyFire = QStringLiteral("(eventCat & 15) = %1 AND %2").arg(FireCategory).arg(fires.condition());
     // A mark whose zone has no fire left in the window (pushed out of it by
     // a flood of other events) gives way to the window's own fires: while

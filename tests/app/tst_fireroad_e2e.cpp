@@ -65,7 +65,6 @@ bool fireStands()
     return standing();
 }
 
-
 } // namespace
 
 // The fire road as the controller drives it and a user meets it, the engine

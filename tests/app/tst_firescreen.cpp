@@ -10,6 +10,7 @@
 #include "PacketBytes.h"
 #include "PopupKeys.h"
 #include "SentPackets.h"
+#include "ShownBoxesLine.h"
 #include "StatusScreenRig.h"
 #include "WidgetShot.h"
 #include "app/AUK_30001.h"
@@ -30,11 +31,13 @@
 #include "widgets/AUK_90050.h"
 #include "widgets/BasePopup.h"
 #include "widgets/ButtonSkinCache.h"
+#include "widgets/ShownTextLog.h"
 
 #include <QLabel>
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -100,6 +103,25 @@ void configureOperatorInputs()
         core->addPoint(1, inputs, ScriptedSite::record(quint8(input)));
 }
 
+// What the boxes line says the three boxes show, read as a test reading an
+// engine's log would.
+QStringList boxesLogged(const QString &line)
+{
+    return shownBoxes(line, QStringLiteral("AUK_30086: fire boxes"),
+                      {QStringLiteral("first"), QStringLiteral("last"), QStringLiteral("count")});
+}
+
+// What the three boxes of the screen draw, one line each.
+QStringList boxesDrawn(const AUK_30086 &screen)
+{
+    QStringList texts;
+    for (const char *box : {"firstFireFilterButton", "lastFireFilterButton", "zonesInFireFilterButton"}) {
+        const QLabel *label = screen.findChild<InfoPaneButton *>(QLatin1String(box))->valueLabel();
+        texts << QString(label->text()).replace(QLatin1Char('\n'), QStringLiteral(" | "));
+    }
+    return texts;
+}
+
 bool isFireRed(const QColor &colour)
 {
     return colour.red() > 150 && colour.green() < 90 && colour.blue() < 90;
@@ -133,6 +155,9 @@ private slots:
     void firstLiveEventAfterStartIsShown_data();
     void firstLiveEventAfterStartIsShown();
     void firstFireIsLoggedOnceDrawn();
+    void boxesAreLoggedOncePerChange();
+    void rebuiltScreensShareTheLogBudget_data();
+    void rebuiltScreensShareTheLogBudget();
     void pointNamesArrivingAfterTheFireAreShown_data();
     void pointNamesArrivingAfterTheFireAreShown();
     void fireStoredAfterAScreenOpenedWithTheLinkDownIsShown();
@@ -169,6 +194,7 @@ void tst_FireScreen::init()
         ScriptedSite::setValue(ZoneNamesBucket, QStringLiteral("1|%1|1").arg(zone),
                                QStringLiteral("Zone %1").arg(zone));
     rbusEventLog::instance()->clear();
+    ShownTextLog::Budget::destroyInstance();
 }
 
 void tst_FireScreen::cleanupTestCase()
@@ -457,6 +483,91 @@ void tst_FireScreen::firstFireIsLoggedOnceDrawn()
     QCOMPARE(shown.count(QLatin1Char('\n')), 2);
     QCOMPARE(lines.first().section(QStringLiteral(" us: "), 1),
              shown.replace(QLatin1Char('\n'), QStringLiteral(" | ")));
+}
+
+// A test reads the fire screen of an engine it runs from the engine's log:
+// one line of the three boxes for each change of any of them, none while
+// nothing changes.
+void tst_FireScreen::boxesAreLoggedOncePerChange()
+{
+    const QString mark = QStringLiteral("AUK_30086: fire boxes shown at monotonic ");
+    writeLog(100, {{101, 1}, {102, 2}});
+    MessageCapture capture;
+    AUK_30086 screen(1, false);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    screen.repaint();
+    screen.repaint();
+    QStringList lines = capture.messages().filter(mark);
+    QCOMPARE(lines.size(), 1);
+    const QStringList twoFires = boxesDrawn(screen);
+    QCOMPARE(twoFires.last(), QStringLiteral("2 fires"));
+    QCOMPARE(boxesLogged(lines.first()), twoFires);
+
+    const EventLog::EventData fire = EventFixtures::makeEvent(103, EventLog::CategoryFire, 1, 3, 103);
+    QVERIFY(EL_EventLogDBbase::instance()->insertData(&fire, true));
+    m_clock.advance(AUK_30086::RefreshSettleMs);
+    screen.repaint();
+    screen.repaint();
+    lines = capture.messages().filter(mark);
+    QCOMPARE(lines.size(), 2);
+    const QStringList threeFires = boxesDrawn(screen);
+    QCOMPARE(threeFires.first(), twoFires.first());
+    QVERIFY(threeFires.at(1) != twoFires.at(1));
+    QCOMPARE(threeFires.last(), QStringLiteral("3 fires"));
+    QCOMPARE(boxesLogged(lines.last()), threeFires);
+}
+
+// A controller repeating the fire status rebuilds the fire screen each time:
+// the screens' lines share one budget, above which they are counted, and
+// the log still ends on what the last screen shows. Screens a second apart
+// each write their lines.
+void tst_FireScreen::rebuiltScreensShareTheLogBudget_data()
+{
+    QTest::addColumn<int>("stepMs");
+    QTest::newRow("burst") << 0;
+    QTest::newRow("a second apart") << 1000;
+}
+
+void tst_FireScreen::rebuiltScreensShareTheLogBudget()
+{
+    QFETCH(int, stepMs);
+    constexpr int Screens = 3 * ShownTextLog::LinesPerSecond;
+    const QString firstMark = QStringLiteral("AUK_30086: first fire shown at monotonic ");
+    const QString boxesMark = QStringLiteral("AUK_30086: fire boxes shown at monotonic ");
+    writeLog(100, {{101, 1}, {102, 2}});
+    QWidget stack;
+    stack.resize(640, 480);
+    stack.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stack));
+    MessageCapture capture;
+    std::unique_ptr<AUK_30086> screen;
+    for (int built = 0; built < Screens; ++built) {
+        screen = std::make_unique<AUK_30086>(1, false, &stack);
+        screen->show();
+        screen->repaint();
+        m_clock.advance(stepMs);
+    }
+    const int firstLines = capture.messages().filter(firstMark).size();
+    const int boxesLines = capture.messages().filter(boxesMark).size();
+    m_clock.advance(2 * SC_WarningSummary::PeriodMs);
+
+    const QStringList counts = capture.messages().filter(QStringLiteral(" more shown texts in the last second"));
+    if (stepMs != 0) {
+        QCOMPARE(firstLines, Screens);
+        QCOMPARE(boxesLines, Screens);
+        QVERIFY2(counts.isEmpty(), qPrintable(counts.join(QLatin1Char('\n'))));
+        return;
+    }
+    QCOMPARE(firstLines + boxesLines, ShownTextLog::LinesPerSecond);
+    QCOMPARE(counts, QStringList{QStringLiteral("ShownTextLog: %1 more shown texts in the last second")
+                                     .arg(2 * Screens - ShownTextLog::LinesPerSecond)});
+    const QStringList lines = capture.messages();
+    const int countAt = lines.indexOf(counts.first());
+    const QStringList afterCount = lines.mid(countAt + 1);
+    QCOMPARE(afterCount.filter(firstMark).size(), 1);
+    QCOMPARE(afterCount.filter(boxesMark).size(), 1);
+    QCOMPARE(boxesLogged(afterCount.filter(boxesMark).first()), boxesDrawn(*screen));
 }
 
 // A fire may be shown before the point-name pages that came ahead of it: the

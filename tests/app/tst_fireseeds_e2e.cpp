@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -49,6 +50,24 @@ constexpr int SurelyInWindow = 9990;
 // A live flood and the restoral of it, more than the window: the reset of
 // this panel after them finds its log incomplete and is refused.
 constexpr int BigFlood = 10100;
+// Live events typed between a reconnection and its synchronisation: the
+// engine stores them before the fetch brings what it missed.
+constexpr int MostLiveBeforeSync = 2000;
+// A long gap: this many events, at least and at most, raised while the link
+// is down.
+constexpr int ShortestLongGap = 4000;
+constexpr int LongestLongGap = 9000;
+// The log passes its numbers once, near the end of a seed, with the
+// window's reset and fire before and a reconnection after: until then it
+// stays this far below them, and the events after the reset stay fewer than
+// the fire screen's newest numbers.
+constexpr int BelowTheNumbers = 12000;
+// A fetch long enough that a synchronisation typed once it has begun comes
+// before its end.
+constexpr int LogForASyncDuringTheFetch = 3000;
+// A synchronisation typed while the engine fetches the log of the one
+// before: the emulator's "sync", said so in a seed's steps.
+const QString SyncDuringFetch = QStringLiteral("sync (while the fetch runs)");
 // The screen shows a change at most 3000 ms after it; the rest is for a
 // busy machine.
 constexpr int ScreenMs = 6000;
@@ -60,8 +79,8 @@ constexpr int StalledMs = 60000;
 // event loop would flood it.
 constexpr int StatusPollMs = 100;
 // What a seed may take, at most: the whole run is stopped before CTest
-// stops it (TIMEOUT 300, three times that).
-constexpr int SeedMs = 840000;
+// stops it (TIMEOUT 360, three times that).
+constexpr int SeedMs = 1020000;
 const QString Prefix = QStringLiteral("fireseeds ");
 
 quint32 s_seed = 0;
@@ -94,7 +113,6 @@ QVector<LoopPoint> demoPoints()
     }
     return points;
 }
-
 
 // The fields of an emulator line ("eventlog-status log=12 live-pending=0").
 QMap<QString, QString> fieldsOf(const QString &line)
@@ -156,12 +174,28 @@ public:
             else if (i == flood + 3)
                 commands = resetOf(ThisPanel);
             else if (i == wrap)
-                commands = longerThanTheNumbers();
+                commands = towardsTheNumbers();
+            else if (i == wrap + 1)
+                commands = resetOfThisPanel() << fires();
+            else if (i == wrap + 2)
+                commands = pastTheNumbers();
+            else if (i == wrap + 3 && m_reconnectionToCome)
+                commands = reconnectionPastTheNumbers();
             else
                 commands = picked();
+            m_floodToCome = m_floodToCome && i < flood;
             plan.append({commands, m_logged});
         }
         return plan;
+    }
+
+    // How often each road a link opens is played: "live-before-sync=4 ...".
+    QString tally() const
+    {
+        QStringList counts;
+        for (auto it = m_tally.cbegin(); it != m_tally.cend(); ++it)
+            counts << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
+        return counts.join(QLatin1Char(' '));
     }
 
 private:
@@ -181,9 +215,11 @@ private:
     QStringList picked()
     {
         static const Pick picks[] = {
-            {8, &StepPicker::fires},       {4, &StepPicker::resetOfThisPanel}, {5, &StepPicker::resetOfAnother},
-            {22, &StepPicker::someFaults}, {4, &StepPicker::manyFaults},       {12, &StepPicker::someRestorals},
-            {4, &StepPicker::linkLoss},    {1, &StepPicker::reconnection},
+            {8, &StepPicker::fires},          {4, &StepPicker::resetOfThisPanel},
+            {5, &StepPicker::resetOfAnother}, {22, &StepPicker::someFaults},
+            {4, &StepPicker::manyFaults},     {12, &StepPicker::someRestorals},
+            {4, &StepPicker::linkLoss},       {1, &StepPicker::reconnection},
+            {2, &StepPicker::longGap},        {1, &StepPicker::reSynchronisation},
         };
         int total = 0;
         for (const Pick &pick : picks)
@@ -331,25 +367,140 @@ private:
                 commands << resetOfAnother();
             }
         }
-        return commands << QStringLiteral("connect") << QStringLiteral("sync");
+        return commands << QStringLiteral("connect") << liveBeforeSync() << syncs();
     }
 
     QStringList reconnection()
     {
         if (!mayFetchAgain())
             return {};
-        return {QStringLiteral("reconnect"), QStringLiteral("sync")};
+        return QStringList{QStringLiteral("reconnect")} << liveBeforeSync() << syncs();
     }
 
-    // With the link down the numbers run past 65535 and on until the log
-    // holds more events than there are numbers; a reset and a fire follow,
-    // and the fetch brings the events of both laps under the same numbers.
-    QStringList longerThanTheNumbers()
+    // The controller synchronised again with the link up: the fetch brings
+    // nothing new.
+    QStringList reSynchronisation()
     {
-        const int each = int(qMax<qint64>(100, (Numbers + 1000 - m_logged + 1) / 2));
+        if (!mayFetchAgain())
+            return {};
+        return syncs();
+    }
+
+    void count(const char *road) { ++m_tally[QLatin1String(road)]; }
+
+    // Whether the log may take this many more events before it passes its
+    // numbers where the seed means it to: the flood still to come counted.
+    bool hasRoomFor(qint64 events) const
+    {
+        if (m_passedTheNumbers)
+            return true;
+        const qint64 flood = m_floodToCome ? 2 * BigFlood + 1000 : 0;
+        return m_logged + flood + events <= Numbers - BelowTheNumbers;
+    }
+
+    // A fault on a panel and its restoral, as many of each: nothing is left
+    // standing.
+    QStringList pairs(int each)
+    {
+        if (each <= 0)
+            return {};
+        return faults(each, anyPanel()) << restorals(each);
+    }
+
+    // Now and then, after a reconnection, live events before the
+    // synchronisation and its fetch.
+    QStringList liveBeforeSync()
+    {
+        const int each = int(m_random.bounded(MostLiveBeforeSync / 2 + 1));
+        if (m_random.bounded(2) == 0 || each == 0 || !hasRoomFor(2 * each))
+            return {};
+        count("live-before-sync");
+        return pairs(each);
+    }
+
+    // The controller's synchronisation; now and then it is synchronised
+    // again while the engine fetches the log, once the log is long enough
+    // that the fetch is still under way.
+    QStringList syncs()
+    {
+        if (m_logged < LogForASyncDuringTheFetch || m_random.bounded(3) != 0)
+            return {QStringLiteral("sync")};
+        count("sync-during-fetch");
+        return {QStringLiteral("sync"), SyncDuringFetch};
+    }
+
+    // Thousands of events missed while the link is down, a fire of any
+    // panel and this panel's reset now and then among them.
+    QStringList longGap()
+    {
+        const int each = (ShortestLongGap + int(m_random.bounded(LongestLongGap - ShortestLongGap + 1))) / 2;
+        if (!hasRoomFor(2 * each + MostLiveBeforeSync) || !mayFetchAgain())
+            return {};
+        count("long-gap");
+        const int first = int(m_random.bounded(each + 1));
+        const int second = int(m_random.bounded(each - first + 1));
+        const std::array<Make, 2> among = m_random.bounded(2) == 0
+                                              ? std::array<Make, 2>{&StepPicker::fireAmong, &StepPicker::resetAmong}
+                                              : std::array<Make, 2>{&StepPicker::resetAmong, &StepPicker::fireAmong};
         QStringList commands{QStringLiteral("disconnect")};
-        commands << faults(each, anyPanel()) << restorals(each) << resetOfThisPanel() << fire();
-        return commands << QStringLiteral("connect") << QStringLiteral("sync");
+        commands << pairs(first) << (this->*among[0])() << pairs(second) << (this->*among[1])()
+                 << pairs(each - first - second);
+        return commands << QStringLiteral("connect") << liveBeforeSync() << syncs();
+    }
+
+    QStringList fireAmong()
+    {
+        if (m_random.bounded(2) == 0)
+            return {};
+        count("long-gap-fire");
+        return {fire()};
+    }
+
+    QStringList resetAmong()
+    {
+        if (m_random.bounded(2) == 0)
+            return {};
+        count("long-gap-reset");
+        return resetOfThisPanel();
+    }
+
+    // Live, the log comes within a few thousand events of its numbers: the
+    // window's reset and fire come there.
+    QStringList towardsTheNumbers()
+    {
+        const int before = 2500 + int(m_random.bounded(2500));
+        return pairs(int(qMax<qint64>(100, (Numbers - before - m_logged) / 2)));
+    }
+
+    // The log passes its numbers after the window's reset and fire, live
+    // (the reconnection is the next step) or while the link is down: the
+    // first live event after the reconnection cannot say where a log longer
+    // than the numbers starts, and the fetch brings the events of both laps
+    // under the same numbers. Now and then, with the link down, a reset and
+    // a fire follow the pass: the window the fetch brings starts in the
+    // second lap.
+    QStringList pastTheNumbers()
+    {
+        const qint64 past = 100 + m_random.bounded(1500);
+        const int each = int(qMax<qint64>(50, (Numbers + past - m_logged + 1) / 2));
+        m_passedTheNumbers = true;
+        m_reconnectionToCome = m_random.bounded(3) == 0;
+        if (m_reconnectionToCome)
+            return pairs(each);
+        QStringList commands = QStringList{QStringLiteral("disconnect")} << pairs(each);
+        if (m_random.bounded(2) == 0) {
+            count("reset-past-the-numbers");
+            commands << resetOfThisPanel() << fire();
+        } else {
+            count("reconnection-past-the-numbers");
+        }
+        return commands << QStringLiteral("connect") << liveBeforeSync() << syncs();
+    }
+
+    QStringList reconnectionPastTheNumbers()
+    {
+        count("reconnection-past-the-numbers");
+        return QStringList{QStringLiteral("disconnect"), QStringLiteral("connect")} << liveBeforeSync() << syncs();
     }
 
     QRandomGenerator m_random;
@@ -359,6 +510,10 @@ private:
     int m_started = 0;
     qint64 m_logged = 0;
     int m_fetchesOfTheLongLog = 1;
+    bool m_floodToCome = true;
+    bool m_passedTheNumbers = false;
+    bool m_reconnectionToCome = false;
+    QMap<QString, int> m_tally;
 };
 
 // What the controller's log says the fire screen names.
@@ -517,7 +672,14 @@ private slots:
     void stepsOfTheSeed();
 
 private:
-    bool runCommand(const QString &command, QString *why);
+    // 'fetchOnly': the step's next command comes while the fetch runs, once
+    // it has begun.
+    bool runCommand(const QString &command, bool fetchOnly, QString *why);
+    bool syncDuringTheFetch(QString *why);
+    // The index of the newest line from 'from' on that starts so; -1 without.
+    int newestLine(const QString &start, int from) const;
+    // Why a fetch stalled, as the controller saw it from line 'from' on.
+    QString fetchStalled(int from) const;
     bool settle(qint64 logged, QString *why);
     // The emulator's answer to a query, asked for now; empty without one.
     QString ask(const QString &query, const QString &answer);
@@ -530,6 +692,9 @@ private:
 
     PanelSimProcess &m_controller = InProcessEngine::controller();
     QString m_brokenRule;
+    // Synchronisations typed during a fetch that had ended before them: the
+    // fetch was quicker than the test.
+    int m_syncsAfterTheFetch = 0;
 };
 
 QString tst_FireSeedRun::ask(const QString &query, const QString &answer)
@@ -603,8 +768,60 @@ void tst_FireSeedRun::initTestCase()
     QVERIFY(waitUntil([] { return PageStack::instance()->isTopPage(QStringLiteral("AUK_30002")); }));
 }
 
-bool tst_FireSeedRun::runCommand(const QString &command, QString *why)
+int tst_FireSeedRun::newestLine(const QString &start, int from) const
 {
+    const QStringList lines = m_controller.lines();
+    for (int i = lines.size() - 1; i >= from; --i) {
+        if (lines.at(i).startsWith(start))
+            return i;
+    }
+    return -1;
+}
+
+QString tst_FireSeedRun::fetchStalled(int from) const
+{
+    const QStringList lines = m_controller.lines();
+    const int status = newestLine(QStringLiteral("eventlog-status"), from);
+    const int fault = lines.indexOf(QRegularExpression(QStringLiteral("^eventlog fault .*")), from);
+    return QStringLiteral("the fetch of the log stalled (%1; %2)")
+        .arg(lines.value(status, QStringLiteral("no status")), lines.value(fault, QStringLiteral("no fault")));
+}
+
+// The engine goes on with the fetch it runs: it asks for the live events
+// again, and once the fetch has ended, fetches the log again when the
+// second synchronisation came after it.
+bool tst_FireSeedRun::syncDuringTheFetch(QString *why)
+{
+    const int registered = newestLine(QStringLiteral("eventlog registered"), 0);
+    if (newestLine(QStringLiteral("eventlog historic-done"), qMax(0, registered)) >= 0)
+        ++m_syncsAfterTheFetch;
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("sync"));
+    const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
+    if (done < 0 || m_controller.lines().at(done) != QLatin1String("sync done status=0")) {
+        *why = QStringLiteral("the synchronisation did not end well");
+        return false;
+    }
+    const auto acked = [this] {
+        return fieldsOf(ask(QStringLiteral("eventlog status"), QStringLiteral("eventlog-status")))
+            .value(QStringLiteral("historic-acked"));
+    };
+    const bool ended = waitWhileProgressing(
+        [this, registered] {
+            return !EventLog::HistoricEventsSynchronizer::instance()->isRunning()
+                   && newestLine(QStringLiteral("eventlog deregistered"), registered)
+                          > newestLine(QStringLiteral("eventlog registered"), registered);
+        },
+        acked);
+    if (!ended)
+        *why = fetchStalled(from);
+    return ended;
+}
+
+bool tst_FireSeedRun::runCommand(const QString &command, bool fetchOnly, QString *why)
+{
+    if (command == SyncDuringFetch)
+        return syncDuringTheFetch(why);
     const int from = m_controller.lineCount();
     m_controller.command(command);
     const QString verb = command.section(QLatin1Char(' '), 0, 0);
@@ -633,6 +850,8 @@ bool tst_FireSeedRun::runCommand(const QString &command, QString *why)
             *why = QStringLiteral("no fetch of the log after the synchronisation");
             return false;
         }
+        if (fetchOnly)
+            return true;
         const auto acked = [this] {
             return fieldsOf(ask(QStringLiteral("eventlog status"), QStringLiteral("eventlog-status")))
                 .value(QStringLiteral("historic-acked"));
@@ -642,7 +861,7 @@ bool tst_FireSeedRun::runCommand(const QString &command, QString *why)
                     return m_controller.waitForLineWithEvents(QStringLiteral("eventlog deregistered"), done, 0) >= 0;
                 },
                 acked)) {
-            *why = QStringLiteral("the fetch of the log stalled");
+            *why = fetchStalled(from);
             return false;
         }
         return true;
@@ -707,7 +926,9 @@ void tst_FireSeedRun::stepsOfTheSeed()
 {
     QElapsedTimer running;
     running.start();
-    const QVector<StepPicker::Step> steps = StepPicker(s_seed).plan(Steps);
+    StepPicker picker(s_seed);
+    const QVector<StepPicker::Step> steps = picker.plan(Steps);
+    say(QStringLiteral("seed=%1 plays %2").arg(s_seed).arg(picker.tally()));
     // Steps whose screen was compared with the log, checked only for what
     // always holds while a fire stands, or showed no fire.
     int compared = 0;
@@ -728,8 +949,9 @@ void tst_FireSeedRun::stepsOfTheSeed()
                 .arg(step.commands.join(QLatin1String("; "))));
         const int from = m_controller.lineCount();
         QString why;
-        for (const QString &command : step.commands) {
-            if (!runCommand(command, &why))
+        for (int c = 0; c < step.commands.size(); ++c) {
+            const QString &command = step.commands.at(c);
+            if (!runCommand(command, step.commands.value(c + 1) == SyncDuringFetch, &why))
                 return fail(i, QStringLiteral("%1: %2").arg(command, why));
         }
         if (!settle(step.logged, &why))
@@ -762,14 +984,17 @@ void tst_FireSeedRun::stepsOfTheSeed()
         else
             ++(oracle->comparable ? compared : ruled);
     }
-    say(QStringLiteral("PASS seed=%1 steps=%2 seconds=%3 log=%4 compared=%5 rules-only=%6 no-fire=%7")
+    say(QStringLiteral("PASS seed=%1 steps=%2 seconds=%3 log=%4 compared=%5 rules-only=%6 no-fire=%7 "
+                       "syncs-after-the-fetch=%8 %9")
             .arg(s_seed)
             .arg(steps.size())
             .arg(double(running.elapsed()) / 1000, 0, 'f', 1)
             .arg(steps.last().logged)
             .arg(compared)
             .arg(ruled)
-            .arg(home));
+            .arg(home)
+            .arg(m_syncsAfterTheFetch)
+            .arg(picker.tally()));
 }
 
 // The three seeds, each a process of its own (tst_fireseeds_e2e

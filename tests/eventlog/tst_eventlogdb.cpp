@@ -137,6 +137,8 @@ private slots:
     void historicCopy_keepsTheNewerRow();
     void historicCopy_earlierLapStaysOutOfTheWindow_data();
     void historicCopy_earlierLapStaysOutOfTheWindow();
+    void historicCopy_inTheControllersOrder_data();
+    void historicCopy_inTheControllersOrder();
     void firesWindow_data();
     void firesWindow();
     void firstLiveEvent_opensWindow();
@@ -152,6 +154,8 @@ private slots:
     void fireReset_afterARefusedOneIsStillChecked();
     void prune_data();
     void prune();
+    void prune_keepsTheWindowOfALogLongerThanTheNumbers_data();
+    void prune_keepsTheWindowOfALogLongerThanTheNumbers();
     void execStatement_bindsValues();
     void execStatement_trims();
     void execStatement_failure();
@@ -560,6 +564,14 @@ namespace {
 // fires and faults on panel 1.
 bool insertStep(const QString &step)
 {
+    if (step == QLatin1String("copy")) {
+        db()->beginHistoricCopy();
+        return true;
+    }
+    if (step == QLatin1String("end")) {
+        db()->endHistoricCopy();
+        return true;
+    }
     const QStringList words = step.split(QLatin1Char(' '));
     const auto seqNo = EventLog::SeqNum_t(words.at(2).toUInt());
     const auto zone = quint8(words.value(3, QStringLiteral("1")).toUInt());
@@ -603,9 +615,10 @@ void TestEventLogDb::historicEvents_data()
     QTest::newRow("reset and fire while the link was down")
         << QStringList{"live fire 10 3", "historic reset 11", "historic fire 12 7"} << "L10 B10 L10 B11 L11 L11 L12"
         << QVector<qint64>{12} << 7;
+    // A fresh engine's fetch, in the controller's order.
     QTest::newRow("whole log after a start")
-        << QStringList{"historic fire 1 3", "historic reset 2", "historic fire 3 7"} << "L1 B1 L1 B2 L2 L2 L3"
-        << QVector<qint64>{3} << 7;
+        << QStringList{"copy", "historic fire 1 3", "historic reset 2", "historic fire 3 7", "end"}
+        << "B1 L1 B2 L2 L2 L3" << QVector<qint64>{3} << 7;
 }
 
 void TestEventLogDb::historicEvents()
@@ -729,6 +742,9 @@ void TestEventLogDb::historicCopy_keepsTheNewerRow()
 
     EventData fetched = makeEvent(42, category, 1, 1, quint8(fetchedPoint));
     fetched.timeAndDate = quint32(qint64(fetched.timeAndDate) + fetchedTimeShift);
+    // From a log longer than the numbers: a total of 0 at a place past the
+    // first is a whole number of laps.
+    fetched.eventPosTotal = 5;
     QVERIFY(insertHistoric(fetched));
 
     QCOMPARE(rowCount(), 1);
@@ -771,9 +787,14 @@ void TestEventLogDb::historicCopy_earlierLapStaysOutOfTheWindow()
     constexpr quint8 FireZone = 7;
     QVERIFY(insertLive(fireReset(100)));
     for (int seqNo = 101; seqNo <= 110; ++seqNo) {
+        // The log passed its 65,536th event between the last two.
+        EventData event = makeEvent(EventLog::SeqNum_t(seqNo));
+        event.totalNoEvents = seqNo == 110 ? 2 : 65535;
+        event.eventPosTotal = event.totalNoEvents - 1;
         if (seqNo != 105)
-            QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(seqNo))));
+            QVERIFY(insertLive(event));
     }
+    QVERIFY(db()->isLogLongerThanNumbers());
     db()->beginHistoricCopy();
     QSignalSpy firesChanged(db(), &EL_EventLogDBbase::updatedFires);
     for (const QString &step : fetched) {
@@ -795,6 +816,136 @@ void TestEventLogDb::historicCopy_earlierLapStaysOutOfTheWindow()
     if (!fires.isEmpty())
         QCOMPARE(db()->firstFireZone().zone(), FireZone);
     QCOMPARE(firesChanged.isEmpty(), fires.isEmpty());
+}
+
+namespace {
+
+// One step of a road through the controller's order: "copy" begins a copy,
+// "end" ends it complete, "cut" ends it short; "listed <seqNo>,..." (or
+// "listed -") checks the fires listed then; else "<live|fetched> <fire|
+// fault|reset> <seqNo>[-<last>] [zone] [lap] [log=<position>/<total>]",
+// where "lap" makes the event one of an earlier lap (another time) and a
+// range stores one event a number.
+QString runOrderStep(const QString &step)
+{
+    const QStringList words = step.split(QLatin1Char(' '));
+    if (step == QLatin1String("copy")) {
+        db()->beginHistoricCopy();
+        return {};
+    }
+    if (step == QLatin1String("end") || step == QLatin1String("cut")) {
+        db()->endHistoricCopy(step == QLatin1String("end"));
+        return {};
+    }
+    if (words.at(0) == QLatin1String("listed")) {
+        QVector<qint64> expected;
+        for (const QString &number : words.at(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            expected << number.toLongLong();
+        if (words.at(1) == QLatin1String("-"))
+            expected.clear();
+        const QVector<qint64> listed = listedFires();
+        if (listed == expected)
+            return {};
+        QStringList shown;
+        for (qint64 seqNo : listed)
+            shown << QString::number(seqNo);
+        return QStringLiteral("%1: listed %2").arg(step, shown.join(QLatin1Char(',')));
+    }
+    const QStringList numbers = words.at(2).split(QLatin1Char('-'));
+    const int first = numbers.first().toInt();
+    const int last = numbers.last().toInt();
+    for (int number = first; number <= last; ++number) {
+        const auto seqNo = EventLog::SeqNum_t(number);
+        EventData event = fireReset(seqNo);
+        const auto zone = quint8(words.value(3, QStringLiteral("1")).toUInt());
+        if (words.at(1) == QLatin1String("fire"))
+            event = makeEvent(seqNo, EventLog::CategoryFire, 1, zone);
+        else if (words.at(1) == QLatin1String("fault"))
+            event = makeEvent(seqNo, EventLog::CategoryFault, 1, zone);
+        if (words.contains(QLatin1String("lap")))
+            event.timeAndDate -= 100000;
+        for (const QString &word : words) {
+            if (word.startsWith(QLatin1String("log="))) {
+                const QStringList place = word.mid(4).split(QLatin1Char('/'));
+                event.eventPosTotal = quint16(place.at(0).toInt() + number - first);
+                event.totalNoEvents = quint16(place.at(1).toInt());
+            }
+        }
+        const bool live = words.at(0) == QLatin1String("live");
+        if (!(live ? insertLive(event) : insertHistoric(event)))
+            return QStringLiteral("%1: not stored").arg(step);
+    }
+    return {};
+}
+
+} // namespace
+
+// A copy brings the controller's log in its order: every event after
+// another is newer, whatever the numbers. A reset it brings behind the
+// window's live events still restarts the window; a fire missed under the
+// window's numbers is the window's own unless the log is longer than the
+// numbers; and a copy that opens the window lists none of its fires until
+// it has ended and told where the last reset lies. The log's place
+// "log=<position>/<total>" is that of a controller whose 10,301 events never
+// passed the numbers.
+void TestEventLogDb::historicCopy_inTheControllersOrder_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QVector<qint64>>("fires");
+    QTest::addColumn<int>("oldest");
+    QTest::addColumn<int>("firstFireZone");
+
+    QTest::newRow("a reset missed behind a live fire")
+        << QStringList{"live reset 100", "live fire 101 2", "live fire 103 3", "listed 101,103", "copy",
+                       "fetched reset 100", "fetched fire 101 2", "fetched reset 102", "listed 103",
+                       "fetched fire 103 3", "end"}
+        << QVector<qint64>{103} << 102 << 3;
+    QTest::newRow("a reset missed behind a live fire, with a gap before it")
+        << QStringList{"live reset 100", "live fire 104 2", "copy", "fetched reset 100", "fetched reset 103",
+                       "fetched fire 104 2", "end"}
+        << QVector<qint64>{104} << 103 << 2;
+    QTest::newRow("a fire missed under the window's cut numbers")
+        << QStringList{"live reset 100 1 log=100/10301", "live fault 10200-10300 1 log=10200/10301", "copy",
+                       "fetched reset 100 1 log=100/10301", "fetched fire 5000 4 log=5000/10301",
+                       "fetched fault 10200-10300 1 log=10200/10301", "end"}
+        << QVector<qint64>{5000} << 301 << 4;
+    QTest::newRow("an earlier lap's fire under the window's cut numbers")
+        << QStringList{"live reset 100 1 log=65534/65535", "live fault 10200-10300 1 log=0/1", "copy",
+                       "fetched fire 5000 4 lap log=5000/10301", "fetched reset 100 1 log=100/10301",
+                       "fetched fault 10200-10300 1 log=10200/10301", "end"}
+        << QVector<qint64>{} << 301 << 0;
+    QTest::newRow("a fresh engine's copy of a log longer than the numbers")
+        << QStringList{"copy",           "fetched fire 0 1 lap", "fetched fault 1 1 lap", "fetched fire 2 1 lap",
+                       "fetched fire 0 2", "listed -",           "fetched reset 1",       "fetched fire 2 3",
+                       "listed -",       "end"}
+        << QVector<qint64>{2} << 1 << 3;
+    QTest::newRow("a fresh engine's copy, a fire before its last reset")
+        << QStringList{"copy", "fetched fire 10 2", "fetched fault 11", "listed -", "fetched reset 12",
+                       "fetched fire 13 3", "fetched fire 14 4", "end"}
+        << QVector<qint64>{13, 14} << 12 << 3;
+    QTest::newRow("a fresh engine's copy cut short")
+        << QStringList{"copy", "fetched fire 5 2", "cut", "listed -", "live fire 7 3"} << QVector<qint64>{7} << 5
+        << 3;
+    QTest::newRow("a live fire during a fresh engine's copy")
+        << QStringList{"copy", "fetched fire 5 2", "live fire 9 3", "listed 9", "fetched reset 6",
+                       "fetched fault 7", "end"}
+        << QVector<qint64>{9} << 6 << 3;
+}
+
+void TestEventLogDb::historicCopy_inTheControllersOrder()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QVector<qint64>, fires);
+    QFETCH(int, firstFireZone);
+    for (const QString &step : steps) {
+        const QString failure = runOrderStep(step);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+    QCOMPARE(listedFires(), fires);
+    QTEST(int(db()->currResetOrOldestSeqNo()), "oldest");
+    QCOMPARE(db()->firstFireZone().set, firstFireZone != 0);
+    if (firstFireZone != 0)
+        QCOMPARE(int(db()->firstFireZone().zone()), firstFireZone);
 }
 
 // The fires listed are those after the accepted reset, or from the event
@@ -976,7 +1127,9 @@ void TestEventLogDb::fireReset_needsCompleteLog()
         QCOMPARE(unrestoredCount(), 1);
     } else {
         QCOMPARE(signalLog.bounds(), QStringLiteral("B0 L0 L700 B700 L700"));
-        QCOMPARE(signalLog.categories(), (QStringList{"stale", "resync", "outstanding", "logUpdated"}));
+        // The screens read their fires again, as after an accepted reset.
+        QCOMPARE(signalLog.categories(), (QStringList{"stale", "resync", "fires", "faults", "warnings",
+                                                      "disablements", "outstanding", "logUpdated"}));
         QCOMPARE(db()->fireResetSeqNo(), EventLog::SeqNum_t(0));
         // Nothing was restored: the events since 200 and both resets are open.
         QCOMPARE(unrestoredCount(), 499 - missing + 2);
@@ -1061,6 +1214,40 @@ void TestEventLogDb::prune()
         QVERIFY(insertHistoric(makeEvent(EventLog::SeqNum_t(number))));
 
     db()->pruneSeqNoRange(EventLog::SeqNum_t(seqNo), position, total);
+
+    QTEST(storedSeqNos(), "kept");
+}
+
+// The first live event after a reconnection prunes what lies outside the
+// controller's log, which its total and position give modulo 65536: of a
+// log longer than the numbers they cannot say where it starts, and the
+// window's events stay. The window: the reset 60001 and the fire 60002,
+// then a live fault 465, the log's last event.
+void TestEventLogDb::prune_keepsTheWindowOfALogLongerThanTheNumbers_data()
+{
+    QTest::addColumn<int>("totalBefore");
+    QTest::addColumn<QVector<qint64>>("kept");
+
+    QTest::newRow("the log passed the numbers") << 60003 << QVector<qint64>{0, 1, 465, 466, 60001, 60002};
+    QTest::newRow("a log that never did") << 10 << QVector<qint64>{0, 1, 465, 466};
+}
+
+void TestEventLogDb::prune_keepsTheWindowOfALogLongerThanTheNumbers()
+{
+    QFETCH(int, totalBefore);
+    for (int number : {60001, 60002}) {
+        EventData event = number == 60001 ? fireReset(EventLog::SeqNum_t(number))
+                                          : makeEvent(EventLog::SeqNum_t(number), EventLog::CategoryFire);
+        event.totalNoEvents = quint16(totalBefore);
+        event.eventPosTotal = quint16(totalBefore - 1);
+        QVERIFY(insertLive(event));
+    }
+    for (int number : {0, 1, 30000})
+        QVERIFY(insertHistoric(makeEvent(EventLog::SeqNum_t(number))));
+    QVERIFY(insertLive(makeEvent(465)));
+
+    db()->pruneSeqNoRange(466, 466, 467);
+    QVERIFY(insertLive(makeEvent(466)));
 
     QTEST(storedSeqNos(), "kept");
 }

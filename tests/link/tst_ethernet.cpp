@@ -40,6 +40,8 @@ private slots:
     void lastBytesThenReconnectedAreReadBeforeTheError();
     void largeFrameLeavesWhole();
     void controllerThatNeverReadsIsDropped();
+    void framesForALostConnectionAreDroppedOnce_data();
+    void framesForALostConnectionAreDroppedOnce();
     void factoryStartsOnce();
     void chosenPortIsNamed();
 
@@ -235,6 +237,71 @@ void tst_Ethernet::controllerThatNeverReadsIsDropped()
     QVERIFY(connected.wait(Timeout));
     m_transport->send("\xaa");
     QTRY_COMPARE_WITH_TIMEOUT(next->bytesAvailable(), qint64(1), Timeout);
+}
+
+void tst_Ethernet::framesForALostConnectionAreDroppedOnce_data()
+{
+    QTest::addColumn<bool>("readingPaused");
+    QTest::addColumn<bool>("framesUnwritten");
+    // The engine finds the loss writing, and the socket is closed under it.
+    QTest::newRow("reset while reading is paused") << true << true;
+    // It finds the loss reading, and the socket stays open, unconnected.
+    QTest::newRow("reset") << false << true;
+    QTest::newRow("closed") << false << false;
+}
+
+// The link layer goes on sending what was queued for the controller before
+// it heard of the loss: none of it reaches the lost socket, and the whole
+// lot makes one line. The next controller's connection carries the link.
+void tst_Ethernet::framesForALostConnectionAreDroppedOnce()
+{
+    QFETCH(bool, readingPaused);
+    QFETCH(bool, framesUnwritten);
+    MessageCapture messages;
+    QSignalSpy connected(m_transport.get(), &sc_link::Connected);
+    QSignalSpy errors(m_transport.get(), &sc_link::Error);
+    auto lost = connectedController(m_port);
+    QVERIFY(lost);
+    const quint16 lostPort = lost->localPort();
+    QVERIFY(connected.wait(Timeout));
+    if (readingPaused) {
+        // A full read buffer keeps the socket from reading, and so from
+        // hearing of the reset, until it writes.
+        m_transport->setReceiving(false);
+        lost->write(QByteArray(1024 * 1024, '\x01'));
+        const auto *engineSide = m_transport->findChild<QTcpSocket *>();
+        QVERIFY(engineSide);
+        QTRY_VERIFY_WITH_TIMEOUT(engineSide->bytesAvailable() >= 64 * 1024, Timeout);
+    }
+    if (framesUnwritten) {
+        // More than loopback holds while the controller does not read.
+        m_transport->send(QByteArray(16 * 1024 * 1024, '\x55'));
+        lost->abort();
+    } else {
+        lost->disconnectFromHost();
+    }
+    QVERIFY(errors.wait(Timeout));
+
+    constexpr int QueuedFrames = 300;
+    for (int i = 0; i < QueuedFrames; ++i)
+        m_transport->send("late");
+    const auto next = connectedController(m_port);
+    QVERIFY(next);
+    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, Timeout);
+    m_transport->send("\xaa\x55");
+    QTRY_COMPARE_WITH_TIMEOUT(next->bytesAvailable(), qint64(2), Timeout);
+    QCOMPARE(next->readAll(), QByteArray("\xaa\x55"));
+
+    const QString log = messages.warnings().join(QLatin1Char('\n'));
+    QVERIFY2(!messages.contains(QStringLiteral("device not open")), qPrintable(log));
+    QVERIFY2(!messages.contains(QStringLiteral("not queued")), qPrintable(log));
+    const QStringList dropped = messages.warnings().filter(QStringLiteral("dropped"));
+    QVERIFY2(dropped.size() == 1, qPrintable(log));
+    QCOMPARE(dropped.at(0), QStringLiteral("SC_Ethernet::dropClient %1 frames (%2 bytes) for the lost connection "
+                                           "from 127.0.0.1:%3 dropped")
+                                .arg(QueuedFrames)
+                                .arg(QueuedFrames * 4)
+                                .arg(lostPort));
 }
 
 void tst_Ethernet::factoryStartsOnce()

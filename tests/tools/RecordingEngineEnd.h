@@ -43,9 +43,18 @@ public:
     QList<QByteArray> payloads(int function, int from = 0) const
     {
         QList<QByteArray> found;
+        for (const LkMessage &message : messages(function, from))
+            found << message.payload;
+        return found;
+    }
+    // The same packets whole, headers with them, for a test that answers
+    // them.
+    QList<LkMessage> messages(int function, int from = 0) const
+    {
+        QList<LkMessage> found;
         for (int i = from; i < m_received.size(); ++i) {
             if (int(m_received.at(i).header.function) == function)
-                found << m_received.at(i).payload;
+                found << m_received.at(i);
         }
         return found;
     }

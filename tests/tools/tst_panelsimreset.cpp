@@ -1,11 +1,5 @@
-#include "CommandInterpreter.h"
-#include "Controller.h"
-#include "ControllerLink.h"
-#include "EventLogService.h"
+#include "EventLogEmulator.h"
 #include "MessageCapture.h"
-#include "RecordingEngineEnd.h"
-#include "Site.h"
-#include "SyncSession.h"
 
 #include <QtTest>
 
@@ -47,55 +41,34 @@ private:
     // The points switched off from the engine's packet index on, by kind.
     QMap<int, QList<int>> switchedOff(int from) const;
 
-    std::unique_ptr<RecordingEngineEnd> m_engine;
-    std::unique_ptr<ControllerLink> m_link;
-    std::unique_ptr<Controller> m_controller;
-    std::unique_ptr<SyncSession> m_session;
-    std::unique_ptr<CommandInterpreter> m_interpreter;
-    std::unique_ptr<EventLogService> m_eventLog;
-    QStringList m_lines;
+    std::unique_ptr<EventLogEmulator> m_rig;
 };
 
 void tst_PanelSimReset::init()
 {
-    m_lines.clear();
-    m_engine = std::make_unique<RecordingEngineEnd>();
-    m_link = std::make_unique<ControllerLink>(QStringLiteral("127.0.0.1"), m_engine->port());
-    m_controller = std::make_unique<Controller>(*m_link, Site::demo());
-    m_session = std::make_unique<SyncSession>(*m_controller);
-    m_interpreter = std::make_unique<CommandInterpreter>(*m_controller, *m_link, *m_session);
-    m_eventLog = std::make_unique<EventLogService>(*m_controller);
-    m_eventLog->registerCommands(*m_interpreter);
-    const auto note = [this](const QString &line) { m_lines << line; };
-    connect(m_eventLog.get(), &EventLogService::reported, this, note);
-    connect(m_interpreter.get(), &CommandInterpreter::output, this, note);
-    m_link->open();
-    QTRY_VERIFY_WITH_TIMEOUT(m_engine->isConnected() && m_link->isConnected(), Timeout);
+    m_rig = std::make_unique<EventLogEmulator>();
+    m_rig->link.open();
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->engine.isConnected() && m_rig->link.isConnected(), Timeout);
 }
 
 void tst_PanelSimReset::cleanup()
 {
-    m_eventLog.reset();
-    m_interpreter.reset();
-    m_session.reset();
-    m_controller.reset();
-    m_link.reset();
-    m_engine.reset();
+    m_rig.reset();
 }
 
 bool tst_PanelSimReset::settled()
 {
     constexpr int Marker = 250;
-    const int from = m_engine->count();
-    m_controller->sendLkSpeak(Marker, QByteArray(1, '\0'));
-    return QTest::qWaitFor([&] { return !m_engine->payloads(Marker, from).isEmpty(); }, Timeout);
+    const int from = m_rig->engine.count();
+    m_rig->controller.sendLkSpeak(Marker, QByteArray(1, '\0'));
+    return QTest::qWaitFor([&] { return !m_rig->engine.payloads(Marker, from).isEmpty(); }, Timeout);
 }
 
 // The packet: list flag and kind, first point, count, then a bit per point.
 QMap<int, QList<int>> tst_PanelSimReset::switchedOff(int from) const
 {
     QMap<int, QList<int>> points;
-    for (const QByteArray &payload : m_engine->payloads(OutputsOff, from)) {
+    for (const QByteArray &payload : m_rig->engine.payloads(OutputsOff, from)) {
         if (payload.size() < 3)
             continue;
         const int kind = quint8(payload.at(0)) & 0x7F;
@@ -113,11 +86,11 @@ QMap<int, QList<int>> tst_PanelSimReset::switchedOff(int from) const
 // off, and nothing beyond the last point an engine holds of each kind.
 void tst_PanelSimReset::resetSwitchesOffTheOutputsTheEngineHolds()
 {
-    m_interpreter->enqueue(QStringLiteral("pointevent fire 1 1 %1").arg(FirePoint));
+    m_rig->interpreter.enqueue(QStringLiteral("pointevent fire 1 1 %1").arg(FirePoint));
     QVERIFY(settled());
-    const int from = m_engine->count();
-    m_interpreter->enqueue(QStringLiteral("reset"));
-    QVERIFY2(m_lines.filter(QStringLiteral("eventlog reset")).size() == 1, qPrintable(m_lines.join('\n')));
+    const int from = m_rig->engine.count();
+    m_rig->interpreter.enqueue(QStringLiteral("reset"));
+    QVERIFY2(m_rig->lines.filter(QStringLiteral("eventlog reset")).size() == 1, qPrintable(m_rig->lines.join('\n')));
     QVERIFY(settled());
     const QMap<int, QList<int>> off = switchedOff(from);
 
@@ -142,18 +115,18 @@ void tst_PanelSimReset::resetEventIsOnThePanelsOwnChannel_data()
 void tst_PanelSimReset::resetEventIsOnThePanelsOwnChannel()
 {
     QFETCH(int, layout);
-    m_interpreter->enqueue(QStringLiteral("layout %1").arg(layout));
+    m_rig->interpreter.enqueue(QStringLiteral("layout %1").arg(layout));
     MessageCapture capture;
-    const int from = m_engine->count();
-    m_interpreter->enqueue(QStringLiteral("reset"));
+    const int from = m_rig->engine.count();
+    m_rig->interpreter.enqueue(QStringLiteral("reset"));
     QVERIFY(settled());
     const PacketKind *kind = LkSpeakCodec::kindNamed(QStringLiteral("eventlog-data"));
     QVERIFY(kind);
-    const QList<QByteArray> events = m_engine->payloads(kind->function, from);
+    const QList<QByteArray> events = m_rig->engine.payloads(kind->function, from);
     QCOMPARE(events.size(), 1);
     const std::optional<QVariantMap> fields = LkSpeakCodec::readPayload(*kind, events.first());
     QVERIFY(fields);
-    QCOMPARE(fields->value(QStringLiteral("eventCode")).toInt(), int(m_controller->site().resetEventCode));
+    QCOMPARE(fields->value(QStringLiteral("eventCode")).toInt(), int(m_rig->controller.site().resetEventCode));
     QCOMPARE(fields->value(QStringLiteral("channel")).toInt(), 0);
     QCOMPARE(fields->value(QStringLiteral("channelAddr")).toInt(), 0);
     QVERIFY2(capture.warnings().isEmpty(), qPrintable(capture.warnings().join('\n')));

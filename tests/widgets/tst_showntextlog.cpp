@@ -1,4 +1,6 @@
+#include "FakeClock.h"
 #include "MessageCapture.h"
+#include "ShownBoxesLine.h"
 #include "WidgetTest.h"
 #include "widgets/ShownTextLog.h"
 
@@ -6,17 +8,80 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 const QString What = QStringLiteral("Test pane: value");
+const QString Boxes = QStringLiteral("Test pane: boxes");
 
 // The lines the log has of the watched label.
-QStringList shownLines(const MessageCapture &capture)
+QStringList shownLines(const MessageCapture &capture, const QString &what = What)
 {
-    return capture.messages().filter(What + QStringLiteral(" shown at monotonic "));
+    return capture.messages().filter(what + QStringLiteral(" shown at monotonic "));
 }
 
+QStringList textsOf(const QStringList &lines)
+{
+    QStringList texts;
+    for (const QString &line : lines)
+        texts << line.section(QStringLiteral(" us: "), 1);
+    return texts;
+}
+
+// The time a line says its texts were drawn.
+qint64 stampOf(const QString &line)
+{
+    return line.section(QStringLiteral(" monotonic "), 1).section(QLatin1Char(' '), 0, 0).toLongLong();
+}
+
+const QStringList BoxNames = {QStringLiteral("first"), QStringLiteral("last"), QStringLiteral("count")};
+
+class PaintCountingLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        ++paints;
+        QLabel::paintEvent(event);
+    }
+};
+
+// Three labels drawn together, logged on one line.
+struct ThreeBoxes
+{
+    explicit ThreeBoxes(QWidget *parent)
+        : frame(std::make_unique<QWidget>(parent))
+    {
+        frame->resize(600, 100);
+        for (int i = 0; i < 3; ++i) {
+            labels[i] = new PaintCountingLabel(frame.get());
+            labels[i]->setGeometry(i * 200, 0, 200, 100);
+        }
+        new ShownTextLog(Boxes, {{BoxNames[0], labels[0]}, {BoxNames[1], labels[1]}, {BoxNames[2], labels[2]}},
+                         frame.get());
+        frame->show();
+    }
+
+    void setTexts(const QStringList &texts)
+    {
+        for (int i = 0; i < 3; ++i)
+            labels[i]->setText(texts.at(i));
+    }
+
+    std::unique_ptr<QWidget> frame;
+    PaintCountingLabel *labels[3] = {};
+};
+
+using Steps = QVector<QStringList>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Steps)
 
 // What a label painted, and when, reaches the log: once for each text it
 // shows, only once it is drawn, and never for an empty label.
@@ -24,12 +89,29 @@ class tst_ShownTextLog : public WidgetTest
 {
     Q_OBJECT
 
+private:
+    FakeClock m_clock;
+
 private slots:
+    void init();
+
     void paintedTextsAreLogged_data();
     void paintedTextsAreLogged();
     void stampFollowsThePainting();
     void hiddenLabelLogsNothing();
+    void boxesAreLoggedOncePerChange_data();
+    void boxesAreLoggedOncePerChange();
+    void boxesWaitForTheLastChangedBoxDrawn();
+    void labelWatchedByTwoLogsIsInBoth();
+    void floodIsCounted_data();
+    void floodIsCounted();
 };
+
+// Each test has the whole budget of a second, on the fake clock.
+void tst_ShownTextLog::init()
+{
+    ShownTextLog::Budget::destroyInstance();
+}
 
 void tst_ShownTextLog::paintedTextsAreLogged_data()
 {
@@ -105,6 +187,148 @@ void tst_ShownTextLog::hiddenLabelLogsNothing()
     QVERIFY(QTest::qWaitForWindowExposed(window()));
     label.repaint();
     QCOMPARE(shownLines(capture).size(), 1);
+}
+
+void tst_ShownTextLog::boxesAreLoggedOncePerChange_data()
+{
+    QTest::addColumn<Steps>("steps");
+    // The texts logged after each step; none when empty.
+    QTest::addColumn<Steps>("logged");
+
+    QTest::newRow("one fire") << Steps{{"01/001\nKitchen\nSmoke 1", "", "1 fire"}}
+                              << Steps{{"01/001 | Kitchen | Smoke 1", "", "1 fire"}};
+    QTest::newRow("painted again") << Steps{{"A", "B", "2 fires"}, {"A", "B", "2 fires"}}
+                                   << Steps{{"A", "B", "2 fires"}, {}};
+    QTest::newRow("each box changes")
+        << Steps{{"A", "B", "2 fires"}, {"A", "C", "2 fires"}, {"A", "C", "3 fires"}, {"D", "C", "3 fires"}}
+        << Steps{{"A", "B", "2 fires"}, {"A", "C", "2 fires"}, {"A", "C", "3 fires"}, {"D", "C", "3 fires"}};
+    QTest::newRow("all empty") << Steps{{"", "", ""}} << Steps{{}};
+    QTest::newRow("emptied and shown again")
+        << Steps{{"A", "", ""}, {"", "", ""}, {"A", "", ""}} << Steps{{"A", "", ""}, {}, {}};
+    QTest::newRow("quotes and backslashes")
+        << Steps{{"Say \"fire\"", "C:\\\" last=\"x", "\\"}} << Steps{{"Say \"fire\"", "C:\\\" last=\"x", "\\"}};
+}
+
+// A test reads the three boxes back from the line: one line for each change
+// of any of them, with all three texts, and none when nothing changed.
+void tst_ShownTextLog::boxesAreLoggedOncePerChange()
+{
+    QFETCH(Steps, steps);
+    QFETCH(Steps, logged);
+
+    ThreeBoxes boxes(window());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    MessageCapture capture;
+    for (int step = 0; step < steps.size(); ++step) {
+        capture.clear();
+        boxes.setTexts(steps.at(step));
+        boxes.frame->repaint();
+        const QStringList lines = shownLines(capture, Boxes);
+        if (logged.at(step).isEmpty()) {
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+            continue;
+        }
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(shownBoxes(lines.first(), Boxes, BoxNames), logged.at(step));
+    }
+}
+
+// The line tells what the user saw: it waits until every changed box is
+// drawn, and its time is after the last of them.
+void tst_ShownTextLog::boxesWaitForTheLastChangedBoxDrawn()
+{
+    ThreeBoxes boxes(window());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    MessageCapture capture;
+    // A repaint draws whatever else waits to be drawn: the count box waits.
+    boxes.labels[2]->setUpdatesEnabled(false);
+    boxes.setTexts({QStringLiteral("Fire"), QString(), QStringLiteral("1 fire")});
+    boxes.labels[0]->repaint();
+    boxes.labels[1]->repaint();
+    QVERIFY(shownLines(capture, Boxes).isEmpty());
+
+    boxes.labels[2]->setUpdatesEnabled(true);
+    const qint64 before = ShownTextLog::monotonicMicroseconds();
+    boxes.labels[2]->repaint();
+    const qint64 after = ShownTextLog::monotonicMicroseconds();
+    const QStringList lines = shownLines(capture, Boxes);
+    QCOMPARE(textsOf(lines), QStringList{QStringLiteral("first=\"Fire\" last=\"\" count=\"1 fire\"")});
+    const qint64 stamp = stampOf(lines.first());
+    QVERIFY2(stamp >= before && stamp <= after,
+             qPrintable(QStringLiteral("%1 not within %2 .. %3").arg(stamp).arg(before).arg(after)));
+}
+
+// The fire screen's first box has a log of its own besides the boxes' log:
+// each writes its line, and the label paints once.
+void tst_ShownTextLog::labelWatchedByTwoLogsIsInBoth()
+{
+    ThreeBoxes boxes(window());
+    new ShownTextLog(boxes.labels[0], What);
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    MessageCapture capture;
+    boxes.setTexts({QStringLiteral("Fire"), QString(), QString()});
+    boxes.labels[0]->repaint();
+
+    QCOMPARE(textsOf(shownLines(capture)), QStringList{QStringLiteral("Fire")});
+    QCOMPARE(shownBoxes(shownLines(capture, Boxes).value(0), Boxes, BoxNames),
+             (QStringList{QStringLiteral("Fire"), QString(), QString()}));
+    QCOMPARE(boxes.labels[0]->paints, 1);
+}
+
+void tst_ShownTextLog::floodIsCounted_data()
+{
+    constexpr int Changes = 3 * ShownTextLog::LinesPerSecond;
+    static_assert(ShownTextLog::LinesPerSecond == 5, "the rows count for 5 lines a second");
+    QStringList fires;
+    for (int change = 1; change <= Changes; ++change)
+        fires << QStringLiteral("Fire %1").arg(change);
+    QTest::addColumn<int>("stepMs");
+    QTest::addColumn<QStringList>("logged");
+    QTest::addColumn<QStringList>("counted");
+
+    // Once a count is written, the text then shown follows it.
+    QTest::newRow("burst") << 0 << QStringList(fires.mid(0, 5) + fires.mid(14)) << QStringList{QStringLiteral("10")};
+    // Six a second: the sixth and seventh are counted, and the seventh
+    // follows the count, taking one of the next second's five.
+    QTest::newRow("just above the rate") << 1000 / 6 << QStringList(fires.mid(0, 5) + fires.mid(6, 5) + fires.mid(12))
+                                         << QStringList{QStringLiteral("2"), QStringLiteral("2")};
+    QTest::newRow("at the rate") << 1000 / 5 << fires << QStringList{};
+    QTest::newRow("a user's pace") << 2000 << fires << QStringList{};
+}
+
+// A sender that makes a screen change at will (or be rebuilt) cannot flood
+// the log; a user driving the panel sees each change logged.
+void tst_ShownTextLog::floodIsCounted()
+{
+    QFETCH(int, stepMs);
+    QFETCH(QStringList, logged);
+    QFETCH(QStringList, counted);
+    constexpr int Changes = 3 * ShownTextLog::LinesPerSecond;
+
+    QLabel label(window());
+    label.resize(300, 100);
+    new ShownTextLog(&label, What);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    MessageCapture capture;
+    qint64 lastDrawn = 0;
+    for (int change = 1; change <= Changes; ++change) {
+        label.setText(QStringLiteral("Fire %1").arg(change));
+        label.repaint();
+        lastDrawn = ShownTextLog::monotonicMicroseconds();
+        m_clock.advance(stepMs);
+    }
+    m_clock.advance(2 * SC_WarningSummary::PeriodMs);
+
+    const QStringList lines = shownLines(capture);
+    QCOMPARE(textsOf(lines), logged);
+    QStringList counts;
+    for (const QString &line : capture.messages().filter(QStringLiteral(" more shown texts in the last second")))
+        counts << line.section(QLatin1Char(' '), 1, 1);
+    QCOMPARE(counts, counted);
+    // A line that follows its count tells when its text was drawn.
+    const qint64 stamp = stampOf(lines.last());
+    QVERIFY2(stamp <= lastDrawn, qPrintable(QStringLiteral("%1 after %2").arg(stamp).arg(lastDrawn)));
 }
 
 QTEST_MAIN(tst_ShownTextLog)

@@ -111,8 +111,13 @@ EventLogService::EventLogService(Controller &controller, QObject *parent)
     connect(&m_controller, &Controller::received, this, &EventLogService::onReceived);
     connect(&m_controller, &Controller::bytesWritten, this, &EventLogService::sendHistoricWhileRoom);
     // The engine's historic client goes with the connection; a new one
-    // registers again.
-    connect(&m_controller, &Controller::disconnected, this, [this] { m_transferring = false; });
+    // registers again. An engine acknowledges only what reached it on its
+    // connection: nothing sent before is awaited any more.
+    connect(&m_controller, &Controller::disconnected, this, [this] {
+        m_transferring = false;
+        m_historicUnacknowledged.clear();
+        m_liveUnacknowledged.clear();
+    });
 }
 
 void EventLogService::registerCommands(CommandInterpreter &interpreter)
@@ -698,11 +703,17 @@ void EventLogService::onAck(const QVariantMap &fields, const LkMessage &message)
             sendHistoricLog();
         return;
     case ReSyncRequest:
-        // Events go on unacknowledged until the controller asks again.
+        // Events go on unacknowledged until the controller asks again. The
+        // engine takes fetched history in its own time: what it took before
+        // it asked, or after the controller's answer reached it, comes back
+        // acknowledged, what it took in between never does.
         m_acknowledging = false;
         m_liveUnacknowledged.clear();
+        for (Delivery &delivery : m_historicUnacknowledged)
+            delivery.mayGoUnacknowledged = true;
         emit reported(QStringLiteral("eventlog resync-requested"));
         enableAcknowledgements();
+        endTransferWhenAcknowledged();
         return;
     case AcceptedEventsAck: {
         const quint16 reference = client;
@@ -720,7 +731,8 @@ void EventLogService::onAck(const QVariantMap &fields, const LkMessage &message)
 
 // Live events are acknowledged with status 1, each once, in the order they
 // were sent, on the addressing of the packet they answer; historic ones
-// likewise with status 0 and the historic client.
+// likewise with status 0 and the historic client. Deliveries that may go
+// unacknowledged are passed over by the acknowledgement of a later one.
 void EventLogService::onDataAck(const QVariantMap &fields, const LkMessage &message)
 {
     const quint16 client = quint16(fields.value(QStringLiteral("client")).toUInt());
@@ -740,17 +752,25 @@ void EventLogService::onDataAck(const QVariantMap &fields, const LkMessage &mess
         fault(what + QStringLiteral(": wrong client"));
         return;
     }
-    if (awaited.isEmpty() || awaited.first().seqNo != seqNo) {
-        const bool known = std::any_of(awaited.cbegin(), awaited.cend(),
-                                       [seqNo](const Delivery &delivery) { return delivery.seqNo == seqNo; });
+    // Due: the oldest delivery awaited, or a later one when every one
+    // before it may go unacknowledged. The numbers wrap, so the earliest of
+    // the due ones answers.
+    const auto required = [](const Delivery &delivery) { return !delivery.mayGoUnacknowledged; };
+    const auto bySeqNo = [seqNo](const Delivery &delivery) { return delivery.seqNo == seqNo; };
+    const auto firstRequired = std::find_if(awaited.begin(), awaited.end(), required);
+    const auto dueEnd = firstRequired == awaited.end() ? firstRequired : std::next(firstRequired);
+    const auto due = std::find_if(awaited.begin(), dueEnd, bySeqNo);
+    if (due == dueEnd) {
+        const bool known = std::any_of(dueEnd, awaited.end(), bySeqNo);
         fault(what + (known ? QStringLiteral(": out of order") : QStringLiteral(": not awaited")));
         return;
     }
-    if (const std::optional<QString> wrong = m_controller.addressingFault(awaited.first().request, message)) {
+    if (const std::optional<QString> wrong = m_controller.addressingFault(due->request, message)) {
         fault(what + QStringLiteral(": ") + *wrong);
         return;
     }
-    const Delivery delivered = awaited.takeFirst();
+    const Delivery delivered = *due;
+    awaited.erase(awaited.begin(), std::next(due));
     if (live) {
         ++m_liveAcknowledged;
         ++m_liveBatch;
@@ -822,7 +842,9 @@ void EventLogService::sendHistoricWhileRoom()
 
 void EventLogService::endTransferWhenAcknowledged()
 {
-    if (!m_transferring || m_historicNext < m_historicEnd || !m_historicUnacknowledged.isEmpty())
+    const bool awaiting = std::any_of(m_historicUnacknowledged.cbegin(), m_historicUnacknowledged.cend(),
+                                      [](const Delivery &delivery) { return !delivery.mayGoUnacknowledged; });
+    if (!m_transferring || m_historicNext < m_historicEnd || awaiting)
         return;
     m_transferring = false;
     sendAck(*m_historicClient, 0, 0, TransferComplete);

@@ -18,9 +18,12 @@ class Controller;
 // controller has asked for acknowledgements (type 15) each live event must
 // come back acknowledged, in order, before it counts as delivered. A
 // historic client that registers gets the whole log, then the end of the
-// transfer (type 12). The engine's acceptances are answered with the
-// log-manager's accepted-events packet. Everything it sees is reported as
-// "eventlog ..." lines; anything the engine gets wrong as "eventlog fault".
+// transfer (type 12). The engine's request for a re-synchronisation (type
+// 14) stops its acknowledgements until the controller asks again: the
+// history sent before it need not come back acknowledged. The engine's
+// acceptances are answered with the log-manager's accepted-events packet.
+// Everything it sees is reported as "eventlog ..." lines; anything the
+// engine gets wrong as "eventlog fault".
 class EventLogService final : public QObject
 {
     Q_OBJECT
@@ -100,6 +103,8 @@ private:
         quint16 seqNo;
         LkHeader request;
         qint64 sentNs = 0;
+        // Sent before the engine asked for a re-synchronisation.
+        bool mayGoUnacknowledged = false;
     };
 
     void command(const QStringList &arguments);

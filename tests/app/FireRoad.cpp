@@ -1,0 +1,356 @@
+#include "FireRoad.h"
+
+#include "DemoSitePoint.h"
+#include "NamedChild.h"
+#include "PanelSimProcess.h"
+#include "ScaledTimer.h"
+#include "WaitUntil.h"
+#include "core/DelaySignal.h"
+#include "eventlog/HistoricEventsSynchronizer.h"
+#include "eventlog/HistoricEventsSynchronizerFSM/StateMachine.h"
+#include "screens/status/AUK_30086.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
+#include "widgets/InfoPaneButton.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+namespace FireRoads {
+
+using EventLog::HistoricEventsSynchronizer;
+
+QString oneLine(const QString &text)
+{
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('\n'), QLatin1String(" | ")) + QLatin1Char('"');
+}
+
+QString describe(const FireBoxes &boxes)
+{
+    return QStringLiteral("first %1, last %2, count %3")
+        .arg(oneLine(boxes.first), oneLine(boxes.last), oneLine(boxes.count));
+}
+
+QString fires(int count)
+{
+    return count == 1 ? QStringLiteral("1 fire") : QStringLiteral("%1 fires").arg(count);
+}
+
+namespace {
+
+// The fire screen the user sees: the one on top of the page stack.
+AUK_30086 *topFireScreen()
+{
+    const PageStack *stack = PageStack::instance();
+    for (AUK_30086 *screen : stack->findChildren<AUK_30086 *>()) {
+        if (stack->isTop(screen))
+            return screen;
+    }
+    return nullptr;
+}
+
+QString boxValue(const AUK_30086 *screen, const char *name)
+{
+    return namedChild<InfoPaneButton>(screen, name)->buttonValue();
+}
+
+// The address line of a point of a panel's first loop (its letter A), as
+// the screen prints it: the panel and zone, then the loop and point.
+QString addressOf(quint8 panel, quint8 zone, quint8 point)
+{
+    return QStringLiteral("Zone %1.%2 A%3")
+        .arg(panel, 2, 10, QLatin1Char('0'))
+        .arg(zone, 3, 10, QLatin1Char('0'))
+        .arg(point, 3, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+std::optional<FireBoxes> shownBoxes()
+{
+    const AUK_30086 *screen = topFireScreen();
+    if (!screen)
+        return std::nullopt;
+    return FireBoxes{boxValue(screen, "firstFireFilterButton"), boxValue(screen, "lastFireFilterButton"),
+                     boxValue(screen, "zonesInFireFilterButton")};
+}
+
+QString fireAt(quint8 point, quint8 panel)
+{
+    const std::optional<DemoSitePoint> found = DemoSitePoint::find(panel, Loop, point);
+    if (!found)
+        return QStringLiteral("no point %1.%2 on the demo site").arg(panel).arg(point);
+    return QStringLiteral("%1\n%2\n%3").arg(addressOf(panel, found->zone, point), found->zoneName, found->pointName);
+}
+
+BoxWatch::BoxWatch(const FireBoxes &before, const FireBoxes &expected)
+    : m_before(before)
+    , m_expected(expected)
+{
+}
+
+void BoxWatch::sample(const FireBoxes &shown)
+{
+    note(m_first, shown.first, m_before.first, m_expected.first);
+    note(m_last, shown.last, m_before.last, m_expected.last);
+    note(m_count, shown.count, m_before.count, m_expected.count);
+}
+
+bool BoxWatch::readScreen()
+{
+    const std::optional<FireBoxes> shown = shownBoxes();
+    if (!shown || !SystemState::instance()->isFireActive())
+        return false;
+    sample(*shown);
+    m_reached = *shown == m_expected;
+    return m_reached || strayed() || countRead(QStringLiteral("0 fires"));
+}
+
+QString BoxWatch::report() const
+{
+    return QStringLiteral("strays: [%1]; first took [%2]; last took [%3]; count took [%4]")
+        .arg(m_strays.join(QLatin1String(", ")), m_first.join(QLatin1String(", ")), m_last.join(QLatin1String(", ")),
+             m_count.join(QLatin1String(", ")));
+}
+
+void BoxWatch::note(QStringList &taken, const QString &text, const QString &before, const QString &expected)
+{
+    if (!taken.isEmpty() && taken.constLast() == oneLine(text))
+        return;
+    taken << oneLine(text);
+    if (!text.isEmpty() && text != before && text != expected)
+        m_strays << oneLine(text);
+}
+
+FireRoad::FireRoad(PanelSimProcess &controller)
+    : m_controller(controller)
+{
+    FakeClock *screen = &m_screenClock;
+    FakeClock *fetch = &m_fetchClock;
+    SC_Timer::setFactory([screen, fetch](QObject *parent) -> SC_Timer * {
+        const auto isFireScreen = [](const QObject *object) { return qobject_cast<const AUK_30086 *>(object); };
+        if (isFireScreen(parent) || (qobject_cast<DelaySignal *>(parent) && isFireScreen(parent->parent())))
+            return screen->create(parent);
+        if (qobject_cast<EventLog::HistoricEventsSynchronizerFSM::StateMachine *>(parent))
+            return fetch->create(parent);
+        return new ScaledTimer(parent, 1);
+    });
+}
+
+FireRoad::~FireRoad()
+{
+    SC_Timer::setFactory({});
+}
+
+bool FireRoad::sync()
+{
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("sync"));
+    const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, HeavyStepMs);
+    if (done >= 0 && m_controller.lines().at(done) == QLatin1String("sync done status=0"))
+        return true;
+    m_failure = QStringLiteral("sync: %1").arg(m_controller.lines().mid(from).join(QLatin1Char('\n')));
+    return false;
+}
+
+bool FireRoad::said(const QString &start, int from) const
+{
+    const QStringList lines = m_controller.lines();
+    for (int i = from; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith(start))
+            return true;
+    }
+    return false;
+}
+
+bool FireRoad::reset()
+{
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("reset"));
+    const auto home = [] {
+        return !SystemState::instance()->isFireActive()
+               && PageStack::instance()->isTopPage(QStringLiteral("AUK_30002"));
+    };
+    const bool done =
+        m_controller.waitForLineWithEvents(QStringLiteral("eventlog reset"), from) >= 0 && waitUntil(home, HeavyStepMs);
+    m_shown = {};
+    if (!done)
+        m_failure = QStringLiteral("reset: pages %1").arg(PageStack::instance()->pageNames().join(QLatin1Char(' ')));
+    return done;
+}
+
+bool FireRoad::commandSays(const QString &command, const QString &report, int timeoutMs)
+{
+    const int from = m_controller.lineCount();
+    m_controller.command(command);
+    if (m_controller.waitForLineWithEvents(report, from, timeoutMs) >= 0)
+        return true;
+    m_failure = QStringLiteral("%1: no \"%2\" in %3")
+                    .arg(command, report, m_controller.lines().mid(from).join(QLatin1Char('\n')));
+    return false;
+}
+
+bool FireRoad::storedUpTo(int from)
+{
+    static const QRegularExpression logged(QStringLiteral("^eventlog (raised|reset|standing) .*last=(\\d+)$"));
+    static const QRegularExpression acknowledged(QStringLiteral("^eventlog live-acked \\d+ last=(\\d+)$"));
+    QString newest;
+    const bool stored = waitUntil(
+        [this, from, &newest] {
+            const QStringList lines = m_controller.lines();
+            QString acknowledgedLast;
+            for (int i = from; i < lines.size(); ++i) {
+                const QRegularExpressionMatch match = logged.match(lines.at(i));
+                if (match.hasMatch())
+                    newest = match.captured(2);
+                const QRegularExpressionMatch ack = acknowledged.match(lines.at(i));
+                if (ack.hasMatch())
+                    acknowledgedLast = ack.captured(1);
+            }
+            return !newest.isEmpty() && acknowledgedLast == newest;
+        },
+        HeavyStepMs);
+    if (!stored)
+        m_failure = QStringLiteral("the engine did not acknowledge event %1").arg(newest);
+    return stored;
+}
+
+bool FireRoad::clockMovesOn()
+{
+    static const QRegularExpression sent(QStringLiteral("^clock-sent (\\d+)$"));
+    const int from = m_controller.lineCount();
+    const auto newest = [this, from] {
+        qint64 seconds = -1;
+        const QStringList lines = m_controller.lines();
+        for (int i = from; i < lines.size(); ++i) {
+            const QRegularExpressionMatch match = sent.match(lines.at(i));
+            if (match.hasMatch())
+                seconds = match.captured(1).toLongLong();
+        }
+        return seconds;
+    };
+    m_controller.command(QStringLiteral("clock"));
+    if (!waitUntil([&newest] { return newest() >= 0; })) {
+        m_failure = QStringLiteral("the controller did not send its clock");
+        return false;
+    }
+    const qint64 start = newest();
+    // Asked again now and then, not at every look.
+    constexpr int AskEveryMs = 100;
+    QElapsedTimer asked;
+    asked.start();
+    const bool movedOn = waitUntil([&] {
+        if (newest() > start)
+            return true;
+        if (asked.hasExpired(AskEveryMs)) {
+            m_controller.command(QStringLiteral("clock"));
+            asked.restart();
+        }
+        return false;
+    });
+    if (!movedOn)
+        m_failure = QStringLiteral("the controller's clock stays at %1").arg(start);
+    return movedOn;
+}
+
+bool FireRoad::fetchStarts()
+{
+    const int from = m_controller.lineCount();
+    // Moved on only until the run begins: its supervision runs on this
+    // clock too.
+    const bool registered = waitUntil(
+        [this, from] {
+            const HistoricEventsSynchronizer *synchronizer = HistoricEventsSynchronizer::existingInstance();
+            if (!synchronizer || !synchronizer->isRunning())
+                m_fetchClock.advance(HistoricEventsSynchronizer::StartDelayMs);
+            return said(QStringLiteral("eventlog registered"), from);
+        },
+        HeavyStepMs);
+    if (!registered)
+        m_failure = QStringLiteral("no fetch began: %1").arg(m_controller.lines().mid(from).join(QLatin1Char('\n')));
+    return registered;
+}
+
+int FireRoad::fetchEnds(int from)
+{
+    const int sent = m_controller.waitForLineWithEvents(QStringLiteral("eventlog historic-sent"), from, HeavyStepMs);
+    if (sent < 0
+        || m_controller.waitForLineWithEvents(QStringLiteral("eventlog deregistered"), from, HeavyStepMs) < 0) {
+        m_failure =
+            QStringLiteral("the fetch did not end: %1").arg(m_controller.lines().mid(from).join(QLatin1Char('\n')));
+        return -1;
+    }
+    // The run ends after the controller's confirmation; what the screen
+    // shows is read from then on.
+    if (!waitUntil(
+            [] {
+                const HistoricEventsSynchronizer *synchronizer = HistoricEventsSynchronizer::existingInstance();
+                return synchronizer && !synchronizer->isRunning();
+            },
+            HeavyStepMs)) {
+        m_failure = QStringLiteral("the engine's fetch did not end");
+        return -1;
+    }
+    static const QRegularExpression length(QStringLiteral("^eventlog historic-sent (\\d+) "));
+    return length.match(m_controller.lines().at(sent)).captured(1).toInt();
+}
+
+bool FireRoad::shows(const FireBoxes &expected, const QString &step, int timeoutMs, bool settles)
+{
+    BoxWatch watch(m_shown, expected);
+    waitUntil(
+        [&] {
+            if (settles)
+                m_screenClock.advance(AUK_30086::RefreshSettleMs);
+            return watch.readScreen();
+        },
+        timeoutMs);
+    const std::optional<FireBoxes> last = shownBoxes();
+    m_shown = last ? *last : FireBoxes{};
+    if (watch.reached() && !watch.strayed() && !watch.countRead(QStringLiteral("0 fires")))
+        return true;
+    m_failure =
+        QStringLiteral("%1: expected %2; shows %3; %4")
+            .arg(step, describe(expected), last ? describe(*last) : QStringLiteral("no fire screen"), watch.report());
+    return false;
+}
+
+int FireRoad::logLength()
+{
+    static const QRegularExpression length(QStringLiteral("^eventlog-status log=(\\d+) "));
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("eventlog status"));
+    const int said = m_controller.waitForLineWithEvents(QStringLiteral("eventlog-status"), from);
+    const QRegularExpressionMatch match = length.match(m_controller.lines().value(said));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString FireRoad::controllersFiresLine()
+{
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("eventlog fires %1").arg(Panel));
+    const int said = m_controller.waitForLineWithEvents(QStringLiteral("eventlog-fires"), from);
+    return m_controller.lines().value(said);
+}
+
+std::optional<FireBoxes> FireRoad::controllersFires()
+{
+    static const QRegularExpression firesLine(
+        QStringLiteral("^eventlog-fires panel=\\d+ .* count=(\\d+) fire-state=\\d"
+                       "(?: first=(\\d+)/\\d+/(\\d+) .* last=(\\d+)/\\d+/(\\d+) .*)?$"));
+    const QString line = controllersFiresLine();
+    const QRegularExpressionMatch match = firesLine.match(line);
+    if (!match.hasMatch()) {
+        m_failure = QStringLiteral("the controller's fires: \"%1\"").arg(line);
+        return std::nullopt;
+    }
+    const int count = match.captured(1).toInt();
+    if (count == 0)
+        return FireBoxes{};
+    const auto fire = [&match](int panel, int point) {
+        return fireAt(quint8(match.captured(point).toUInt()), quint8(match.captured(panel).toUInt()));
+    };
+    return FireBoxes{fire(2, 3), count > 1 ? fire(4, 5) : QString(), fires(count)};
+}
+
+} // namespace FireRoads

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "FakeClock.h"
+#include "WidgetShot.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class PanelSimProcess;
+
+// What the end-to-end fire roads share: the fire screen's three boxes as the
+// user reads them, a watch of what they show while a step waits, and the
+// steps that drive the controller emulator against the engine that runs in
+// the test's own process. The fire screen's settle and the fetch's start
+// delay run on fake clocks of the test's own; every other timer runs as it
+// does on a panel.
+namespace FireRoads {
+
+constexpr quint8 Panel = 1;
+constexpr quint8 Loop = 1;
+// A fire on a panel that has just taken in ten thousand events, or a fetch
+// of the whole log, under the sanitizers of the test build on a busy machine.
+constexpr int HeavyStepMs = 120000;
+constexpr int StepMs = 30000;
+
+// What the three boxes of the fire screen read: the first fire, the last
+// fire (address, zone name and point name, one a line) and the count.
+struct FireBoxes
+{
+    QString first;
+    QString last;
+    QString count;
+
+    bool operator==(const FireBoxes &other) const
+    {
+        return first == other.first && last == other.last && count == other.count;
+    }
+};
+
+QString oneLine(const QString &text);
+QString describe(const FireBoxes &boxes);
+QString fires(int count);
+// The three lines a fire on a point of a panel's first loop is named by,
+// from the demo site's texts.
+QString fireAt(quint8 point, quint8 panel = Panel);
+// The boxes of the fire screen on top of the page stack; none while no fire
+// screen is on top.
+std::optional<FireBoxes> shownBoxes();
+
+// The successive texts of each box while a step waits for the screen, and
+// those a box must never take: another fire than the step's, another count,
+// "0 fires" while a fire stands.
+class BoxWatch
+{
+public:
+    BoxWatch(const FireBoxes &before, const FireBoxes &expected);
+
+    void sample(const FireBoxes &shown);
+    // Reads the fire screen on top while a fire stands: true once it shows
+    // what it must, or something it never may.
+    bool readScreen();
+    bool reached() const { return m_reached; }
+    bool strayed() const { return !m_strays.isEmpty(); }
+    bool countRead(const QString &text) const { return m_count.contains(oneLine(text)); }
+    QString report() const;
+
+private:
+    // A box shows what it showed before the step until the screen is read
+    // again, nothing on a screen just opened, and then what it must show.
+    void note(QStringList &taken, const QString &text, const QString &before, const QString &expected);
+
+    const FireBoxes m_before;
+    const FireBoxes m_expected;
+    QStringList m_first;
+    QStringList m_last;
+    QStringList m_count;
+    QStringList m_strays;
+    bool m_reached = false;
+};
+
+// The steps of a road. Each says why it failed in failure().
+class FireRoad
+{
+public:
+    // Puts the fire screens' settle and the historic fetch on clocks of
+    // the road's own, for its life; every other timer runs as it does. The
+    // screens show the English texts.
+    explicit FireRoad(PanelSimProcess &controller);
+    ~FireRoad();
+    FireRoad(const FireRoad &) = delete;
+    FireRoad &operator=(const FireRoad &) = delete;
+
+    bool hasEnglishTexts() const { return m_english.isLoaded(); }
+    FakeClock &screenClock() { return m_screenClock; }
+    FakeClock &fetchClock() { return m_fetchClock; }
+    QString failure() const { return m_failure; }
+    // What the screen showed at the end of the last step.
+    const FireBoxes &shown() const { return m_shown; }
+    void setShown(const FireBoxes &shown) { m_shown = shown; }
+
+    bool sync();
+    // Whether the controller has said a line that starts so, from line
+    // 'from' on; it is not waited for.
+    bool said(const QString &start, int from) const;
+    // This panel's fire reset: the fires end and the home screen is back.
+    bool reset();
+    // The controller's command, and its report line from there on.
+    bool commandSays(const QString &command, const QString &report, int timeoutMs = StepMs);
+    // Waits until the engine has acknowledged, as stored, the newest event
+    // the controller logged from line 'from' on.
+    bool storedUpTo(int from);
+    // Waits until the controller's clock has moved past the second it reads
+    // now: what it logs from then on is later in panel time than anything
+    // logged so far.
+    bool clockMovesOn();
+    // Starts the fetch the engine has scheduled, by moving the fetch clock
+    // on until the engine's historic client registers.
+    bool fetchStarts();
+    // The fetch ends: every event fetched is stored; the length of the log
+    // the controller sent, -1 when it did not end.
+    int fetchEnds(int from);
+    // Waits until the fire screen on top shows 'expected', sampling its
+    // boxes all the while; the screen's settle passes at once when
+    // 'settles', else never. False, saying why, when the screen does not get
+    // there or a box strays.
+    bool shows(const FireBoxes &expected, const QString &step, int timeoutMs = StepMs, bool settles = true);
+    // The length of the controller's log; -1 when it does not say.
+    int logLength();
+    // What that line says the fire screen must show; none, saying why, when
+    // it cannot be read.
+    std::optional<FireBoxes> controllersFires();
+
+private:
+    // The controller's own line on this panel's fires since its last reset.
+    QString controllersFiresLine();
+
+    PanelSimProcess &m_controller;
+    EnglishTexts m_english;
+    FakeClock m_screenClock;
+    FakeClock m_fetchClock;
+    FireBoxes m_shown;
+    QString m_failure;
+};
+
+} // namespace FireRoads

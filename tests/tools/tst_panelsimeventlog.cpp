@@ -1,0 +1,248 @@
+#include "EventLogEmulator.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int Timeout = 10000;
+constexpr int DataFunction = 139;
+constexpr int AckFunction = 146;
+// Far more than the emulator puts on the link at once: its transfer is
+// still going when the engine's request comes.
+constexpr int LongLog = 4000;
+constexpr quint16 HistoricClient = EventLogService::FirstHistoricClient;
+constexpr quint16 LiveClient = EventLogService::LiveClient;
+constexpr quint16 AnyClient = 65535;
+// The engine's acknowledgement types and statuses.
+constexpr quint8 RegistrationAck = 1;
+constexpr quint8 DataAck = 3;
+constexpr quint8 TransferComplete = 12;
+constexpr quint8 ReSyncRequest = 14;
+constexpr quint8 HistoricStatus = 0;
+constexpr quint8 LiveStatus = 1;
+constexpr quint8 ReSyncStatus = 2;
+constexpr quint8 RegistrationService = 50;
+
+QVariantMap fieldsOf(const char *kindName, const QByteArray &payload)
+{
+    return LkSpeakCodec::readPayload(*LkSpeakCodec::kindNamed(QLatin1String(kindName)), payload)
+        .value_or(QVariantMap{});
+}
+
+// The header of the engine's answer to one of the emulator's packets.
+LkHeader replyTo(const LkHeader &request)
+{
+    LkHeader reply = request;
+    reply.destination = request.source;
+    reply.source = request.destination;
+    reply.firstAddress = request.secondAddress;
+    reply.secondAddress = request.firstAddress;
+    reply.firstService = request.secondService;
+    reply.secondService = request.firstService;
+    return reply;
+}
+
+} // namespace
+
+// The controller emulator's event-log service as the engine's historic
+// client and acknowledgements meet it: the engine's request for a
+// re-synchronisation while the log is being handed over, acknowledgements
+// given in the wrong order, and a connection lost with events unacknowledged.
+class tst_PanelSimEventLog final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void reSyncDuringTheTransferStillEndsIt_data();
+    void reSyncDuringTheTransferStillEndsIt();
+    void awaitedAcknowledgementsGoWithTheConnection();
+
+private:
+    bool connectToEngine();
+    // One packet of the engine, as the link would hand it over.
+    void receive(const char *kindName, const QVariantMap &fields, LkHeader header = {});
+    void registerHistoricClient();
+    void receiveAck(quint16 client, quint8 status, quint8 type);
+    void acknowledge(const LkMessage &data, quint8 status);
+    // The event-log data the engine's end has received for the client, in
+    // order.
+    QList<LkMessage> dataFor(quint16 client) const;
+    QList<quint8> ackTypesSent() const;
+    int historicSent() const;
+    QStringList faults() const { return m_rig->lines.filter(QStringLiteral("eventlog fault")); }
+
+    std::unique_ptr<EventLogEmulator> m_rig;
+};
+
+void tst_PanelSimEventLog::init()
+{
+    m_rig = std::make_unique<EventLogEmulator>();
+}
+
+void tst_PanelSimEventLog::cleanup()
+{
+    m_rig.reset();
+}
+
+bool tst_PanelSimEventLog::connectToEngine()
+{
+    m_rig->link.open();
+    return QTest::qWaitFor([this] { return m_rig->engine.isConnected() && m_rig->link.isConnected(); }, Timeout);
+}
+
+void tst_PanelSimEventLog::receive(const char *kindName, const QVariantMap &fields, LkHeader header)
+{
+    const PacketKind *kind = LkSpeakCodec::kindNamed(QLatin1String(kindName));
+    QVERIFY(kind);
+    header.function = quint32(kind->function);
+    emit m_rig->link.frameReceived(LinkFrame{RecordingEngineEnd::LkSpeakChannel,
+                                             LkSpeakCodec::encode(header, LkSpeakCodec::writePayload(*kind, fields))});
+}
+
+void tst_PanelSimEventLog::registerHistoricClient()
+{
+    LkHeader header;
+    header.secondService = 0x80 | RegistrationService;
+    receive("eventlog-registration",
+            {{"lead", 1},
+             {"first", 2},
+             {"second", 0},
+             {"third", 0},
+             {"fourth", 3},
+             {"filter", QByteArray::fromHex("010100000000ffff0000000003ffffff00000000")}},
+            header);
+    QVERIFY2(m_rig->lines.contains(QStringLiteral("eventlog registered client=%1").arg(HistoricClient)),
+             qPrintable(m_rig->lines.join('\n')));
+}
+
+void tst_PanelSimEventLog::receiveAck(quint16 client, quint8 status, quint8 type)
+{
+    receive("eventlog-ack", {{"client", client}, {"sequence", 0}, {"status", status}, {"type", type}});
+}
+
+void tst_PanelSimEventLog::acknowledge(const LkMessage &data, quint8 status)
+{
+    const QVariantMap fields = fieldsOf("eventlog-data", data.payload);
+    receive("eventlog-ack",
+            {{"client", fields.value(QStringLiteral("client"))},
+             {"sequence", fields.value(QStringLiteral("seqNo"))},
+             {"status", status},
+             {"type", DataAck}},
+            replyTo(data.header));
+}
+
+QList<LkMessage> tst_PanelSimEventLog::dataFor(quint16 client) const
+{
+    QList<LkMessage> found;
+    for (const LkMessage &data : m_rig->engine.messages(DataFunction)) {
+        if (fieldsOf("eventlog-data", data.payload).value(QStringLiteral("client")).toUInt() == client)
+            found << data;
+    }
+    return found;
+}
+
+QList<quint8> tst_PanelSimEventLog::ackTypesSent() const
+{
+    QList<quint8> types;
+    for (const QByteArray &payload : m_rig->engine.payloads(AckFunction))
+        types << quint8(fieldsOf("eventlog-ack", payload).value(QStringLiteral("type")).toUInt());
+    return types;
+}
+
+int tst_PanelSimEventLog::historicSent() const
+{
+    static const QRegularExpression sent(QStringLiteral("\\bhistoric-sent=(\\d+)"));
+    return sent.match(m_rig->eventLog.status()).captured(1).toInt();
+}
+
+void tst_PanelSimEventLog::reSyncDuringTheTransferStillEndsIt_data()
+{
+    // Of the history sent before the request, the part the engine handled
+    // between asking and being told to acknowledge again goes
+    // unacknowledged: none, some, or all of it (as fractions).
+    QTest::addColumn<double>("unacknowledgedFrom");
+    QTest::addColumn<double>("unacknowledgedTo");
+    QTest::newRow("every packet acknowledged") << 0.0 << 0.0;
+    QTest::newRow("a run in the middle unacknowledged") << 0.25 << 0.75;
+    QTest::newRow("the end unacknowledged") << 0.5 << 1.0;
+    QTest::newRow("none acknowledged") << 0.0 << 1.0;
+}
+
+// The engine asks for a re-synchronisation while the log is being handed
+// over: it acknowledges no event until the controller says so again, so
+// part of the history sent before its request may never be acknowledged.
+// The transfer still ends once everything sent after it is, with no fault;
+// what was sent after the request must still come back in order.
+void tst_PanelSimEventLog::reSyncDuringTheTransferStillEndsIt()
+{
+    QFETCH(double, unacknowledgedFrom);
+    QFETCH(double, unacknowledgedTo);
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog raise fault %1").arg(LongLog));
+    QVERIFY(connectToEngine());
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog acks"));
+    registerHistoricClient();
+    receiveAck(HistoricClient, 0, RegistrationAck);
+    const int sentBefore = historicSent();
+    QVERIFY2(sentBefore > 0 && sentBefore + 1 < LongLog, qPrintable(m_rig->eventLog.status()));
+    receiveAck(AnyClient, ReSyncStatus, ReSyncRequest);
+    QVERIFY(m_rig->lines.contains(QStringLiteral("eventlog resync-requested")));
+
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(HistoricClient).size(), LongLog, Timeout);
+    const QList<LkMessage> history = dataFor(HistoricClient);
+    const int skipFrom = int(unacknowledgedFrom * sentBefore);
+    const int skipTo = int(unacknowledgedTo * sentBefore);
+    for (int i = 0; i < sentBefore; ++i) {
+        if (i < skipFrom || i >= skipTo)
+            acknowledge(history.at(i), HistoricStatus);
+    }
+    QVERIFY2(faults().isEmpty(), qPrintable(faults().mid(0, 5).join('\n')));
+
+    const LkMessage &early = history.at(sentBefore + 1);
+    acknowledge(early, HistoricStatus);
+    const QStringList outOfOrder{
+        QStringLiteral("eventlog fault historic acknowledgement of %1 client %2: out of order")
+            .arg(fieldsOf("eventlog-data", early.payload).value(QStringLiteral("seqNo")).toUInt())
+            .arg(HistoricClient)};
+    QCOMPARE(faults(), outOfOrder);
+    for (int i = sentBefore; i < LongLog - 1; ++i)
+        acknowledge(history.at(i), HistoricStatus);
+    QVERIFY2(m_rig->lines.filter(QStringLiteral("eventlog historic-done")).isEmpty(),
+             qPrintable(m_rig->eventLog.status()));
+
+    acknowledge(history.last(), HistoricStatus);
+    QCOMPARE(faults(), outOfOrder);
+    QVERIFY2(m_rig->lines.contains(QStringLiteral("eventlog historic-done client=%1").arg(HistoricClient)),
+             qPrintable(m_rig->eventLog.status()));
+    QTRY_VERIFY_WITH_TIMEOUT(ackTypesSent().contains(TransferComplete), Timeout);
+}
+
+// An event sent on a connection that was lost is never acknowledged on the
+// next one: the events sent on the new connection are acknowledged without
+// waiting for it.
+void tst_PanelSimEventLog::awaitedAcknowledgementsGoWithTheConnection()
+{
+    QVERIFY(connectToEngine());
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog acks"));
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog raise fault 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(LiveClient).size(), 1, Timeout);
+
+    QSignalSpy disconnected(&m_rig->controller, &Controller::disconnected);
+    m_rig->link.close();
+    QVERIFY(!disconnected.isEmpty() || disconnected.wait(Timeout));
+    QVERIFY(connectToEngine());
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog raise fault 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(LiveClient).size(), 2, Timeout);
+    acknowledge(dataFor(LiveClient).last(), LiveStatus);
+    QVERIFY2(faults().isEmpty(), qPrintable(faults().join('\n')));
+    QVERIFY2(m_rig->lines.contains(QStringLiteral("eventlog live-acked 1 last=2")),
+             qPrintable(m_rig->lines.join('\n')));
+}
+
+QTEST_GUILESS_MAIN(tst_PanelSimEventLog)
+#include "tst_panelsimeventlog.moc"
