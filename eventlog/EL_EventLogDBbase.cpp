@@ -94,8 +94,9 @@ EL_EventLogDBbase::EL_EventLogDBbase()
                                             "seqNo > ?), (SELECT MIN(seqNo) FROM %1 WHERE seqNo <= ?))"));
     m_evictions = EventLog::EvictionQueue(handle, QLatin1String(EventLogTable::name), evictionOrder);
     m_insertPrepared = m_insertNew.isPrepared() && m_replace.isPrepared() && m_dropOlder.isPrepared()
-                       && m_dropOther.isPrepared() && m_restore.isPrepared() && m_restoreAll.isPrepared() && m_trim.isPrepared()
-                       && m_trimOne.isPrepared() && m_evictions.isPrepared() && m_transactions.prepare(m_db);
+                       && m_dropOther.isPrepared() && m_restore.isPrepared() && m_restoreAll.isPrepared()
+                       && m_trim.isPrepared() && m_trimOne.isPrepared() && m_evictions.isPrepared()
+                       && m_transactions.prepare(m_db);
     m_rows = countRows();
     selfTest();
 }
@@ -428,7 +429,7 @@ EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planLiveEvent(const EventData &ev
 // numbers; in a longer one it is from an earlier lap, and neither moves the
 // window nor lands in it.
 EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planHistoricEvent(const EventData &event,
-                                                                HistoricCopy::Place place) const
+                                                                 HistoricCopy::Place place) const
 {
     const int after = event.eventsAfterInLog();
     const SeqNum_t controllerNewest =

@@ -21,21 +21,25 @@ using EventLog::HistoricEventsSynchronizer;
 
 // A fresh engine's road: the controller's log grows while the link is down
 // to about 'logged' events of faults and their restorals, then logs a fire,
-// this panel's reset and another fire; the engine, which has never taken an
-// event, connects and fetches the log.
+// 'between' more such events, this panel's reset and another fire; the
+// engine, which has never taken an event, connects and fetches the log.
 struct Road
 {
     const char *name;
     int logged;
+    int between;
     quint8 fireBeforeTheReset;
     quint8 fireAfterTheReset;
 };
 
 const Road Roads[] = {
-    {"a log of exactly the numbers", 65536, 1, 2},
-    {"a log longer than the numbers", 70000, 1, 2},
-    {"a log longer than the numbers and a half", 100000, 1, 2},
-    {"a log shorter than the numbers", 12000, 1, 11},
+    {"a log of exactly the numbers", 65536, 0, 1, 2},
+    {"a log longer than the numbers", 70000, 0, 1, 2},
+    {"a log longer than the numbers and a half", 100000, 0, 1, 2},
+    {"a log shorter than the numbers", 12000, 0, 1, 11},
+    // The fetch takes long enough over the events between for the screen to
+    // be read many times while it holds the first fire and not yet the reset.
+    {"a fire long before the last reset", 12000, 6000, 1, 11},
 };
 
 // Each road is a process of its own (tst_firefresh_e2e --road=<index> runs
@@ -58,6 +62,9 @@ private slots:
     void fetchNamesOnlyTheFiresAfterTheLastReset();
 
 private:
+    // Faults and their restorals, logged while the link is down.
+    bool raisePairs(int pairs);
+
     PanelSimProcess &m_controller = InProcessEngine::controller();
     std::unique_ptr<FireRoad> m_road;
 };
@@ -74,26 +81,37 @@ void tst_FireFreshRoad::cleanupTestCase()
     m_road.reset();
 }
 
+bool tst_FireFreshRoad::raisePairs(int pairs)
+{
+    for (int left = pairs; left > 0;) {
+        const int batch = qMin(left, 60000);
+        for (const char *kind : {"fault", "restoral"}) {
+            if (!m_road->commandSays(QStringLiteral("eventlog raise %1 %2").arg(QLatin1String(kind)).arg(batch),
+                                     QStringLiteral("eventlog raised %1").arg(batch), HeavyStepMs)) {
+                qWarning("%s", qPrintable(m_road->failure()));
+                return false;
+            }
+        }
+        left -= batch;
+    }
+    return true;
+}
+
 void tst_FireFreshRoad::fetchNamesOnlyTheFiresAfterTheLastReset()
 {
     const Road &road = Roads[*s_road];
     m_controller.command(QStringLiteral("disconnect"));
     QVERIFY(waitUntil([] { return !SyncClient::instance()->isLinkUp(); }));
-    const int pairs = (road.logged - m_road->logLength()) / 2;
-    QVERIFY(pairs > 0);
-    for (int left = pairs; left > 0;) {
-        const int batch = qMin(left, 60000);
-        for (const char *kind : {"fault", "restoral"})
-            QVERIFY2(m_road->commandSays(QStringLiteral("eventlog raise %1 %2").arg(QLatin1String(kind)).arg(batch),
-                                         QStringLiteral("eventlog raised %1").arg(batch), HeavyStepMs),
-                     qPrintable(m_road->failure()));
-        left -= batch;
-    }
-    for (const QString &command :
-         {QStringLiteral("pointevent fire 1 1 %1").arg(road.fireBeforeTheReset), QStringLiteral("reset"),
-          QStringLiteral("pointevent fire 1 1 %1").arg(road.fireAfterTheReset)}) {
-        QVERIFY2(m_road->commandSays(command, QStringLiteral("eventlog r")), qPrintable(m_road->failure()));
-    }
+    QVERIFY(raisePairs((road.logged - m_road->logLength()) / 2));
+    QVERIFY2(m_road->commandSays(QStringLiteral("pointevent fire 1 1 %1").arg(road.fireBeforeTheReset),
+                                 QStringLiteral("eventlog raised")),
+             qPrintable(m_road->failure()));
+    QVERIFY(raisePairs(road.between / 2));
+    QVERIFY2(m_road->commandSays(QStringLiteral("reset"), QStringLiteral("eventlog reset")),
+             qPrintable(m_road->failure()));
+    QVERIFY2(m_road->commandSays(QStringLiteral("pointevent fire 1 1 %1").arg(road.fireAfterTheReset),
+                                 QStringLiteral("eventlog raised")),
+             qPrintable(m_road->failure()));
     const FireBoxes expected{fireAt(road.fireAfterTheReset), QString(), fires(1)};
     const std::optional<FireBoxes> truth = m_road->controllersFires();
     QVERIFY2(truth, qPrintable(m_road->failure()));

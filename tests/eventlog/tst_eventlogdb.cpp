@@ -769,7 +769,8 @@ void TestEventLogDb::historicCopy_earlierLapStaysOutOfTheWindow_data()
     QTest::addColumn<int>("latest");
 
     QTest::newRow("an earlier lap's fire in a gap") << QStringList{"fire 105 -90000"} << QVector<qint64>{} << 110;
-    QTest::newRow("an earlier lap's fire past the latest") << QStringList{"fire 115 -90000"} << QVector<qint64>{} << 110;
+    QTest::newRow("an earlier lap's fire past the latest")
+        << QStringList{"fire 115 -90000"} << QVector<qint64>{} << 110;
     QTest::newRow("an earlier lap's fire of a later time") << QStringList{"fire 105 200"} << QVector<qint64>{} << 110;
     QTest::newRow("the gap's fire after the oldest event")
         << QStringList{"reset 100 100", "fire 105 105"} << QVector<qint64>{105} << 110;
@@ -895,40 +896,65 @@ void TestEventLogDb::historicCopy_inTheControllersOrder_data()
     QTest::addColumn<int>("oldest");
     QTest::addColumn<int>("firstFireZone");
 
-    QTest::newRow("a reset missed behind a live fire")
-        << QStringList{"live reset 100", "live fire 101 2", "live fire 103 3", "listed 101,103", "copy",
-                       "fetched reset 100", "fetched fire 101 2", "fetched reset 102", "listed 103",
-                       "fetched fire 103 3", "end"}
-        << QVector<qint64>{103} << 102 << 3;
+    QTest::newRow("a reset missed behind a live fire") << QStringList{"live reset 100",
+                                                                      "live fire 101 2",
+                                                                      "live fire 103 3",
+                                                                      "listed 101,103",
+                                                                      "copy",
+                                                                      "fetched reset 100",
+                                                                      "fetched fire 101 2",
+                                                                      "fetched reset 102",
+                                                                      "listed 103",
+                                                                      "fetched fire 103 3",
+                                                                      "end"}
+                                                       << QVector<qint64>{103} << 102 << 3;
     QTest::newRow("a reset missed behind a live fire, with a gap before it")
-        << QStringList{"live reset 100", "live fire 104 2", "copy", "fetched reset 100", "fetched reset 103",
-                       "fetched fire 104 2", "end"}
+        << QStringList{"live reset 100",    "live fire 104 2",    "copy", "fetched reset 100",
+                       "fetched reset 103", "fetched fire 104 2", "end"}
         << QVector<qint64>{104} << 103 << 2;
     QTest::newRow("a fire missed under the window's cut numbers")
-        << QStringList{"live reset 100 1 log=100/10301", "live fault 10200-10300 1 log=10200/10301", "copy",
-                       "fetched reset 100 1 log=100/10301", "fetched fire 5000 4 log=5000/10301",
-                       "fetched fault 10200-10300 1 log=10200/10301", "end"}
+        << QStringList{"live reset 100 1 log=100/10301",
+                       "live fault 10200-10300 1 log=10200/10301",
+                       "copy",
+                       "fetched reset 100 1 log=100/10301",
+                       "fetched fire 5000 4 log=5000/10301",
+                       "fetched fault 10200-10300 1 log=10200/10301",
+                       "end"}
         << QVector<qint64>{5000} << 301 << 4;
     QTest::newRow("an earlier lap's fire under the window's cut numbers")
-        << QStringList{"live reset 100 1 log=65534/65535", "live fault 10200-10300 1 log=0/1", "copy",
-                       "fetched fire 5000 4 lap log=5000/10301", "fetched reset 100 1 log=100/10301",
-                       "fetched fault 10200-10300 1 log=10200/10301", "end"}
+        << QStringList{"live reset 100 1 log=65534/65535",
+                       "live fault 10200-10300 1 log=0/1",
+                       "copy",
+                       "fetched fire 5000 4 lap log=5000/10301",
+                       "fetched reset 100 1 log=100/10301",
+                       "fetched fault 10200-10300 1 log=10200/10301",
+                       "end"}
         << QVector<qint64>{} << 301 << 0;
-    QTest::newRow("a fresh engine's copy of a log longer than the numbers")
-        << QStringList{"copy",           "fetched fire 0 1 lap", "fetched fault 1 1 lap", "fetched fire 2 1 lap",
-                       "fetched fire 0 2", "listed -",           "fetched reset 1",       "fetched fire 2 3",
-                       "listed -",       "end"}
-        << QVector<qint64>{2} << 1 << 3;
-    QTest::newRow("a fresh engine's copy, a fire before its last reset")
-        << QStringList{"copy", "fetched fire 10 2", "fetched fault 11", "listed -", "fetched reset 12",
-                       "fetched fire 13 3", "fetched fire 14 4", "end"}
-        << QVector<qint64>{13, 14} << 12 << 3;
+    QTest::newRow("a fresh engine's copy of a log longer than the numbers") << QStringList{"copy",
+                                                                                           "fetched fire 0 1 lap",
+                                                                                           "fetched fault 1 1 lap",
+                                                                                           "fetched fire 2 1 lap",
+                                                                                           "fetched fire 0 2",
+                                                                                           "listed -",
+                                                                                           "fetched reset 1",
+                                                                                           "fetched fire 2 3",
+                                                                                           "listed -",
+                                                                                           "end"}
+                                                                            << QVector<qint64>{2} << 1 << 3;
+    QTest::newRow("a fresh engine's copy, a fire before its last reset") << QStringList{"copy",
+                                                                                        "fetched fire 10 2",
+                                                                                        "fetched fault 11",
+                                                                                        "listed -",
+                                                                                        "fetched reset 12",
+                                                                                        "fetched fire 13 3",
+                                                                                        "fetched fire 14 4",
+                                                                                        "end"}
+                                                                         << QVector<qint64>{13, 14} << 12 << 3;
     QTest::newRow("a fresh engine's copy cut short")
-        << QStringList{"copy", "fetched fire 5 2", "cut", "listed -", "live fire 7 3"} << QVector<qint64>{7} << 5
-        << 3;
+        << QStringList{"copy", "fetched fire 5 2", "cut", "listed -", "live fire 7 3"} << QVector<qint64>{7} << 5 << 3;
     QTest::newRow("a live fire during a fresh engine's copy")
-        << QStringList{"copy", "fetched fire 5 2", "live fire 9 3", "listed 9", "fetched reset 6",
-                       "fetched fault 7", "end"}
+        << QStringList{"copy", "fetched fire 5 2", "live fire 9 3", "listed 9", "fetched reset 6", "fetched fault 7",
+                       "end"}
         << QVector<qint64>{9} << 6 << 3;
 }
 
@@ -1109,8 +1135,8 @@ void TestEventLogDb::fireReset_needsCompleteLog()
     QFETCH(bool, accepted);
     QVERIFY(insertLive(fireReset(200)));
     for (int seqNo = 201 + missing; seqNo < 700; ++seqNo)
-        QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(seqNo), seqNo == 300 ? EventLog::CategoryFire
-                                                                               : EventLog::CategoryFault, 1, 3)));
+        QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(seqNo),
+                                     seqNo == 300 ? EventLog::CategoryFire : EventLog::CategoryFault, 1, 3)));
     QCOMPARE(db()->firstFireZone().zone(), quint8(3));
     DbSignalLog signalLog(db());
 
@@ -1128,8 +1154,8 @@ void TestEventLogDb::fireReset_needsCompleteLog()
     } else {
         QCOMPARE(signalLog.bounds(), QStringLiteral("B0 L0 L700 B700 L700"));
         // The screens read their fires again, as after an accepted reset.
-        QCOMPARE(signalLog.categories(), (QStringList{"stale", "resync", "fires", "faults", "warnings",
-                                                      "disablements", "outstanding", "logUpdated"}));
+        QCOMPARE(signalLog.categories(), (QStringList{"stale", "resync", "fires", "faults", "warnings", "disablements",
+                                                      "outstanding", "logUpdated"}));
         QCOMPARE(db()->fireResetSeqNo(), EventLog::SeqNum_t(0));
         // Nothing was restored: the events since 200 and both resets are open.
         QCOMPARE(unrestoredCount(), 499 - missing + 2);
