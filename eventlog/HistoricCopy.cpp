@@ -8,6 +8,11 @@ constexpr int SeqNoCount = 65536;
 
 } // namespace
 
+HistoricCopy::Anchor HistoricCopy::Anchor::of(const EventData &event)
+{
+    return {event.seqNo, event.packedKey(), event.eventCode, event.timeAndDate};
+}
+
 bool HistoricCopy::Anchor::isEvent(const EventData &event) const
 {
     return event.seqNo == seqNo && event.timeAndDate == timeAndDate && event.packedKey() == packedKey
@@ -16,21 +21,16 @@ bool HistoricCopy::Anchor::isEvent(const EventData &event) const
 
 HistoricCopy::HistoricCopy(QVector<Anchor> anchors)
     : m_anchors(std::move(anchors))
-    , m_establishes(m_anchors.isEmpty())
-    , m_place(m_establishes ? Place::PastWindow : Place::BeforeWindow)
-    , m_brought(SeqNoCount, 0)
+    , m_place(m_anchors.isEmpty() ? Place::PastWindow : Place::BeforeWindow)
+    , m_brought(SeqNoCount)
 {
 }
 
 HistoricCopy::Place HistoricCopy::place(const EventData &event)
 {
-    // Time, point and code tell one event from another; the top bit marks
-    // the number as brought.
-    const quint64 seen = (quint64(1) << 63) | (quint64(event.timeAndDate) << 31) | (quint64(event.eventCode) << 15)
-                         | (event.packedKey() & 0x7FFF);
-    quint64 &brought = m_brought[event.seqNo];
-    m_repeated = m_repeated || (brought != 0 && brought != seen);
-    brought = seen;
+    std::optional<Anchor> &brought = m_brought[event.seqNo];
+    m_repeated = m_repeated || (brought && !brought->isEvent(event));
+    brought = Anchor::of(event);
     if (m_place == Place::PastWindow)
         return m_place;
     // The newest anchor comes last; what comes after it is past the window.

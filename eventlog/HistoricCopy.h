@@ -5,6 +5,9 @@
 #include <QSet>
 #include <QVector>
 
+#include <optional>
+#include <vector>
+
 namespace EventLog {
 
 // A copy of the controller's log, as the historic fetch brings it: oldest
@@ -20,9 +23,12 @@ namespace EventLog {
 class HistoricCopy final
 {
 public:
-    // A stored event of the window, as the copy brings it again.
+    // A stored event of the window, as the copy brings it again: what tells
+    // one event from another under the same number.
     struct Anchor
     {
+        static Anchor of(const EventData &event);
+
         SeqNum_t seqNo = 0;
         quint32 packedKey = 0;
         quint16 eventCode = 0;
@@ -44,13 +50,12 @@ public:
     };
 
     // The anchors: the window's oldest event, then its newest. Without them
-    // (nothing opened the window yet) the copy establishes the window: every
-    // event it brings is past it.
+    // (nothing opened the window yet) every event the copy brings is past
+    // the window.
     explicit HistoricCopy(QVector<Anchor> anchors);
 
     // Takes in the copy's next event.
     Place place(const EventData &event);
-    bool establishesWindow() const { return m_establishes; }
     // Whether the copy has brought two events under one number: the log is
     // longer than the numbers. The same event brought again is no proof.
     bool hasRepeatedANumber() const { return m_repeated; }
@@ -63,10 +68,9 @@ public:
 
 private:
     QVector<Anchor> m_anchors;
-    bool m_establishes;
     Place m_place;
-    // What the copy brought under each number, 0 for nothing yet.
-    QVector<quint64> m_brought;
+    // What the copy brought last under each number.
+    std::vector<std::optional<Anchor>> m_brought;
     bool m_repeated = false;
     QSet<SeqNum_t> m_storedLive;
 };

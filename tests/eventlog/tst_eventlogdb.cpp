@@ -560,27 +560,46 @@ void TestEventLogDb::liveSignals()
 
 namespace {
 
-// One event per step, "live|historic fire|fault|reset <seqNo> [zone]":
-// fires and faults on panel 1.
+// One step: "copy" begins a historic copy, "end" ends it complete, "cut"
+// ends it short; else "<live|historic> <fire|fault|reset> <seqNo>[-<last>]
+// [zone] [lap] [log=<position>/<total>]", one event a number, fires and
+// faults on panel 1: "lap" makes the event one of an earlier lap (another
+// time), and "log=" gives the first one its place in the controller's log.
 bool insertStep(const QString &step)
 {
     if (step == QLatin1String("copy")) {
         db()->beginHistoricCopy();
         return true;
     }
-    if (step == QLatin1String("end")) {
-        db()->endHistoricCopy();
+    if (step == QLatin1String("end") || step == QLatin1String("cut")) {
+        db()->endHistoricCopy(step == QLatin1String("end"));
         return true;
     }
     const QStringList words = step.split(QLatin1Char(' '));
-    const auto seqNo = EventLog::SeqNum_t(words.at(2).toUInt());
+    const QStringList numbers = words.at(2).split(QLatin1Char('-'));
+    const int first = numbers.first().toInt();
+    const int last = numbers.last().toInt();
     const auto zone = quint8(words.value(3, QStringLiteral("1")).toUInt());
-    EventData event = fireReset(seqNo);
-    if (words.at(1) == QLatin1String("fire"))
-        event = makeEvent(seqNo, EventLog::CategoryFire, 1, zone);
-    else if (words.at(1) == QLatin1String("fault"))
-        event = makeEvent(seqNo, EventLog::CategoryFault, 1, zone);
-    return words.at(0) == QLatin1String("live") ? insertLive(event) : insertHistoric(event);
+    for (int number = first; number <= last; ++number) {
+        const auto seqNo = EventLog::SeqNum_t(number);
+        EventData event = fireReset(seqNo);
+        if (words.at(1) == QLatin1String("fire"))
+            event = makeEvent(seqNo, EventLog::CategoryFire, 1, zone);
+        else if (words.at(1) == QLatin1String("fault"))
+            event = makeEvent(seqNo, EventLog::CategoryFault, 1, zone);
+        if (words.contains(QLatin1String("lap")))
+            event.timeAndDate -= 100000;
+        for (const QString &word : words) {
+            if (word.startsWith(QLatin1String("log="))) {
+                const QStringList place = word.mid(4).split(QLatin1Char('/'));
+                event.eventPosTotal = quint16(place.at(0).toInt() + number - first);
+                event.totalNoEvents = quint16(place.at(1).toInt());
+            }
+        }
+        if (!(words.at(0) == QLatin1String("live") ? insertLive(event) : insertHistoric(event)))
+            return false;
+    }
+    return true;
 }
 
 // The fires the fire screens list, oldest first.
@@ -821,62 +840,26 @@ void TestEventLogDb::historicCopy_earlierLapStaysOutOfTheWindow()
 
 namespace {
 
-// One step of a road through the controller's order: "copy" begins a copy,
-// "end" ends it complete, "cut" ends it short; "listed <seqNo>,..." (or
-// "listed -") checks the fires listed then; else "<live|fetched> <fire|
-// fault|reset> <seqNo>[-<last>] [zone] [lap] [log=<position>/<total>]",
-// where "lap" makes the event one of an earlier lap (another time) and a
-// range stores one event a number.
+// One step of a road through the controller's order: "listed <seqNo>,..."
+// (or "listed -") checks the fires listed then; any other step is stored
+// as insertStep() takes it ("fetched" for historic).
 QString runOrderStep(const QString &step)
 {
     const QStringList words = step.split(QLatin1Char(' '));
-    if (step == QLatin1String("copy")) {
-        db()->beginHistoricCopy();
+    if (words.at(0) != QLatin1String("listed"))
+        return insertStep(step) ? QString() : QStringLiteral("%1: not stored").arg(step);
+    QVector<qint64> expected;
+    for (const QString &number : words.at(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        expected << number.toLongLong();
+    if (words.at(1) == QLatin1String("-"))
+        expected.clear();
+    const QVector<qint64> listed = listedFires();
+    if (listed == expected)
         return {};
-    }
-    if (step == QLatin1String("end") || step == QLatin1String("cut")) {
-        db()->endHistoricCopy(step == QLatin1String("end"));
-        return {};
-    }
-    if (words.at(0) == QLatin1String("listed")) {
-        QVector<qint64> expected;
-        for (const QString &number : words.at(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            expected << number.toLongLong();
-        if (words.at(1) == QLatin1String("-"))
-            expected.clear();
-        const QVector<qint64> listed = listedFires();
-        if (listed == expected)
-            return {};
-        QStringList shown;
-        for (qint64 seqNo : listed)
-            shown << QString::number(seqNo);
-        return QStringLiteral("%1: listed %2").arg(step, shown.join(QLatin1Char(',')));
-    }
-    const QStringList numbers = words.at(2).split(QLatin1Char('-'));
-    const int first = numbers.first().toInt();
-    const int last = numbers.last().toInt();
-    for (int number = first; number <= last; ++number) {
-        const auto seqNo = EventLog::SeqNum_t(number);
-        EventData event = fireReset(seqNo);
-        const auto zone = quint8(words.value(3, QStringLiteral("1")).toUInt());
-        if (words.at(1) == QLatin1String("fire"))
-            event = makeEvent(seqNo, EventLog::CategoryFire, 1, zone);
-        else if (words.at(1) == QLatin1String("fault"))
-            event = makeEvent(seqNo, EventLog::CategoryFault, 1, zone);
-        if (words.contains(QLatin1String("lap")))
-            event.timeAndDate -= 100000;
-        for (const QString &word : words) {
-            if (word.startsWith(QLatin1String("log="))) {
-                const QStringList place = word.mid(4).split(QLatin1Char('/'));
-                event.eventPosTotal = quint16(place.at(0).toInt() + number - first);
-                event.totalNoEvents = quint16(place.at(1).toInt());
-            }
-        }
-        const bool live = words.at(0) == QLatin1String("live");
-        if (!(live ? insertLive(event) : insertHistoric(event)))
-            return QStringLiteral("%1: not stored").arg(step);
-    }
-    return {};
+    QStringList shown;
+    for (qint64 seqNo : listed)
+        shown << QString::number(seqNo);
+    return QStringLiteral("%1: listed %2").arg(step, shown.join(QLatin1Char(',')));
 }
 
 } // namespace
