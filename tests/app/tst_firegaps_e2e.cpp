@@ -5,6 +5,7 @@
 #include "link/SyncClient.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -83,8 +84,11 @@ void tst_FireGapsEndToEnd::cleanupTestCase()
 
 bool tst_FireGapsEndToEnd::linkDown()
 {
+    // The engine's going down, not its state: a loaded engine may read the
+    // link up again before the state is looked at.
+    QSignalSpy down(SyncClient::instance(), &SyncClient::disconnected);
     m_controller.command(QStringLiteral("disconnect"));
-    if (waitUntil([] { return !SyncClient::instance()->isLinkUp(); }))
+    if (waitUntil([&down] { return !down.isEmpty(); }))
         return true;
     m_failure = QStringLiteral("the link stays up");
     return false;
@@ -92,8 +96,10 @@ bool tst_FireGapsEndToEnd::linkDown()
 
 bool tst_FireGapsEndToEnd::reconnects()
 {
+    const int from = m_controller.lineCount();
     m_controller.command(QStringLiteral("connect"));
-    if (waitUntil([] { return SyncClient::instance()->isLinkUp(); }, StepMs))
+    if (m_controller.waitForLineWithEvents(QStringLiteral("connected"), from, StepMs) >= 0
+        && waitUntil([] { return SyncClient::instance()->isLinkUp(); }, StepMs))
         return true;
     m_failure = QStringLiteral("the link does not come up again");
     return false;
