@@ -236,7 +236,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     const bool held = live && commit == Commit::Held && !isFireResetOfThisPanel(*event) && holdEvents();
     if (!held)
         commitHeld();
-    noteLogLength(event->eventPosTotal, event->totalNoEvents);
+    noteLogLength(event->seqNo, event->eventPosTotal, event->totalNoEvents);
     const HistoricCopy::Place place = live || !m_copy ? HistoricCopy::Place::InWindow : m_copy->place(*event);
     if (!live && m_copy) {
         if (m_copy->hasRepeatedANumber())
@@ -459,16 +459,24 @@ EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planHistoricEvent(const EventData
 }
 
 // A total of 0 with a place past the first is a log of whole laps of the
-// numbers; with the first place, or none, the record says nothing of it.
-void EL_EventLogDBbase::noteLogLength(int positionInLog, int totalEvents)
+// numbers; with the first place, or none, the record says nothing of it. A
+// log that grows keeps its start (an event's number less its place): a
+// total that went down over the same start passed the numbers, while over
+// another start it is another log, a cleared one, counted from there on.
+void EL_EventLogDBbase::noteLogLength(EventLog::SeqNum_t seqNo, int positionInLog, int totalEvents)
 {
     if (totalEvents < 0 || totalEvents > 65535 || (totalEvents == 0 && positionInLog <= 0))
         return;
+    const auto start = EventLog::SeqNum_t(seqNo - positionInLog);
+    const bool sameLog = start == m_logStart;
     if (positionInLog > totalEvents)
         noteLogLonger("an event's place lies past the log's length");
-    else if (totalEvents < m_highestTotal)
+    else if (totalEvents < m_highestTotal && sameLog)
         noteLogLonger("the log's length went down");
-    m_highestTotal = std::max(m_highestTotal, quint16(totalEvents));
+    if (totalEvents >= m_highestTotal || !sameLog) {
+        m_highestTotal = quint16(totalEvents);
+        m_logStart = start;
+    }
 }
 
 void EL_EventLogDBbase::noteLogLonger(const char *evidence)
@@ -895,6 +903,7 @@ bool EL_EventLogDBbase::clearTable(const QString &tableName)
     m_firstLive.reset();
     m_logLongerThanNumbers = false;
     m_highestTotal = 0;
+    m_logStart = 0;
     return true;
 }
 
@@ -909,7 +918,7 @@ void EL_EventLogDBbase::pruneSeqNoRange(SeqNum_t seqNo, int positionInLog, int t
     // taken modulo 65536 so that a log through 65535 keeps both of its ends.
     // Of a log longer than the numbers, they cannot say where it starts: the
     // window's events stay.
-    noteLogLength(positionInLog, totalEvents);
+    noteLogLength(seqNo, positionInLog, totalEvents);
     commitHeld();
     const SeqNum_t first = SeqNum_t(seqNo - positionInLog);
     const int span = totalEvents + 1;

@@ -195,7 +195,7 @@ private:
     LivePlan planHistoricEvent(const EventLog::EventData &event, EventLog::HistoricCopy::Place place) const;
     // Learns from an event's place in the controller's log whether the log
     // is longer than the numbers.
-    void noteLogLength(int positionInLog, int totalEvents);
+    void noteLogLength(EventLog::SeqNum_t seqNo, int positionInLog, int totalEvents);
     void noteLogLonger(const char *evidence);
     // The window's oldest and newest stored events; none while nothing
     // opened the window.
@@ -278,10 +278,11 @@ private:
     bool m_windowEstablished = false;
     std::optional<EventLog::SeqNum_t> m_firstLive;
     // A log's total and positions are taken modulo 65536: a total below one
-    // seen before, a position past the total, or a number a copy
-    // brings twice says the log is longer than the numbers.
+    // seen before of the same log, a position past the total, or a number a
+    // copy brings twice says the log is longer than the numbers.
     bool m_logLongerThanNumbers = false;
     quint16 m_highestTotal = 0;
+    EventLog::SeqNum_t m_logStart = 0;
     EventLog::SeqNoWindow m_window;
     EventLog::FireZoneMarks m_fireZones;
     std::unique_ptr<HeldEvents> m_held;

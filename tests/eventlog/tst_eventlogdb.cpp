@@ -807,10 +807,10 @@ void TestEventLogDb::historicCopy_earlierLapStaysOutOfTheWindow()
     constexpr quint8 FireZone = 7;
     QVERIFY(insertLive(fireReset(100)));
     for (int seqNo = 101; seqNo <= 110; ++seqNo) {
-        // The log passed its 65,536th event between the last two.
+        // The log's 65,536th event is the last: its total reads 0.
         EventData event = makeEvent(EventLog::SeqNum_t(seqNo));
-        event.totalNoEvents = seqNo == 110 ? 2 : 65535;
-        event.eventPosTotal = event.totalNoEvents - 1;
+        event.totalNoEvents = quint16(seqNo + 65426);
+        event.eventPosTotal = quint16(event.totalNoEvents - 1);
         if (seqNo != 105)
             QVERIFY(insertLive(event));
     }
@@ -1231,7 +1231,8 @@ void TestEventLogDb::prune()
 // controller's log, which its total and position give modulo 65536: of a
 // log longer than the numbers they cannot say where it starts, and the
 // window's events stay. The window: the reset 60001 and the fire 60002,
-// then a live fault 465, the log's last event.
+// then a live fault 465, the log's last event. A total that went down over
+// another start of the log is a log cleared while the link was down.
 void TestEventLogDb::prune_keepsTheWindowOfALogLongerThanTheNumbers_data()
 {
     QTest::addColumn<int>("totalBefore");
@@ -1239,6 +1240,7 @@ void TestEventLogDb::prune_keepsTheWindowOfALogLongerThanTheNumbers_data()
 
     QTest::newRow("the log passed the numbers") << 60003 << QVector<qint64>{0, 1, 465, 466, 60001, 60002};
     QTest::newRow("a log that never did") << 10 << QVector<qint64>{0, 1, 465, 466};
+    QTest::newRow("a log cleared while the link was down") << 60010 << QVector<qint64>{0, 1, 465, 466};
 }
 
 void TestEventLogDb::prune_keepsTheWindowOfALogLongerThanTheNumbers()
@@ -1248,7 +1250,7 @@ void TestEventLogDb::prune_keepsTheWindowOfALogLongerThanTheNumbers()
         EventData event = number == 60001 ? fireReset(EventLog::SeqNum_t(number))
                                           : makeEvent(EventLog::SeqNum_t(number), EventLog::CategoryFire);
         event.totalNoEvents = quint16(totalBefore);
-        event.eventPosTotal = quint16(totalBefore - 1);
+        event.eventPosTotal = quint16(totalBefore - 1 - (60002 - number));
         QVERIFY(insertLive(event));
     }
     for (int number : {0, 1, 30000})
