@@ -134,8 +134,8 @@ void SC_Ethernet::retireClient()
 {
     if (!m_client)
         return;
-    const QByteArray lastBytes = readLastBytes();
     const bool lossReported = m_clientLost;
+    const QByteArray lastBytes = readLastBytes(lossReported);
     dropClient();
     if (!lastBytes.isEmpty())
         emit Data(lastBytes);
@@ -145,13 +145,15 @@ void SC_Ethernet::retireClient()
 
 // Quietly: what the socket's own signals would tell is told by the caller.
 // A socket that failed a write was closed with its buffers: nothing is left.
-QByteArray SC_Ethernet::readLastBytes()
+// One that reported its loss holds all it will get, and its closed device
+// is not to be waited on.
+QByteArray SC_Ethernet::readLastBytes(bool lossReported)
 {
     if (!m_client->isOpen())
         return {};
     const QSignalBlocker quiet(m_client);
     QByteArray bytes = m_client->readAll();
-    while (bytes.size() < LastBytesLimit && m_client->waitForReadyRead(0))
+    while (!lossReported && bytes.size() < LastBytesLimit && m_client->waitForReadyRead(0))
         bytes += m_client->readAll();
     return bytes;
 }
@@ -162,10 +164,11 @@ void SC_Ethernet::dataReady()
         readWaiting();
 }
 
-// At most the socket's read buffer: the sender stays held back.
+// At most the socket's read buffer: the sender stays held back. A lost
+// connection's bytes were read with its loss.
 void SC_Ethernet::readWaiting()
 {
-    if (m_client && m_client->bytesAvailable() > 0)
+    if (m_client && !m_clientLost && m_client->bytesAvailable() > 0)
         emit Data(m_client->readAll());
 }
 
@@ -178,10 +181,17 @@ void SC_Ethernet::setReceiving(bool on)
         QMetaObject::invokeMethod(this, &SC_Ethernet::dataReady, Qt::QueuedConnection);
 }
 
+// The lost connection's last bytes go before its loss, as when a new
+// connection retires it, even while the link does not read: read after the
+// loss, a heartbeat among them would bring the link up again with no
+// controller there.
 void SC_Ethernet::displayError(QAbstractSocket::SocketError error)
 {
     qWarning().nospace() << "SC_Ethernet::displayError " << error;
+    const QByteArray lastBytes = m_clientLost ? QByteArray() : readLastBytes(true);
     m_clientLost = true;
+    if (!lastBytes.isEmpty())
+        emit Data(lastBytes);
     emit Error();
 }
 

@@ -35,7 +35,7 @@ private slots:
 private:
     void dropClient();
     void retireClient();
-    QByteArray readLastBytes();
+    QByteArray readLastBytes(bool lossReported);
     void recordLinkAddresses();
     void reportDroppedFrames();
 

@@ -22,6 +22,21 @@ std::unique_ptr<QTcpSocket> connectedController(quint16 port)
     return socket;
 }
 
+// What the transport tells the link layer, in order: "connected", "error",
+// and the bytes of each Data as text.
+class LinkEvents final : public QObject
+{
+public:
+    explicit LinkEvents(sc_link *transport)
+    {
+        connect(transport, &sc_link::Connected, this, [this] { seen << QStringLiteral("connected"); });
+        connect(transport, &sc_link::Error, this, [this] { seen << QStringLiteral("error"); });
+        connect(transport, &sc_link::Data, this, [this](const QByteArray &bytes) { seen << QString::fromLatin1(bytes); });
+    }
+
+    QStringList seen;
+};
+
 } // namespace
 
 class tst_Ethernet final : public QObject
@@ -38,6 +53,7 @@ private slots:
     void peerCloseIsAnError();
     void closedThenReconnectedIsAnErrorFirst();
     void lastBytesThenReconnectedAreReadBeforeTheError();
+    void lastBytesOfAConnectionLostUnreadComeBeforeTheError();
     void largeFrameLeavesWhole();
     void controllerThatNeverReadsIsDropped();
     void framesForALostConnectionAreDroppedOnce_data();
@@ -159,18 +175,16 @@ void tst_Ethernet::peerCloseIsAnError()
 // connection, so the link goes down and up again.
 void tst_Ethernet::closedThenReconnectedIsAnErrorFirst()
 {
-    QStringList events;
-    connect(m_transport.get(), &sc_link::Connected, this, [&events] { events << QStringLiteral("connected"); });
-    connect(m_transport.get(), &sc_link::Error, this, [&events] { events << QStringLiteral("error"); });
+    LinkEvents link(m_transport.get());
     auto first = connectedController(m_port);
     QVERIFY(first);
-    QTRY_COMPARE_WITH_TIMEOUT(events, QStringList{QStringLiteral("connected")}, Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(link.seen, QStringList{QStringLiteral("connected")}, Timeout);
 
     first->abort();
     const auto second = connectedController(m_port);
     QVERIFY(second);
-    QTRY_COMPARE_WITH_TIMEOUT(events.count(QStringLiteral("connected")), 2, Timeout);
-    QCOMPARE(events, (QStringList{"connected", "error", "connected"}));
+    QTRY_COMPARE_WITH_TIMEOUT(link.seen.count(QStringLiteral("connected")), 2, Timeout);
+    QCOMPARE(link.seen, (QStringList{"connected", "error", "connected"}));
     m_transport->send("xyz");
     QTRY_COMPARE_WITH_TIMEOUT(second->bytesAvailable(), qint64(3), Timeout);
 }
@@ -180,22 +194,44 @@ void tst_Ethernet::closedThenReconnectedIsAnErrorFirst()
 // then the new connection is taken.
 void tst_Ethernet::lastBytesThenReconnectedAreReadBeforeTheError()
 {
-    QStringList events;
-    connect(m_transport.get(), &sc_link::Connected, this, [&events] { events << QStringLiteral("connected"); });
-    connect(m_transport.get(), &sc_link::Error, this, [&events] { events << QStringLiteral("error"); });
-    connect(m_transport.get(), &sc_link::Data, this,
-            [&events](const QByteArray &bytes) { events << QString::fromLatin1(bytes); });
+    LinkEvents link(m_transport.get());
     auto first = connectedController(m_port);
     QVERIFY(first);
-    QTRY_COMPARE_WITH_TIMEOUT(events, QStringList{QStringLiteral("connected")}, Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(link.seen, QStringList{QStringLiteral("connected")}, Timeout);
 
     first->write("last");
     QVERIFY(first->waitForBytesWritten(Timeout));
     first->abort();
     const auto second = connectedController(m_port);
     QVERIFY(second);
-    QTRY_COMPARE_WITH_TIMEOUT(events.count(QStringLiteral("connected")), 2, Timeout);
-    QCOMPARE(events, (QStringList{"connected", "last", "error", "connected"}));
+    QTRY_COMPARE_WITH_TIMEOUT(link.seen.count(QStringLiteral("connected")), 2, Timeout);
+    QCOMPARE(link.seen, (QStringList{"connected", "last", "error", "connected"}));
+}
+
+// A controller that closes while the link does not read (its backlog is
+// full): its last bytes come before the loss and nothing of it after, so a
+// heartbeat among them cannot bring the link up again with nobody there.
+void tst_Ethernet::lastBytesOfAConnectionLostUnreadComeBeforeTheError()
+{
+    MessageCapture messages;
+    LinkEvents link(m_transport.get());
+    auto controller = connectedController(m_port);
+    QVERIFY(controller);
+    QTRY_COMPARE_WITH_TIMEOUT(link.seen, QStringList{QStringLiteral("connected")}, Timeout);
+    m_transport->setReceiving(false);
+
+    controller->write("last");
+    QVERIFY(controller->waitForBytesWritten(Timeout));
+    controller->disconnectFromHost();
+    QTRY_VERIFY_WITH_TIMEOUT(link.seen.contains(QStringLiteral("error")), Timeout);
+    m_transport->setReceiving(true);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(link.seen, (QStringList{"connected", "last", "error"}));
+    // The closed socket is read, never waited on.
+    const QStringList warnings = messages.warnings();
+    QVERIFY2(warnings.size() == 1 && warnings.first().startsWith(QLatin1String("SC_Ethernet::displayError")),
+             qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 // Far more than a socket takes in one write: the whole frame arrives.
