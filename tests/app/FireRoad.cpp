@@ -194,24 +194,31 @@ bool FireRoad::storedUpTo(int from)
 {
     static const QRegularExpression logged(QStringLiteral("^eventlog (raised|reset|standing) .*last=(\\d+)$"));
     static const QRegularExpression acknowledged(QStringLiteral("^eventlog live-acked \\d+ last=(\\d+)$"));
+    static const QRegularExpression oneAcknowledged(QStringLiteral("^eventlog latency seq=(\\d+) "));
     QString newest;
-    const bool stored = waitUntil(
-        [this, from, &newest] {
-            const QStringList lines = m_controller.lines();
-            QString acknowledgedLast;
-            for (int i = from; i < lines.size(); ++i) {
-                const QRegularExpressionMatch match = logged.match(lines.at(i));
-                if (match.hasMatch())
-                    newest = match.captured(2);
-                const QRegularExpressionMatch ack = acknowledged.match(lines.at(i));
-                if (ack.hasMatch())
-                    acknowledgedLast = ack.captured(1);
-            }
-            return !newest.isEmpty() && acknowledgedLast == newest;
-        },
-        HeavyStepMs);
+    QString acknowledgedLast;
+    QString newestAcknowledged;
+    int read = from;
+    const auto readOn = [&] {
+        const QStringList lines = m_controller.lines();
+        for (; read < lines.size(); ++read) {
+            const QString &line = lines.at(read);
+            if (const QRegularExpressionMatch match = logged.match(line); match.hasMatch())
+                newest = match.captured(2);
+            else if (const QRegularExpressionMatch all = acknowledged.match(line); all.hasMatch())
+                acknowledgedLast = all.captured(1);
+            else if (const QRegularExpressionMatch one = oneAcknowledged.match(line); one.hasMatch())
+                newestAcknowledged = one.captured(1);
+        }
+        return !newest.isEmpty() && acknowledgedLast == newest;
+    };
+    // A flood takes as long as the machine lets it: the wait lasts while
+    // the engine acknowledges one event after another.
+    const bool stored =
+        waitWhileMoving(readOn, [&newestAcknowledged] { return newestAcknowledged; }, HeavyStepMs);
     if (!stored)
-        m_failure = QStringLiteral("the engine did not acknowledge event %1").arg(newest);
+        m_failure = QStringLiteral("the engine did not acknowledge event %1 (the newest acknowledged: %2)")
+                        .arg(newest, newestAcknowledged.isEmpty() ? QStringLiteral("none") : newestAcknowledged);
     return stored;
 }
 
