@@ -2,12 +2,6 @@
 
 namespace EventLog {
 
-namespace {
-
-constexpr int SeqNoCount = 65536;
-
-} // namespace
-
 HistoricCopy::Anchor HistoricCopy::Anchor::of(const EventData &event)
 {
     return {event.seqNo, event.packedKey(), event.eventCode, event.timeAndDate};
@@ -22,8 +16,15 @@ bool HistoricCopy::Anchor::isEvent(const EventData &event) const
 HistoricCopy::HistoricCopy(QVector<Anchor> anchors)
     : m_anchors(std::move(anchors))
     , m_place(m_anchors.isEmpty() ? Place::PastWindow : Place::BeforeWindow)
-    , m_brought(SeqNoCount)
 {
+}
+
+std::optional<HistoricCopy::Anchor> &HistoricCopy::Brought::operator[](SeqNum_t seqNo)
+{
+    std::unique_ptr<Page> &page = m_pages[seqNo / PageSize];
+    if (!page)
+        page = std::make_unique<Page>();
+    return (*page)[seqNo % PageSize];
 }
 
 HistoricCopy::Place HistoricCopy::place(const EventData &event)

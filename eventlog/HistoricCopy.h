@@ -5,8 +5,9 @@
 #include <QSet>
 #include <QVector>
 
+#include <array>
+#include <memory>
 #include <optional>
-#include <vector>
 
 namespace EventLog {
 
@@ -67,10 +68,23 @@ public:
     bool hasStoredLive() const { return !m_storedLive.isEmpty(); }
 
 private:
+    // What the copy brought last under each number, in pages of numbers made
+    // as the copy reaches them: a copy starts at once, and a live event that
+    // comes as it starts does not wait for room for every number.
+    class Brought final
+    {
+    public:
+        std::optional<Anchor> &operator[](SeqNum_t seqNo);
+
+    private:
+        static constexpr int PageSize = 256;
+        using Page = std::array<std::optional<Anchor>, PageSize>;
+        std::array<std::unique_ptr<Page>, 65536 / PageSize> m_pages;
+    };
+
     QVector<Anchor> m_anchors;
     Place m_place;
-    // What the copy brought last under each number.
-    std::vector<std::optional<Anchor>> m_brought;
+    Brought m_brought;
     bool m_repeated = false;
     QSet<SeqNum_t> m_storedLive;
 };
