@@ -1,15 +1,14 @@
+#include "ArtworkDir.h"
 #include "DemoSitePoint.h"
-#include "InProcessEngine.h"
-#include "NamedChild.h"
+#include "EngineProcess.h"
+#include "FireRoad.h"
+#include "HostServicesProcess.h"
+#include "LoggedEngine.h"
 #include "PanelSimProcess.h"
+#include "ReservedPort.h"
 #include "Site.h"
 #include "WaitUntil.h"
-#include "eventlog/HistoricEventsSynchronizer.h"
-#include "link/SyncClient.h"
-#include "screens/status/AUK_30086.h"
-#include "session/PageStack.h"
-#include "session/SystemState.h"
-#include "widgets/InfoPaneButton.h"
+#include "app/EngineDirectories.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,7 +31,8 @@
 namespace {
 
 // Each seed plays about 200 steps; its own process runs its own engine, so
-// the three run side by side, each on a session bus of its own.
+// the three run side by side, each on a session bus of its own. Others play
+// instead when TESK_FIRESEEDS names them ("4004 5005").
 constexpr quint32 Seeds[] = {1001, 2002, 3003};
 constexpr int Steps = 200;
 constexpr quint8 ThisPanel = 1;
@@ -68,6 +68,15 @@ constexpr int LogForASyncDuringTheFetch = 3000;
 // A synchronisation typed while the engine fetches the log of the one
 // before: the emulator's "sync", said so in a seed's steps.
 const QString SyncDuringFetch = QStringLiteral("sync (while the fetch runs)");
+// The engine's own steps, said so in a seed's steps: stopped as a host stops
+// it (SIGTERM, and it must end cleanly), killed (SIGKILL), and started again
+// on its folder and port.
+const QString EngineStop = QStringLiteral("engine stop (SIGTERM)");
+const QString EngineKill = QStringLiteral("engine kill (SIGKILL)");
+const QString EngineStart = QStringLiteral("engine start (same folder and port)");
+// The sanitized engine's start-up, to where the controller is connected,
+// on a busy machine.
+constexpr int EngineStartMs = 120000;
 // The screen shows a change at most 3000 ms after it; the rest is for a
 // busy machine.
 constexpr int ScreenMs = 6000;
@@ -79,8 +88,8 @@ constexpr int StalledMs = 60000;
 // event loop would flood it.
 constexpr int StatusPollMs = 100;
 // What a seed may take, at most: the whole run is stopped before CTest
-// stops it (TIMEOUT 360, three times that).
-constexpr int SeedMs = 1020000;
+// stops it (TIMEOUT 480, three times that).
+constexpr int SeedMs = 1380000;
 const QString Prefix = QStringLiteral("fireseeds ");
 
 quint32 s_seed = 0;
@@ -181,6 +190,8 @@ public:
                 commands = pastTheNumbers();
             else if (i == wrap + 3 && m_reconnectionToCome)
                 commands = reconnectionPastTheNumbers();
+            else if (i == wrap + 4)
+                commands = engineRestart();
             else
                 commands = picked();
             m_floodToCome = m_floodToCome && i < flood;
@@ -220,6 +231,7 @@ private:
             {4, &StepPicker::manyFaults},     {12, &StepPicker::someRestorals},
             {4, &StepPicker::linkLoss},       {1, &StepPicker::reconnection},
             {2, &StepPicker::longGap},        {1, &StepPicker::reSynchronisation},
+            {1, &StepPicker::engineRestart},
         };
         int total = 0;
         for (const Pick &pick : picks)
@@ -334,7 +346,8 @@ private:
     QStringList resetOfAnother() { return resetOf(quint8(2 + m_random.bounded(2))); }
 
     // Every fetch after the log has grown longer than its numbers brings all
-    // of it: one more at most.
+    // of it: two more at most, the engine's restart on the long log and one
+    // other.
     bool mayFetchAgain()
     {
         if (m_logged <= Numbers)
@@ -352,7 +365,16 @@ private:
         if (!mayFetchAgain())
             return {};
         QStringList commands{QStringLiteral("disconnect")};
-        for (int n = 1 + int(m_random.bounded(3)); n > 0; --n) {
+        commands << eventsWhileAway(1);
+        return commands << QStringLiteral("connect") << liveBeforeSync() << syncs();
+    }
+
+    // A few events the controller logs while no engine hears it: fires,
+    // faults, resets of this panel or another; at least 'fewest'.
+    QStringList eventsWhileAway(int fewest)
+    {
+        QStringList commands;
+        for (int n = fewest + int(m_random.bounded(4 - fewest)); n > 0; --n) {
             switch (m_random.bounded(4)) {
             case 0:
                 commands << fire();
@@ -367,7 +389,23 @@ private:
                 commands << resetOfAnother();
             }
         }
-        return commands << QStringLiteral("connect") << liveBeforeSync() << syncs();
+        return commands;
+    }
+
+    // The engine stopped as its host stops it, or killed, and a new one
+    // started on its folder and port; the controller connects to it again,
+    // synchronises it, and its first fetch brings what the controller logged
+    // meanwhile.
+    QStringList engineRestart()
+    {
+        if (!mayFetchAgain())
+            return {};
+        const bool killed = m_random.bounded(2) == 0;
+        const bool longLog = m_logged > Numbers;
+        count(longLog ? (killed ? "restart-long-kill" : "restart-long-term")
+                      : (killed ? "restart-short-kill" : "restart-short-term"));
+        QStringList commands{killed ? EngineKill : EngineStop};
+        return commands << eventsWhileAway(0) << EngineStart;
     }
 
     QStringList reconnection()
@@ -509,7 +547,7 @@ private:
     QVector<Standing> m_active;
     int m_started = 0;
     qint64 m_logged = 0;
-    int m_fetchesOfTheLongLog = 1;
+    int m_fetchesOfTheLongLog = 2;
     bool m_floodToCome = true;
     bool m_passedTheNumbers = false;
     bool m_reconnectionToCome = false;
@@ -550,50 +588,45 @@ struct Oracle
     }
 };
 
-// What the user sees: the page on top and, with the fire screen there, its
-// three boxes.
+// What the user sees, as the engine logs it: the page on top and, with the
+// fire screen there, its three boxes.
 struct Screen
 {
-    QString pages;
-    bool fireActive = false;
+    QString top;
+    int depth = 0;
     bool fireScreenOnTop = false;
     bool homeScreenOnTop = false;
     QString count;
     QString first;
     QString last;
 
-    static Screen now()
+    static Screen of(const LoggedEngine &log)
     {
         Screen screen;
-        PageStack *stack = PageStack::instance();
-        screen.pages = stack->pageNames().join(QLatin1Char(' '));
-        screen.fireActive = SystemState::instance()->isFireActive();
-        screen.fireScreenOnTop = stack->isTopPage(QStringLiteral("AUK_30086"));
-        screen.homeScreenOnTop = stack->isTopPage(QStringLiteral("AUK_30002"));
-        const auto screens = stack->findChildren<AUK_30086 *>();
-        if (screen.fireScreenOnTop && !screens.isEmpty()) {
-            const AUK_30086 *fires = screens.last();
-            screen.count = namedChild<InfoPaneButton>(fires, "zonesInFireFilterButton")->buttonValue();
-            screen.first = namedChild<InfoPaneButton>(fires, "firstFireFilterButton")->buttonValue();
-            screen.last = namedChild<InfoPaneButton>(fires, "lastFireFilterButton")->buttonValue();
+        screen.top = log.topPage();
+        screen.depth = log.depth();
+        screen.fireScreenOnTop = screen.top == QLatin1String("AUK_30086");
+        screen.homeScreenOnTop = screen.top == QLatin1String("AUK_30002");
+        if (screen.fireScreenOnTop) {
+            screen.first = log.boxes().first;
+            screen.last = log.boxes().last;
+            screen.count = log.boxes().count;
         }
         return screen;
     }
 
     QString describe() const
     {
-        const auto quoted = [](QString text) {
-            return QLatin1Char('"') + text.replace(QLatin1Char('\n'), QLatin1String(" | ")) + QLatin1Char('"');
-        };
-        return QStringLiteral("pages=[%1] fire=%2 count=%3 first=%4 last=%5")
-            .arg(pages, fireActive ? QStringLiteral("on") : QStringLiteral("off"), quoted(count), quoted(first),
-                 quoted(last));
+        return QStringLiteral("on top %1 of %2, count %3, first %4, last %5")
+            .arg(top.isEmpty() ? QStringLiteral("nothing yet") : top)
+            .arg(depth)
+            .arg(FireRoads::oneLine(count), FireRoads::oneLine(first), FireRoads::oneLine(last));
     }
 
-    // What must hold whenever the fire screen is up while a fire stands.
+    // What must hold whenever the fire screen is up.
     QString brokenRule() const
     {
-        if (!fireScreenOnTop || !fireActive)
+        if (!fireScreenOnTop)
             return QString();
         if (count.startsWith(QLatin1String("0 ")))
             return QStringLiteral("\"0 fires\" while a fire stands");
@@ -637,11 +670,11 @@ QString fireBoxMismatch(const char *box, const QString &shown, const LoopPoint &
 QString mismatch(const Oracle &oracle, const Screen &screen)
 {
     if (!oracle.fireStands) {
-        if (screen.fireActive || !screen.homeScreenOnTop)
+        if (!screen.homeScreenOnTop)
             return QStringLiteral("no fire stands, yet the home screen is not on top");
         return QString();
     }
-    if (!screen.fireActive || !screen.fireScreenOnTop)
+    if (!screen.fireScreenOnTop)
         return QStringLiteral("a fire stands, yet the fire screen is not on top");
     const QString rule = screen.brokenRule();
     if (!rule.isEmpty())
@@ -660,15 +693,19 @@ QString mismatch(const Oracle &oracle, const Screen &screen)
 
 } // namespace
 
-// One seed's run, the engine in this process: after each step the engine
-// has taken everything the controller sent, and the fire screen shows the
-// fires the controller's log holds since this panel's last reset.
+// One seed's run: the engine, the host-services stand-in and the controller
+// emulator are children of this process, and the screen is what the
+// engine's log says it shows. After each step the engine has taken
+// everything the controller sent, and the fire screen shows the fires the
+// controller's log holds since this panel's last reset. A restarted engine
+// runs on the same folder and port.
 class tst_FireSeedRun final : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void stepsOfTheSeed();
 
 private:
@@ -676,8 +713,21 @@ private:
     // it has begun.
     bool runCommand(const QString &command, bool fetchOnly, QString *why);
     bool syncDuringTheFetch(QString *why);
+    // The controller's synchronisation from its line 'from' on ends well, and
+    // so, unless 'fetchOnly', does the fetch of the log that follows it.
+    bool fetchAfterSync(int from, bool fetchOnly, QString *why);
+    // The link's change the engine logs after a command to the controller.
+    bool linkChanges(const QString &command, const QString &controllerSays, bool up, QString *why);
+    bool stopEngine(const QString &how, QString *why);
+    // A new engine on the folder and port: the controller connects to it
+    // and synchronises it, and its first fetch ends.
+    bool startEngineAgain(QString *why);
+    bool startEngine();
     // The index of the newest line from 'from' on that starts so; -1 without.
     int newestLine(const QString &start, int from) const;
+    // Whether the controller has a fetch of its log under way since the
+    // step began: a registration not yet followed by the de-registration.
+    bool fetchUnderWay() const;
     // Why a fetch stalled, as the controller saw it from line 'from' on.
     QString fetchStalled(int from) const;
     bool settle(qint64 logged, QString *why);
@@ -687,10 +737,20 @@ private:
     // Waits for done() while progress() keeps changing.
     bool waitWhileProgressing(const std::function<bool()> &done, const std::function<QString()> &progress);
     QString report(int step, const QVector<StepPicker::Step> &steps, const QString &why) const;
-    // What the screen shows now; the first broken rule is kept.
+    // What the screen shows now, read from the engine's log; the first
+    // broken rule of any screen logged on the way is kept.
     Screen sample();
+    // The end of the engine's log when it ended though it should run.
+    QString engineEnded();
 
-    PanelSimProcess &m_controller = InProcessEngine::controller();
+    ReservedPort m_port;
+    // Declared in the order they start, so that they end the other way round.
+    HostServicesProcess m_host;
+    EngineProcess m_engine;
+    LoggedEngine m_log{m_engine};
+    PanelSimProcess m_controller;
+    bool m_engineRuns = false;
+    int m_stepFrom = 0;
     QString m_brokenRule;
     // Synchronisations typed during a fetch that had ended before them: the
     // fetch was quicker than the test.
@@ -729,8 +789,8 @@ bool tst_FireSeedRun::waitWhileProgressing(const std::function<bool()> &done, co
     while (!done()) {
         if (still.hasExpired(StalledMs))
             return false;
-        // The controller is asked again once the screen has been read at
-        // every turn of the event loop for a while, or at once when done.
+        // The controller is asked again once the engine's log has been read
+        // at every turn of the event loop for a while, or at once when done.
         waitUntil(
             [&] {
                 sample();
@@ -748,24 +808,85 @@ bool tst_FireSeedRun::waitWhileProgressing(const std::function<bool()> &done, co
 
 Screen tst_FireSeedRun::sample()
 {
-    const Screen shown = Screen::now();
-    const QString rule = shown.brokenRule();
-    if (!rule.isEmpty() && m_brokenRule.isEmpty())
-        m_brokenRule = rule + QStringLiteral(" (screen: %1)").arg(shown.describe());
-    return shown;
+    const auto noteRule = [this] {
+        const Screen shown = Screen::of(m_log);
+        const QString rule = shown.brokenRule();
+        if (!rule.isEmpty() && m_brokenRule.isEmpty())
+            m_brokenRule = rule + QStringLiteral(" (screen: %1)").arg(shown.describe());
+    };
+    m_log.read(noteRule);
+    // A fresh engine's window of fires starts where its first complete fetch
+    // says the last reset lies; no fire reaches it live before then here.
+    const QString early = m_log.fireNamedBeforeTheFetch();
+    if (!early.isEmpty() && m_brokenRule.isEmpty())
+        m_brokenRule = QStringLiteral("the engine named a fire before its first complete fetch had ended: ") + early;
+    if (m_engineRuns && !m_engine.isRunning() && m_brokenRule.isEmpty())
+        m_brokenRule = engineEnded();
+    return Screen::of(m_log);
+}
+
+QString tst_FireSeedRun::engineEnded()
+{
+    const QStringList lines = m_engine.standardError().split(QLatin1Char('\n'));
+    return QStringLiteral("the engine ended (exit code %1); its last lines:\n    %2")
+        .arg(m_engine.waitForExit(0))
+        .arg(lines.mid(qMax(0, lines.size() - 30)).join(QLatin1String("\n    ")));
+}
+
+bool tst_FireSeedRun::startEngine()
+{
+    sample();
+    m_log.engineStarting();
+    m_engineRuns = m_engine.start({QStringLiteral("--port=%1").arg(m_port.port())});
+    return m_engineRuns;
 }
 
 void tst_FireSeedRun::initTestCase()
 {
+    QVERIFY2(m_port.port() != 0, "no free port for the engine");
+    // The engine finds the built artwork where an installation has it, so
+    // its screens and boxes have their real sizes.
+    const QDir base(QDir(m_engine.directory()).filePath(EngineDirectories::baseDirectory()));
+    QVERIFY(base.mkpath(QStringLiteral(".")));
+    QVERIFY(QFile::link(ArtworkDir::buildResources(), base.filePath(QStringLiteral("resources"))));
+    QVERIFY2(m_host.start(m_port.port()), "the host services did not start");
+    QVERIFY2(startEngine(), "the engine did not start");
+    QVERIFY2(m_controller.start(m_port.port()), "the controller emulator did not start");
+    // A controller emulator that ends while the steps run leaves every later
+    // step waiting in vain: the run ends here, saying why.
+    connect(&m_controller.process(), &LineProcess::ended, this, [this](const QString &cause) {
+        qFatal("The controller emulator ended during the steps (%s); its last lines:\n%s", qPrintable(cause),
+               qPrintable(m_controller.lines().mid(m_controller.lineCount() - 20).join(QLatin1Char('\n'))));
+    });
+    QVERIFY2(waitForExactLine(QStringLiteral("connected"), 0, EngineStartMs) >= 0,
+             qPrintable(m_controller.lines().join('\n')));
+    m_controller.command(QStringLiteral("beat 2"));
+    QVERIFY2(waitUntil(
+                 [this] {
+                     sample();
+                     return m_log.linkUps() > 0;
+                 },
+                 EngineStartMs),
+             qPrintable(m_engine.standardError()));
     const int from = m_controller.lineCount();
     m_controller.command(QStringLiteral("sync"));
     const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
     QVERIFY2(done >= 0 && m_controller.lines().at(done) == QLatin1String("sync done status=0"),
              qPrintable(m_controller.lines().join('\n')));
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("eventlog deregistered"), done, 120000) >= 0);
+    const int acks = m_controller.lineCount();
     m_controller.command(QStringLiteral("eventlog acks"));
-    QVERIFY(waitUntil([] { return SyncClient::instance()->isEventAckEnabled(); }));
-    QVERIFY(waitUntil([] { return PageStack::instance()->isTopPage(QStringLiteral("AUK_30002")); }));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("eventlog acks on"), acks) >= 0);
+    QVERIFY2(waitUntil([this] { return sample().homeScreenOnTop; }), qPrintable(sample().describe()));
+    QVERIFY2(m_brokenRule.isEmpty(), qPrintable(m_brokenRule));
+}
+
+void tst_FireSeedRun::cleanupTestCase()
+{
+    m_controller.stop();
+    if (m_engine.isRunning())
+        QVERIFY2(m_engine.terminate(), "the engine did not end cleanly");
+    m_host.stop();
 }
 
 int tst_FireSeedRun::newestLine(const QString &start, int from) const
@@ -776,6 +897,12 @@ int tst_FireSeedRun::newestLine(const QString &start, int from) const
             return i;
     }
     return -1;
+}
+
+bool tst_FireSeedRun::fetchUnderWay() const
+{
+    return newestLine(QStringLiteral("eventlog registered"), m_stepFrom)
+           > newestLine(QStringLiteral("eventlog deregistered"), m_stepFrom);
 }
 
 QString tst_FireSeedRun::fetchStalled(int from) const
@@ -789,7 +916,8 @@ QString tst_FireSeedRun::fetchStalled(int from) const
 
 // The engine goes on with the fetch it runs: it asks for the live events
 // again, and once the fetch has ended, fetches the log again when the
-// second synchronisation came after it.
+// second synchronisation came after it. A fetch that registers only after
+// the step has settled is waited for by the next step's settling.
 bool tst_FireSeedRun::syncDuringTheFetch(QString *why)
 {
     const int registered = newestLine(QStringLiteral("eventlog registered"), 0);
@@ -808,9 +936,8 @@ bool tst_FireSeedRun::syncDuringTheFetch(QString *why)
     };
     const bool ended = waitWhileProgressing(
         [this, registered] {
-            return !EventLog::HistoricEventsSynchronizer::instance()->isRunning()
-                   && newestLine(QStringLiteral("eventlog deregistered"), registered)
-                          > newestLine(QStringLiteral("eventlog registered"), registered);
+            return newestLine(QStringLiteral("eventlog deregistered"), registered)
+                   > newestLine(QStringLiteral("eventlog registered"), registered);
         },
         acked);
     if (!ended)
@@ -818,54 +945,102 @@ bool tst_FireSeedRun::syncDuringTheFetch(QString *why)
     return ended;
 }
 
+bool tst_FireSeedRun::fetchAfterSync(int from, bool fetchOnly, QString *why)
+{
+    const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
+    if (done < 0 || m_controller.lines().at(done) != QLatin1String("sync done status=0")) {
+        *why = QStringLiteral("the synchronisation did not end well");
+        return false;
+    }
+    // The engine fetches the controller's log once synchronised.
+    if (m_controller.waitForLineWithEvents(QStringLiteral("eventlog registered"), done) < 0) {
+        *why = QStringLiteral("no fetch of the log after the synchronisation");
+        return false;
+    }
+    if (fetchOnly)
+        return true;
+    const auto acked = [this] {
+        return fieldsOf(ask(QStringLiteral("eventlog status"), QStringLiteral("eventlog-status")))
+            .value(QStringLiteral("historic-acked"));
+    };
+    if (!waitWhileProgressing(
+            [this, done] {
+                return m_controller.waitForLineWithEvents(QStringLiteral("eventlog deregistered"), done, 0) >= 0;
+            },
+            acked)) {
+        *why = fetchStalled(from);
+        return false;
+    }
+    return true;
+}
+
+bool tst_FireSeedRun::linkChanges(const QString &command, const QString &controllerSays, bool up, QString *why)
+{
+    sample();
+    const auto changes = [this, up] { return up ? m_log.linkUps() : m_log.linkDowns(); };
+    const int before = changes();
+    const int from = m_controller.lineCount();
+    m_controller.command(command);
+    const bool changed = waitForExactLine(controllerSays, from) >= 0 && waitUntil([&] {
+                             sample();
+                             return changes() > before;
+                         });
+    if (!changed)
+        *why = up ? QStringLiteral("the link did not come up") : QStringLiteral("the link stayed up");
+    return changed;
+}
+
+bool tst_FireSeedRun::stopEngine(const QString &how, QString *why)
+{
+    const int from = m_controller.lineCount();
+    sample();
+    m_engineRuns = false;
+    if (how == EngineStop ? !m_engine.terminate() : !m_engine.kill()) {
+        *why = how == EngineStop ? QStringLiteral("the engine did not end cleanly") : QStringLiteral("it ran on");
+        return false;
+    }
+    if (waitForExactLine(QStringLiteral("disconnected"), from) < 0) {
+        *why = QStringLiteral("the controller did not see the engine go");
+        return false;
+    }
+    return true;
+}
+
+// The new engine has not been asked to acknowledge events, while the
+// controller awaits acknowledgements of all it sends: it asks once
+// connected, ahead of the synchronisation's fetch on the wire.
+bool tst_FireSeedRun::startEngineAgain(QString *why)
+{
+    const int from = m_controller.lineCount();
+    if (!startEngine()) {
+        *why = QStringLiteral("it did not start");
+        return false;
+    }
+    if (waitForExactLine(QStringLiteral("connected"), from, EngineStartMs) < 0) {
+        *why = QStringLiteral("the controller did not connect to it");
+        return false;
+    }
+    m_controller.command(QStringLiteral("eventlog acks"));
+    return fetchAfterSync(from, false, why);
+}
+
 bool tst_FireSeedRun::runCommand(const QString &command, bool fetchOnly, QString *why)
 {
     if (command == SyncDuringFetch)
         return syncDuringTheFetch(why);
+    if (command == EngineStop || command == EngineKill)
+        return stopEngine(command, why);
+    if (command == EngineStart)
+        return startEngineAgain(why);
+    const QString verb = command.section(QLatin1Char(' '), 0, 0);
+    if (verb == QLatin1String("disconnect"))
+        return linkChanges(command, QStringLiteral("disconnected"), false, why);
+    if (verb == QLatin1String("connect") || verb == QLatin1String("reconnect"))
+        return linkChanges(command, QStringLiteral("connected"), true, why);
     const int from = m_controller.lineCount();
     m_controller.command(command);
-    const QString verb = command.section(QLatin1Char(' '), 0, 0);
-    if (verb == QLatin1String("disconnect")) {
-        if (waitForExactLine(QStringLiteral("disconnected"), from) >= 0
-            && waitUntil([] { return !SyncClient::instance()->isLinkUp(); }))
-            return true;
-        *why = QStringLiteral("the link stayed up");
-        return false;
-    }
-    if (verb == QLatin1String("connect") || verb == QLatin1String("reconnect")) {
-        if (waitForExactLine(QStringLiteral("connected"), from) >= 0
-            && waitUntil([] { return SyncClient::instance()->isLinkUp(); }))
-            return true;
-        *why = QStringLiteral("the link did not come up");
-        return false;
-    }
-    if (verb == QLatin1String("sync")) {
-        const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
-        if (done < 0 || m_controller.lines().at(done) != QLatin1String("sync done status=0")) {
-            *why = QStringLiteral("the synchronisation did not end well");
-            return false;
-        }
-        // The engine fetches the controller's log once synchronised.
-        if (m_controller.waitForLineWithEvents(QStringLiteral("eventlog registered"), done) < 0) {
-            *why = QStringLiteral("no fetch of the log after the synchronisation");
-            return false;
-        }
-        if (fetchOnly)
-            return true;
-        const auto acked = [this] {
-            return fieldsOf(ask(QStringLiteral("eventlog status"), QStringLiteral("eventlog-status")))
-                .value(QStringLiteral("historic-acked"));
-        };
-        if (!waitWhileProgressing(
-                [this, done] {
-                    return m_controller.waitForLineWithEvents(QStringLiteral("eventlog deregistered"), done, 0) >= 0;
-                },
-                acked)) {
-            *why = fetchStalled(from);
-            return false;
-        }
-        return true;
-    }
+    if (verb == QLatin1String("sync"))
+        return fetchAfterSync(from, fetchOnly, why);
     const QString expected =
         verb == QLatin1String("reset") ? QStringLiteral("eventlog reset") : QStringLiteral("eventlog raised");
     if (m_controller.waitForLineWithEvents(expected, from) < 0) {
@@ -888,9 +1063,8 @@ bool tst_FireSeedRun::settle(qint64 logged, QString *why)
                + status.value(QStringLiteral("historic-acked"));
     };
     const bool settled = waitWhileProgressing(
-        [&status] {
-            return status.value(QStringLiteral("live-pending")) == QLatin1String("0")
-                   && !EventLog::HistoricEventsSynchronizer::instance()->isRunning();
+        [this, &status] {
+            return status.value(QStringLiteral("live-pending")) == QLatin1String("0") && !fetchUnderWay();
         },
         progress);
     if (!settled) {
@@ -915,8 +1089,11 @@ QString tst_FireSeedRun::report(int step, const QVector<StepPicker::Step> &steps
 {
     QStringList lines{
         QStringLiteral("FAIL seed=%1 step=%2/%3: %4").arg(s_seed).arg(step + 1).arg(steps.size()).arg(why),
-        QStringLiteral("  reproduce: the engine and panelsim started and synchronised, \"eventlog "
-                       "acks\", then each step's commands, waiting after each for the engine:")};
+        QStringLiteral("  reproduce: the engine (--port=%1 in a fresh folder) and panelsim started and "
+                       "synchronised, \"eventlog acks\", then each step's commands, waiting after each for the "
+                       "engine; an \"engine\" command stops, kills or starts it again on its folder and port, "
+                       "and after a start \"eventlog acks\" follows the controller's connection:")
+            .arg(m_port.port())};
     for (int i = 0; i <= step && i < steps.size(); ++i)
         lines << QStringLiteral("  %1: %2").arg(i + 1).arg(steps.at(i).commands.join(QLatin1String("; ")));
     return lines.join(QLatin1Char('\n'));
@@ -934,6 +1111,9 @@ void tst_FireSeedRun::stepsOfTheSeed()
     int compared = 0;
     int ruled = 0;
     int home = 0;
+    // Restarts after which a fire stood: the new engine's fire screen was up
+    // while its first fetch ran.
+    int restartsInFire = 0;
     const auto fail = [&](int step, const QString &why) {
         const QString text = report(step, steps, why);
         for (const QString &line : text.split(QLatin1Char('\n')))
@@ -948,6 +1128,7 @@ void tst_FireSeedRun::stepsOfTheSeed()
                 .arg(double(running.elapsed()) / 1000, 0, 'f', 1)
                 .arg(step.commands.join(QLatin1String("; "))));
         const int from = m_controller.lineCount();
+        m_stepFrom = from;
         QString why;
         for (int c = 0; c < step.commands.size(); ++c) {
             const QString &command = step.commands.at(c);
@@ -979,13 +1160,14 @@ void tst_FireSeedRun::stepsOfTheSeed()
                                + oracle->line);
         if (!matches)
             return fail(i, QStringLiteral("%1\n  screen: %2\n  oracle: %3").arg(wrong, shown.describe(), oracle->line));
+        restartsInFire += oracle->fireStands && step.commands.contains(EngineStart) ? 1 : 0;
         if (!oracle->fireStands)
             ++home;
         else
             ++(oracle->comparable ? compared : ruled);
     }
     say(QStringLiteral("PASS seed=%1 steps=%2 seconds=%3 log=%4 compared=%5 rules-only=%6 no-fire=%7 "
-                       "syncs-after-the-fetch=%8 %9")
+                       "syncs-after-the-fetch=%8 restarts-in-fire=%9 %10")
             .arg(s_seed)
             .arg(steps.size())
             .arg(double(running.elapsed()) / 1000, 0, 'f', 1)
@@ -994,12 +1176,13 @@ void tst_FireSeedRun::stepsOfTheSeed()
             .arg(ruled)
             .arg(home)
             .arg(m_syncsAfterTheFetch)
+            .arg(restartsInFire)
             .arg(picker.tally()));
 }
 
-// The three seeds, each a process of its own (tst_fireseeds_e2e
-// --seed=<seed> runs one here): it runs its own engine and controller, on a
-// session bus of its own, in a process group of its own that ends with it.
+// The seeds, each a process of its own (tst_fireseeds_e2e --seed=<seed>
+// runs one here): it runs its own engine, host services and controller, on
+// a session bus of its own, in a process group of its own that ends with it.
 class tst_FireSeedsEndToEnd final : public QObject
 {
     Q_OBJECT
@@ -1020,9 +1203,27 @@ private:
     std::map<quint32, Run> m_runs;
 };
 
+namespace {
+
+QVector<quint32> seedsToPlay()
+{
+    const QStringList named =
+        qEnvironmentVariable("TESK_FIRESEEDS").split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    QVector<quint32> seeds;
+    for (const QString &seed : named) {
+        bool ok = false;
+        seeds << seed.toUInt(&ok);
+        if (!ok)
+            qFatal("TESK_FIRESEEDS names \"%s\", which is no seed", qPrintable(seed));
+    }
+    return seeds.isEmpty() ? QVector<quint32>(std::cbegin(Seeds), std::cend(Seeds)) : seeds;
+}
+
+} // namespace
+
 void tst_FireSeedsEndToEnd::initTestCase()
 {
-    for (const quint32 seed : Seeds) {
+    for (const quint32 seed : seedsToPlay()) {
         Run &run = m_runs[seed];
         run.process = std::make_unique<QProcess>();
         run.log = QDir::current().absoluteFilePath(QStringLiteral("fireseeds-%1.log").arg(seed));
@@ -1050,7 +1251,7 @@ void tst_FireSeedsEndToEnd::cleanupTestCase()
 void tst_FireSeedsEndToEnd::seedPlaysThrough_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (const quint32 seed : Seeds)
+    for (const quint32 seed : seedsToPlay())
         QTest::addRow("seed %u", seed) << seed;
 }
 
@@ -1113,10 +1314,9 @@ int main(int argc, char *argv[])
         return QTest::qExec(&test, argc, argv);
     }
     s_seed = *seed;
-    return InProcessEngine::run("tst_fireseeds_e2e", argv[0], [] {
-        tst_FireSeedRun test;
-        return QTest::qExec(&test, QCoreApplication::arguments().mid(0, 1));
-    });
+    QCoreApplication application(argc, argv);
+    tst_FireSeedRun test;
+    return QTest::qExec(&test, QCoreApplication::arguments().mid(0, 1));
 }
 
 #include "tst_fireseeds_e2e.moc"

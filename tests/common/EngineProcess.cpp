@@ -54,6 +54,14 @@ bool EngineProcess::terminate(int timeoutMs)
     return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }
 
+bool EngineProcess::kill(int timeoutMs)
+{
+    if (m_process.state() != QProcess::Running)
+        return false;
+    m_process.kill();
+    return m_process.waitForFinished(timeoutMs);
+}
+
 int EngineProcess::waitForExit(int timeoutMs)
 {
     if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs))
@@ -71,6 +79,12 @@ QString EngineProcess::standardError()
 {
     collect();
     return QString::fromUtf8(m_error);
+}
+
+QByteArray EngineProcess::standardErrorFrom(int from)
+{
+    collect();
+    return m_error.mid(from);
 }
 
 void EngineProcess::collect()

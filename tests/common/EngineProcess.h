@@ -33,6 +33,9 @@ public:
     // Asks it to shut down as a host would (SIGTERM) and waits for its end;
     // true when it ended by itself with exit code 0.
     bool terminate(int timeoutMs = 60000);
+    // Ends it at once (SIGKILL), as a power cut would, and waits for its
+    // end; true once it has ended.
+    bool kill(int timeoutMs = 60000);
     // Waits for the engine to end by itself: its exit code, or -1 when it
     // did not end in time or crashed.
     int waitForExit(int timeoutMs = 60000);
@@ -40,6 +43,9 @@ public:
     // What every run so far wrote.
     QString standardOutput();
     QString standardError();
+    // The bytes every run so far wrote on standard error from 'from' on,
+    // for a reader that follows a long log as it grows.
+    QByteArray standardErrorFrom(int from);
     // Waits until the engine has logged the text; false after the time-out,
     // or at once when the engine has ended without it.
     bool waitForLogged(const QString &text, int timeoutMs = 30000);
