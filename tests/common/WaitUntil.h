@@ -3,8 +3,6 @@
 #include <QDeadlineTimer>
 #include <QTest>
 
-#include <utility>
-
 // Waits for a child process or a socket to bring something about, handling
 // this process's events meanwhile: true as soon as 'done' holds, false when
 // it still does not after the time-out. Engine timers are never waited for
@@ -25,17 +23,9 @@ template <typename Predicate> bool waitUntil(Predicate done, int timeoutMs = 300
 // for the stall time-out, however long the whole takes on a busy machine.
 template <typename Predicate, typename Progress> bool waitWhileMoving(Predicate done, Progress progress, int stalledMs)
 {
-    auto last = progress();
-    QDeadlineTimer stall(stalledMs);
-    while (!done()) {
-        if (stall.hasExpired())
+    for (auto last = progress(); !done(); last = progress()) {
+        if (!waitUntil([&] { return done() || progress() != last; }, stalledMs))
             return false;
-        QTest::qWait(10);
-        auto now = progress();
-        if (now != last) {
-            last = std::move(now);
-            stall.setRemainingTime(stalledMs);
-        }
     }
     return true;
 }
