@@ -16,23 +16,12 @@
 #include <sqlite3.h>
 
 using EventLog::EventData;
-using EventLog::HistoricCopy;
-using EventLog::SeqNoWindow;
+using EventLog::LogWindow;
 using EventLog::SeqNum_t;
 
 namespace {
 
 const char leftoverFileName[] = "eventlog.db";
-
-// The newest live number a full log counts back from when it evicts, or
-// 'unknown' (-1: the lowest numbers go first) while the window reads 0/0.
-// The window reads 0/0 also when a live event numbered 0 opened it, or after
-// a refused fire reset cleared it: the live event being stored is then the
-// newest number, and must never be the row that makes room for itself.
-qint64 evictionNewest(const EventLog::SeqNoWindow &window, qint64 unknown = -1)
-{
-    return window.isOpen() ? qint64(window.latest()) : unknown;
-}
 
 QString sql(const char *text)
 {
@@ -71,13 +60,13 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     sqlite3 *handle = SqliteStatement::handleOf(m_db);
     m_insertNew = SqliteStatement(handle, EventLogTable::insertNewStatement());
     m_replace = SqliteStatement(handle, EventLogTable::insertStatement());
-    m_dropOlder = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo = ? AND (timeAndDate < ? OR (timeAndDate = ? "
-                                              "AND (packedKey <> ? OR eventCode <> ?)))"));
     m_dropOther = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo = ? AND (timeAndDate <> ? OR packedKey <> ? "
                                               "OR eventCode <> ?)"));
     m_restore = SqliteStatement(
         handle, sql("UPDATE %1 SET restoredEventStatus = 1 WHERE packedKey = ? AND restoredEventStatus = 0"));
     m_restoreAll = SqliteStatement(handle, sql("UPDATE %1 SET restoredEventStatus = 1"));
+    m_restoreRow = SqliteStatement(handle, sql("UPDATE %1 SET restoredEventStatus = 1 WHERE seqNo = ?"));
+    m_deleteRun = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo BETWEEN ? AND ?"));
     // The first numbers above the newest, then the lowest: two range scans
     // of the key, never a sort of the whole table.
     const QString evictionOrder = sql("SELECT seqNo FROM (SELECT seqNo FROM %1 WHERE seqNo > ? ORDER BY seqNo LIMIT ?) "
@@ -93,17 +82,17 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_trimOne = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo = COALESCE((SELECT MIN(seqNo) FROM %1 WHERE "
                                             "seqNo > ?), (SELECT MIN(seqNo) FROM %1 WHERE seqNo <= ?))"));
     m_evictions = EventLog::EvictionQueue(handle, QLatin1String(EventLogTable::name), evictionOrder);
-    m_insertPrepared = m_insertNew.isPrepared() && m_replace.isPrepared() && m_dropOlder.isPrepared()
-                       && m_dropOther.isPrepared() && m_restore.isPrepared() && m_restoreAll.isPrepared()
+    m_insertPrepared = m_insertNew.isPrepared() && m_replace.isPrepared() && m_dropOther.isPrepared()
+                       && m_restore.isPrepared() && m_restoreAll.isPrepared() && m_restoreRow.isPrepared()
+                       && m_deleteRun.isPrepared()
                        && m_trim.isPrepared() && m_trimOne.isPrepared() && m_evictions.isPrepared()
                        && m_transactions.prepare(m_db);
     m_rows = countRows();
     selfTest();
 }
 
-EL_EventLogDBbase::HeldEvents::HeldEvents(SqlTransaction::Statements &statements, const SeqNoWindow &window, int rows)
+EL_EventLogDBbase::HeldEvents::HeldEvents(SqlTransaction::Statements &statements, int rows)
     : transaction(statements, SqlTransaction::Level::Transaction, "EL_EventLogDBbase::holdEvents")
-    , window(window)
     , rows(rows)
 {
 }
@@ -194,8 +183,8 @@ void EL_EventLogDBbase::close()
 // event is acknowledged as stored.
 void EL_EventLogDBbase::finalizeStatements()
 {
-    for (SqliteStatement *statement :
-         {&m_insertNew, &m_replace, &m_dropOlder, &m_dropOther, &m_restore, &m_restoreAll, &m_trim, &m_trimOne})
+    for (SqliteStatement *statement : {&m_insertNew, &m_replace, &m_dropOther, &m_restore, &m_restoreAll,
+                                       &m_restoreRow, &m_deleteRun, &m_trim, &m_trimOne})
         *statement = SqliteStatement();
     m_evictions = EventLog::EvictionQueue();
     m_transactions = SqlTransaction::Statements();
@@ -229,21 +218,16 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
                    << ": Failed to setup query";
         return false;
     }
+    if (!live)
+        return holdFetched(*event);
     // A fire or its restoral joins the held events and commits them with it
     // at once: the events of a read do not pay for a transaction and an
     // eviction of the fire's own.
     const bool firesNow = touchesFireIndications(*event);
-    const bool held = live && commit == Commit::Held && !isFireResetOfThisPanel(*event) && holdEvents();
+    const bool held = commit == Commit::Held && !isFireResetOfThisPanel(*event) && holdEvents();
     if (!held)
         commitHeld();
-    noteLogLength(event->seqNo, event->eventPosTotal, event->totalNoEvents);
-    const HistoricCopy::Place place = live || !m_copy ? HistoricCopy::Place::InWindow : m_copy->place(*event);
-    if (!live && m_copy) {
-        if (m_copy->hasRepeatedANumber())
-            noteLogLonger("a copy brought a number twice");
-        if (m_copy->isStoredLive(event->seqNo))
-            return true;
-    }
+    const ResetKind reset = resetKindOf(*event);
 
     // Everything an event changes is stored in one transaction (or a
     // savepoint of the held events' one) and applied to the window and the
@@ -251,31 +235,23 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // nothing. A held event that marks no restorals needs no savepoint: a
     // statement that fails leaves nothing of itself behind, and the replace
     // runs only when the insert before it changed nothing. Held events do not
-    // evict: the commit makes room for them all at once.
-    const LivePlan plan = live ? planLiveEvent(*event) : planHistoricEvent(*event, place);
-    if (!plan.kept)
-        return true;
-    const bool restores = plan.movesWindow && (plan.kind == LiveKind::AcceptedReset || event->isRestoral());
+    // evict: the commit makes room for them all at once. A live event is the
+    // newest: the eviction counts back from its number.
+    const bool restores = reset == ResetKind::Accepted || event->isRestoral();
     std::optional<SqlTransaction> transaction;
     if (!held || restores)
         transaction.emplace(m_transactions,
                             held ? SqlTransaction::Level::Savepoint : SqlTransaction::Level::Transaction,
                             "EL_EventLogDBbase::insertData");
-    bool stored = !transaction || transaction->isBegun();
-    if (stored)
-        stored = !plan.movesWindow || markRestored(*event, plan.kind);
+    bool stored = (!transaction || transaction->isBegun()) && markRestored(*event, reset);
     int added = 0;
-    bool written = false;
     if (stored)
-        stored = live ? storeRow(*event, &added) : storeHistoricRow(*event, plan.inCopyOrder, &added, &written);
+        stored = storeRow(*event, &added);
     int trimmed = 0;
     if (stored) {
-        if (live)
-            m_evictions.noteStored(event->seqNo, added, plan.window.latest());
-        else
-            m_evictions.forget();
+        m_evictions.noteStored(event->seqNo, added, event->seqNo);
         if (!held)
-            trimmed = trim(plan.evictFrom, m_rows + added, live ? Eviction::OfBurst : Eviction::Searched);
+            trimmed = trim(event->seqNo, m_rows + added, Eviction::OfBurst);
         stored = trimmed >= 0 && (!transaction || transaction->commit());
     }
     if (stored)
@@ -293,37 +269,22 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         return false;
     }
 
-    if (live)
-        announce(held, [this, seqNo = event->seqNo] {
-            if (!m_firstLive)
-                m_firstLive = seqNo;
-            if (m_copy)
-                m_copy->noteStoredLive(seqNo);
-        });
-    if (!live) {
-        if (plan.movesWindow)
-            applyHistoricPlan(plan, *event);
-        else if (written && event->category() == EventLog::CategoryFire && m_window.contains(event->seqNo))
-            noteFireZonesOfWindow();
+    if (!held) {
+        applyLiveEvent(*event, reset);
         emit eventLogUpdated();
-    } else if (!held) {
-        applyLivePlan(plan, *event);
-        emit eventLogUpdated();
-    } else {
-        // A fire refused with the others is stored on its own: the warning
-        // does not count it.
-        m_held->events += firesNow ? 0 : 1;
-        m_held->lastSeqNo = event->seqNo;
-        m_window = plan.window;
-        announce(true, [this, changes = plan.changes, copy = *event] {
-            emitWindowChanges(changes);
-            emitCategorySignals(copy);
-            emit eventLogUpdated();
-        });
-        // Refused with the others, the fire is stored again on its own.
-        if (firesNow && !commitHeld())
-            return insertData(event, live, Commit::AtOnce);
+        return true;
     }
+    // A fire refused with the others is stored on its own: the warning
+    // does not count it.
+    m_held->events += firesNow ? 0 : 1;
+    m_held->lastSeqNo = event->seqNo;
+    announce(true, [this, copy = *event] {
+        applyLiveEvent(copy, ResetKind::None);
+        emit eventLogUpdated();
+    });
+    // Refused with the others, the fire is stored again on its own.
+    if (firesNow && !commitHeld())
+        return insertData(event, live, Commit::AtOnce);
     return true;
 }
 
@@ -331,7 +292,7 @@ bool EL_EventLogDBbase::holdEvents()
 {
     if (m_held)
         return true;
-    auto held = std::make_unique<HeldEvents>(m_transactions, m_window, m_rows);
+    auto held = std::make_unique<HeldEvents>(m_transactions, m_rows);
     if (!held->transaction.isBegun())
         return false;
     m_held = std::move(held);
@@ -357,7 +318,6 @@ bool EL_EventLogDBbase::commitHeld()
     if (!committed) {
         qWarning() << "EL_EventLogDBbase::commitHeld" << held->events << "live events not stored";
         m_evictions.forget();
-        m_window = held->window;
         m_rows = held->rows;
     }
     for (const auto &action : held->actions)
@@ -370,7 +330,9 @@ bool EL_EventLogDBbase::commitHeld()
 // the table holds more than MaxEvents rows until the next eviction.
 void EL_EventLogDBbase::evictForHeld(const HeldEvents &held)
 {
-    const int trimmed = trim(evictionNewest(m_window, held.lastSeqNo), m_rows, Eviction::Searched);
+    if (!held.lastSeqNo)
+        return;
+    const int trimmed = trim(*held.lastSeqNo, m_rows, Eviction::Searched);
     if (trimmed < 0)
         qWarning() << "EL_EventLogDBbase::evictForHeld" << m_rows - MaxEvents << "events stay stored beyond the log's"
                    << MaxEvents << "rows";
@@ -391,101 +353,293 @@ bool EL_EventLogDBbase::touchesFireIndications(const EventData &event) const
            || isFireResetOfThisPanel(event);
 }
 
-EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planLiveEvent(const EventData &event)
+EventLog::WindowEvent EL_EventLogDBbase::windowEventOf(const EventData &event) const
 {
-    LivePlan plan{LiveKind::Ordinary, m_window, {}};
-    const SeqNum_t seqNo = event.seqNo;
-    if (isFireResetOfThisPanel(event)) {
-        // A reset may start a new window only when the log holds every event
-        // since the previous bound; the first reset needs no check.
-        const SeqNum_t oldest = m_window.oldest();
-        const bool mustBeComplete = m_resetAccepted && oldest != 0 && seqNo != m_fireResetSeqNo && seqNo != oldest;
-        if (mustBeComplete && !isLogComplete(oldest, seqNo)) {
-            plan.kind = LiveKind::RefusedReset;
-            plan.window.clear(plan.changes);
-        } else {
-            plan.kind = LiveKind::AcceptedReset;
-            plan.window.restartAt(seqNo, plan.changes);
-        }
-    }
-    plan.window.advance(seqNo, plan.changes);
-    plan.evictFrom = evictionNewest(plan.window, seqNo);
-    return plan;
+    using Kind = EventLog::WindowEvent::Kind;
+    const Kind kind = isFireResetOfThisPanel(event)                   ? Kind::Reset
+                      : event.category() == EventLog::CategoryFire ? Kind::Fire
+                                                                     : Kind::Other;
+    return {event.seqNo, kind, event.node, event.zone, event.eventCode, event.packedKey(), event.timeAndDate};
 }
 
-// A historic event newer than the window happened while the link was down.
-// It moves the window as it would have live, so that the lists show it: the
-// fetch sends the log oldest first, so the events between a reset and the
-// previous bound come before it, and the reset needs no check. Past the
-// window's newest event, the copy's order tells it is newer, unless a live
-// event stored since the copy began is newer still; elsewhere the event's
-// place in the controller's log does: the numbers past the newest are its
-// oldest events, and an event further back than the log keeps would only
-// displace newer ones. An event that does not say its place is taken to be
-// newer within the window's span.
-//
-// Before the window's own events come again, an event under its numbers, or
-// under those it will reach, is the window's own in a log shorter than the
-// numbers; in a longer one it is from an earlier lap, and neither moves the
-// window nor lands in it.
-EL_EventLogDBbase::LivePlan EL_EventLogDBbase::planHistoricEvent(const EventData &event,
-                                                                 HistoricCopy::Place place) const
+// A reset may restore every stored event only when the log holds every
+// event since the window's start; the first reset needs no check. Refused
+// or not, it ends the fires before it on the screens.
+EL_EventLogDBbase::ResetKind EL_EventLogDBbase::resetKindOf(const EventData &event)
 {
-    const int after = event.eventsAfterInLog();
-    const SeqNum_t controllerNewest =
-        after < 0 ? SeqNum_t(m_window.latest() + SeqNoWindow::Span - 1) : event.newestInLog();
-    const bool reaches = place != HistoricCopy::Place::BeforeWindow || !m_logLongerThanNumbers;
-    const bool newerInOrder = place == HistoricCopy::Place::PastWindow && !m_copy->hasStoredLive();
-    const bool beyond = newerInOrder || m_window.isBeyond(event.seqNo, controllerNewest);
-    LivePlan plan{LiveKind::Ordinary, m_window, {}, reaches && beyond};
-    plan.kept = after < MaxEvents && (reaches || !(beyond || m_window.contains(event.seqNo)));
-    plan.inCopyOrder = m_copy && reaches;
-    if (plan.movesWindow && plan.kept) {
-        if (isFireResetOfThisPanel(event)) {
-            plan.kind = LiveKind::AcceptedReset;
-            plan.window.restartAt(event.seqNo, plan.changes);
+    if (!isFireResetOfThisPanel(event))
+        return ResetKind::None;
+    const SeqNum_t oldest = m_window.oldest();
+    const bool mustBeComplete =
+        m_resetAccepted && m_window.isOpen() && event.seqNo != m_fireResetSeqNo && event.seqNo != oldest;
+    return mustBeComplete && !isLogComplete(oldest, event.seqNo) ? ResetKind::Refused : ResetKind::Accepted;
+}
+
+// The copy keeps what the table could hold of it, and tells the window the
+// controller's order.
+bool EL_EventLogDBbase::holdFetched(const EventData &event)
+{
+    if (!m_copy)
+        return storeFetchedAlone(event);
+    m_copy->events.push_back(event);
+    if (int(m_copy->events.size()) > MaxEvents)
+        m_copy->events.pop_front();
+    m_window.takeCopied(windowEventOf(event));
+    return true;
+}
+
+// Nothing tells where a fetched event outside a copy lies in the
+// controller's order: it is stored as a copy would store it, and moves
+// nothing.
+bool EL_EventLogDBbase::storeFetchedAlone(const EventData &event)
+{
+    commitHeld();
+    SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction, "EL_EventLogDBbase::insertData");
+    int added = 0;
+    int trimmed = 0;
+    bool stored = transaction.isBegun() && storeCopiedRow(event, &added);
+    if (stored) {
+        trimmed = trim(m_window.isOpen() ? qint64(m_window.latest()) : -1, m_rows + added, Eviction::Searched);
+        stored = trimmed >= 0 && transaction.commit();
+    }
+    m_evictions.forget();
+    if (stored)
+        m_rows += added - trimmed;
+    emit eventLogUpdated();
+    return stored;
+}
+
+void EL_EventLogDBbase::beginHistoricCopy()
+{
+    m_copy.emplace();
+    m_window.beginCopy();
+}
+
+void EL_EventLogDBbase::endHistoricCopy(bool complete)
+{
+    if (!m_copy)
+        return;
+    // Held live events are among those since the copy was asked for.
+    commitHeld();
+    HeldCopy copy = std::move(*m_copy);
+    m_copy.reset();
+    LogWindow::Changes changes;
+    if (complete && !storeCopy(copy)) {
+        qWarning() << "EL_EventLogDBbase::endHistoricCopy"
+                   << "the copy of the controller's log was not stored; the next one is awaited";
+        complete = false;
+    }
+    if (m_window.endCopy(complete, changes)) {
+        dropStrangersOfWindow();
+        if (const std::optional<EventLog::WindowEvent> &reset = m_window.startReset()) {
+            m_fireResetSeqNo = reset->seqNo;
+            m_resetAccepted = true;
+            restoreBeforeWindow();
         }
-        if (newerInOrder)
-            plan.window.advanceInOrder(event.seqNo, plan.changes);
+        emitWindowChanges(changes);
+        emitCategoryRefresh();
+        emit eventLogUpdated();
+    }
+    emit historicCopyEnded();
+}
+
+// A restoral in the copy marks the open events of its point restored
+// before they are stored, as it would have live; never the live events
+// since, which are newer: their rows stay as the engine knew them.
+bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
+{
+    QHash<quint32, std::vector<EventData *>> open;
+    for (EventData &event : copy.events) {
+        const quint32 point = event.packedKey();
+        std::vector<EventData *> &ofPoint = open[point];
+        if (event.isRestoral() && !copy.livePoints.contains(point)) {
+            for (EventData *earlier : ofPoint)
+                earlier->statusBits |= 0x01;
+            ofPoint.clear();
+        }
+        if (!event.isRestoral())
+            ofPoint.push_back(&event);
+    }
+    SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction, "EL_EventLogDBbase::storeCopy");
+    if (!transaction.isBegun())
+        return false;
+    std::bitset<65536> kept;
+    for (const SeqNum_t seqNo : qAsConst(copy.liveNumbers))
+        kept.set(seqNo);
+    std::optional<SeqNum_t> newest;
+    for (const EventData &event : copy.events) {
+        newest = event.seqNo;
+        if (copy.liveNumbers.contains(event.seqNo))
+            continue;
+        kept.set(event.seqNo);
+        int added = 0;
+        if (!storeCopiedRow(event, &added))
+            return false;
+    }
+    if (!copy.liveNumbers.isEmpty())
+        newest = m_window.latest();
+    m_evictions.forget();
+    if (!deleteRowsOutside(kept))
+        return false;
+    const int rows = countRows();
+    if (newest && trim(*newest, rows, Eviction::Searched) < 0)
+        return false;
+    const bool committed = transaction.commit();
+    m_rows = countRows();
+    return committed;
+}
+
+// The row of the same event stays: it knows whether the user accepted it
+// since. Another event under the number is older: the copy's replaces it.
+bool EL_EventLogDBbase::storeCopiedRow(const EventData &event, int *added)
+{
+    m_dropOther.bind(0, event.seqNo);
+    m_dropOther.bind(1, event.timeAndDate);
+    m_dropOther.bind(2, event.packedKey());
+    m_dropOther.bind(3, event.eventCode);
+    EventLogTable::bindEvent(m_insertNew, event);
+    const bool dropped = m_dropOther.run();
+    const int droppedRows = m_dropOther.changes();
+    if (!dropped || !m_insertNew.run()) {
+        qWarning() << "EL_EventLogDBbase::storeCopy"
+                   << "event" << event.seqNo << "not stored:" << m_insertNew.errorText();
+        return false;
+    }
+    *added = m_insertNew.changes() - droppedRows;
+    // The same event stays, marked restored when the copy says so.
+    if (m_insertNew.changes() > 0 || !event.isRestoral())
+        return true;
+    m_restoreRow.bind(0, event.seqNo);
+    return m_restoreRow.run();
+}
+
+// The numbers neither the copy nor the live events since hold are runs
+// between theirs: one delete a run.
+bool EL_EventLogDBbase::deleteRowsOutside(const std::bitset<65536> &kept)
+{
+    int seqNo = 0;
+    while (seqNo < 65536) {
+        if (kept.test(size_t(seqNo))) {
+            ++seqNo;
+            continue;
+        }
+        const int first = seqNo;
+        while (seqNo < 65536 && !kept.test(size_t(seqNo)))
+            ++seqNo;
+        m_deleteRun.bind(0, first);
+        m_deleteRun.bind(1, seqNo - 1);
+        if (!m_deleteRun.run()) {
+            qWarning() << "EL_EventLogDBbase::storeCopy" << m_deleteRun.errorText();
+            return false;
+        }
+    }
+    return true;
+}
+
+// A row under the window's numbers that is none of its events (of an
+// earlier lap, or under a number the controller's log skipped) would be
+// listed with them.
+void EL_EventLogDBbase::dropStrangersOfWindow()
+{
+    std::bitset<65536> kept;
+    kept.set();
+    const EventLog::SeqNoRange rows = windowRows();
+    for (SeqNum_t seqNo = rows.lower;; ++seqNo) {
+        kept.reset(seqNo);
+        if (seqNo == rows.upper)
+            break;
+    }
+    for (const SeqNum_t seqNo : m_window.numbers())
+        kept.set(seqNo);
+    if (!deleteRowsOutside(kept))
+        qWarning() << "EL_EventLogDBbase::dropStrangersOfWindow"
+                   << "rows under the window's numbers that are none of its events stay";
+    m_evictions.forget();
+    m_rows = countRows();
+}
+
+// The window's numbers with its reset, whose row the completeness check of
+// the next reset counts.
+EventLog::SeqNoRange EL_EventLogDBbase::windowRows() const
+{
+    return {m_window.oldest(), m_window.latest(), true};
+}
+
+void EL_EventLogDBbase::restoreBeforeWindow()
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(sql("UPDATE %1 SET restoredEventStatus = 1 WHERE restoredEventStatus = 0 AND NOT ")
+                    + windowRows().condition()))
+        qWarning() << "EL_EventLogDBbase::restoreBeforeWindow" << query.lastError().text();
+}
+
+int EL_EventLogDBbase::countRows()
+{
+    QSqlQuery query(m_db);
+    return query.exec(sql("SELECT COUNT(*) FROM %1")) && query.next() ? query.value(0).toInt() : 0;
+}
+
+void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
+{
+    if (m_copy) {
+        m_copy->liveNumbers.insert(event.seqNo);
+        m_copy->livePoints.insert(event.packedKey());
+    }
+    LogWindow::Changes changes;
+    m_window.takeLive(windowEventOf(event), changes);
+    if (reset == ResetKind::Accepted) {
+        m_fireResetSeqNo = event.seqNo;
+        m_resetAccepted = true;
+    } else if (reset == ResetKind::Refused) {
+        m_fireResetSeqNo = 0;
+    }
+    emitWindowChanges(changes);
+
+    switch (reset) {
+    case ResetKind::Accepted:
+        emitResetSignals();
+        return;
+    case ResetKind::Refused:
+        // The reset itself is kept as an ordinary event; the missing events
+        // are fetched again, and the copy settles the window. The fires
+        // before it have ended on the screens all the same.
+        emit staleDBInLog();
+        emit resyncHistoricLog();
+        emitCategoryRefresh();
+        break;
+    case ResetKind::None:
+        break;
+    }
+    emitCategorySignals(event);
+}
+
+void EL_EventLogDBbase::emitWindowChanges(const LogWindow::Changes &changes)
+{
+    for (const LogWindow::Change &change : changes) {
+        if (change.bound == LogWindow::Bound::Oldest)
+            emit updatedCurrResetOrOldestSeqNo(change.value);
         else
-            plan.window.advance(event.seqNo, plan.changes);
-    } else if (plan.kept && reaches && m_copy && isFireResetOfThisPanel(event) && m_window.contains(event.seqNo)
-               && event.seqNo != m_window.oldest()) {
-        plan.kind = LiveKind::ResetBehindLatest;
-        plan.movesWindow = true;
-    }
-    plan.evictFrom = after < 0 ? evictionNewest(plan.window) : qint64(plan.window.newestWith(controllerNewest));
-    return plan;
-}
-
-// A total of 0 with a place past the first is a log of whole laps of the
-// numbers; with the first place, or none, the record says nothing of it. A
-// log that grows keeps its start (an event's number less its place): a
-// total that went down over the same start passed the numbers, while over
-// another start it is another log, a cleared one, counted from there on.
-void EL_EventLogDBbase::noteLogLength(EventLog::SeqNum_t seqNo, int positionInLog, int totalEvents)
-{
-    if (totalEvents < 0 || totalEvents > 65535 || (totalEvents == 0 && positionInLog <= 0))
-        return;
-    const auto start = EventLog::SeqNum_t(seqNo - positionInLog);
-    const bool sameLog = start == m_logStart;
-    if (positionInLog > totalEvents)
-        noteLogLonger("an event's place lies past the log's length");
-    else if (totalEvents < m_highestTotal && sameLog)
-        noteLogLonger("the log's length went down");
-    if (totalEvents >= m_highestTotal || !sameLog) {
-        m_highestTotal = quint16(totalEvents);
-        m_logStart = start;
+            emit updatedlatestCurrSeqNo(change.value);
     }
 }
 
-void EL_EventLogDBbase::noteLogLonger(const char *evidence)
+// An accepted live reset clears the status indications and the
+// outstanding events.
+void EL_EventLogDBbase::emitResetSignals()
 {
-    if (m_logLongerThanNumbers)
-        return;
-    m_logLongerThanNumbers = true;
-    qInfo() << "EL_EventLogDBbase::noteLogLonger"
-            << "the controller's log holds more events than there are numbers:" << evidence;
+    if (EventLog::HighPriorityStatus *status = EventLog::HighPriorityStatus::installed())
+        status->applyHighPriorityStatus(0, 0);
+    emit updatedSeqNoByFireReset(m_fireResetSeqNo);
+    emitCategoryRefresh();
+    emit clearOutstandingEventsOnReset();
+}
+
+void EL_EventLogDBbase::emitCategoryRefresh()
+{
+    emit updatedFires();
+    emit updatedFaults();
+    emit updatedWarnings();
+    emit updatedDisablements();
 }
 
 bool EL_EventLogDBbase::isLogComplete(SeqNum_t oldest, SeqNum_t seqNo)
@@ -505,12 +659,12 @@ bool EL_EventLogDBbase::isLogComplete(SeqNum_t oldest, SeqNum_t seqNo)
     return stored == expected;
 }
 
-bool EL_EventLogDBbase::markRestored(const EventData &event, LiveKind kind)
+bool EL_EventLogDBbase::markRestored(const EventData &event, ResetKind kind)
 {
-    if (kind != LiveKind::AcceptedReset && !event.isRestoral())
-        return true;
-    if (kind == LiveKind::AcceptedReset)
+    if (kind == ResetKind::Accepted)
         return m_restoreAll.run();
+    if (!event.isRestoral())
+        return true;
     m_restore.bind(0, event.packedKey());
     return m_restore.run();
 }
@@ -527,284 +681,12 @@ bool EL_EventLogDBbase::storeRow(const EventData &event, int *added)
     return m_replace.run();
 }
 
-// The fetch brings again events the log holds, and, from a controller whose
-// log is longer than its numbers, older events under the numbers of newer
-// ones. The stored row of the same event stays: it knows whether its event
-// has been restored since. A row of another event gives way to one the copy
-// brings in order, which is newer; outside the copy's order, only to one
-// that is not older by panel time, for a newer event never gives way to an
-// older one.
-bool EL_EventLogDBbase::storeHistoricRow(const EventData &event, bool inOrder, int *added, bool *written)
-{
-    SqliteStatement &drop = inOrder ? m_dropOther : m_dropOlder;
-    int field = 0;
-    drop.bind(field++, event.seqNo);
-    drop.bind(field++, event.timeAndDate);
-    if (!inOrder)
-        drop.bind(field++, event.timeAndDate);
-    drop.bind(field++, event.packedKey());
-    drop.bind(field, event.eventCode);
-    if (!drop.run())
-        return false;
-    const int dropped = drop.changes();
-    EventLogTable::bindEvent(m_insertNew, event);
-    if (!m_insertNew.run())
-        return false;
-    *written = m_insertNew.changes() > 0;
-    *added = m_insertNew.changes() - dropped;
-    return true;
-}
-
-// A window with none of its events stored (the table was cleared) holds
-// nothing to anchor the copy to: the copy opens it again.
-void EL_EventLogDBbase::beginHistoricCopy()
-{
-    QVector<HistoricCopy::Anchor> anchors = windowAnchors();
-    if (anchors.isEmpty() && m_window.isOpen()) {
-        SeqNoWindow::Changes changes;
-        m_window.clear(changes);
-        emitWindowChanges(changes);
-    }
-    m_copy.emplace(std::move(anchors));
-}
-
-// The first complete copy tells where the window starts: its fires are
-// listed from then on, the zones in fire worked out from them in order.
-void EL_EventLogDBbase::endHistoricCopy(bool complete)
-{
-    if (!m_copy)
-        return;
-    m_copy.reset();
-    if (complete && !m_windowEstablished) {
-        const EventLog::SeqNoRange listed = firesWindow();
-        m_windowEstablished = true;
-        const EventLog::SeqNoRange fires = firesWindow();
-        if (fires.lower != listed.lower || fires.lowerIncluded != listed.lowerIncluded)
-            noteFireZonesOfWindow();
-    }
-    emit historicCopyEnded();
-}
-
-QVector<EventLog::HistoricCopy::Anchor> EL_EventLogDBbase::windowAnchors()
-{
-    QVector<EventLog::HistoricCopy::Anchor> anchors;
-    if (!m_window.isOpen())
-        return anchors;
-    commitHeld();
-    const int oldest = m_window.oldest();
-    const int span = SeqNum_t(m_window.latest() - m_window.oldest());
-    for (const char *order : {"ASC", "DESC"}) {
-        QSqlQuery query(m_db);
-        if (run(query,
-                sql("SELECT seqNo, packedKey, eventCode, timeAndDate FROM %1 WHERE ((seqNo - ? + 65536) % 65536) <= ? "
-                    "ORDER BY (seqNo - ? + 65536) % 65536 ")
-                    + QLatin1String(order) + QLatin1String(" LIMIT 1"),
-                {oldest, span, oldest})
-            && query.next())
-            anchors.append({SeqNum_t(query.value(0).toUInt()), query.value(1).toUInt(),
-                            quint16(query.value(2).toUInt()), query.value(3).toUInt()});
-    }
-    return anchors;
-}
-
-int EL_EventLogDBbase::countRows()
-{
-    QSqlQuery query(m_db);
-    return query.exec(sql("SELECT COUNT(*) FROM %1")) && query.next() ? query.value(0).toInt() : 0;
-}
-
-EventLog::SeqNoRange EL_EventLogDBbase::windowOfFires() const
-{
-    const bool fromReset = m_resetAccepted && !m_refusedReset.pending && m_window.oldest() == m_fireResetSeqNo;
-    return {m_window.oldest(), m_window.latest(), !fromReset};
-}
-
-EventLog::SeqNoRange EL_EventLogDBbase::firesWindow() const
-{
-    const EventLog::SeqNoRange fires = windowOfFires();
-    if (m_windowEstablished)
-        return fires;
-    if (!m_firstLive)
-        return {fires.upper, fires.upper, false};
-    // The window moved past the first live event: all it holds is newer.
-    if (!m_window.contains(*m_firstLive) || *m_firstLive == fires.lower)
-        return fires;
-    return {*m_firstLive, fires.upper, true};
-}
-
-void EL_EventLogDBbase::applyWindowPlan(const LivePlan &plan, const EventData &event)
-{
-    const SeqNum_t checkedSince = m_window.oldest();
-    m_window = plan.window;
-    if (plan.kind == LiveKind::AcceptedReset) {
-        m_fireResetSeqNo = event.seqNo;
-        m_resetAccepted = true;
-        m_refusedReset.pending = false;
-        m_fireZones.clear();
-    } else if (plan.kind == LiveKind::RefusedReset) {
-        // Refused or not, the reset ends the fires before it on the screens:
-        // the window starts at it, and the zones in fire with it.
-        m_fireResetSeqNo = 0;
-        m_refusedReset = {true, event.seqNo, checkedSince};
-        m_fireZones.clear();
-    }
-    emitWindowChanges(plan.changes);
-}
-
-// What a fetched event meant then is the lists' business only: the
-// controller's statuses, sent since, tell the indications what holds now.
-void EL_EventLogDBbase::applyHistoricPlan(const LivePlan &plan, const EventData &event)
-{
-    if (plan.kind == LiveKind::ResetBehindLatest) {
-        startWindowAtReset(event.seqNo);
-        return;
-    }
-    applyWindowPlan(plan, event);
-    // The zones in fire are those of the fires listed: until the window is
-    // established, no fetched one is.
-    if (event.category() == EventLog::CategoryFire && firesWindow().contains(event.seqNo))
-        m_fireZones.note(event.node, event.zone);
-    if (event.category() == EventLog::CategoryFire || plan.kind == LiveKind::AcceptedReset)
-        emit updatedFires();
-}
-
-void EL_EventLogDBbase::applyLivePlan(const LivePlan &plan, const EventData &event)
-{
-    applyWindowPlan(plan, event);
-
-    switch (plan.kind) {
-    case LiveKind::AcceptedReset:
-        emitResetSignals(true);
-        return;
-    case LiveKind::RefusedReset:
-        // The reset itself is kept as an ordinary event; the missing events
-        // are fetched again so that the next reset finds the log complete.
-        // The fires before it have ended on the screens all the same.
-        emit staleDBInLog();
-        emit resyncHistoricLog();
-        emitCategoryRefresh();
-        break;
-    case LiveKind::Ordinary:
-    case LiveKind::ResetBehindLatest:
-        break;
-    }
-    emitCategorySignals(event);
-}
-
-void EL_EventLogDBbase::emitWindowChanges(const SeqNoWindow::Changes &changes)
-{
-    for (const SeqNoWindow::Change &change : changes) {
-        if (change.bound == SeqNoWindow::Bound::Oldest)
-            emit updatedCurrResetOrOldestSeqNo(change.value);
-        else
-            emit updatedlatestCurrSeqNo(change.value);
-    }
-}
-
-// An accepted reset clears the status indications and the outstanding
-// events only when nothing has happened since it.
-void EL_EventLogDBbase::emitResetSignals(bool clearsIndications)
-{
-    if (clearsIndications) {
-        if (EventLog::HighPriorityStatus *status = EventLog::HighPriorityStatus::installed())
-            status->applyHighPriorityStatus(0, 0);
-    }
-    emit updatedSeqNoByFireReset(m_fireResetSeqNo);
-    emitCategoryRefresh();
-    if (clearsIndications)
-        emit clearOutstandingEventsOnReset();
-}
-
-void EL_EventLogDBbase::emitCategoryRefresh()
-{
-    emit updatedFires();
-    emit updatedFaults();
-    emit updatedWarnings();
-    emit updatedDisablements();
-}
-
-// Until the log is found complete since the bound before it, the reset
-// counts as refused: it still ends the fires before it on the screens. A
-// reset before any accepted one needs no check.
-void EL_EventLogDBbase::startWindowAtReset(SeqNum_t seqNo)
-{
-    const SeqNum_t since = m_resetAccepted ? m_window.oldest() : seqNo;
-    SeqNoWindow::Changes changes;
-    m_window.startAt(seqNo, changes);
-    m_fireResetSeqNo = 0;
-    m_refusedReset = {true, seqNo, since};
-    emitWindowChanges(changes);
-    reviewRefusedReset();
-    if (!m_refusedReset.pending)
-        return;
-    if (!noteFireZonesAfter(seqNo, SeqNum_t(m_window.latest() - seqNo)))
-        qWarning() << "EL_EventLogDBbase::startWindowAtReset"
-                   << "zones in fire not read again";
-    emitCategoryRefresh();
-}
-
-// The reset was stored when it was refused; what it would have done is done
-// now, to the events before it only. The events since it (live ones, up to
-// the newest) keep their state, and their fires are the zones in fire.
-void EL_EventLogDBbase::reviewRefusedReset()
-{
-    if (!m_refusedReset.pending || !m_insertPrepared)
-        return;
-    commitHeld();
-    const SeqNum_t seqNo = m_refusedReset.seqNo;
-    if (!isLogComplete(m_refusedReset.since, seqNo))
-        return;
-    const int since = SeqNum_t(m_window.latest() - seqNo);
-    QSqlQuery query(m_db);
-    if (!run(query,
-             sql("UPDATE %1 SET restoredEventStatus = 1 WHERE ((seqNo - ? + 65536) % 65536) NOT BETWEEN 0 AND ?"),
-             {int(seqNo), since})
-        || !noteFireZonesAfter(seqNo, since)) {
-        qWarning() << "EL_EventLogDBbase::reviewRefusedReset"
-                   << "fire reset" << seqNo << "still refused:" << query.lastError().text();
-        return;
-    }
-    qDebug() << "EL_EventLogDBbase::reviewRefusedReset"
-             << "fire reset" << seqNo << "accepted now that the log is complete";
-    m_refusedReset.pending = false;
-    m_resetAccepted = true;
-    m_fireResetSeqNo = seqNo;
-    emitResetSignals(since == 0);
-    emit eventLogUpdated();
-}
-
-bool EL_EventLogDBbase::noteFireZonesAfter(SeqNum_t seqNo, int count)
-{
-    QSqlQuery query(m_db);
-    if (!run(
-            query,
-            sql("SELECT node, zone FROM %1 WHERE (eventCat & 15) = ? AND ((seqNo - ? + 65536) % 65536) BETWEEN 1 AND ? "
-                "ORDER BY (seqNo - ? + 65536) % 65536"),
-            {int(EventLog::CategoryFire), int(seqNo), count, int(seqNo)}))
-        return false;
-    m_fireZones.clear();
-    while (query.next())
-        m_fireZones.note(quint8(query.value(0).toUInt()), quint8(query.value(1).toUInt()));
-    return true;
-}
-
-void EL_EventLogDBbase::noteFireZonesOfWindow()
-{
-    const EventLog::SeqNoRange fires = firesWindow();
-    const SeqNum_t before = fires.lowerIncluded ? SeqNum_t(fires.lower - 1) : fires.lower;
-    if (!noteFireZonesAfter(before, SeqNum_t(fires.upper - before)))
-        qWarning() << "EL_EventLogDBbase::noteFireZonesOfWindow"
-                   << "zones in fire not read again";
-    emit updatedFires();
-}
-
 void EL_EventLogDBbase::emitCategorySignals(const EventData &event)
 {
     const quint8 category = event.category();
     const quint8 restored = event.restoredCategory();
     const auto either = [&](quint8 wanted) { return category == wanted || restored == wanted; };
     if (either(EventLog::CategoryFire)) {
-        m_fireZones.note(event.node, event.zone);
         emit updatedFires();
     } else if (either(EventLog::CategoryFault)) {
         emit updatedFaults();
@@ -873,7 +755,7 @@ bool EL_EventLogDBbase::execStatement(const QString &statement, const QVariantLi
     }
     query.finish();
     if (!statement.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
-        trim(evictionNewest(m_window), countRows(), Eviction::Searched);
+        trim(m_window.isOpen() ? qint64(m_window.latest()) : -1, countRows(), Eviction::Searched);
     m_evictions.forget();
     const bool committed = transaction.commit();
     m_rows = countRows();
@@ -898,12 +780,6 @@ bool EL_EventLogDBbase::clearTable(const QString &tableName)
     query.exec(QStringLiteral("VACUUM"));
     m_evictions.forget();
     m_rows = countRows();
-    // The controller's log is read anew, from its own start.
-    m_windowEstablished = false;
-    m_firstLive.reset();
-    m_logLongerThanNumbers = false;
-    m_highestTotal = 0;
-    m_logStart = 0;
     return true;
 }
 
@@ -916,18 +792,16 @@ void EL_EventLogDBbase::pruneSeqNoRange(SeqNum_t seqNo, int positionInLog, int t
     }
     // The controller's log runs from seqNo - position for total + 2 numbers,
     // taken modulo 65536 so that a log through 65535 keeps both of its ends.
-    // Of a log longer than the numbers, they cannot say where it starts: the
-    // window's events stay.
-    noteLogLength(seqNo, positionInLog, totalEvents);
+    // The window's events stay whatever the numbers say (of a log longer
+    // than the numbers they cannot say where it starts): the fires on the
+    // screens stand until the copy this event launches replaces the table.
     commitHeld();
     const SeqNum_t first = SeqNum_t(seqNo - positionInLog);
     const int span = totalEvents + 1;
     QString statement = sql("DELETE FROM %1 WHERE ((seqNo - ? + 65536) % 65536) > ?");
     QVariantList values{int(first), span};
-    if (m_logLongerThanNumbers && m_window.isOpen()) {
-        statement += QLatin1String(" AND ((seqNo - ? + 65536) % 65536) > ?");
-        values << int(m_window.oldest()) << int(SeqNum_t(m_window.latest() - m_window.oldest()));
-    }
+    if (m_window.isOpen())
+        statement += QLatin1String(" AND NOT ") + windowRows().condition();
     QSqlQuery query(m_db);
     if (!run(query, statement, values))
         qWarning() << "EL_EventLogDBbase::pruneSeqNoRange"

@@ -58,9 +58,6 @@ HistoricEventsSynchronizer::HistoricEventsSynchronizer(HistoricLogClient *client
     // A fire reset refused because events are missing asks for them again.
     connect(EL_EventLogDBbase::instance(), &EL_EventLogDBbase::resyncHistoricLog, this,
             &HistoricEventsSynchronizer::launch);
-    // ... and is taken once a run has fetched them.
-    connect(this, &HistoricEventsSynchronizer::finished, EL_EventLogDBbase::instance(),
-            &EL_EventLogDBbase::reviewRefusedReset);
     m_machine.start();
 }
 
@@ -128,10 +125,11 @@ void HistoricEventsSynchronizer::buildLinkTransitions()
     auto *accepted = leadingTo(m_registered, new AckTypeTransition(client, RegistrationAccepted, m_registering));
     connect(accepted, &QAbstractTransition::triggered, this,
             [this, accepted] { sendRegistrationAck(accepted->clientId(), accepted->ack()); });
-    for (const quint8 end : {TransferComplete, TransferEnded}) {
-        auto *ended = leadingTo(m_deRegistering, new AckTypeTransition(client, end, m_registered));
-        connect(ended, &QAbstractTransition::triggered, this, [this] { m_copyComplete = true; });
-    }
+    // Only a transfer the controller calls complete brought its whole log:
+    // one it ended early may stop anywhere, and settles nothing.
+    auto *complete = leadingTo(m_deRegistering, new AckTypeTransition(client, TransferComplete, m_registered));
+    connect(complete, &QAbstractTransition::triggered, this, [this] { m_copyComplete = true; });
+    leadingTo(m_deRegistering, new AckTypeTransition(client, TransferEnded, m_registered));
     // A self-transition: leaving and entering the state again restarts its
     // 60 s, so the quiet time counts from the last packet.
     auto *data = leadingTo(m_registered, new DataTransition(client, m_machine, m_registered));

@@ -10,7 +10,6 @@
 #include "core/SC_WarningSummary.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
-#include "eventlog/EventLogTable.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
 #include "link/InvestigateDelayTimer.h"
 #include "link/LkFunctionCode.h"
@@ -509,20 +508,25 @@ void SyncClient::sendDigitalEnrolmentFileRequest(const QString &file, quint8 val
     sendPacket(request);
 }
 
+// The copy the clear asks for starts as soon as the clear is handled (its
+// registration follows the re-synchronisation request), and replaces the
+// stored log once it is complete: until then the screens keep naming the
+// fires that stand, and the usual delay would only keep them waiting.
 void SyncClient::clearEventLogAndRequestReSync()
 {
     replaceHistoricSynchronizer();
-    EL_EventLogDBbase::instance()->clearTable(QLatin1String(EventLogTable::name));
+    EventLog::HistoricEventsSynchronizer::instance()->launchNow();
     m_eventLog->requestReSync();
 }
 
 void SyncClient::restartHistoricLog()
 {
     replaceHistoricSynchronizer();
+    EventLog::HistoricEventsSynchronizer::instance()->launch();
 }
 
 // A running synchronisation is stopped and its client de-registered before
-// the synchroniser goes; the new one starts after its usual delay.
+// the synchroniser goes; the new one waits to be launched.
 void SyncClient::replaceHistoricSynchronizer()
 {
     EventLog::HistoricEventsSynchronizer *synchronizer = EventLog::HistoricEventsSynchronizer::instance();
@@ -531,7 +535,6 @@ void SyncClient::replaceHistoricSynchronizer()
         m_eventLog->deRegisterHistoricClient();
     }
     EventLog::HistoricEventsSynchronizer::destroyInstance();
-    EventLog::HistoricEventsSynchronizer::instance()->launch();
 }
 
 void SyncClient::writeLinkStatusKey()

@@ -622,7 +622,8 @@ void tst_FireScreen::fireStoredAfterAScreenOpenedWithTheLinkDownIsShown()
 
 // The controller's fire status opens the screen before the fire's event is
 // stored, live or through the fetch of the log: the screen never says
-// "0 fires" meanwhile, and shows the fire as soon as it is stored.
+// "0 fires" meanwhile, and shows the fire as soon as it is stored (a fetched
+// one once its copy of the log is complete).
 void tst_FireScreen::fireStoredAfterTheScreenOpenedOnItIsShownAtOnce_data()
 {
     QTest::addColumn<bool>("live");
@@ -648,11 +649,13 @@ void tst_FireScreen::fireStoredAfterTheScreenOpenedOnItIsShownAtOnce()
         QVERIFY(log->insertData(&reset, false));
     const EventLog::EventData fire = EventFixtures::makeEvent(101, EventLog::CategoryFire, 1, 2, 101);
     QVERIFY(log->insertData(&fire, live));
+    if (!live) {
+        QCOMPARE(value(screen, "zonesInFireFilterButton"), QString());
+        log->endHistoricCopy();
+    }
 
     QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("1 fire"));
     QCOMPARE(zoneLine(screen, "firstFireFilterButton"), QStringLiteral("Zone 2"));
-    if (!live)
-        log->endHistoricCopy();
 }
 
 // Fires every 2 s for a minute, the user touching nothing: each is counted,

@@ -41,7 +41,11 @@ void FakeHistoricLogClient::answer(quint16 clientId, quint8 ackType)
 
 void FakeHistoricLogClient::sendHistoric(quint16 clientId, EventLog::SeqNum_t seqNo)
 {
-    EventLog::EventData record = EventFixtures::makeEvent(seqNo);
+    sendHistoric(clientId, EventFixtures::makeEvent(seqNo));
+}
+
+void FakeHistoricLogClient::sendHistoric(quint16 clientId, EventLog::EventData record)
+{
     record.clientID = clientId;
-    emit historicalDataReceived(record, QStringLiteral("data#%1").arg(seqNo));
+    emit historicalDataReceived(record, QStringLiteral("data#%1").arg(record.seqNo));
 }

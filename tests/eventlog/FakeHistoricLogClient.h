@@ -26,6 +26,7 @@ public:
     // The controller's side; packets are named "ack#n" and "data#seqNo".
     void answer(quint16 clientId, quint8 ackType);
     void sendHistoric(quint16 clientId, EventLog::SeqNum_t seqNo);
+    void sendHistoric(quint16 clientId, EventLog::EventData record);
     void dropLink() { emit disconnected(); }
 
     QStringList calls;

@@ -43,6 +43,28 @@ bool insertHistoric(const EventData &data)
     return db()->insertData(&data, false);
 }
 
+// A complete copy of a controller's log that holds these events alone.
+bool storeCopyOf(std::initializer_list<EventData> events)
+{
+    db()->beginHistoricCopy();
+    for (const EventData &event : events) {
+        if (!insertHistoric(event))
+            return false;
+    }
+    db()->endHistoricCopy();
+    return true;
+}
+
+// Rows put straight into the table, as a store of the past would have left
+// them: the window knows nothing of them.
+void putRows(const QVector<int> &seqNos)
+{
+    for (int seqNo : seqNos)
+        QVERIFY(db()->execStatement(
+            QStringLiteral("INSERT INTO EventLog (seqNo, packedKey, eventCat, restoredEventStatus) VALUES (?, 999, 4, 0)"),
+            {seqNo}));
+}
+
 bool insertHeld(const EventData &data)
 {
     return db()->insertData(&data, true, EL_EventLogDBbase::Commit::Held);
@@ -127,6 +149,7 @@ private slots:
     void eviction_ofBurstsFollowsTheTable_data();
     void eviction_ofBurstsFollowsTheTable();
     void restoral_marksOpenEventsOfItsPoint();
+    void restoral_inACopyMarksWhatCameBefore();
     void liveSignals_data();
     void liveSignals();
     void historicEvents_data();
@@ -135,8 +158,7 @@ private slots:
     void historicPlace();
     void historicCopy_keepsTheNewerRow_data();
     void historicCopy_keepsTheNewerRow();
-    void historicCopy_earlierLapStaysOutOfTheWindow_data();
-    void historicCopy_earlierLapStaysOutOfTheWindow();
+    void historicCopy_endStoresTheHeldLiveEventsFirst();
     void historicCopy_inTheControllersOrder_data();
     void historicCopy_inTheControllersOrder();
     void firesWindow_data();
@@ -259,7 +281,7 @@ void TestEventLogDb::insert_storesEveryField()
     data.extDataProvided = 4;
     data.infoTextID = 77;
 
-    QVERIFY(insertHistoric(data));
+    QVERIFY(storeCopyOf({data}));
 
     QSqlQuery query(QStringLiteral("SELECT * FROM EventLog"));
     QVERIFY(query.next());
@@ -312,7 +334,7 @@ void TestEventLogDb::insert_splitsBits()
     data.extDataProvided = quint8(extDataProvided);
     data.infoTextID = 9;
 
-    QVERIFY(insertHistoric(data));
+    QVERIFY(storeCopyOf({data}));
 
     QSqlQuery query(QStringLiteral("SELECT restoredEventStatus, activeEventStatus, pointInput, pointOutput, "
                                    "eventChannel, soloDetector, infoTextID FROM EventLog"));
@@ -338,13 +360,14 @@ void TestEventLogDb::eviction_data()
     QTest::addColumn<int>("fillFirst");
     QTest::addColumn<int>("fillLast");
     QTest::addColumn<QVector<int>>("live");
-    QTest::addColumn<QVector<int>>("historic");
+    // Rows put into the table after the live events, not through the window.
+    QTest::addColumn<QVector<int>>("put");
     QTest::addColumn<QVector<qint64>>("kept");
     QTest::addColumn<QVector<qint64>>("dropped");
 
     QTest::newRow("10001st live event drops the lowest") << 2 << 10001 << QVector<int>{10002} << QVector<int>{}
                                                          << QVector<qint64>{3, 10001, 10002} << QVector<qint64>{2};
-    QTest::newRow("10001st historic event drops the lowest")
+    QTest::newRow("10001st row put drops the lowest")
         << 1 << 10000 << QVector<int>{} << QVector<int>{0} << QVector<qint64>{1, 10000} << QVector<qint64>{0};
     QTest::newRow("10000 events keep all")
         << 1 << 9999 << QVector<int>{10000} << QVector<int>{} << QVector<qint64>{1, 10000} << QVector<qint64>{};
@@ -353,7 +376,7 @@ void TestEventLogDb::eviction_data()
     QTest::newRow("after a wrap 0, 1, 2 survive")
         << 55537 << 65534 << QVector<int>{55536, 65535, 0, 1, 2} << QVector<int>{}
         << QVector<qint64>{0, 1, 2, 55539, 65535} << QVector<qint64>{55536, 55537, 55538};
-    QTest::newRow("after a wrap an event outside the window goes first")
+    QTest::newRow("after a wrap a row outside the window goes first")
         << 55537 << 65534 << QVector<int>{55536, 65535, 0} << QVector<int>{30000} << QVector<qint64>{0, 55537, 65535}
         << QVector<qint64>{30000, 55536};
 }
@@ -363,18 +386,17 @@ void TestEventLogDb::eviction()
     QFETCH(int, fillFirst);
     QFETCH(int, fillLast);
     QFETCH(QVector<int>, live);
-    QFETCH(QVector<int>, historic);
+    QFETCH(QVector<int>, put);
     QFETCH(QVector<qint64>, kept);
     QFETCH(QVector<qint64>, dropped);
     fill(fillFirst, fillLast);
 
     for (int seqNo : live)
         QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(seqNo))));
-    for (int seqNo : historic)
-        QVERIFY(insertHistoric(makeEvent(EventLog::SeqNum_t(seqNo))));
+    putRows(put);
 
     QCOMPARE(rowCount(),
-             qMin<qint64>(EL_EventLogDBbase::MaxEvents, fillLast - fillFirst + 1 + live.size() + historic.size()));
+             qMin<qint64>(EL_EventLogDBbase::MaxEvents, fillLast - fillFirst + 1 + live.size() + put.size()));
     const QVector<qint64> stored = storedSeqNos();
     for (qint64 seqNo : kept)
         QVERIFY2(std::binary_search(stored.cbegin(), stored.cend(), seqNo), qPrintable(QString::number(seqNo)));
@@ -398,7 +420,7 @@ void TestEventLogDb::eviction_countsReplacedEventsOnce()
     // Cleared and pruned tables are counted afresh.
     QVERIFY(db()->clearTable(QStringLiteral("EventLog")));
     fill(1, EL_EventLogDBbase::MaxEvents - 1);
-    QVERIFY(insertHistoric(makeEvent(EventLog::SeqNum_t(EL_EventLogDBbase::MaxEvents))));
+    QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(EL_EventLogDBbase::MaxEvents))));
     QCOMPARE(rowCount(), EL_EventLogDBbase::MaxEvents);
     QCOMPARE(storedSeqNos().first(), 1);
 }
@@ -439,10 +461,11 @@ void TestEventLogDb::eviction_byAgeFromNewest()
 
 // Live events into a full log evict the oldest row as the table holds it,
 // whatever came between them: a wrap, a number sent again, a gap, a newest
-// number past older ones, a fire reset, a historic event, a row gone behind
-// the log's back. The steps: F the table filled from..to, A live at once, L
-// live held, R a fire reset, H historic, D deleted directly, C the held
-// events committed.
+// number past older ones, a fire reset, a copy of the log that runs, a row
+// gone behind the log's back. The steps: F the table filled from..to, A live
+// at once, L live held, R a fire reset, K a copy begun, H fetched by it
+// (stored only when it ends), D deleted directly, C the held events
+// committed.
 void TestEventLogDb::eviction_ofBurstsFollowsTheTable_data()
 {
     QTest::addColumn<QString>("steps");
@@ -459,8 +482,7 @@ void TestEventLogDb::eviction_ofBurstsFollowsTheTable_data()
     QTest::newRow("a newest number past older ones") << "F60000-65535 D60005 F0-4464 A4465 A60005 L4466 C"
                                                      << range(0, 4466) + range(60002, 60005) + range(60007, 65535);
     QTest::newRow("a fire reset in the burst") << "F1-10000 A10001 L10002 R10003 L10004 L10005 C" << range(6, 10005);
-    QTest::newRow("a historic event in the burst")
-        << "F1-10000 A10001 L10002 H20000 L10003 C" << range(5, 10003) + QVector<qint64>{20000};
+    QTest::newRow("a fetched event in the burst") << "F1-10000 A10001 K L10002 H20000 L10003 C" << range(4, 10003);
     QTest::newRow("a row deleted behind the log's back") << "F1-10000 A10001 D2 A10002 C" << range(4, 10002);
     // The window reads 0/0 before the first live event and after one
     // numbered 0: the event is the newest, and a full log makes room for it.
@@ -489,6 +511,9 @@ void TestEventLogDb::eviction_ofBurstsFollowsTheTable()
         case 'R':
             QVERIFY(insertHeld(fireReset(seqNo)));
             break;
+        case 'K':
+            db()->beginHistoricCopy();
+            break;
         case 'H':
             QVERIFY(insertHistoric(makeEvent(seqNo)));
             break;
@@ -508,19 +533,34 @@ void TestEventLogDb::restoral_marksOpenEventsOfItsPoint()
     QVERIFY(insertLive(makeEvent(1, EventLog::CategoryFault, 1, 1, 1)));
     QVERIFY(insertLive(makeEvent(2, EventLog::CategoryFire, 1, 1, 1)));
     QVERIFY(insertLive(makeEvent(3, EventLog::CategoryFault, 1, 1, 2)));
-    QVERIFY(insertHistoric(makeEvent(4, EventLog::CategoryFault, 2, 1, 1)));
+    QVERIFY(insertLive(makeEvent(4, EventLog::CategoryFault, 2, 1, 1)));
 
     QVERIFY(insertLive(restoral(5, EventLog::CategoryFault, EventLog::CategoryNone, 1)));
 
     QCOMPARE(EventFixtures::column(QStringLiteral("SELECT restoredEventStatus FROM EventLog ORDER BY seqNo")),
              (QVector<qint64>{1, 1, 0, 0, 1}));
+}
 
-    // A fetched restoral the window covers marks nothing; one beyond it came
-    // while the link was down and marks as it would have live.
-    QVERIFY(insertHistoric(restoral(0, EventLog::CategoryFault, EventLog::CategoryNone, 2)));
-    QCOMPARE(unrestoredCount(), 2);
-    QVERIFY(insertHistoric(restoral(6, EventLog::CategoryFault, EventLog::CategoryNone, 2)));
-    QCOMPARE(unrestoredCount(), 1);
+// A copy marks the events its restorals restore, in its own order, as they
+// would have been marked live. A point with a live event since the copy was
+// asked for keeps its events open: the copy cannot tell what the live event
+// restored, and an open event is never hidden.
+void TestEventLogDb::restoral_inACopyMarksWhatCameBefore()
+{
+    QVERIFY(insertLive(makeEvent(1, EventLog::CategoryFault, 1, 1, 1)));
+    db()->beginHistoricCopy();
+    QVERIFY(insertLive(makeEvent(8, EventLog::CategoryFault, 1, 1, 2)));
+    for (const EventData &event : {makeEvent(1, EventLog::CategoryFault, 1, 1, 1),
+                                   makeEvent(2, EventLog::CategoryFire, 1, 1, 1),
+                                   restoral(3, EventLog::CategoryFault, EventLog::CategoryNone, 1),
+                                   makeEvent(4, EventLog::CategoryFault, 1, 1, 1),
+                                   makeEvent(5, EventLog::CategoryFault, 1, 1, 2),
+                                   restoral(7, EventLog::CategoryFault, EventLog::CategoryNone, 2)})
+        QVERIFY(insertHistoric(event));
+    db()->endHistoricCopy();
+
+    QCOMPARE(EventFixtures::column(QStringLiteral("SELECT seqNo * 10 + restoredEventStatus FROM EventLog ORDER BY seqNo")),
+             (QVector<qint64>{11, 21, 31, 40, 50, 71, 80}));
 }
 
 void TestEventLogDb::liveSignals_data()
@@ -614,10 +654,9 @@ QVector<qint64> listedFires()
 
 } // namespace
 
-// A fetched event the window covers fills a gap of it: a fire counts among
-// the zones in fire. One beyond it happened while the link was down: it
-// moves the window as it would have live, a fire marks its zone and a reset
-// starts the window anew, but neither touches the indications, which the
+// A copy's events are stored once it is complete, and its order settles
+// the window: a reset it brings restarts it, the fires after it are listed
+// and their zones marked. None of it touches the indications, which the
 // controller's statuses set since.
 void TestEventLogDb::historicEvents_data()
 {
@@ -626,18 +665,21 @@ void TestEventLogDb::historicEvents_data()
     QTest::addColumn<QVector<qint64>>("fires");
     QTest::addColumn<int>("firstFireZone");
 
-    QTest::newRow("covered by the window") << QStringList{"live fault 10", "live fault 20", "historic fire 15 3"}
-                                           << "L10 B10 L10 L20" << QVector<qint64>{15} << 3;
+    QTest::newRow("a gap filled") << QStringList{"live fault 10", "live fault 20", "copy", "historic fault 10",
+                                                 "historic fire 15 3", "historic fault 20", "end"}
+                                  << "L10 B10 L10 L20" << QVector<qint64>{15} << 3;
     QTest::newRow("fire while the link was down")
-        << QStringList{"live fault 10", "historic fault 9", "historic fire 11 7"} << "L10 B10 L10 L11"
-        << QVector<qint64>{11} << 7;
+        << QStringList{"live fault 10", "copy", "historic fault 9-10", "historic fire 11 7", "end"}
+        << "L10 B10 L10 B9 L11" << QVector<qint64>{11} << 7;
     QTest::newRow("reset and fire while the link was down")
-        << QStringList{"live fire 10 3", "historic reset 11", "historic fire 12 7"} << "L10 B10 L10 B11 L11 L11 L12"
-        << QVector<qint64>{12} << 7;
-    // A fresh engine's fetch, in the controller's order.
+        << QStringList{"live fire 10 3", "copy", "historic fire 10 3", "historic reset 11", "historic fire 12 7", "end"}
+        << "L10 B10 L10 B11 L12 L12" << QVector<qint64>{12} << 7;
     QTest::newRow("whole log after a start")
-        << QStringList{"copy", "historic fire 1 3", "historic reset 2", "historic fire 3 7", "end"}
-        << "B1 L1 B2 L2 L2 L3" << QVector<qint64>{3} << 7;
+        << QStringList{"copy", "historic fire 1 3", "historic reset 2", "historic fire 3 7", "end"} << "L3 B2 L3"
+        << QVector<qint64>{3} << 7;
+    QTest::newRow("nothing before the copy's end")
+        << QStringList{"copy", "historic fire 1 3", "historic reset 2", "historic fire 3 7"} << ""
+        << QVector<qint64>{} << -1;
 }
 
 void TestEventLogDb::historicEvents()
@@ -660,57 +702,59 @@ void TestEventLogDb::historicEvents()
     QVERIFY(m_status.calls.isEmpty());
 }
 
-// A fetched event says where it stands in the controller's log, which runs
-// on through the wrap: one further back than the log keeps is not stored,
-// the numbers past the controller's newest are its oldest events, and the
-// newest number there is, the controller's or a live one sent since, is
-// what a full log counts back from. Nothing newer goes to make room for
-// something older. The steps: F the table filled from-to, A live, H
-// historic "number newest total", from a log of 'total' events up to
-// 'newest'.
+// A complete copy is the controller's whole log: it replaces the table,
+// but for the live events stored since it was asked for, which are newer,
+// and keeps its newest events, as many as the table holds. A cut one
+// stores nothing. The steps: F the table filled from..to, A live, K a copy
+// begun, H fetched from..to, E the copy ended complete, X cut.
 void TestEventLogDb::historicPlace_data()
 {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QVector<qint64>>("stored");
     QTest::addColumn<int>("latest");
 
-    QTest::newRow("further back than the log keeps")
-        << "A20000 H5000:20000:30000 H10001:20000:30000" << QVector<qint64>{10001, 20000} << 20000;
-    QTest::newRow("the oldest, numbered past the latest bound")
-        << "A100 H101:100:65500 H99:100:65500" << QVector<qint64>{99, 100} << 100;
-    QTest::newRow("logged while the link was down") << "A100 H150:200:201" << QVector<qint64>{100, 150} << 150;
-    QTest::newRow("older than a live event since, into a full log")
-        << "F60003-65535 F0-4465 A4466 H4467:4465:70001 H60002:4465:70001 H60003:4465:70001"
-        << range(0, 4466) + range(60003, 65535) << 4466;
-    QTest::newRow("the newest into a full log")
-        << "F1-10000 A10000 H10003:10005:20000 H1:10005:20000" << range(2, 10000) + QVector<qint64>{10003} << 10003;
+    QTest::newRow("rows outside the controller's log go") << "F1-300 A301 K H200-301 E" << range(200, 301) << 301;
+    QTest::newRow("live events since stay") << "F1-300 K H200-300 A400 A401 E" << range(200, 300) + range(400, 401)
+                                            << 401;
+    QTest::newRow("the newest as many as the table holds")
+        << "K H1-12000 E" << range(2001, 12000) << 12000;
+    QTest::newRow("through the wrap") << "K H60000-65535 H0-4463 E" << range(0, 4463) + range(60000, 65535) << 4463;
+    QTest::newRow("a cut copy stores nothing") << "F1-10 A11 K H1-200 X" << range(1, 11) << 11;
 }
 
 void TestEventLogDb::historicPlace()
 {
     QFETCH(QString, steps);
     for (const QString &step : steps.split(' ')) {
-        const QStringList numbers = step.mid(1).split(QRegularExpression(QStringLiteral("[-:]")));
-        const auto seqNo = EventLog::SeqNum_t(numbers.first().toInt());
-        if (step.startsWith('F')) {
-            fill(seqNo, numbers.last().toInt());
-        } else if (step.startsWith('A')) {
-            QVERIFY(insertLive(makeEvent(seqNo)));
-        } else {
-            EventData event = makeEvent(seqNo);
-            event.totalNoEvents = quint16(numbers.at(2).toInt());
-            event.eventPosTotal = quint16(event.totalNoEvents - 1 - EventLog::SeqNum_t(numbers.at(1).toInt() - seqNo));
-            QVERIFY2(insertHistoric(event), qPrintable(step));
+        const QStringList numbers = step.mid(1).split('-');
+        const int first = numbers.first().toInt();
+        switch (step.at(0).toLatin1()) {
+        case 'F':
+            fill(first, numbers.last().toInt());
+            break;
+        case 'A':
+            QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(first))));
+            break;
+        case 'K':
+            db()->beginHistoricCopy();
+            break;
+        case 'H':
+            for (int number = first; number <= numbers.last().toInt(); ++number)
+                QVERIFY(insertHistoric(makeEvent(EventLog::SeqNum_t(number))));
+            break;
+        default:
+            db()->endHistoricCopy(step == QLatin1String("E"));
         }
     }
     QTEST(storedSeqNos(), "stored");
     QTEST(int(db()->latestCurrSeqNo()), "latest");
 }
 
-// A fetched event under the number of a stored one: the same event again
-// leaves the stored row (and what the engine learnt of it since), an older
-// one from before the controller's numbers wrapped never displaces the
-// newer, and another event that is not older replaces the row.
+// A complete copy's event under the number of a stored one: the same event
+// again leaves the stored row (and what the engine learnt of it since);
+// another event replaces it, whatever its time, for the copy is the
+// controller's log as it stands: but for a live event stored since the copy
+// was asked for, which is newer than anything the copy brings.
 void TestEventLogDb::historicCopy_keepsTheNewerRow_data()
 {
     QTest::addColumn<int>("fetchedTimeShift");
@@ -720,24 +764,18 @@ void TestEventLogDb::historicCopy_keepsTheNewerRow_data()
 
     // node * 10000 + pointNum * 100 + restoredEventStatus
     QTest::newRow("the same event again") << 0 << 3 << LiveStore::BeforeTheCopy << QVector<qint64>{10301};
-    QTest::newRow("older, from before the wrap") << -3600 << 7 << LiveStore::BeforeTheCopy << QVector<qint64>{10301};
+    QTest::newRow("another, of an earlier time") << -3600 << 7 << LiveStore::BeforeTheCopy << QVector<qint64>{10700};
     QTest::newRow("another at the same time") << 0 << 7 << LiveStore::BeforeTheCopy << QVector<qint64>{10700};
-    QTest::newRow("newer than a row from before the wrap")
-        << 3600 << 7 << LiveStore::BeforeTheCopy << QVector<qint64>{10700};
-    // The copy brings the log as it was when asked for: its event under the
-    // number of one stored live since is older by a whole wrap, whatever
-    // its time says.
+    QTest::newRow("another, of a later time") << 3600 << 7 << LiveStore::BeforeTheCopy << QVector<qint64>{10700};
     QTest::newRow("another at the same time, live during the copy")
         << 0 << 7 << LiveStore::DuringTheCopy << QVector<qint64>{10301};
     QTest::newRow("a later time, live during the copy")
         << 3600 << 7 << LiveStore::DuringTheCopy << QVector<qint64>{10301};
     QTest::newRow("another at the same time, held during the copy")
         << 0 << 7 << LiveStore::HeldDuringTheCopy << QVector<qint64>{10301};
-    // A later copy brings the window's own event again before anything
-    // newer under its number: before it, another event of that number is
-    // from an earlier lap, whatever its time.
-    QTest::newRow("a later time, live during a copy that ended")
-        << 3600 << 7 << LiveStore::DuringAnEndedCopy << QVector<qint64>{10301};
+    // Live during a copy that ended: the next copy is the log as it stands.
+    QTest::newRow("another, live during a copy that ended")
+        << 3600 << 7 << LiveStore::DuringAnEndedCopy << QVector<qint64>{10700};
 }
 
 void TestEventLogDb::historicCopy_keepsTheNewerRow()
@@ -761,10 +799,10 @@ void TestEventLogDb::historicCopy_keepsTheNewerRow()
 
     EventData fetched = makeEvent(42, category, 1, 1, quint8(fetchedPoint));
     fetched.timeAndDate = quint32(qint64(fetched.timeAndDate) + fetchedTimeShift);
-    // From a log longer than the numbers: a total of 0 at a place past the
-    // first is a whole number of laps.
-    fetched.eventPosTotal = 5;
+    if (live == LiveStore::BeforeTheCopy)
+        db()->beginHistoricCopy();
     QVERIFY(insertHistoric(fetched));
+    db()->endHistoricCopy();
 
     QCOMPARE(rowCount(), 1);
     QTEST(EventFixtures::column(
@@ -772,70 +810,23 @@ void TestEventLogDb::historicCopy_keepsTheNewerRow()
           "stored");
 }
 
-// A copy of a log longer than the numbers brings, before the window's lap,
-// events under the window's numbers and under those it will reach: they
-// stay out of it. Once the window's oldest or newest event has come again,
-// the copy is in the window's lap: a fire in a gap of the window is listed,
-// and one past it moves it. A later panel time alone proves nothing: a
-// standing event reported again after a reset keeps its first time. The
-// window: the reset 100, then faults 101 to 110 but 105. Fetched:
-// "<kind> <seqNo> <seconds>", the seconds counted as the fixtures count them
-// (event n at second n).
-void TestEventLogDb::historicCopy_earlierLapStaysOutOfTheWindow_data()
+// Live events of a read still held when the copy ends came since it was
+// asked for: they are stored first, and the copy does not replace them.
+void TestEventLogDb::historicCopy_endStoresTheHeldLiveEventsFirst()
 {
-    QTest::addColumn<QStringList>("fetched");
-    QTest::addColumn<QVector<qint64>>("fires");
-    QTest::addColumn<int>("latest");
-
-    QTest::newRow("an earlier lap's fire in a gap") << QStringList{"fire 105 -90000"} << QVector<qint64>{} << 110;
-    QTest::newRow("an earlier lap's fire past the latest")
-        << QStringList{"fire 115 -90000"} << QVector<qint64>{} << 110;
-    QTest::newRow("an earlier lap's fire of a later time") << QStringList{"fire 105 200"} << QVector<qint64>{} << 110;
-    QTest::newRow("the gap's fire after the oldest event")
-        << QStringList{"reset 100 100", "fire 105 105"} << QVector<qint64>{105} << 110;
-    QTest::newRow("a fire after the newest event")
-        << QStringList{"fault 110 110", "fire 111 111"} << QVector<qint64>{111} << 111;
-    QTest::newRow("an earlier lap, then the window's")
-        << QStringList{"fire 111 -90000", "fire 105 -90000", "reset 100 100", "fault 105 105", "fire 111 111"}
-        << QVector<qint64>{111} << 111;
-}
-
-void TestEventLogDb::historicCopy_earlierLapStaysOutOfTheWindow()
-{
-    QFETCH(QStringList, fetched);
-    QFETCH(QVector<qint64>, fires);
-    constexpr quint8 FireZone = 7;
-    QVERIFY(insertLive(fireReset(100)));
-    for (int seqNo = 101; seqNo <= 110; ++seqNo) {
-        // The log's 65,536th event is the last: its total reads 0.
-        EventData event = makeEvent(EventLog::SeqNum_t(seqNo));
-        event.totalNoEvents = quint16(seqNo + 65426);
-        event.eventPosTotal = quint16(event.totalNoEvents - 1);
-        if (seqNo != 105)
-            QVERIFY(insertLive(event));
-    }
-    QVERIFY(db()->isLogLongerThanNumbers());
     db()->beginHistoricCopy();
-    QSignalSpy firesChanged(db(), &EL_EventLogDBbase::updatedFires);
-    for (const QString &step : fetched) {
-        const QStringList words = step.split(QLatin1Char(' '));
-        const auto seqNo = EventLog::SeqNum_t(words.at(1).toUInt());
-        EventData event = fireReset(seqNo);
-        if (words.at(0) == QLatin1String("fire"))
-            event = makeEvent(seqNo, EventLog::CategoryFire, 1, FireZone);
-        else if (words.at(0) == QLatin1String("fault"))
-            event = makeEvent(seqNo);
-        event.timeAndDate = quint32(900000000 + words.at(2).toInt());
-        QVERIFY2(insertHistoric(event), qPrintable(step));
-    }
+    QVERIFY(insertHistoric(makeEvent(1)));
+    QVERIFY(insertHistoric(makeEvent(2, EventLog::CategoryFault, 1, 1, 7)));
+    QVERIFY(insertHeld(makeEvent(2)));
+    QVERIFY(insertHeld(makeEvent(3)));
+
     db()->endHistoricCopy();
 
-    QCOMPARE(listedFires(), fires);
-    QTEST(int(db()->latestCurrSeqNo()), "latest");
-    QCOMPARE(db()->firstFireZone().set, !fires.isEmpty());
-    if (!fires.isEmpty())
-        QCOMPARE(db()->firstFireZone().zone(), FireZone);
-    QCOMPARE(firesChanged.isEmpty(), fires.isEmpty());
+    QVERIFY(!db()->holdsEvents());
+    QCOMPARE(storedSeqNos(), (QVector<qint64>{1, 2, 3}));
+    QCOMPARE(EventFixtures::column(QStringLiteral("SELECT pointNum FROM EventLog WHERE seqNo = 2")),
+             QVector<qint64>{1});
+    QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(3));
 }
 
 namespace {
@@ -865,13 +856,10 @@ QString runOrderStep(const QString &step)
 } // namespace
 
 // A copy brings the controller's log in its order: every event after
-// another is newer, whatever the numbers. A reset it brings behind the
-// window's live events still restarts the window; a fire missed under the
-// window's numbers is the window's own unless the log is longer than the
-// numbers; and a copy that opens the window lists none of its fires until
-// it has ended and told where the last reset lies. The log's place
-// "log=<position>/<total>" is that of a controller whose 10,301 events never
-// passed the numbers.
+// another is newer, whatever the numbers. Once complete, a reset it brings
+// behind the window's live events restarts the window; a fire missed under
+// the window's numbers is listed, one of an earlier lap is not; and no copy
+// changes what is listed before it has ended.
 void TestEventLogDb::historicCopy_inTheControllersOrder_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -887,7 +875,7 @@ void TestEventLogDb::historicCopy_inTheControllersOrder_data()
                                                                       "fetched reset 100",
                                                                       "fetched fire 101 2",
                                                                       "fetched reset 102",
-                                                                      "listed 103",
+                                                                      "listed 101,103",
                                                                       "fetched fire 103 3",
                                                                       "end"}
                                                        << QVector<qint64>{103} << 102 << 3;
@@ -903,7 +891,7 @@ void TestEventLogDb::historicCopy_inTheControllersOrder_data()
                        "fetched fire 5000 4 log=5000/10301",
                        "fetched fault 10200-10300 1 log=10200/10301",
                        "end"}
-        << QVector<qint64>{5000} << 301 << 4;
+        << QVector<qint64>{5000} << 100 << 4;
     QTest::newRow("an earlier lap's fire under the window's cut numbers")
         << QStringList{"live reset 100 1 log=65534/65535",
                        "live fault 10200-10300 1 log=0/1",
@@ -912,7 +900,7 @@ void TestEventLogDb::historicCopy_inTheControllersOrder_data()
                        "fetched reset 100 1 log=100/10301",
                        "fetched fault 10200-10300 1 log=10200/10301",
                        "end"}
-        << QVector<qint64>{} << 301 << 0;
+        << QVector<qint64>{} << 100 << 0;
     QTest::newRow("a fresh engine's copy of a log longer than the numbers") << QStringList{"copy",
                                                                                            "fetched fire 0 1 lap",
                                                                                            "fetched fault 1 1 lap",
@@ -934,7 +922,7 @@ void TestEventLogDb::historicCopy_inTheControllersOrder_data()
                                                                                         "end"}
                                                                          << QVector<qint64>{13, 14} << 12 << 3;
     QTest::newRow("a fresh engine's copy cut short")
-        << QStringList{"copy", "fetched fire 5 2", "cut", "listed -", "live fire 7 3"} << QVector<qint64>{7} << 5 << 3;
+        << QStringList{"copy", "fetched fire 5 2", "cut", "listed -", "live fire 7 3"} << QVector<qint64>{7} << 7 << 3;
     QTest::newRow("a live fire during a fresh engine's copy")
         << QStringList{"copy", "fetched fire 5 2", "live fire 9 3", "listed 9", "fetched reset 6", "fetched fault 7",
                        "end"}
@@ -971,10 +959,11 @@ void TestEventLogDb::firesWindow_data()
                                    << QVector<qint64>{12};
     QTest::newRow("reset newest") << QStringList{"live fire 10", "live reset 11"} << QVector<qint64>{};
     QTest::newRow("wrapped after a reset")
-        << QStringList{"historic fire 40", "live reset 65530", "live fire 65533", "live fault 0", "live fire 1"}
+        << QStringList{"copy", "historic fire 40", "end", "live reset 65530", "live fire 65533", "live fault 0",
+                       "live fire 1"}
         << QVector<qint64>{65533, 1};
     QTest::newRow("wrapped, first live event a fire")
-        << QStringList{"historic fault 3", "live fire 65535", "live fault 0", "live fire 1"}
+        << QStringList{"copy", "historic fault 3", "end", "live fire 65535", "live fault 0", "live fire 1"}
         << QVector<qint64>{65535, 1};
 }
 
@@ -1135,7 +1124,7 @@ void TestEventLogDb::fireReset_needsCompleteLog()
         QCOMPARE(db()->fireResetSeqNo(), EventLog::SeqNum_t(700));
         QCOMPARE(unrestoredCount(), 1);
     } else {
-        QCOMPARE(signalLog.bounds(), QStringLiteral("B0 L0 L700 B700 L700"));
+        QCOMPARE(signalLog.bounds(), QStringLiteral("B700 L700 L700"));
         // The screens read their fires again, as after an accepted reset.
         QCOMPARE(signalLog.categories(), (QStringList{"stale", "resync", "fires", "faults", "warnings", "disablements",
                                                       "outstanding", "logUpdated"}));
@@ -1183,8 +1172,14 @@ void TestEventLogDb::fireReset_afterARefusedOneIsStillChecked()
     QCOMPARE(db()->fireResetSeqNo(), EventLog::SeqNum_t(0));
     QCOMPARE(m_status.calls.size(), 1);
 
-    // With the missing event there, the next reset is accepted.
-    QVERIFY(insertHistoric(makeEvent(801)));
+    // Once a complete copy has brought the missing events, the window starts
+    // at the copy's last reset and the next reset is accepted.
+    db()->beginHistoricCopy();
+    for (int seqNo = 200; seqNo <= 801; ++seqNo)
+        QVERIFY(insertHistoric(seqNo % 100 == 0 ? fireReset(EventLog::SeqNum_t(seqNo))
+                                                : makeEvent(EventLog::SeqNum_t(seqNo))));
+    db()->endHistoricCopy();
+    QCOMPARE(db()->fireResetSeqNo(), EventLog::SeqNum_t(800));
     for (int seqNo = 802; seqNo < 900; ++seqNo)
         QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(seqNo))));
     QVERIFY(insertLive(fireReset(900)));
@@ -1219,8 +1214,7 @@ void TestEventLogDb::prune()
     QFETCH(int, position);
     QFETCH(int, total);
     QFETCH(QVector<int>, stored);
-    for (int number : stored)
-        QVERIFY(insertHistoric(makeEvent(EventLog::SeqNum_t(number))));
+    putRows(stored);
 
     db()->pruneSeqNoRange(EventLog::SeqNum_t(seqNo), position, total);
 
@@ -1229,18 +1223,18 @@ void TestEventLogDb::prune()
 
 // The first live event after a reconnection prunes what lies outside the
 // controller's log, which its total and position give modulo 65536: of a
-// log longer than the numbers they cannot say where it starts, and the
-// window's events stay. The window: the reset 60001 and the fire 60002,
-// then a live fault 465, the log's last event. A total that went down over
-// another start of the log is a log cleared while the link was down.
+// log longer than the numbers they cannot say where it starts, and of one
+// cleared while the link was down the window's fires may still stand. The
+// window's rows stay until the copy the event launches replaces the table.
+// The window: the reset 60001 and the fire 60002, from a log of 'totalBefore'
+// events, then rows 0, 1 and 30000, a live fault 465 and the pruning event
+// 466, the last of a log of 467.
 void TestEventLogDb::prune_keepsTheWindowOfALogLongerThanTheNumbers_data()
 {
     QTest::addColumn<int>("totalBefore");
-    QTest::addColumn<QVector<qint64>>("kept");
 
-    QTest::newRow("the log passed the numbers") << 60003 << QVector<qint64>{0, 1, 465, 466, 60001, 60002};
-    QTest::newRow("a log that never did") << 10 << QVector<qint64>{0, 1, 465, 466};
-    QTest::newRow("a log cleared while the link was down") << 60010 << QVector<qint64>{0, 1, 465, 466};
+    QTest::newRow("the log passed the numbers") << 60003;
+    QTest::newRow("a log cleared while the link was down") << 60010;
 }
 
 void TestEventLogDb::prune_keepsTheWindowOfALogLongerThanTheNumbers()
@@ -1253,14 +1247,20 @@ void TestEventLogDb::prune_keepsTheWindowOfALogLongerThanTheNumbers()
         event.eventPosTotal = quint16(totalBefore - 1 - (60002 - number));
         QVERIFY(insertLive(event));
     }
-    for (int number : {0, 1, 30000})
-        QVERIFY(insertHistoric(makeEvent(EventLog::SeqNum_t(number))));
+    putRows({0, 1, 30000});
+
+    db()->pruneSeqNoRange(465, 465, 466);
     QVERIFY(insertLive(makeEvent(465)));
 
-    db()->pruneSeqNoRange(466, 466, 467);
-    QVERIFY(insertLive(makeEvent(466)));
+    QCOMPARE(storedSeqNos(), (QVector<qint64>{0, 1, 465, 60001, 60002}));
+    QCOMPARE(listedFires(), QVector<qint64>{60002});
 
-    QTEST(storedSeqNos(), "kept");
+    db()->beginHistoricCopy();
+    for (int number = 0; number <= 465; ++number)
+        QVERIFY(insertHistoric(makeEvent(EventLog::SeqNum_t(number))));
+    db()->endHistoricCopy();
+    QCOMPARE(storedSeqNos(), range(0, 465));
+    QCOMPARE(listedFires(), QVector<qint64>{});
 }
 
 void TestEventLogDb::execStatement_bindsValues()
@@ -1419,7 +1419,7 @@ void TestEventLogDb::held_sameAsAtOnce()
 }
 
 // A commit refused stores none of the held events, tells no listener of
-// them, puts the window back and tells each waiter.
+// them, leaves the window where it was and tells each waiter.
 void TestEventLogDb::held_refusedCommitStoresNone()
 {
     QVERIFY(insertLive(makeEvent(12)));
@@ -1429,7 +1429,8 @@ void TestEventLogDb::held_refusedCommitStoresNone()
     MessageCapture capture;
 
     holdEach({13, 14}, waiter);
-    QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(14));
+    // Held events move the window only once they are stored.
+    QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(12));
 
     QVERIFY(!db()->commitHeld());
 
@@ -1607,7 +1608,7 @@ void TestEventLogDb::held_otherWritesCommitFirst_data()
     QTest::newRow("statement") << 0;
     QTest::newRow("table cleared") << 1;
     QTest::newRow("prune") << 2;
-    QTest::newRow("historic event") << 3;
+    QTest::newRow("a copy ended") << 3;
     QTest::newRow("live event at once") << 4;
     QTest::newRow("close") << 5;
 }
@@ -1619,7 +1620,7 @@ void TestEventLogDb::held_otherWritesCommitFirst()
         [] { QVERIFY(db()->execStatement(QStringLiteral("UPDATE EventLog SET acceptStatus = 1"))); },
         [] { QVERIFY(db()->clearTable(QStringLiteral("EventLog"))); },
         [] { db()->pruneSeqNoRange(13, 1, 10); },
-        [] { QVERIFY(insertHistoric(makeEvent(20))); },
+        [] { QVERIFY(storeCopyOf({makeEvent(20)})); },
         [] { QVERIFY(insertLive(makeEvent(14))); },
         [] { db()->close(); },
     };

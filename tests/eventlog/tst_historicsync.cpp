@@ -6,6 +6,7 @@
 #include "core/SC_WarningSummary.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/HistoricAckType.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
 #include "eventlog/HistoricEventsSynchronizerFSM/MyEvent.h"
 
@@ -65,6 +66,9 @@ private slots:
 private:
     void launchAndAdvance();
     void registerAs(quint16 id);
+    // The controller says it sent its whole log and confirms the
+    // de-registration: the copy is complete.
+    void completeRun(quint16 id);
 
     FakeClock m_clock;
     std::unique_ptr<FakeHistoricLogClient> m_client;
@@ -102,6 +106,13 @@ void TestHistoricSync::registerAs(quint16 id)
     m_client->answer(id, 0);
     QCOMPARE(m_sync->stateName(), QStringLiteral("RegisteredState"));
     m_client->calls.clear();
+}
+
+void TestHistoricSync::completeRun(quint16 id)
+{
+    m_client->answer(id, EventLog::TransferComplete);
+    m_client->answer(id, EventLog::DeRegistrationConfirmed);
+    QCOMPARE(m_sync->stateName(), QStringLiteral("FinishedState"));
 }
 
 void TestHistoricSync::startsIdle()
@@ -266,8 +277,11 @@ void TestHistoricSync::data_storedAsHistoricAndAcknowledged()
 
     QCOMPARE(m_sync->stateName(), QStringLiteral("RegisteredState"));
     QTEST(m_client->calls, "calls");
+    // Held until the copy is complete, then stored; with no live event
+    // yet, the fetched ones open the window.
+    QVERIFY(EventFixtures::storedSeqNos().isEmpty());
+    completeRun(clientId);
     QCOMPARE(EventFixtures::storedSeqNos(), (QVector<qint64>{40, 41}));
-    // With no live event yet, the fetched ones open the window.
     QCOMPARE(EL_EventLogDBbase::instance()->latestCurrSeqNo(), EventLog::SeqNum_t(41));
 }
 
@@ -332,6 +346,7 @@ void TestHistoricSync::registered_packetEvery50sKeepsItOpen()
     }
 
     QCOMPARE(m_sync->stateName(), QStringLiteral("RegisteredState"));
+    completeRun(clientId);
     QCOMPARE(EventFixtures::rowCount(), 5);
 }
 
@@ -380,6 +395,7 @@ void TestHistoricSync::registered_ignoresOtherAcks()
     QVERIFY(m_client->calls.isEmpty());
     // Still this client's data.
     m_client->sendHistoric(clientId, 40);
+    completeRun(clientId);
     QCOMPARE(EventFixtures::rowCount(), 1);
 }
 
@@ -509,6 +525,7 @@ void TestHistoricSync::disconnect_thenLaunchRunsAgain()
     m_client->answer(clientId + 1, 0);
     QCOMPARE(m_sync->stateName(), QStringLiteral("RegisteredState"));
     m_client->sendHistoric(clientId + 1, 40);
+    completeRun(clientId + 1);
     QCOMPARE(EventFixtures::rowCount(), 1);
 }
 
@@ -543,9 +560,11 @@ void TestHistoricSync::refusedFireReset_acceptedOnceTheRunFillsTheGap_data()
     QTest::newRow("a fire after the reset") << true;
 }
 
-// A reset refused because events 201..250 were missing is looked at again
-// when the run that fetched them ends. A fire that came after the reset
-// stays shown: its indications are not cleared and its zone is the first.
+// A reset refused because events 201..250 were missing is taken once the
+// run that fetched the whole log ends: the events before it are restored.
+// It is a reset of the past: the controller's statuses since tell the
+// indications and the fire state, so neither is reset. A fire that came
+// after the reset stays shown and its zone is the first.
 void TestHistoricSync::refusedFireReset_acceptedOnceTheRunFillsTheGap()
 {
     QFETCH(bool, laterFire);
@@ -571,22 +590,26 @@ void TestHistoricSync::refusedFireReset_acceptedOnceTheRunFillsTheGap()
     m_clock.advance(startDelay);
     QTRY_COMPARE(m_sync->stateName(), QStringLiteral("RegisteringState"));
     m_client->answer(clientId, 0);
-    for (int seqNo = 201; seqNo <= 250; ++seqNo)
-        m_client->sendHistoric(clientId, EventLog::SeqNum_t(seqNo));
+    for (int seqNo = 200; seqNo <= (laterFire ? 701 : 700); ++seqNo) {
+        const auto number = EventLog::SeqNum_t(seqNo);
+        m_client->sendHistoric(clientId, seqNo % 500 == 200 ? EventFixtures::fireReset(number)
+                                         : seqNo == 650 || seqNo == 701
+                                             ? makeEvent(number, EventLog::CategoryFire, 1, seqNo == 701 ? 3 : 9)
+                                             : makeEvent(number, EventLog::CategoryFault, 1, 9));
+    }
     m_client->answer(clientId, 12);
     QVERIFY(resets.isEmpty());
 
     m_client->answer(clientId, 2);
 
     QCOMPARE(m_sync->stateName(), QStringLiteral("FinishedState"));
-    QCOMPARE(resets.count(), 1);
-    QCOMPARE(resets.at(0).at(0).value<EventLog::SeqNum_t>(), EventLog::SeqNum_t(700));
+    QVERIFY(resets.isEmpty());
     QCOMPARE(db->fireResetSeqNo(), EventLog::SeqNum_t(700));
     // Everything before the reset is restored; the reset and what followed
     // it stay open.
     QCOMPARE(EventFixtures::column(QStringLiteral("SELECT seqNo FROM EventLog WHERE restoredEventStatus = 0")),
              laterFire ? (QVector<qint64>{700, 701}) : QVector<qint64>{700});
-    QCOMPARE(status.calls, laterFire ? (QList<QPair<quint32, quint32>>{}) : (QList<QPair<quint32, quint32>>{{0, 0}}));
+    QVERIFY(status.calls.isEmpty());
     QCOMPARE(db->firstFireZone().set, laterFire);
     if (laterFire)
         QCOMPARE(db->firstFireZone().key, quint16(1 << 8 | 3));

@@ -208,7 +208,8 @@ private slots:
     void fireGoesAheadOfTheHistoricDataWaiting_data();
     void fireGoesAheadOfTheHistoricDataWaiting();
     void endOfTransferFollowsTheHistoricDataBeforeIt();
-    void clearEventLogAndRequestReSync();
+    void replacedSynchronizerStarts_data();
+    void replacedSynchronizerStarts();
 
     void acceptedEvents_data();
     void acceptedEvents();
@@ -655,13 +656,9 @@ void tst_EventLogClient::refusedEventOfAReadLeavesTheOthers()
 // it is gone before the event is stored, and the synchroniser starts.
 void tst_EventLogClient::firstLiveEventPrunesAndLaunches()
 {
-    for (quint16 seqNo : {50, 120, 250}) {
-        WireEvent old = liveEvent(seqNo);
-        old.clientID = 9;
-        const auto buffer = QSharedPointer<SC_PacketBuffer>::create(old.packet());
-        const SC_EventLogDataPacket data(buffer);
-        QVERIFY(EL_EventLogDBbase::instance()->insertData(&data.record(), false));
-    }
+    for (int seqNo : {50, 120, 250})
+        QVERIFY(EL_EventLogDBbase::instance()->execStatement(
+            QStringLiteral("INSERT INTO EventLog (seqNo, packedKey, eventCat) VALUES (?, 9, 4)"), {seqNo}));
     WireEvent event = liveEvent(150);
     event.eventPosTotal = 50;
     event.totalNoEvents = 100;
@@ -685,12 +682,15 @@ void tst_EventLogClient::disconnectionMakesTheNextEventPruneAgain()
     client()->LinkStatus(false, 2);
     QVERIFY(eventLog()->isReSyncPending());
 
-    // The controller's log now holds 10 to 19 only.
+    // The controller's log now holds 10 to 19 only: the window's events stay
+    // until the copy the event launches replaces the table.
+    QVERIFY(EL_EventLogDBbase::instance()->execStatement(
+        QStringLiteral("INSERT INTO EventLog (seqNo, packedKey, eventCat) VALUES (40, 9, 4)")));
     WireEvent event = liveEvent(15);
     event.eventPosTotal = 5;
     event.totalNoEvents = 10;
     receive(event.packet());
-    QCOMPARE(storedSeqNos(), QVector<qint64>{15});
+    QCOMPARE(storedSeqNos(), (QVector<qint64>{1, 2, 15}));
     QVERIFY(!eventLog()->isReSyncPending());
 }
 
@@ -789,31 +789,33 @@ void tst_EventLogClient::registrationSequence()
     QCOMPARE(eventLog()->historicClientId(), quint16(0x55));
     QCOMPARE(sentBytes(*m_sent), QByteArrayList{withLength(replyHeader(0x01) + hex("0055 0000 00 01"))});
 
-    for (quint16 seqNo : {28, 29}) {
+    // The controller's log: 28 and 29, then the live event 30.
+    for (quint16 seqNo : {28, 29, 30}) {
         WireEvent historic = liveEvent(seqNo);
         historic.clientID = 0x55;
         receive(historic.packet());
     }
-    QTRY_COMPARE(storedSeqNos(), (QVector<qint64>{28, 29, 30}));
-    QCOMPARE(sentBytes(*m_sent).mid(1), (QByteArrayList{dataAck(0x55, 28, 0), dataAck(0x55, 29, 0)}));
+    QTRY_COMPARE(sentBytes(*m_sent).mid(1),
+                 (QByteArrayList{dataAck(0x55, 28, 0), dataAck(0x55, 29, 0), dataAck(0x55, 30, 0)}));
+    // The copy is stored once it is complete.
+    QCOMPARE(storedSeqNos(), QVector<qint64>{30});
 
     receive(controllerAck(0x55, 12));
     QCOMPARE(sentBytes(*m_sent).last(), hex("00000010 00 00 8f 0000 01 0000 01 00 0055"));
     QVERIFY(!eventLog()->isHistoricClientRegistered());
     receive(controllerAck(0x55, SC_EventLogAckPacket::DeRegistrationConfirmed));
     QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(storedSeqNos(), (QVector<qint64>{28, 29, 30}));
     // Each answer was one the run waited for.
     QVERIFY(!m_messages->contains(QStringLiteral("Bad EventLog Ack")));
 }
 
-// A re-fetch of the controller's log is stored a slice at a time: a fire
+// A re-fetch of the controller's log is taken a slice at a time: a fire
 // that the link hands over while its data waits is stored and shown before
-// the next historic event, and the log ends as it would have without the
-// fire going first, every event acknowledged once, each kind in the order
-// it came. A waiting event numbered as the fire (from before the
-// controller's numbers wrapped) never takes the fire's place, nor do the
-// waiting events from before the wrap whose numbers the fire's window now
-// covers, or will reach, land in it.
+// the next historic event, every event acknowledged once, each kind in the
+// order it came. The copy's events wait for its end; once it is complete,
+// its event numbered as the fire (from before the controller's numbers
+// wrapped) never takes the live fire's place.
 void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting_data()
 {
     QTest::addColumn<int>("fireSeqNo");
@@ -855,13 +857,10 @@ void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
     client()->ReceivedPackets(historicRead(0x55, Historic));
     QStringList expected;
     QByteArrayList acks;
-    QVector<qint64> stored;
     for (int seqNo = 1; seqNo <= Historic; ++seqNo) {
         if (seqNo != fireSeqNo)
             expected << QStringLiteral("historic %1").arg(seqNo);
         acks << dataAck(0x55, quint16(seqNo), sc_LkEventLog::HistoricDataStatus);
-        if (fireSeqNo > Historic || seqNo <= FireAfter || seqNo == fireSeqNo)
-            stored << seqNo;
         if (seqNo == FireAfter) {
             expected << QStringLiteral("fire stored") << QStringLiteral("fire shown");
             acks << dataAck(1, quint16(fireSeqNo), sc_LkEventLog::LiveDataStatus);
@@ -871,12 +870,15 @@ void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
 
     QCOMPARE(order, expected);
     QCOMPARE(sentBytes(*m_sent), acks);
-    stored << 5000;
-    if (fireSeqNo > Historic)
-        stored << fireSeqNo;
-    QCOMPARE(storedSeqNos(), stored);
+    QCOMPARE(storedSeqNos(), (QVector<qint64>{qMin(fireSeqNo, 5000), qMax(fireSeqNo, 5000)}));
     QCOMPARE(storedValue("eventCat", fireSeqNo), qint64(EventLog::CategoryFire));
     QCOMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("RegisteredState"));
+
+    receive(controllerAck(0x55, SC_EventLogAckPacket::TransferComplete));
+    receive(controllerAck(0x55, SC_EventLogAckPacket::DeRegistrationConfirmed));
+    QTRY_COMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("FinishedState"));
+    QVERIFY(storedSeqNos().contains(fireSeqNo));
+    QCOMPARE(storedValue("eventCat", fireSeqNo), qint64(EventLog::CategoryFire));
 }
 
 // A controller that wants no acknowledgements ends the transfer right after
@@ -892,13 +894,30 @@ void tst_EventLogClient::endOfTransferFollowsTheHistoricDataBeforeIt()
 
     client()->ReceivedPackets(read);
     QTRY_COMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("DeRegisteringState"));
-
-    QCOMPARE(storedSeqNos().size(), Historic + 1);
     QCOMPARE(sentBytes(*m_sent), QByteArrayList{hex("00000010 00 00 8f 0000 01 0000 01 00 0055")});
+
+    // Complete, the copy is the controller's log: these 200 events.
+    receive(controllerAck(0x55, SC_EventLogAckPacket::DeRegistrationConfirmed));
+    QCOMPARE(storedSeqNos().size(), Historic);
 }
 
-void tst_EventLogClient::clearEventLogAndRequestReSync()
+void tst_EventLogClient::replacedSynchronizerStarts_data()
 {
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<int>("startsAfterMs");
+    QTest::newRow("the controller's clear of the log") << true << 0;
+    QTest::newRow("a restart of the historic log") << false << HistoricEventsSynchronizer::StartDelayMs;
+}
+
+// A running fetch is de-registered and a new one launched. A clear of the
+// log asks the controller for its events again, and its fetch registers at
+// once, after that request; a restart fetches after the usual delay. Either
+// way the log keeps its events until a complete copy replaces them: the
+// screens keep naming the fires that stand.
+void tst_EventLogClient::replacedSynchronizerStarts()
+{
+    QFETCH(bool, clear);
+    QFETCH(int, startsAfterMs);
     enableAcks();
     receive(liveEvent(1).packet());
     HistoricEventsSynchronizer *first = HistoricEventsSynchronizer::instance();
@@ -907,16 +926,35 @@ void tst_EventLogClient::clearEventLogAndRequestReSync()
     receive(controllerAck(0x55, SC_EventLogAckPacket::RegistrationAccepted));
     m_sent->clear();
 
-    client()->clearEventLogAndRequestReSync();
+    if (clear)
+        client()->clearEventLogAndRequestReSync();
+    else
+        client()->restartHistoricLog();
 
-    QCOMPARE(sentBytes(*m_sent), (QByteArrayList{hex("00000010 00 00 8f 0000 01 0000 01 00 0055"),
-                                                 hex("00000014 00 00 92 0000 01 0000 94 00 ffff 0000 02 0e")}));
-    QVERIFY(storedSeqNos().isEmpty());
-    QVERIFY(!client()->isEventAckEnabled());
+    const QByteArray deRegistration = hex("00000010 00 00 8f 0000 01 0000 01 00 0055");
+    const QByteArray reSyncRequest = hex("00000014 00 00 92 0000 01 0000 94 00 ffff 0000 02 0e");
+    QByteArrayList sent{deRegistration};
+    if (clear)
+        sent << reSyncRequest;
+    QCOMPARE(sentBytes(*m_sent), sent);
+    QCOMPARE(storedSeqNos(), QVector<qint64>{1});
+    QCOMPARE(client()->isEventAckEnabled(), !clear);
     HistoricEventsSynchronizer *second = HistoricEventsSynchronizer::instance();
-    QTRY_COMPARE(second->stateName(), QStringLiteral("IdleState"));
-    m_clock->advance(HistoricEventsSynchronizer::StartDelayMs);
+    QCoreApplication::sendPostedEvents();
+    if (startsAfterMs > 0) {
+        m_clock->advance(startsAfterMs - 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(second->stateName(), QStringLiteral("IdleState"));
+        QCOMPARE(sentBytes(*m_sent), sent);
+    }
+
+    // The delay's last millisecond; a run that starts at once waits for no
+    // time at all.
+    m_clock->advance(qMin(startsAfterMs, 1));
+
     QTRY_COMPARE(second->stateName(), QStringLiteral("RegisteringState"));
+    QCOMPARE(sentBytes(*m_sent).size(), sent.size() + 1);
+    QCOMPARE(quint8(sentBytes(*m_sent).constLast().at(6)), quint8(142));
 }
 
 void tst_EventLogClient::acceptedEvents_data()

@@ -1,0 +1,360 @@
+#include "eventlog/LogWindow.h"
+
+#include <QtTest>
+
+using EventLog::FireZoneMarks;
+using EventLog::LogWindow;
+using EventLog::SeqNum_t;
+using EventLog::WindowEvent;
+
+namespace {
+
+constexpr quint8 ThisPanel = 1;
+constexpr quint32 Now = 900000000;
+// An event of an earlier lap of a log longer than the numbers: another
+// event under the same number, logged a whole lap before.
+constexpr quint32 LapBefore = 100000;
+
+QString describe(const LogWindow::Changes &changes)
+{
+    QStringList texts;
+    for (const LogWindow::Change &change : changes)
+        texts << QStringLiteral("%1%2").arg(change.bound == LogWindow::Bound::Oldest ? 'B' : 'L').arg(change.value);
+    return texts.join(' ');
+}
+
+QString describe(const FireZoneMarks::Mark &mark)
+{
+    return mark.set ? QStringLiteral("%1/%2").arg(mark.panel()).arg(mark.zone()) : QStringLiteral("-");
+}
+
+QString describe(const QVector<WindowEvent> &fires)
+{
+    QStringList numbers;
+    for (const WindowEvent &fire : fires)
+        numbers << QString::number(fire.seqNo);
+    return numbers.isEmpty() ? QStringLiteral("-") : numbers.join(',');
+}
+
+// The numbers of "N" or "N-M", through the wrap when M is below N.
+QVector<SeqNum_t> numbersOf(const QString &text)
+{
+    const QStringList ends = text.split('-');
+    const int first = ends.first().toInt();
+    const int last = ends.last().toInt();
+    QVector<SeqNum_t> numbers;
+    for (int seqNo = first;; ++seqNo) {
+        numbers << SeqNum_t(seqNo);
+        if (SeqNum_t(seqNo) == SeqNum_t(last))
+            return numbers;
+    }
+}
+
+// Drives a window through a road, one step a time:
+//   live|fetched [fire|reset|fault] N[-M] [z=zone] [p=panel] [lap]
+//   copy | end | cut
+//   listed N,N,... | listed -        the window's fires, oldest first
+//   range N M [reset]                the window's numbers; from a reset or not
+//   shows N                          the window's numbers hold N
+//   zones first second lastNew       the fire-zone marks ("-" when not set)
+// A check returns what it found when it differs.
+class Road
+{
+public:
+    QString step(const QString &text)
+    {
+        const QStringList words = text.split(' ', Qt::SkipEmptyParts);
+        const QString &verb = words.first();
+        if (verb == QLatin1String("copy")) {
+            m_window.beginCopy();
+        } else if (verb == QLatin1String("end") || verb == QLatin1String("cut")) {
+            LogWindow::Changes changes;
+            m_window.endCopy(verb == QLatin1String("end"), changes);
+        } else if (verb == QLatin1String("listed")) {
+            return expect(words.at(1), describe(m_window.fires()));
+        } else if (verb == QLatin1String("range")) {
+            const EventLog::SeqNoRange range = m_window.range();
+            const QString found = QStringLiteral("%1 %2%3")
+                                      .arg(range.lower)
+                                      .arg(range.upper)
+                                      .arg(range.lowerIncluded ? QString() : QStringLiteral(" reset"));
+            return expect(words.mid(1).join(' '), found);
+        } else if (verb == QLatin1String("shows")) {
+            return m_window.range().contains(SeqNum_t(words.at(1).toInt())) ? QString() : QStringLiteral("not shown");
+        } else if (verb == QLatin1String("zones")) {
+            const FireZoneMarks &zones = m_window.fireZones();
+            return expect(words.mid(1).join(' '), QStringLiteral("%1 %2 %3")
+                                                      .arg(describe(zones.firstFireZone()),
+                                                           describe(zones.secondFireZone()),
+                                                           describe(zones.lastNewFireZone())));
+        } else {
+            take(words);
+        }
+        return {};
+    }
+
+    LogWindow m_window;
+
+private:
+    static QString expect(const QString &expected, const QString &found)
+    {
+        return found == expected ? QString() : QStringLiteral("found %1").arg(found);
+    }
+
+    void take(const QStringList &words)
+    {
+        const bool live = words.first() == QLatin1String("live");
+        WindowEvent event;
+        event.node = ThisPanel;
+        event.zone = 1;
+        quint32 time = Now;
+        QString numbers;
+        for (const QString &word : words.mid(1)) {
+            if (word == QLatin1String("fire"))
+                event.kind = WindowEvent::Kind::Fire;
+            else if (word == QLatin1String("reset"))
+                event.kind = WindowEvent::Kind::Reset;
+            else if (word == QLatin1String("lap"))
+                time -= LapBefore;
+            else if (word.startsWith(QLatin1String("z=")))
+                event.zone = quint8(word.mid(2).toUInt());
+            else if (word.startsWith(QLatin1String("p=")))
+                event.node = quint8(word.mid(2).toUInt());
+            else if (word != QLatin1String("fault"))
+                numbers = word;
+        }
+        // Only a reset of this panel restarts the window.
+        if (event.kind == WindowEvent::Kind::Reset && event.node != ThisPanel)
+            event.kind = WindowEvent::Kind::Other;
+        event.eventCode = quint16(event.kind);
+        event.packedKey = event.node;
+        for (const SeqNum_t seqNo : numbersOf(numbers)) {
+            event.seqNo = seqNo;
+            event.timeAndDate = time + seqNo;
+            LogWindow::Changes changes;
+            if (live)
+                m_window.takeLive(event, changes);
+            else
+                m_window.takeCopied(event);
+        }
+    }
+};
+
+} // namespace
+
+class TestLogWindow final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roads_data();
+    void roads();
+    void bounds_data();
+    void bounds();
+    void repeatedLiveEventMovesNothing();
+    void fireZoneMarks_data();
+    void fireZoneMarks();
+};
+
+void TestLogWindow::roads_data()
+{
+    QTest::addColumn<QString>("road");
+
+    // Live events alone.
+    QTest::newRow("live fires") << "live fire 500 | live fire 501 | listed 500,501 | range 500 501";
+    QTest::newRow("a live reset ends the fires before it")
+        << "live fire 10 | live reset 11 | listed - | live fire 12 | listed 12 | range 11 12 reset";
+    QTest::newRow("another panel's reset ends nothing") << "live fire 10 | live reset 11 p=2 | listed 10";
+    QTest::newRow("past the span the oldest go")
+        << "live reset 1 | live fire 2 | live 3-10001 | listed 2 | live 10002 | listed - | range 3 10002";
+    QTest::newRow("wrapped after a reset")
+        << "live reset 65530 | live fire 65533 | live 0 | live fire 1 | listed 65533,1 | range 65530 1 reset";
+    // A live event is the controller's newest, whatever its number.
+    QTest::newRow("a live fire numbered behind the window, after a lap missed")
+        << "live reset 3000 | live fire 3001 | live 3002-3017 | live fire 708 | listed 3001,708 | shows 708";
+    QTest::newRow("a live fire after a clear of the controller's log")
+        << "live fire 5000 | live fire 3 | listed 5000,3 | shows 3 | shows 5000";
+
+    // Before the first complete copy only live events are listed.
+    QTest::newRow("a fresh engine's copy names no fire before its end")
+        << "copy | fetched fire 10 | fetched 11 | listed - | fetched reset 12 | fetched fire 13 z=3 | listed - | end "
+           "| listed 13 | range 12 13 reset";
+    QTest::newRow("a cut copy is dropped") << "copy | fetched reset 1 | fetched fire 2 | cut | listed - | range 0 0 reset";
+
+    // A restarted engine: a live event before its first copy.
+    QTest::newRow("restart: a live fire before the copy, the copy has it")
+        << "live fire 103 z=3 | copy | fetched reset 100 | fetched fire 101 | fetched 102 | fetched fire 103 z=3 | end "
+           "| listed 101,103 | range 100 103 reset | zones 1/1 1/3 1/3";
+    QTest::newRow("restart: a live fire as the copy is asked for")
+        << "copy | live fire 103 z=3 | fetched reset 100 | fetched fire 101 | fetched 102 | fetched fire 103 z=3 | end "
+           "| listed 101,103";
+    QTest::newRow("restart: a live fire after the controller took its copy")
+        << "copy | live fire 103 z=3 | fetched reset 100 | fetched fire 101 | fetched 102 | end | listed 101,103";
+    QTest::newRow("restart: a live fault, the fire before it stands")
+        << "live 102 | copy | fetched reset 100 | fetched fire 101 | fetched 102 | end | listed 101";
+    QTest::newRow("restart: a reset and a fire while the engine was down")
+        << "live fire 105 z=3 | copy | fetched reset 100 | fetched fire 101 | fetched reset 102 | fetched fire 103 z=2 "
+           "| fetched 104 | fetched fire 105 z=3 | end | listed 103,105 | zones 1/2 1/3 1/3";
+    QTest::newRow("restart: the first copy cut, the next complete")
+        << "live 3001 | copy | fetched reset 1 | fetched 2-2000 | cut | listed - | copy | fetched reset 1 "
+           "| fetched 2-2999 | fetched fire 3000 | fetched 3001 | end | listed 3000";
+    QTest::newRow("restart: a log longer than the numbers")
+        << "live fire 1003 z=3 | copy | fetched 1000-65535 lap | fetched fire 0 lap | fetched reset 1-999 lap "
+           "| fetched 1000-65535 | fetched reset 0 | fetched fire 1 | fetched 2-1002 | fetched fire 1003 z=3 | end "
+           "| listed 1,1003 | range 0 1003 reset";
+
+    // Live events during a copy are newer than all it brings.
+    QTest::newRow("a missed fire and a live fire during the copy")
+        << "live reset 1 | live 2-10 | copy | live 9011 | fetched reset 1 | fetched 2-4510 | fetched fire 4511 "
+           "| fetched 4512-4800 | live fire 9012 z=2 | fetched 4801-9010 | listed 9012 | end | listed 4511,9012";
+    QTest::newRow("a live reset during the copy ends the copy's fires")
+        << "live 5 | copy | fetched fire 1 | live reset 7 | fetched 2-6 | live fire 8 | end | listed 8 "
+           "| range 7 8 reset";
+
+    // A copy's reset ends only the fires before it.
+    QTest::newRow("a missed reset and a fire after it")
+        << "live reset 100 | live fire 101 | live 104 | copy | fetched reset 100 | fetched fire 101 | fetched reset 102 "
+           "| fetched fire 103 z=2 | fetched 104 | end | listed 103 | range 102 104 reset | zones 1/2 - -";
+    QTest::newRow("a missed reset behind a live fire")
+        << "live reset 100 | live fire 101 z=2 | live fire 103 z=3 | listed 101,103 | copy | fetched reset 100 "
+           "| fetched fire 101 z=2 | fetched reset 102 | fetched fire 103 z=3 | end | listed 103 | zones 1/3 - -";
+
+    // An earlier lap's reset under newer numbers: the order decides.
+    QTest::newRow("an earlier lap's reset above the last reset's number")
+        << "live reset 1 | live fire 2 | copy | fetched reset 1 lap | fetched 2-2000 lap | fetched reset 2001 lap "
+           "| fetched 2002-65535 lap | fetched 0-1000 | fetched reset 1001 | fetched fire 1002 z=3 "
+           "| fetched 1003-2300 | live fire 2301 z=2 | end | listed 1002,2301 | range 1001 2301 reset";
+
+    // A live fire after a reconnection across the wrap is drawn at once.
+    QTest::newRow("a live fire across the wrap")
+        << "copy | fetched 1-2999 | fetched reset 3000 | fetched fire 3001 | fetched 3002-3017 | end | listed 3001 "
+           "| live fire 708 z=2 | listed 3001,708 | shows 708 | copy | fetched 1-2999 lap | fetched reset 3000 lap "
+           "| fetched fire 3001 lap | fetched 3002-65535 | fetched 0-500 | fetched reset 501 | fetched fire 502 z=3 "
+           "| fetched 503-707 | fetched fire 708 z=2 | end | listed 502,708 | range 501 708 reset";
+
+    // A clear of the engine's log leaves the window to the next copy.
+    QTest::newRow("a clear, then a live fire and the copy")
+        << "live reset 100 | live fire 101 | live fire 103 z=3 | copy | fetched reset 100 | fetched fire 101 "
+           "| fetched 102 | fetched fire 103 z=3 | end | listed 101,103";
+
+    // A fire long before the last reset of a fresh engine's copy.
+    QTest::newRow("a fresh engine's copy, a fire before its last reset")
+        << "copy | fetched fire 10 z=2 | fetched 11 | fetched reset 12 | fetched fire 13 z=3 | fetched fire 14 z=4 "
+           "| end | listed 13,14 | zones 1/3 1/4 1/4";
+    // A window that starts at the oldest kept, without a reset.
+    QTest::newRow("a copy without a reset keeps its newest span")
+        << "copy | fetched fire 1 | fetched 2-10001 | fetched fire 10002 | end | listed 10002 | range 3 10002";
+}
+
+void TestLogWindow::roads()
+{
+    QFETCH(QString, road);
+    Road driven;
+    for (const QString &step : road.split(QLatin1String(" | "))) {
+        const QString fault = driven.step(step);
+        QVERIFY2(fault.isEmpty(), qPrintable(step + QLatin1String(": ") + fault));
+    }
+}
+
+void TestLogWindow::bounds_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<int>("seqNo");
+    QTest::addColumn<QString>("changes");
+
+    QTest::newRow("the first live event opens the window") << "" << 500 << "L500 B500 L500";
+    QTest::newRow("the next moves the latest bound") << "live 499" << 500 << "L500";
+    QTest::newRow("after a reset") << "live reset 400 | live 401-499" << 500 << "L500";
+    QTest::newRow("past the span") << "live 1-10000" << 10001 << "B2 L10001";
+    QTest::newRow("through the wrap") << "live 65530-65535" << 0 << "L0";
+}
+
+// The bounds the listeners are told of for one more live event, then for
+// a reset after it.
+void TestLogWindow::bounds()
+{
+    QFETCH(QString, road);
+    QFETCH(int, seqNo);
+    Road driven;
+    if (!road.isEmpty()) {
+        for (const QString &step : road.split(QLatin1String(" | ")))
+            QVERIFY(driven.step(step).isEmpty());
+    }
+    LogWindow::Changes changes;
+    WindowEvent event;
+    event.seqNo = SeqNum_t(seqNo);
+    event.timeAndDate = Now + 70000;
+    QVERIFY(driven.m_window.takeLive(event, changes));
+    QTEST(describe(changes), "changes");
+
+    changes.clear();
+    event.seqNo = SeqNum_t(seqNo + 1);
+    event.kind = WindowEvent::Kind::Reset;
+    QVERIFY(driven.m_window.takeLive(event, changes));
+    QCOMPARE(describe(changes), QStringLiteral("B%1 L%1 L%1").arg(event.seqNo));
+}
+
+// The controller sends again a live event it had no acknowledgement for:
+// it is not newer than it was, and the events after it stay in the window.
+void TestLogWindow::repeatedLiveEventMovesNothing()
+{
+    Road driven;
+    QVERIFY(driven.step("live fire 100").isEmpty());
+    QVERIFY(driven.step("live fire 101 z=2").isEmpty());
+    WindowEvent again;
+    again.seqNo = 100;
+    again.kind = WindowEvent::Kind::Fire;
+    again.node = ThisPanel;
+    again.zone = 1;
+    again.eventCode = quint16(WindowEvent::Kind::Fire);
+    again.packedKey = ThisPanel;
+    again.timeAndDate = Now + 100;
+    LogWindow::Changes changes;
+    QVERIFY(!driven.m_window.takeLive(again, changes));
+    QVERIFY(changes.isEmpty());
+    QCOMPARE(driven.step("listed 100,101"), QString());
+    QCOMPARE(driven.step("range 100 101"), QString());
+}
+
+void TestLogWindow::fireZoneMarks_data()
+{
+    QTest::addColumn<QVector<int>>("fires"); // panel * 256 + zone, in order
+    QTest::addColumn<QString>("marks");
+
+    const int a = 1 * 256 + 10, b = 1 * 256 + 11, c = 2 * 256 + 10;
+    QTest::newRow("none") << QVector<int>{} << "- - -";
+    QTest::newRow("A") << QVector<int>{a} << "1/10 - -";
+    QTest::newRow("A A") << QVector<int>{a, a} << "1/10 - -";
+    QTest::newRow("A B") << QVector<int>{a, b} << "1/10 1/11 1/11";
+    QTest::newRow("A B A") << QVector<int>{a, b, a} << "1/10 1/11 1/11";
+    QTest::newRow("A B A C") << QVector<int>{a, b, a, c} << "1/10 1/11 2/10";
+    QTest::newRow("A B C B") << QVector<int>{a, b, c, b} << "1/10 1/11 2/10";
+    QTest::newRow("panel 99 zone 240") << QVector<int>{99 * 256 + 240} << "99/240 - -";
+    QTest::newRow("panel 120 ignored") << QVector<int>{120 * 256 + 1, a} << "1/10 - -";
+    QTest::newRow("zone 250 ignored") << QVector<int>{1 * 256 + 250, a} << "1/10 - -";
+}
+
+void TestLogWindow::fireZoneMarks()
+{
+    QFETCH(QVector<int>, fires);
+    FireZoneMarks marks;
+
+    for (int key : fires)
+        marks.note(quint8(key >> 8), quint8(key & 0xFF));
+
+    QTEST(QStringLiteral("%1 %2 %3")
+              .arg(describe(marks.firstFireZone()), describe(marks.secondFireZone()),
+                   describe(marks.lastNewFireZone())),
+          "marks");
+
+    // After a reset nothing is marked, and zones count as new again.
+    marks.clear();
+    QCOMPARE(describe(marks.firstFireZone()), QStringLiteral("-"));
+    marks.note(5, 5);
+    marks.note(1, 11);
+    QCOMPARE(describe(marks.firstFireZone()), QStringLiteral("5/5"));
+    QCOMPARE(describe(marks.lastNewFireZone()), QStringLiteral("1/11"));
+}
+
+QTEST_GUILESS_MAIN(TestLogWindow)
+#include "tst_logwindow.moc"
