@@ -25,6 +25,7 @@
 #include "core/GlobalConstants.h"
 #include "core/Languages.h"
 #include "core/PointTextCache.h"
+#include "core/SC_LogBudget.h"
 #include "core/SC_Timer.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
@@ -119,6 +120,9 @@ public:
 
     int run()
     {
+        // A controller can make the engine log at will: from here on every
+        // line is within the log's one budget.
+        m_logBudget = std::make_unique<SC_LogBudget>();
         m_terminationSignals = std::make_unique<TerminationSignals>();
         loadTranslations();
         EngineDirectories::enterDataDirectory(QVemoApplication::port());
@@ -459,12 +463,14 @@ private:
         m_exportObject.reset();
         m_watchdog.reset();
         m_terminationSignals.reset();
+        m_logBudget.reset();
         m_application.reset();
     }
 
     // Held until the engine object goes, after everything that writes.
     std::unique_ptr<DataDirectoryLock> m_dataDirectoryLock;
     std::unique_ptr<QVemoApplication> m_application;
+    std::unique_ptr<SC_LogBudget> m_logBudget;
     std::unique_ptr<QDBusConnection> m_sessionBus;
     std::unique_ptr<QDBusConnection> m_frontPanelBus;
     std::unique_ptr<QObject> m_exportObject;

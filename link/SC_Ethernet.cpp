@@ -1,5 +1,7 @@
 #include "link/SC_Ethernet.h"
 
+#include "core/SC_LogBudget.h"
+
 #include <QDebug>
 #include <QNetworkInterface>
 #include <QSignalBlocker>
@@ -45,7 +47,10 @@ void SC_Ethernet::start()
                                        << "; no controller can reach this engine";
         return;
     }
-    qInfo().nospace() << "SC_Ethernet::start listening on port " << m_server->serverPort();
+    // Whoever starts the engine learns its port from this line: a busy
+    // start-up may count it with the others, and then it follows the count.
+    SC_LogBudget::writeLatest(QStringLiteral("SC_Ethernet::start"),
+                              QStringLiteral("SC_Ethernet::start listening on port %1").arg(m_server->serverPort()));
 }
 
 quint16 SC_Ethernet::listeningPort() const

@@ -1,11 +1,12 @@
 #include "link/SC_LinkLayer.h"
 
 #include "core/SC_Timer.h"
-#include "core/SC_WarningSummary.h"
 #include "link/SC_PacketBuffer.h"
 #include "link/SC_ReceiveQueue.h"
 #include "link/SyncClient.h"
 #include "link/sc_link.h"
+
+#include <QDebug>
 
 namespace {
 
@@ -20,7 +21,6 @@ SC_LinkLayer::SC_LinkLayer(sc_link *transport, QObject *parent)
     , m_transport(transport)
     , m_heartbeatTimer(SC_Timer::create(this))
     , m_pausedReadTimer(SC_Timer::create(this))
-    , m_warnings(new SC_WarningSummary(QStringLiteral("SC_LinkLayer::ReceivedData"), this))
 {
 }
 
@@ -72,10 +72,8 @@ void SC_LinkLayer::frameBufferedBytes()
         case SC_LinkFramer::Result::Garbage:
             break;
         case SC_LinkFramer::Result::Oversized:
-            m_warnings->warn([this] {
-                return QStringLiteral("SC_LinkFramer::next body length %1 above the limit: frame marker dropped")
-                    .arg(m_framer.oversizedLength());
-            });
+            qWarning().nospace() << "SC_LinkFramer::next body length " << m_framer.oversizedLength()
+                                 << " above the limit: frame marker dropped";
             break;
         case SC_LinkFramer::Result::Frame:
             take(frame, read);
@@ -105,10 +103,8 @@ void SC_LinkLayer::take(const SyncPacket &frame, QVector<SyncPacket> &read)
         return;
     }
     if (frame.channel == SyncClient::LkSpeakChannel && !SC_PacketBuffer::holdsWholeHeader(frame.body)) {
-        m_warnings->warn([&frame] {
-            return QStringLiteral("SC_LinkLayer::ReceivedData Packet of %1 bytes is shorter than its header; dropped")
-                .arg(frame.body.size());
-        });
+        qWarning().nospace() << "SC_LinkLayer::ReceivedData Packet of " << frame.body.size()
+                             << " bytes is shorter than its header; dropped";
         return;
     }
     if (!m_held.empty() || !hasRoom(read)) {

@@ -11,7 +11,6 @@
 #include <memory>
 
 class SC_Timer;
-class SC_WarningSummary;
 class sc_link;
 
 // Sits between the transport and the protocol client on the link thread:
@@ -104,5 +103,4 @@ private:
     bool m_receivingPaused = false;
     bool m_framing = false;
     bool m_heartbeatHeard = false;
-    SC_WarningSummary *m_warnings;
 };

@@ -6,8 +6,8 @@
 #include "core/PanelConfiguration.h"
 #include "core/PointAddressKey.h"
 #include "core/PointCoreConfiguration.h"
+#include "core/SC_LogBudget.h"
 #include "core/SC_Timer.h"
-#include "core/SC_WarningSummary.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
@@ -152,7 +152,6 @@ SyncClient::SyncClient()
     , m_pointManagerServices(new sc_LkPointManagerServices(this, this))
     , m_logManagerServices(new sc_LkLogManagerServices(this))
     , m_persistenceTimer(SC_Timer::create(this))
-    , m_receiveWarnings(new SC_WarningSummary(QStringLiteral("SyncClient::RxLkSpeak"), this))
 {
     qRegisterMetaType<SyncPacket>("SyncPacket");
     qRegisterMetaType<BucketCmd>("BucketCmd");
@@ -339,9 +338,6 @@ void SyncClient::ReceivedPacket(SyncPacket packet)
 
 void SyncClient::RxLkSpeak(const SyncPacket &packet)
 {
-    // A sender can repeat any packet at will, and so whatever warning it
-    // makes the engine write.
-    const SC_WarningSummary::Scope summarised(*m_receiveWarnings);
     const auto buffer = QSharedPointer<SC_PacketBuffer>::create(packet.body);
     if (!buffer->hasWholeHeader()) {
         qWarning().nospace() << "SyncClient::RxLkSpeak Packet of " << packet.body.size()
@@ -452,8 +448,10 @@ void SyncClient::linkStateChanged(bool up, quint8 status)
         return;
     m_linkUp = up;
     m_linkStatus = status;
-    qDebug().nospace() << "SyncClient::linkStateChanged"
-                       << " link " << (up ? "up" : "down") << " status " << status;
+    // What is so now: in a busy second the last going down and the last
+    // coming up each follow the log's count.
+    const QString change = QStringLiteral("SyncClient::linkStateChanged link %1").arg(up ? "up" : "down");
+    SC_LogBudget::writeLatest(change, QStringLiteral("%1 status %2").arg(change).arg(int(status)));
     writeLinkStatusKey();
     if (!up || status == ControllerStarting) {
         // A banner worked out before the next status must not bring back

@@ -31,7 +31,6 @@ class SC_LinkLayer;
 class SC_PacketBuffer;
 class SC_PacketHandler;
 class SC_ReceiveBacklog;
-class SC_WarningSummary;
 class SC_PointsIndividual;
 class SC_PointsWildCard;
 class SC_Timer;
@@ -368,8 +367,6 @@ private:
     // Panel -> loop -> requested state.
     QHash<quint8, QHash<quint8, int>> m_loopStates;
     std::shared_ptr<SC_ReceiveBacklog> m_receiveBacklog;
-    // Every warning written while a received packet is handled goes through it.
-    SC_WarningSummary *m_receiveWarnings;
     SC_ReceiveQueue m_received;
     QVector<SyncPacket> m_outgoing;
     bool m_holdingOutgoing = false;

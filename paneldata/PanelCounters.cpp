@@ -1,6 +1,6 @@
 #include "paneldata/PanelCounters.h"
 
-#include <QDebug>
+#include "core/SC_LogBudget.h"
 
 void PanelCounters::setDisablements(int count, quint8 panel)
 {
@@ -30,7 +30,10 @@ void PanelCounters::store(QMap<quint8, int> &counts, const char *method, int cou
     const auto previous = counts.constFind(panel);
     if (previous != counts.constEnd() && *previous == count)
         return;
-    qDebug().nospace() << method << " panel " << panel << ": " << count;
+    // A panel's count is what is so now: in a busy second the latest follows
+    // the log's count.
+    const QString counter = QStringLiteral("%1 panel %2").arg(QLatin1String(method)).arg(int(panel));
+    SC_LogBudget::writeLatest(counter, QStringLiteral("%1: %2").arg(counter).arg(count));
     counts.insert(panel, count);
     emit counterUpdated();
 }

@@ -6,6 +6,7 @@
 #include "core/EngineFactsChanges.h"
 #include "core/PanelConfiguration.h"
 #include "core/PointCoreConfiguration.h"
+#include "core/SC_LogBudget.h"
 #include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "core/ZeroPadded.h"
@@ -91,7 +92,7 @@ void PrintableAddress::updateStatuses()
     m_numericLoopMode = EngineFacts::installed()->isE30Connected();
     m_builder.setNumericLoopMode(m_numericLoopMode);
     if (m_numericLoopMode) {
-        std::fputs("PrintableAddress: Force the Numeric Loop in E30 mode\n", stdout);
+        SC_LogBudget::print("PrintableAddress: Force the Numeric Loop in E30 mode");
         std::fflush(stdout);
         m_builder.setSeparatorLetter(QLatin1Char('-'));
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/SC_WarningSummary.h"
 #include "link/SC_PacketBuffer.h"
 #include "link/SC_PacketHandler.h"
 
@@ -31,14 +30,9 @@ public:
             return false;
         }
         if (!packet.isRoutedHere()) {
-            // Another panel's pages come as often as the controller likes:
-            // they share the budget of the received packets' warnings.
-            SC_WarningSummary::debugInScope(
-                QStringLiteral("SC_PacketHandler::handlePage Page %1 panel %2 part %3 is not for this engine; "
-                               "acknowledged, nothing stored")
-                    .arg(packet.pageId())
-                    .arg(int(packet.panelNumber()))
-                    .arg(int(packet.partNumber())));
+            qDebug().nospace() << "SC_PacketHandler::handlePage Page " << packet.pageId() << " panel "
+                               << int(packet.panelNumber()) << " part " << int(packet.partNumber())
+                               << " is not for this engine; acknowledged, nothing stored";
             return true;
         }
         if (packet.unreadBytes() > 0) {

@@ -1,7 +1,7 @@
 #include "session/PageStack.h"
 
+#include "core/SC_LogBudget.h"
 #include "core/SC_Timer.h"
-#include "core/SC_WarningSummary.h"
 #include "pointmodels/model.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
@@ -18,15 +18,7 @@ const QPoint popupPosition(0, 36);
 } // namespace
 
 PageStack::PageStack()
-    : m_topChanges(new SC_WarningSummary(QStringLiteral("PageStack:"), QtInfoMsg, TopChangesLoggedPerSecond,
-                                         QStringLiteral("page changes"), this))
 {
-    // Two screens swapping at a controller's whim would otherwise log every
-    // swap; after a count the log still ends on what the user sees.
-    connect(m_topChanges, &SC_WarningSummary::countWritten, this, [this] {
-        if (top())
-            qInfo().noquote() << topLine();
-    });
     setMinimumSize(640, 480);
     setMaximumSize(640, 480);
     setGeometry(0, 0, 640, 480);
@@ -67,9 +59,11 @@ bool PageStack::push(Page *page)
 
 void PageStack::reportTop() const
 {
-    // What the user sees, for whoever reads the engine's log.
+    // What the user sees, for whoever reads the engine's log: two screens
+    // swapping at a controller's whim are counted, and the log still ends on
+    // the page on top.
     if (top())
-        m_topChanges->warn([this] { return topLine(); });
+        SC_LogBudget::writeLatest(QStringLiteral("PageStack"), topLine());
 }
 
 QString PageStack::topLine() const

@@ -10,7 +10,6 @@
 #include <functional>
 
 class Page;
-class SC_WarningSummary;
 
 // The panel's 640 x 480 screen area, on which every screen and popup of the
 // engine is stacked; the top page is the one shown. The first page pushed
@@ -30,11 +29,6 @@ public:
     // screens install them. Until then no home or fire screen is pushed.
     using HomeScreenFactory = std::function<Page *(int accessLevel, int userLevel)>;
     using FireScreenFactory = std::function<Page *(int accessLevel, bool e30Connected)>;
-    // The page on top is logged at each change, up to this many a second;
-    // beyond them the changes are counted and, once the second is over, the
-    // page then on top is logged.
-    static constexpr int TopChangesLoggedPerSecond = 5;
-
     bool push(Page *page);
 
     bool isTopPage(const QString &className) const;
@@ -94,5 +88,4 @@ private:
     int m_lastAccessLevel = TESKEnumHolder::EN54_NOT_LOGGED_IN;
     HomeScreenFactory m_homeScreenFactory;
     FireScreenFactory m_fireScreenFactory;
-    SC_WarningSummary *m_topChanges;
 };

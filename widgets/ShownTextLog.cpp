@@ -1,7 +1,8 @@
 #include "widgets/ShownTextLog.h"
 
+#include "core/SC_LogBudget.h"
+
 #include <QCoreApplication>
-#include <QDebug>
 #include <QEvent>
 #include <QLabel>
 
@@ -29,27 +30,30 @@ bool allEmpty(const QStringList &texts)
 
 } // namespace
 
-ShownTextLog::Budget::Budget()
-    : m_lines(QStringLiteral("ShownTextLog:"), QtInfoMsg, LinesPerSecond, QStringLiteral("shown texts"))
-{
-}
-
 ShownTextLog::ShownTextLog(QLabel *label, const QString &what)
-    : ShownTextLog(what, {{QString(), label}}, label)
+    : ShownTextLog(what, {{QString(), label}}, label, EmptyTexts::Skipped)
 {
 }
 
 ShownTextLog::ShownTextLog(const QString &what, const QVector<Box> &boxes, QObject *parent)
+    : ShownTextLog(what, boxes, parent, EmptyTexts::Logged)
+{
+}
+
+ShownTextLog::ShownTextLog(const QString &what, const QVector<Box> &boxes, QObject *parent, EmptyTexts empty)
     : QObject(parent)
     , m_what(what)
     , m_boxes(boxes)
+    , m_empty(empty)
 {
     for (const Box &box : boxes) {
         box.label->installEventFilter(this);
         m_painted << QString();
     }
-    m_logged = m_painted;
-    connect(&Budget::instance()->lines(), &SC_WarningSummary::countWritten, this, &ShownTextLog::writeCounted);
+    // Boxes that log empty texts have logged nothing yet: their first
+    // drawing is written whatever it shows.
+    if (m_empty == EmptyTexts::Skipped)
+        m_logged = m_painted;
 }
 
 qint64 ShownTextLog::monotonicMicroseconds()
@@ -79,9 +83,9 @@ bool ShownTextLog::eventFilter(QObject *watched, QEvent *event)
         m_painting = false;
         m_painted[index] = text;
     }
-    if (allPainted() && m_painted != m_logged && !allEmpty(m_painted)) {
+    if (allPainted() && m_painted != m_logged && (m_empty == EmptyTexts::Logged || !allEmpty(m_painted))) {
         m_logged = m_painted;
-        write(monotonicMicroseconds());
+        SC_LogBudget::writeLatest(m_what, line(monotonicMicroseconds()));
     }
     return paintsNews;
 }
@@ -94,21 +98,6 @@ bool ShownTextLog::allPainted() const
             return false;
     }
     return true;
-}
-
-void ShownTextLog::write(qint64 microseconds)
-{
-    m_counted = !Budget::instance()->lines().admit();
-    if (m_counted)
-        m_countedStamp = microseconds;
-    else
-        qInfo().noquote() << line(microseconds);
-}
-
-void ShownTextLog::writeCounted()
-{
-    if (m_counted)
-        write(m_countedStamp);
 }
 
 QString ShownTextLog::line(qint64 microseconds) const

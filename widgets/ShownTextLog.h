@@ -1,8 +1,5 @@
 #pragma once
 
-#include "core/SC_Singleton.h"
-#include "core/SC_WarningSummary.h"
-
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -15,8 +12,11 @@ class QLabel;
 // when, in microseconds on the system's monotonic clock. Whoever reads the
 // log sees what the user saw; a timing script on the same machine stamps
 // its side on the same clock. The line follows the painting, so the time is
-// when the texts were drawn. Labels drawn together give one line once the
-// last changed one has painted, and no line while every one is empty.
+// when the texts were drawn. A lone label gives no line while it is empty.
+// Labels drawn together give one line once the last changed one has
+// painted, from their first drawing on and when every one is empty too: a
+// reader of the log sees boxes go empty, and a new screen's boxes replace
+// what the one before it showed.
 //
 // A lone label's line gives its text bare:
 //   <what> shown at monotonic <us> us: <line> | <line>
@@ -25,35 +25,19 @@ class QLabel;
 // where a '"' or '\' in a text is written with a '\' before it, so that
 // each quoted text ends at the first '"' with no '\' before it.
 //
-// All the logs share one budget: a screen that logs what it shows is rebuilt
-// as often as a controller repeats the status that opens it. Beyond
-// LinesPerSecond the lines are counted, and once the count is written each
-// log whose last line was counted writes it, with the time it was drawn: the
-// log still ends on what the user sees.
+// A screen that logs what it shows is rebuilt as often as a controller
+// repeats the status that opens it: when the log's budget counts such
+// lines, the latest of each 'what' follows the count, with the time it was
+// drawn, so the log still ends on what the user sees.
 class ShownTextLog final : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int LinesPerSecond = 5;
-
     struct Box
     {
         QString name;
         QLabel *label;
-    };
-
-    // The lines of every log of the engine, written or counted.
-    class Budget final : public SC_Singleton<Budget>
-    {
-    public:
-        SC_WarningSummary &lines() { return m_lines; }
-
-    private:
-        friend class SC_Singleton<Budget>;
-        Budget();
-
-        SC_WarningSummary m_lines;
     };
 
     // Watches the label, as its child; 'what' opens each line.
@@ -67,17 +51,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class EmptyTexts { Skipped, Logged };
+
+    ShownTextLog(const QString &what, const QVector<Box> &boxes, QObject *parent, EmptyTexts empty);
+
     // Whether every label shown has painted its text.
     bool allPainted() const;
-    void write(qint64 microseconds);
-    void writeCounted();
     QString line(qint64 microseconds) const;
 
     const QString m_what;
     const QVector<Box> m_boxes;
+    const EmptyTexts m_empty;
     QStringList m_painted;
     QStringList m_logged;
     bool m_painting = false;
-    bool m_counted = false;
-    qint64 m_countedStamp = 0;
 };

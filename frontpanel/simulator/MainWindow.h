@@ -8,8 +8,6 @@
 
 #include <memory>
 
-class SC_WarningSummary;
-
 // The simulator's top-level window: a picture of the panel front with the
 // engine's 640 x 480 screen in its top-left corner. It plays the front-panel
 // service: its keys, touches, key switch and USB socket go out as the
@@ -70,5 +68,4 @@ private:
     std::unique_ptr<Widgets> m_widgets;
     bool m_keyInserted = false;
     bool m_usbInserted = false;
-    SC_WarningSummary *m_keyLog;
 };

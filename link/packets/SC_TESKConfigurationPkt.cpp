@@ -1,6 +1,6 @@
 #include "link/packets/SC_TESKConfigurationPkt.h"
 
-#include "core/SC_WarningSummary.h"
+#include "core/SC_LogBudget.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/PanelTextDecoder.h"
 #include "link/SC_LinkEffects.h"
@@ -109,7 +109,7 @@ void SC_TESKConfigurationPkt::handlePacketData()
         m_client->setConfigurationPending(false);
         apply();
     } else {
-        SC_WarningSummary::printInScope("sc_TESKConfiguration ignored");
+        SC_LogBudget::print("sc_TESKConfiguration ignored");
     }
     std::fflush(stdout);
     if (acknowledgeRequest()) {

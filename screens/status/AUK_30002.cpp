@@ -3,6 +3,7 @@
 #include "core/BucketKeys.h"
 #include "core/BucketMaster.h"
 #include "core/PointCoreConfiguration.h"
+#include "core/SC_LogBudget.h"
 #include "core/SC_SyncPageIDS.h"
 #include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
@@ -37,7 +38,6 @@
 #include "widgets/PanelIcon.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 
 namespace {
 
@@ -442,7 +442,8 @@ void AUK_30002::recountLog()
     logCounters();
 }
 
-// What the user sees, for whoever reads the engine's log.
+// What the user sees, for whoever reads the engine's log: the counts come
+// as fast as the controller sends them, and the log ends on those shown.
 void AUK_30002::logCounters()
 {
     const QString shown = QStringLiteral("faults %1 warnings %2 disablements %3 walk tests %4")
@@ -452,7 +453,8 @@ void AUK_30002::logCounters()
                               .arg(m_walkTests);
     if (shown != m_countersShown) {
         m_countersShown = shown;
-        qInfo().noquote() << "AUK_30002: counters" << shown;
+        SC_LogBudget::writeLatest(QStringLiteral("AUK_30002: counters"),
+                                  QStringLiteral("AUK_30002: counters ") + shown);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/DelaySignal.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
 #include "eventlog/HistoricEventsSynchronizerFSM/StateMachine.h"
+#include "link/SyncClient.h"
 #include "screens/status/AUK_30086.h"
 #include "session/PageStack.h"
 #include "session/SystemState.h"
@@ -15,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 namespace FireRoads {
 
@@ -37,6 +39,9 @@ QString fires(int count)
 }
 
 namespace {
+
+// The controller's line for events it logged, with the number of the last.
+const QRegularExpression LoggedLine(QStringLiteral("^eventlog (raised|reset|standing) .*last=(\\d+)$"));
 
 // The fire screen the user sees: the one on top of the page stack.
 AUK_30086 *topFireScreen()
@@ -122,27 +127,18 @@ void BoxWatch::note(QStringList &taken, const QString &text, const QString &befo
         m_strays << oneLine(text);
 }
 
-FireRoad::FireRoad(PanelSimProcess &controller)
+ControllerSteps::ControllerSteps(PanelSimProcess &controller)
     : m_controller(controller)
 {
-    FakeClock *screen = &m_screenClock;
-    FakeClock *fetch = &m_fetchClock;
-    SC_Timer::setFactory([screen, fetch](QObject *parent) -> SC_Timer * {
-        const auto isFireScreen = [](const QObject *object) { return qobject_cast<const AUK_30086 *>(object); };
-        if (isFireScreen(parent) || (qobject_cast<DelaySignal *>(parent) && isFireScreen(parent->parent())))
-            return screen->create(parent);
-        if (qobject_cast<EventLog::HistoricEventsSynchronizerFSM::StateMachine *>(parent))
-            return fetch->create(parent);
-        return new ScaledTimer(parent, 1);
-    });
 }
 
-FireRoad::~FireRoad()
+bool ControllerSteps::fail(const QString &why)
 {
-    SC_Timer::setFactory({});
+    m_failure = why;
+    return false;
 }
 
-bool FireRoad::sync()
+bool ControllerSteps::sync()
 {
     const int from = m_controller.lineCount();
     m_controller.command(QStringLiteral("sync"));
@@ -153,7 +149,7 @@ bool FireRoad::sync()
     return false;
 }
 
-bool FireRoad::said(const QString &start, int from) const
+bool ControllerSteps::said(const QString &start, int from) const
 {
     const QStringList lines = m_controller.lines();
     for (int i = from; i < lines.size(); ++i) {
@@ -163,23 +159,14 @@ bool FireRoad::said(const QString &start, int from) const
     return false;
 }
 
-bool FireRoad::reset()
+bool ControllerSteps::says(const QString &start, int from, int timeoutMs)
 {
-    const int from = m_controller.lineCount();
-    m_controller.command(QStringLiteral("reset"));
-    const auto home = [] {
-        return !SystemState::instance()->isFireActive()
-               && PageStack::instance()->isTopPage(QStringLiteral("AUK_30002"));
-    };
-    const bool done =
-        m_controller.waitForLineWithEvents(QStringLiteral("eventlog reset"), from) >= 0 && waitUntil(home, HeavyStepMs);
-    m_shown = {};
-    if (!done)
-        m_failure = QStringLiteral("reset: pages %1").arg(PageStack::instance()->pageNames().join(QLatin1Char(' ')));
-    return done;
+    if (m_controller.waitForLineWithEvents(start, from, timeoutMs) >= 0)
+        return true;
+    return fail(QStringLiteral("no \"%1\" in %2").arg(start, m_controller.lines().mid(from).join(QLatin1Char('\n'))));
 }
 
-bool FireRoad::commandSays(const QString &command, const QString &report, int timeoutMs)
+bool ControllerSteps::commandSays(const QString &command, const QString &report, int timeoutMs)
 {
     const int from = m_controller.lineCount();
     m_controller.command(command);
@@ -190,9 +177,34 @@ bool FireRoad::commandSays(const QString &command, const QString &report, int ti
     return false;
 }
 
-bool FireRoad::storedUpTo(int from)
+bool ControllerSteps::raisePairs(int pairs)
 {
-    static const QRegularExpression logged(QStringLiteral("^eventlog (raised|reset|standing) .*last=(\\d+)$"));
+    // What one command raises at most.
+    constexpr int Batch = 60000;
+    for (int left = pairs; left > 0; left -= Batch) {
+        const int batch = qMin(left, Batch);
+        for (const char *kind : {"fault", "restoral"}) {
+            if (!commandSays(QStringLiteral("eventlog raise %1 %2").arg(QLatin1String(kind)).arg(batch),
+                             QStringLiteral("eventlog raised %1 ").arg(batch), HeavyStepMs))
+                return false;
+        }
+    }
+    return true;
+}
+
+int ControllerSteps::newestLogged() const
+{
+    const QStringList lines = m_controller.lines();
+    for (int i = lines.size() - 1; i >= 0; --i) {
+        const QRegularExpressionMatch match = LoggedLine.match(lines.at(i));
+        if (match.hasMatch())
+            return match.captured(2).toInt();
+    }
+    return -1;
+}
+
+bool ControllerSteps::storedUpTo(int from)
+{
     static const QRegularExpression acknowledged(QStringLiteral("^eventlog live-acked \\d+ last=(\\d+)$"));
     static const QRegularExpression oneAcknowledged(QStringLiteral("^eventlog latency seq=(\\d+) "));
     QString newest;
@@ -203,7 +215,7 @@ bool FireRoad::storedUpTo(int from)
         const QStringList lines = m_controller.lines();
         for (; read < lines.size(); ++read) {
             const QString &line = lines.at(read);
-            if (const QRegularExpressionMatch match = logged.match(line); match.hasMatch())
+            if (const QRegularExpressionMatch match = LoggedLine.match(line); match.hasMatch())
                 newest = match.captured(2);
             else if (const QRegularExpressionMatch all = acknowledged.match(line); all.hasMatch())
                 acknowledgedLast = all.captured(1);
@@ -214,15 +226,15 @@ bool FireRoad::storedUpTo(int from)
     };
     // A flood takes as long as the machine lets it: the wait lasts while
     // the engine acknowledges one event after another.
-    const bool stored =
-        waitWhileMoving(readOn, [&newestAcknowledged] { return newestAcknowledged; }, HeavyStepMs);
+    const bool stored = waitWhileMoving(
+        readOn, [&newestAcknowledged] { return newestAcknowledged; }, HeavyStepMs);
     if (!stored)
         m_failure = QStringLiteral("the engine did not acknowledge event %1 (the newest acknowledged: %2)")
                         .arg(newest, newestAcknowledged.isEmpty() ? QStringLiteral("none") : newestAcknowledged);
     return stored;
 }
 
-bool FireRoad::clockMovesOn()
+bool ControllerSteps::clockMovesOn()
 {
     static const QRegularExpression sent(QStringLiteral("^clock-sent (\\d+)$"));
     const int from = m_controller.lineCount();
@@ -260,9 +272,125 @@ bool FireRoad::clockMovesOn()
     return movedOn;
 }
 
-bool FireRoad::fetchStarts()
+int ControllerSteps::copyEnds(int from)
+{
+    const int sent = m_controller.waitForLineWithEvents(QStringLiteral("eventlog historic-sent"), from, HeavyStepMs);
+    if (sent < 0
+        || m_controller.waitForLineWithEvents(QStringLiteral("eventlog deregistered"), from, HeavyStepMs) < 0) {
+        m_failure =
+            QStringLiteral("the fetch did not end: %1").arg(m_controller.lines().mid(from).join(QLatin1Char('\n')));
+        return -1;
+    }
+    static const QRegularExpression length(QStringLiteral("^eventlog historic-sent (\\d+) "));
+    return length.match(m_controller.lines().at(sent)).captured(1).toInt();
+}
+
+int ControllerSteps::logLength()
+{
+    static const QRegularExpression length(QStringLiteral("^eventlog-status log=(\\d+) "));
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("eventlog status"));
+    const int said = m_controller.waitForLineWithEvents(QStringLiteral("eventlog-status"), from);
+    const QRegularExpressionMatch match = length.match(m_controller.lines().value(said));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+std::optional<ControllersFires> ControllerSteps::controllersAccount()
+{
+    static const QRegularExpression firesLine(
+        QStringLiteral("^eventlog-fires panel=\\d+ reset=(\\d+|none) .* count=(\\d+) fire-state=(\\d)"
+                       "(?: first=(\\d+)/\\d+/(\\d+) .* last=(\\d+)/\\d+/(\\d+) .*)?$"));
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("eventlog fires %1").arg(Panel));
+    const int said = m_controller.waitForLineWithEvents(QStringLiteral("eventlog-fires"), from);
+    const QString line = m_controller.lines().value(said);
+    const QRegularExpressionMatch match = firesLine.match(line);
+    if (!match.hasMatch()) {
+        m_failure = QStringLiteral("the controller's fires: \"%1\"").arg(line);
+        return std::nullopt;
+    }
+    bool numbered = false;
+    const int reset = match.captured(1).toInt(&numbered);
+    ControllersFires account{line, match.captured(3) == QLatin1String("1"), numbered ? reset : -1, {}};
+    const int count = match.captured(2).toInt();
+    if (count == 0)
+        return account;
+    const auto fire = [&match](int panel, int point) {
+        return fireAt(quint8(match.captured(point).toUInt()), quint8(match.captured(panel).toUInt()));
+    };
+    account.boxes = FireBoxes{fire(4, 5), count > 1 ? fire(6, 7) : QString(), fires(count)};
+    return account;
+}
+
+std::optional<FireBoxes> ControllerSteps::controllersFires()
+{
+    const std::optional<ControllersFires> account = controllersAccount();
+    if (!account)
+        return std::nullopt;
+    return account->boxes;
+}
+
+FireRoad::FireRoad(PanelSimProcess &controller)
+    : ControllerSteps(controller)
+{
+    FakeClock *screen = &m_screenClock;
+    FakeClock *fetch = &m_fetchClock;
+    SC_Timer::setFactory([screen, fetch](QObject *parent) -> SC_Timer * {
+        const auto isFireScreen = [](const QObject *object) { return qobject_cast<const AUK_30086 *>(object); };
+        if (isFireScreen(parent) || (qobject_cast<DelaySignal *>(parent) && isFireScreen(parent->parent())))
+            return screen->create(parent);
+        if (qobject_cast<EventLog::HistoricEventsSynchronizerFSM::StateMachine *>(parent))
+            return fetch->create(parent);
+        return new ScaledTimer(parent, 1);
+    });
+}
+
+FireRoad::~FireRoad()
+{
+    SC_Timer::setFactory({});
+}
+
+bool FireRoad::reset()
 {
     const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("reset"));
+    const auto home = [] {
+        return !SystemState::instance()->isFireActive()
+               && PageStack::instance()->isTopPage(QStringLiteral("AUK_30002"));
+    };
+    const bool done =
+        m_controller.waitForLineWithEvents(QStringLiteral("eventlog reset"), from) >= 0 && waitUntil(home, HeavyStepMs);
+    m_shown = {};
+    if (!done)
+        m_failure = QStringLiteral("reset: pages %1").arg(PageStack::instance()->pageNames().join(QLatin1Char(' ')));
+    return done;
+}
+
+bool FireRoad::linkDown()
+{
+    // The engine's going down, not its state: a loaded engine may read the
+    // link up again before the state is looked at.
+    QSignalSpy down(SyncClient::instance(), &SyncClient::disconnected);
+    m_controller.command(QStringLiteral("disconnect"));
+    return waitUntil([&down] { return !down.isEmpty(); }) || fail(QStringLiteral("the link stays up"));
+}
+
+bool FireRoad::reconnects()
+{
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("connect"));
+    return (m_controller.waitForLineWithEvents(QStringLiteral("connected"), from, StepMs) >= 0
+            && waitUntil([] { return SyncClient::instance()->isLinkUp(); }, StepMs))
+           || fail(QStringLiteral("the link does not come up again"));
+}
+
+bool FireRoad::fetchStarts()
+{
+    return fetchStarts(m_controller.lineCount());
+}
+
+bool FireRoad::fetchStarts(int from)
+{
     // Moved on only until the run begins: its supervision runs on this
     // clock too.
     const bool registered = waitUntil(
@@ -280,13 +408,9 @@ bool FireRoad::fetchStarts()
 
 int FireRoad::fetchEnds(int from)
 {
-    const int sent = m_controller.waitForLineWithEvents(QStringLiteral("eventlog historic-sent"), from, HeavyStepMs);
-    if (sent < 0
-        || m_controller.waitForLineWithEvents(QStringLiteral("eventlog deregistered"), from, HeavyStepMs) < 0) {
-        m_failure =
-            QStringLiteral("the fetch did not end: %1").arg(m_controller.lines().mid(from).join(QLatin1Char('\n')));
+    const int length = copyEnds(from);
+    if (length < 0)
         return -1;
-    }
     // The run ends after the controller's confirmation; what the screen
     // shows is read from then on.
     if (!waitUntil(
@@ -298,8 +422,7 @@ int FireRoad::fetchEnds(int from)
         m_failure = QStringLiteral("the engine's fetch did not end");
         return -1;
     }
-    static const QRegularExpression length(QStringLiteral("^eventlog historic-sent (\\d+) "));
-    return length.match(m_controller.lines().at(sent)).captured(1).toInt();
+    return length;
 }
 
 bool FireRoad::shows(const FireBoxes &expected, const QString &step, int timeoutMs, bool settles)
@@ -320,44 +443,6 @@ bool FireRoad::shows(const FireBoxes &expected, const QString &step, int timeout
         QStringLiteral("%1: expected %2; shows %3; %4")
             .arg(step, describe(expected), last ? describe(*last) : QStringLiteral("no fire screen"), watch.report());
     return false;
-}
-
-int FireRoad::logLength()
-{
-    static const QRegularExpression length(QStringLiteral("^eventlog-status log=(\\d+) "));
-    const int from = m_controller.lineCount();
-    m_controller.command(QStringLiteral("eventlog status"));
-    const int said = m_controller.waitForLineWithEvents(QStringLiteral("eventlog-status"), from);
-    const QRegularExpressionMatch match = length.match(m_controller.lines().value(said));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString FireRoad::controllersFiresLine()
-{
-    const int from = m_controller.lineCount();
-    m_controller.command(QStringLiteral("eventlog fires %1").arg(Panel));
-    const int said = m_controller.waitForLineWithEvents(QStringLiteral("eventlog-fires"), from);
-    return m_controller.lines().value(said);
-}
-
-std::optional<FireBoxes> FireRoad::controllersFires()
-{
-    static const QRegularExpression firesLine(
-        QStringLiteral("^eventlog-fires panel=\\d+ .* count=(\\d+) fire-state=\\d"
-                       "(?: first=(\\d+)/\\d+/(\\d+) .* last=(\\d+)/\\d+/(\\d+) .*)?$"));
-    const QString line = controllersFiresLine();
-    const QRegularExpressionMatch match = firesLine.match(line);
-    if (!match.hasMatch()) {
-        m_failure = QStringLiteral("the controller's fires: \"%1\"").arg(line);
-        return std::nullopt;
-    }
-    const int count = match.captured(1).toInt();
-    if (count == 0)
-        return FireBoxes{};
-    const auto fire = [&match](int panel, int point) {
-        return fireAt(quint8(match.captured(point).toUInt()), quint8(match.captured(panel).toUInt()));
-    };
-    return FireBoxes{fire(2, 3), count > 1 ? fire(4, 5) : QString(), fires(count)};
 }
 
 } // namespace FireRoads

@@ -11,11 +11,11 @@
 class PanelSimProcess;
 
 // What the end-to-end fire roads share: the fire screen's three boxes as the
-// user reads them, a watch of what they show while a step waits, and the
-// steps that drive the controller emulator against the engine that runs in
-// the test's own process. The fire screen's settle and the fetch's start
-// delay run on fake clocks of the test's own; every other timer runs as it
-// does on a panel.
+// user reads them, a watch of what they show while a step waits, the steps
+// that drive the controller emulator and read its own log, and those that
+// drive an engine running in the test's own process, whose fire screen's
+// settle and fetch's start delay run on fake clocks of the test's own;
+// every other timer runs as it does on a panel.
 namespace FireRoads {
 
 constexpr quint8 Panel = 1;
@@ -80,34 +80,45 @@ private:
     bool m_reached = false;
 };
 
-// The steps of a road. Each says why it failed in failure().
-class FireRoad
+// The controller's own account of this panel's fires since its last reset
+// (its "eventlog fires" line): what the fire screen must show, and whether
+// the controller's statuses say fire.
+struct ControllersFires
+{
+    QString line;
+    bool fireStands = false;
+    // The number of this panel's last reset; -1 without one.
+    int reset = -1;
+    FireBoxes boxes;
+};
+
+// The steps of a road the controller emulator takes and tells of, whether
+// the engine runs in the test's process or as a process of its own. Each
+// says why it failed in failure().
+class ControllerSteps
 {
 public:
-    // Puts the fire screens' settle and the historic fetch on clocks of
-    // the road's own, for its life; every other timer runs as it does. The
-    // screens show the English texts.
-    explicit FireRoad(PanelSimProcess &controller);
-    ~FireRoad();
-    FireRoad(const FireRoad &) = delete;
-    FireRoad &operator=(const FireRoad &) = delete;
+    explicit ControllerSteps(PanelSimProcess &controller);
+    ControllerSteps(const ControllerSteps &) = delete;
+    ControllerSteps &operator=(const ControllerSteps &) = delete;
 
-    bool hasEnglishTexts() const { return m_english.isLoaded(); }
-    FakeClock &screenClock() { return m_screenClock; }
-    FakeClock &fetchClock() { return m_fetchClock; }
     QString failure() const { return m_failure; }
-    // What the screen showed at the end of the last step.
-    const FireBoxes &shown() const { return m_shown; }
-    void setShown(const FireBoxes &shown) { m_shown = shown; }
+    // Notes why a step of the road's own failed; false.
+    bool fail(const QString &why);
 
     bool sync();
     // Whether the controller has said a line that starts so, from line
     // 'from' on; it is not waited for.
     bool said(const QString &start, int from) const;
-    // This panel's fire reset: the fires end and the home screen is back.
-    bool reset();
+    // Waits until it does.
+    bool says(const QString &start, int from, int timeoutMs = StepMs);
     // The controller's command, and its report line from there on.
     bool commandSays(const QString &command, const QString &report, int timeoutMs = StepMs);
+    // Faults and as many restorals of them, logged (and sent live while
+    // the link is up): nothing is left standing.
+    bool raisePairs(int pairs);
+    // The number of the newest event the controller logged; -1 before any.
+    int newestLogged() const;
     // Waits until the engine has acknowledged, as stored, the newest event
     // the controller logged from line 'from' on.
     bool storedUpTo(int from);
@@ -115,33 +126,67 @@ public:
     // now: what it logs from then on is later in panel time than anything
     // logged so far.
     bool clockMovesOn();
+    // The controller's side of a fetch's end, from its line 'from' on: it
+    // has sent its log and the engine has de-registered; the length of the
+    // log it sent, -1 when the fetch did not end.
+    int copyEnds(int from);
+    // The length of the controller's log; -1 when it does not say.
+    int logLength();
+    // What the controller's log says of this panel's fires; none, saying
+    // why, when its line cannot be read.
+    std::optional<ControllersFires> controllersAccount();
+    // What that says the fire screen must show.
+    std::optional<FireBoxes> controllersFires();
+
+protected:
+    PanelSimProcess &m_controller;
+    QString m_failure;
+};
+
+// The steps of a road whose engine runs in the test's own process.
+class FireRoad : public ControllerSteps
+{
+public:
+    // Puts the fire screens' settle and the historic fetch on clocks of
+    // the road's own, for its life; every other timer runs as it does. The
+    // screens show the English texts.
+    explicit FireRoad(PanelSimProcess &controller);
+    ~FireRoad();
+
+    bool hasEnglishTexts() const { return m_english.isLoaded(); }
+    FakeClock &screenClock() { return m_screenClock; }
+    FakeClock &fetchClock() { return m_fetchClock; }
+    // What the screen showed at the end of the last step.
+    const FireBoxes &shown() const { return m_shown; }
+    void setShown(const FireBoxes &shown) { m_shown = shown; }
+
+    // This panel's fire reset: the fires end and the home screen is back.
+    bool reset();
+    // The controller drops the link, and the engine sees it go.
+    bool linkDown();
+    // The controller connects again, and the engine's link is up.
+    bool reconnects();
     // Starts the fetch the engine has scheduled, by moving the fetch clock
-    // on until the engine's historic client registers.
+    // on until the engine's historic client registers (from the
+    // controller's line 'from' on, or from now).
+    bool fetchStarts(int from);
     bool fetchStarts();
     // The fetch ends: every event fetched is stored; the length of the log
     // the controller sent, -1 when it did not end.
     int fetchEnds(int from);
+    // The fetch starts and ends, from the controller's line 'from' on.
+    bool fetches(int from) { return fetchStarts(from) && fetchEnds(from) >= 0; }
     // Waits until the fire screen on top shows 'expected', sampling its
     // boxes all the while; the screen's settle passes at once when
     // 'settles', else never. False, saying why, when the screen does not get
     // there or a box strays.
     bool shows(const FireBoxes &expected, const QString &step, int timeoutMs = StepMs, bool settles = true);
-    // The length of the controller's log; -1 when it does not say.
-    int logLength();
-    // What that line says the fire screen must show; none, saying why, when
-    // it cannot be read.
-    std::optional<FireBoxes> controllersFires();
 
 private:
-    // The controller's own line on this panel's fires since its last reset.
-    QString controllersFiresLine();
-
-    PanelSimProcess &m_controller;
     EnglishTexts m_english;
     FakeClock m_screenClock;
     FakeClock m_fetchClock;
     FireBoxes m_shown;
-    QString m_failure;
 };
 
 } // namespace FireRoads

@@ -62,9 +62,6 @@ private slots:
     void fetchNamesOnlyTheFiresAfterTheLastReset();
 
 private:
-    // Faults and their restorals, logged while the link is down.
-    bool raisePairs(int pairs);
-
     PanelSimProcess &m_controller = InProcessEngine::controller();
     std::unique_ptr<FireRoad> m_road;
 };
@@ -81,32 +78,16 @@ void tst_FireFreshRoad::cleanupTestCase()
     m_road.reset();
 }
 
-bool tst_FireFreshRoad::raisePairs(int pairs)
-{
-    for (int left = pairs; left > 0;) {
-        const int batch = qMin(left, 60000);
-        for (const char *kind : {"fault", "restoral"}) {
-            if (!m_road->commandSays(QStringLiteral("eventlog raise %1 %2").arg(QLatin1String(kind)).arg(batch),
-                                     QStringLiteral("eventlog raised %1").arg(batch), HeavyStepMs)) {
-                qWarning("%s", qPrintable(m_road->failure()));
-                return false;
-            }
-        }
-        left -= batch;
-    }
-    return true;
-}
-
 void tst_FireFreshRoad::fetchNamesOnlyTheFiresAfterTheLastReset()
 {
     const Road &road = Roads[*s_road];
     m_controller.command(QStringLiteral("disconnect"));
     QVERIFY(waitUntil([] { return !SyncClient::instance()->isLinkUp(); }));
-    QVERIFY(raisePairs((road.logged - m_road->logLength()) / 2));
+    QVERIFY2(m_road->raisePairs((road.logged - m_road->logLength()) / 2), qPrintable(m_road->failure()));
     QVERIFY2(m_road->commandSays(QStringLiteral("pointevent fire 1 1 %1").arg(road.fireBeforeTheReset),
                                  QStringLiteral("eventlog raised")),
              qPrintable(m_road->failure()));
-    QVERIFY(raisePairs(road.between / 2));
+    QVERIFY2(m_road->raisePairs(road.between / 2), qPrintable(m_road->failure()));
     QVERIFY2(m_road->commandSays(QStringLiteral("reset"), QStringLiteral("eventlog reset")),
              qPrintable(m_road->failure()));
     QVERIFY2(m_road->commandSays(QStringLiteral("pointevent fire 1 1 %1").arg(road.fireAfterTheReset),

@@ -5,7 +5,6 @@
 #include "link/SyncClient.h"
 
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -50,14 +49,9 @@ private slots:
     void reconnectionWithALogLongerThanTheNumbers();
 
 private:
-    bool linkDown();
-    // Connects again and waits until the link is up.
-    bool reconnects();
     // A reset typed while the link is down, or one that leaves fires of
     // other panels standing: the engine's screen is not waited for.
     bool resetLogged();
-    // The fetch the engine scheduled runs to its end.
-    bool fetches();
     // The screen shows 'expected', which the controller's log says too.
     bool showsTheControllersFires(const FireBoxes &expected, const QString &step, int timeoutMs = HeavyStepMs);
 
@@ -74,7 +68,7 @@ void tst_FireGapsEndToEnd::initTestCase()
     QVERIFY2(m_road->commandSays(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on")),
              qPrintable(m_road->failure()));
     QVERIFY2(m_road->sync(), qPrintable(m_road->failure()));
-    QVERIFY2(fetches(), qPrintable(m_failure));
+    QVERIFY2(m_road->fetches(m_controller.lineCount()), qPrintable(m_road->failure()));
 }
 
 void tst_FireGapsEndToEnd::cleanupTestCase()
@@ -82,41 +76,9 @@ void tst_FireGapsEndToEnd::cleanupTestCase()
     m_road.reset();
 }
 
-bool tst_FireGapsEndToEnd::linkDown()
-{
-    // The engine's going down, not its state: a loaded engine may read the
-    // link up again before the state is looked at.
-    QSignalSpy down(SyncClient::instance(), &SyncClient::disconnected);
-    m_controller.command(QStringLiteral("disconnect"));
-    if (waitUntil([&down] { return !down.isEmpty(); }))
-        return true;
-    m_failure = QStringLiteral("the link stays up");
-    return false;
-}
-
-bool tst_FireGapsEndToEnd::reconnects()
-{
-    const int from = m_controller.lineCount();
-    m_controller.command(QStringLiteral("connect"));
-    if (m_controller.waitForLineWithEvents(QStringLiteral("connected"), from, StepMs) >= 0
-        && waitUntil([] { return SyncClient::instance()->isLinkUp(); }, StepMs))
-        return true;
-    m_failure = QStringLiteral("the link does not come up again");
-    return false;
-}
-
 bool tst_FireGapsEndToEnd::resetLogged()
 {
     if (m_road->commandSays(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
-        return true;
-    m_failure = m_road->failure();
-    return false;
-}
-
-bool tst_FireGapsEndToEnd::fetches()
-{
-    const int from = m_controller.lineCount();
-    if (m_road->fetchStarts() && m_road->fetchEnds(from) >= 0)
         return true;
     m_failure = m_road->failure();
     return false;
@@ -147,7 +109,7 @@ bool tst_FireGapsEndToEnd::showsTheControllersFires(const FireBoxes &expected, c
 void tst_FireGapsEndToEnd::fireMissedInALongGap()
 {
     QVERIFY2(resetLogged(), qPrintable(m_failure));
-    QVERIFY2(linkDown(), qPrintable(m_failure));
+    QVERIFY2(m_road->linkDown(), qPrintable(m_road->failure()));
     QVERIFY2(m_road->commandSays(QStringLiteral("eventlog raise fault 4500"), QStringLiteral("eventlog raised 4500")),
              qPrintable(m_road->failure()));
     QVERIFY2(
@@ -155,14 +117,14 @@ void tst_FireGapsEndToEnd::fireMissedInALongGap()
         qPrintable(m_road->failure()));
     QVERIFY2(m_road->commandSays(QStringLiteral("pointevent fire 1 1 1"), QStringLiteral("eventlog raised 1")),
              qPrintable(m_road->failure()));
-    QVERIFY2(reconnects(), qPrintable(m_failure));
+    QVERIFY2(m_road->reconnects(), qPrintable(m_road->failure()));
     int from = m_controller.lineCount();
     QVERIFY2(m_road->commandSays(QStringLiteral("eventlog raise fault 1500"), QStringLiteral("eventlog raised 1500"),
                                  HeavyStepMs),
              qPrintable(m_road->failure()));
     QVERIFY2(m_road->storedUpTo(from), qPrintable(m_road->failure()));
     QVERIFY2(m_road->sync(), qPrintable(m_road->failure()));
-    QVERIFY2(fetches(), qPrintable(m_failure));
+    QVERIFY2(m_road->fetches(m_controller.lineCount()), qPrintable(m_road->failure()));
     QVERIFY2(showsTheControllersFires({fireAt(1), QString(), fires(1)}, QStringLiteral("the fetch after the gap")),
              qPrintable(m_failure));
 
@@ -181,15 +143,15 @@ void tst_FireGapsEndToEnd::resetMissedWhileTheLinkWasDown()
     m_controller.command(QStringLiteral("pointevent fire 1 1 1"));
     QVERIFY2(m_road->shows({fireAt(1), QString(), fires(1)}, QStringLiteral("fire 1.1.1")),
              qPrintable(m_road->failure()));
-    QVERIFY2(linkDown(), qPrintable(m_failure));
+    QVERIFY2(m_road->linkDown(), qPrintable(m_road->failure()));
     QVERIFY2(resetLogged(), qPrintable(m_failure));
-    QVERIFY2(reconnects(), qPrintable(m_failure));
+    QVERIFY2(m_road->reconnects(), qPrintable(m_road->failure()));
     // Live, before the fetch: the engine does not know of the reset yet.
     m_controller.command(QStringLiteral("pointevent fire 1 1 2"));
     QVERIFY2(m_road->shows({fireAt(1), fireAt(2), fires(2)}, QStringLiteral("fire 1.1.2 before the fetch")),
              qPrintable(m_road->failure()));
     QVERIFY2(m_road->sync(), qPrintable(m_road->failure()));
-    QVERIFY2(fetches(), qPrintable(m_failure));
+    QVERIFY2(m_road->fetches(m_controller.lineCount()), qPrintable(m_road->failure()));
     QVERIFY2(showsTheControllersFires({fireAt(2), QString(), fires(1)}, QStringLiteral("the fetch of the reset")),
              qPrintable(m_failure));
 
@@ -205,10 +167,10 @@ void tst_FireGapsEndToEnd::resetMissedWhileTheLinkWasDown()
 void tst_FireGapsEndToEnd::refusedResetEmptiesTheLastFire()
 {
     QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
-    QVERIFY2(linkDown(), qPrintable(m_failure));
+    QVERIFY2(m_road->linkDown(), qPrintable(m_road->failure()));
     QVERIFY2(m_road->commandSays(QStringLiteral("eventlog raise fault 3 2"), QStringLiteral("eventlog raised 3")),
              qPrintable(m_road->failure()));
-    QVERIFY2(reconnects(), qPrintable(m_failure));
+    QVERIFY2(m_road->reconnects(), qPrintable(m_road->failure()));
     m_controller.command(QStringLiteral("pointevent fire 1 1 1"));
     QVERIFY2(m_road->shows({fireAt(1), QString(), fires(1)}, QStringLiteral("fire 1.1.1")),
              qPrintable(m_road->failure()));
@@ -262,12 +224,12 @@ void tst_FireGapsEndToEnd::reconnectionWithALogLongerThanTheNumbers()
     QVERIFY2(m_road->storedUpTo(from), qPrintable(m_road->failure()));
     QVERIFY2(m_road->logLength() > SeqNoCount, "the log has not passed the numbers");
 
-    QVERIFY2(linkDown(), qPrintable(m_failure));
-    QVERIFY2(reconnects(), qPrintable(m_failure));
+    QVERIFY2(m_road->linkDown(), qPrintable(m_road->failure()));
+    QVERIFY2(m_road->reconnects(), qPrintable(m_road->failure()));
     QVERIFY2(m_road->commandSays(QStringLiteral("eventlog raise fault 1"), QStringLiteral("eventlog raised 1")),
              qPrintable(m_road->failure()));
     QVERIFY2(m_road->sync(), qPrintable(m_road->failure()));
-    QVERIFY2(fetches(), qPrintable(m_failure));
+    QVERIFY2(m_road->fetches(m_controller.lineCount()), qPrintable(m_road->failure()));
     QVERIFY2(showsTheControllersFires(fire, QStringLiteral("the fetch after the reconnection")), qPrintable(m_failure));
 }
 

@@ -17,6 +17,7 @@
 #include "app/PageHeaderSource.h"
 #include "core/PointCoreConfiguration.h"
 #include "core/PointTextCache.h"
+#include "core/SC_LogBudget.h"
 #include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
@@ -31,7 +32,6 @@
 #include "widgets/AUK_90050.h"
 #include "widgets/BasePopup.h"
 #include "widgets/ButtonSkinCache.h"
-#include "widgets/ShownTextLog.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -194,7 +194,6 @@ void tst_FireScreen::init()
         ScriptedSite::setValue(ZoneNamesBucket, QStringLiteral("1|%1|1").arg(zone),
                                QStringLiteral("Zone %1").arg(zone));
     rbusEventLog::instance()->clear();
-    ShownTextLog::Budget::destroyInstance();
 }
 
 void tst_FireScreen::cleanupTestCase()
@@ -519,9 +518,9 @@ void tst_FireScreen::boxesAreLoggedOncePerChange()
 }
 
 // A controller repeating the fire status rebuilds the fire screen each time:
-// the screens' lines share one budget, above which they are counted, and
-// the log still ends on what the last screen shows. Screens a second apart
-// each write their lines.
+// the screens' lines are within the log's budget, above which they are
+// counted, and the log still ends on what the last screen shows. Screens a
+// second apart each write their lines.
 void tst_FireScreen::rebuiltScreensShareTheLogBudget_data()
 {
     QTest::addColumn<int>("stepMs");
@@ -532,7 +531,7 @@ void tst_FireScreen::rebuiltScreensShareTheLogBudget_data()
 void tst_FireScreen::rebuiltScreensShareTheLogBudget()
 {
     QFETCH(int, stepMs);
-    constexpr int Screens = 3 * ShownTextLog::LinesPerSecond;
+    constexpr int Screens = SC_LogBudget::LinesPerSecond;
     const QString firstMark = QStringLiteral("AUK_30086: first fire shown at monotonic ");
     const QString boxesMark = QStringLiteral("AUK_30086: fire boxes shown at monotonic ");
     writeLog(100, {{101, 1}, {102, 2}});
@@ -541,6 +540,7 @@ void tst_FireScreen::rebuiltScreensShareTheLogBudget()
     stack.show();
     QVERIFY(QTest::qWaitForWindowExposed(&stack));
     MessageCapture capture;
+    SC_LogBudget budget;
     std::unique_ptr<AUK_30086> screen;
     for (int built = 0; built < Screens; ++built) {
         screen = std::make_unique<AUK_30086>(1, false, &stack);
@@ -550,18 +550,23 @@ void tst_FireScreen::rebuiltScreensShareTheLogBudget()
     }
     const int firstLines = capture.messages().filter(firstMark).size();
     const int boxesLines = capture.messages().filter(boxesMark).size();
-    m_clock.advance(2 * SC_WarningSummary::PeriodMs);
+    m_clock.advance(2 * SC_LogBudget::PeriodMs);
 
-    const QStringList counts = capture.messages().filter(QStringLiteral(" more shown texts in the last second"));
+    const QStringList counts = capture.messages().filter(QStringLiteral("SC_LogBudget::endPeriod "));
     if (stepMs != 0) {
         QCOMPARE(firstLines, Screens);
         QCOMPARE(boxesLines, Screens);
         QVERIFY2(counts.isEmpty(), qPrintable(counts.join(QLatin1Char('\n'))));
         return;
     }
-    QCOMPARE(firstLines + boxesLines, ShownTextLog::LinesPerSecond);
-    QCOMPARE(counts, QStringList{QStringLiteral("ShownTextLog: %1 more shown texts in the last second")
-                                     .arg(2 * Screens - ShownTextLog::LinesPerSecond)});
+    // The first line of each kind, then the repeats.
+    const int written = 2 + SC_LogBudget::RepeatsPerSecond;
+    QCOMPARE(firstLines + boxesLines, written);
+    QCOMPARE(counts.size(), 1);
+    QVERIFY2(
+        counts.first().startsWith(
+            QStringLiteral("SC_LogBudget::endPeriod %1 more lines in the last second: ").arg(2 * Screens - written)),
+        qPrintable(counts.first()));
     const QStringList lines = capture.messages();
     const int countAt = lines.indexOf(counts.first());
     const QStringList afterCount = lines.mid(countAt + 1);

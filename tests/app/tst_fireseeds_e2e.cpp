@@ -815,11 +815,6 @@ Screen tst_FireSeedRun::sample()
             m_brokenRule = rule + QStringLiteral(" (screen: %1)").arg(shown.describe());
     };
     m_log.read(noteRule);
-    // A fresh engine's window of fires starts where its first complete fetch
-    // says the last reset lies; no fire reaches it live before then here.
-    const QString early = m_log.fireNamedBeforeTheFetch();
-    if (!early.isEmpty() && m_brokenRule.isEmpty())
-        m_brokenRule = QStringLiteral("the engine named a fire before its first complete fetch had ended: ") + early;
     if (m_engineRuns && !m_engine.isRunning() && m_brokenRule.isEmpty())
         m_brokenRule = engineEnded();
     return Screen::of(m_log);

@@ -1,13 +1,14 @@
 #include "FakeClock.h"
 #include "MessageCapture.h"
 #include "core/BucketMaster.h"
-#include "core/SC_WarningSummary.h"
+#include "core/SC_LogBudget.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
 #include "widgets/Page.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -447,37 +448,44 @@ void tst_PageStack::fireScreenPreloadRunsOnceWhenIdle()
     QCOMPARE(preloads, 1);
 }
 
-// Fire and home screens swapping at a controller's whim: a few lines and a
-// count a second, and the log still ends on the page the user sees.
+// Fire and home screens swapping at a controller's whim: within the log's
+// budget a few lines and a count a second, and the log still ends on the
+// page the user sees.
 void tst_PageStack::topChangesAreSummarised()
 {
-    // The stack's summary runs on the clock that is there when it is made.
     PageStack::destroyInstance();
     FakeClock clock;
     MessageCapture log;
-    const auto topLines = [&log] { return log.messages().filter(QStringLiteral("PageStack: on top ")); };
+    SC_LogBudget budget;
+    // The count names the kind of line it counts: it is no page on top.
+    const auto topLines = [&log] {
+        return log.messages().filter(QRegularExpression(QStringLiteral("^PageStack: on top ")));
+    };
     stack()->push(new AUK_30001);
     stack()->push(new AUK_30002(TESKEnumHolder::EN54_NOT_LOGGED_IN));
     for (int i = 0; i < 40; ++i) {
         stack()->push(new AUK_30086);
         QVERIFY(stack()->pop());
     }
-    QCOMPARE(topLines().size(), PageStack::TopChangesLoggedPerSecond);
+    // The first page on top, then the repeats.
+    constexpr int Written = 1 + SC_LogBudget::RepeatsPerSecond;
+    QCOMPARE(topLines().size(), Written);
     QCOMPARE(topLines().first(), QStringLiteral("PageStack: on top AUK_30001 of 1"));
 
-    clock.advance(SC_WarningSummary::PeriodMs);
+    clock.advance(SC_LogBudget::PeriodMs);
     const int changes = 2 + 2 * 40;
     QCOMPARE(log.messages().mid(log.messages().size() - 2),
-             (QStringList{QStringLiteral("PageStack: %1 more page changes in the last second")
-                              .arg(changes - PageStack::TopChangesLoggedPerSecond),
+             (QStringList{QStringLiteral("SC_LogBudget::endPeriod %1 more lines in the last second: %1 \"PageStack: "
+                                         "on top AUK_# of #\"")
+                              .arg(changes - Written),
                           QStringLiteral("PageStack: on top AUK_30002 of 2")}));
     QVERIFY(log.warnings().isEmpty());
 
     // A quiet second on, a change is logged as it comes.
-    clock.advance(SC_WarningSummary::PeriodMs);
+    clock.advance(SC_LogBudget::PeriodMs);
     stack()->push(new Screen);
     QCOMPARE(log.messages().last(), QStringLiteral("PageStack: on top Screen of 3"));
-    QCOMPARE(topLines().size(), PageStack::TopChangesLoggedPerSecond + 2);
+    QCOMPARE(topLines().size(), Written + 2);
 }
 
 QTEST_MAIN(tst_PageStack)

@@ -12,10 +12,6 @@ const QString HomeScreen = QStringLiteral("AUK_30002");
 const QString FireBoxes = QStringLiteral("AUK_30086: fire boxes");
 const QString LinkUp = QStringLiteral("SyncClient::linkStateChanged link up ");
 const QString LinkDown = QStringLiteral("SyncClient::linkStateChanged link down ");
-// The fetch's run is logged once it has ended, its states in order; a run
-// that completed the copy ends in the finished state.
-const QString FetchRun = QStringLiteral("[Hist EventLog SM] run: ");
-const QString FetchFinished = QStringLiteral(" > FinishedState");
 
 // The part of the line from the text on; empty without it.
 QString from(const QString &line, const QString &text)
@@ -40,8 +36,6 @@ void LoggedEngine::engineStarting()
     m_boxes = {};
     m_linkUps = 0;
     m_linkDowns = 0;
-    m_fetchCompleted = false;
-    m_namedBeforeTheFetch.clear();
 }
 
 void LoggedEngine::read(const std::function<void()> &changed)
@@ -73,14 +67,9 @@ bool LoggedEngine::take(const QString &line)
         // The log joins a text's lines with " | "; the boxes hold them apart.
         const auto lines = [](QString text) { return text.replace(QLatin1String(" | "), QLatin1String("\n")); };
         m_boxes = {lines(texts.at(0)), lines(texts.at(1)), lines(texts.at(2))};
-        const bool namesAFire = !m_boxes.first.isEmpty() || !m_boxes.last.isEmpty();
-        if (namesAFire && !m_fetchCompleted && m_namedBeforeTheFetch.isEmpty())
-            m_namedBeforeTheFetch = line;
         return true;
     }
     m_linkUps += line.contains(LinkUp) ? 1 : 0;
     m_linkDowns += line.contains(LinkDown) ? 1 : 0;
-    if (line.contains(FetchRun) && line.endsWith(FetchFinished))
-        m_fetchCompleted = true;
     return false;
 }

@@ -9,11 +9,9 @@ class EngineProcess;
 
 // What a running engine's log says, read as the log grows: the page on top,
 // the three boxes of the fire-alarm screen, how often the link went up and
-// down, and whether the engine has completed a fetch of the controller's
-// log since it started. The boxes are logged only when they change and
-// never while all three are empty, so the home screen on top forgets them:
-// the next fire screen is a new one. An engine started again is read
-// afresh.
+// down. The boxes are logged at a fire screen's first drawing and at each
+// change, empty ones too; the home screen on top forgets them: the next fire
+// screen is a new one. An engine started again is read afresh.
 class LoggedEngine final
 {
 public:
@@ -39,10 +37,6 @@ public:
     const Boxes &boxes() const { return m_boxes; }
     int linkUps() const { return m_linkUps; }
     int linkDowns() const { return m_linkDowns; }
-    bool fetchCompleted() const { return m_fetchCompleted; }
-    // The first boxes line of this run that named a fire before the run's
-    // first complete fetch had ended; empty without one.
-    QString fireNamedBeforeTheFetch() const { return m_namedBeforeTheFetch; }
 
 private:
     // True when the line changed the page on top or the boxes.
@@ -56,6 +50,4 @@ private:
     Boxes m_boxes;
     int m_linkUps = 0;
     int m_linkDowns = 0;
-    bool m_fetchCompleted = false;
-    QString m_namedBeforeTheFetch;
 };

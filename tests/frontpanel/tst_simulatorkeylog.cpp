@@ -1,6 +1,6 @@
 #include "FakeClock.h"
 #include "MessageCapture.h"
-#include "core/SC_WarningSummary.h"
+#include "core/SC_LogBudget.h"
 #include "frontpanel/simulator/MainWindow.h"
 
 #include <QtTest>
@@ -23,22 +23,27 @@ void tst_SimulatorKeyLog::pressesAreNamedAndCounted()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     MessageCapture log;
+    SC_LogBudget budget;
     constexpr int Presses = 20000;
     for (int i = 0; i < Presses; ++i)
         QTest::mouseClick(window.keyButton(QStringLiteral("HOME")), Qt::LeftButton);
-    QCOMPARE(log.messages().size(), SC_WarningSummary::WrittenPerSecond);
+    // The first press, then the repeats.
+    constexpr int Written = 1 + SC_LogBudget::RepeatsPerSecond;
+    QCOMPARE(log.messages().size(), Written);
     QCOMPARE(log.messages().first(), QStringLiteral("MainWindow::sendSoftKey front-panel key HOME pressed"));
-    QCOMPARE(log.messages().filter(QStringLiteral("key HOME pressed")).size(), SC_WarningSummary::WrittenPerSecond);
+    QCOMPARE(log.messages().filter(QStringLiteral("key HOME pressed")).size(), Written);
 
-    clock.advance(SC_WarningSummary::PeriodMs);
-    QCOMPARE(log.messages().size(), SC_WarningSummary::WrittenPerSecond + 1);
-    QCOMPARE(log.messages().last(), QStringLiteral("MainWindow::sendSoftKey %1 more key presses in the last second")
-                                        .arg(Presses - SC_WarningSummary::WrittenPerSecond));
+    clock.advance(SC_LogBudget::PeriodMs);
+    QCOMPARE(log.messages().size(), Written + 1);
+    QCOMPARE(log.messages().last(),
+             QStringLiteral("SC_LogBudget::endPeriod %1 more lines in the last second: %1 \"MainWindow::sendSoftKey "
+                            "front-panel key HOME pressed\"")
+                 .arg(Presses - Written));
 
     // A quiet second on, a press is written as it comes.
-    clock.advance(SC_WarningSummary::PeriodMs);
+    clock.advance(SC_LogBudget::PeriodMs);
     QTest::mouseClick(window.keyButton(QStringLiteral("RESET")), Qt::LeftButton);
-    QCOMPARE(log.messages().size(), SC_WarningSummary::WrittenPerSecond + 2);
+    QCOMPARE(log.messages().size(), Written + 2);
     QCOMPARE(log.messages().last(), QStringLiteral("MainWindow::sendSoftKey front-panel key RESET pressed"));
     QVERIFY(log.warnings().isEmpty());
 }

@@ -103,7 +103,7 @@ void tst_LinkFloodEndToEnd::floodLeavesMemoryKeepAliveAndSyncIntact()
     QVERIFY2(residentPeak - residentBefore < 64 * 1024, qPrintable(QString::number(residentPeak - residentBefore)));
     // The count of the warnings held back is written when their second
     // ends, which a fast engine reaches only after the flood is handled.
-    QVERIFY(engine.waitForLogged(QStringLiteral("more warnings like these in the last second"), 5000));
+    QVERIFY(engine.waitForLogged(QStringLiteral("more lines in the last second"), 5000));
 
     const int syncFrom = controller.lineCount();
     controller.command(QStringLiteral("sync"));

@@ -2,7 +2,7 @@
 #include "FakeTransport.h"
 #include "MessageCapture.h"
 #include "PacketBytes.h"
-#include "core/SC_WarningSummary.h"
+#include "core/SC_LogBudget.h"
 #include "link/SC_LinkFramer.h"
 #include "link/SC_LinkLayer.h"
 
@@ -557,14 +557,18 @@ void tst_LinkLayer::floodWarningsAreSummarised()
 {
     MessageCapture messages;
     Link link;
+    SC_LogBudget budget;
     QByteArray flood;
     for (int i = 0; i < 1000; ++i)
         flood += frame(1, "010203");
     link.transport.receive(flood);
-    QCOMPARE(messages.warnings().size(), SC_WarningSummary::WrittenPerSecond);
-    link.clock.advance(SC_WarningSummary::PeriodMs);
-    QCOMPARE(messages.warnings().size(), SC_WarningSummary::WrittenPerSecond + 1);
-    QVERIFY(messages.warnings().last().contains(QStringLiteral("990 more warnings")));
+    QCOMPARE(messages.warnings().size(), 1 + SC_LogBudget::RepeatsPerSecond);
+    link.clock.advance(SC_LogBudget::PeriodMs);
+    QCOMPARE(messages.warnings().size(), 2 + SC_LogBudget::RepeatsPerSecond);
+    QCOMPARE(
+        messages.warnings().last(),
+        QStringLiteral("SC_LogBudget::endPeriod 989 more lines in the last second: 989 \"SC_LinkLayer::ReceivedData "
+                       "Packet of # bytes is shorter than its header; dropped\""));
 }
 
 // A link status must not overtake the packets that came before it, nor

@@ -3,7 +3,7 @@
 #include "PacketBytes.h"
 #include "SentPackets.h"
 #include "core/BucketMaster.h"
-#include "core/SC_WarningSummary.h"
+#include "core/SC_LogBudget.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SC_DispatchTable.h"
 #include "link/Supervisor.h"
@@ -159,15 +159,13 @@ void tst_SyncClient::undispatchablePacketsAreDroppedWithAWarning()
 // one byte less is dropped before the handler sees it.
 void tst_SyncClient::everyTableRowIsBoundedByItsMinimumPayload()
 {
-    // A client on the fake clock, so that each row's warning comes in a
-    // second of its own and is not summarised with the others.
+    // A client on the fake clock: the rows' packets start no real timer.
     FakeClock clock;
     SyncClient::destroyInstance();
     SyncClient::instance()->feedStateStore(BucketMaster::instance());
     const QVector<SC_DispatchEntry> &entries = SC_DispatchTable::entries();
     QVERIFY(!entries.isEmpty());
     for (const SC_DispatchEntry &entry : entries) {
-        clock.advance(SC_WarningSummary::PeriodMs);
         QByteArray payload(entry.minimumPayload, '\0');
         if (entry.subCode != SC_DispatchEntry::WholeFunctionCode)
             payload[0] = char(entry.subCode);
@@ -200,7 +198,8 @@ void tst_SyncClient::truncatedPacketIsAbandoned()
 }
 
 // A controller repeating a packet the engine warns about cannot grow the log
-// by a line a packet: a few a second are written, the rest counted.
+// by a line a packet: within the log's budget a few a second are written,
+// the rest counted.
 void tst_SyncClient::repeatedWarningsAreSummarised_data()
 {
     QTest::addColumn<QByteArrayList>("bodies");
@@ -223,14 +222,17 @@ void tst_SyncClient::repeatedWarningsAreSummarised()
     FakeClock clock;
     SyncClient::destroyInstance();
     SyncClient::instance()->feedStateStore(BucketMaster::instance());
+    SC_LogBudget budget;
     m_messages->clear();
     for (int i = 0; i < Repeats; ++i)
         SyncClient::instance()->RxLkSpeak(lkSpeak(bodies.at(i % bodies.size())));
-    QCOMPARE(m_messages->warnings().size(), SC_WarningSummary::WrittenPerSecond);
-    QCOMPARE(m_messages->warnings().filter(warning).size(), SC_WarningSummary::WrittenPerSecond);
-    clock.advance(SC_WarningSummary::PeriodMs);
-    QVERIFY2(m_messages->contains(QStringLiteral("%1 more warnings like these in the last second")
-                                      .arg(Repeats - SC_WarningSummary::WrittenPerSecond)),
+    // The first warning of each kind, then the repeats.
+    const int written = int(bodies.size()) + SC_LogBudget::RepeatsPerSecond;
+    QCOMPARE(m_messages->warnings().size(), written);
+    QCOMPARE(m_messages->warnings().filter(warning).size(), written);
+    clock.advance(SC_LogBudget::PeriodMs);
+    QVERIFY2(m_messages->contains(
+                 QStringLiteral("SC_LogBudget::endPeriod %1 more lines in the last second: ").arg(Repeats - written)),
              qPrintable(m_messages->warnings().join('\n')));
 }
 

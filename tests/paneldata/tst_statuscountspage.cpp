@@ -2,7 +2,7 @@
 #include "MessageCapture.h"
 #include "PacketBytes.h"
 #include "SyncPageBench.h"
-#include "core/SC_WarningSummary.h"
+#include "core/SC_LogBudget.h"
 #include "link/SyncClient.h"
 #include "paneldata/PanelCounters.h"
 #include "paneldata/WalkTestHandler.h"
@@ -148,13 +148,13 @@ void tst_StatusCountsPage::page()
 }
 
 // A controller sending another panel's counts again and again: each is
-// acknowledged, and the log takes them as it takes the warnings of
-// received packets, a few lines and a count a second.
+// acknowledged, and the log's budget takes a few lines and a count a second.
 void tst_StatusCountsPage::otherPanelsPagesShareTheSummary()
 {
     m_bench.reset();
     FakeClock clock;
     m_bench = std::make_unique<SyncPageBench>();
+    SC_LogBudget budget;
     m_messages->clear();
     constexpr int Pages = 200;
     for (int i = 0; i < Pages; ++i)
@@ -164,12 +164,15 @@ void tst_StatusCountsPage::otherPanelsPagesShareTheSummary()
     QCOMPARE(sent.count(acknowledgement(0)), Pages);
     QVERIFY(m_bench->bucket(5).isEmpty());
     const QString ignored = QStringLiteral("is not for this engine; acknowledged, nothing stored");
-    QCOMPARE(m_messages->messages().filter(ignored).size(), SC_WarningSummary::WrittenPerSecond);
-    QCOMPARE(m_messages->messages().size(), SC_WarningSummary::WrittenPerSecond);
-    clock.advance(SC_WarningSummary::PeriodMs);
-    QCOMPARE(m_messages->messages().last(),
-             QStringLiteral("SyncClient::RxLkSpeak %1 more warnings like these in the last second")
-                 .arg(Pages - SC_WarningSummary::WrittenPerSecond));
+    QCOMPARE(m_messages->messages().filter(ignored).size(), 1 + SC_LogBudget::RepeatsPerSecond);
+    QCOMPARE(m_messages->messages().size(), 1 + SC_LogBudget::RepeatsPerSecond);
+    clock.advance(SC_LogBudget::PeriodMs);
+    const int counted = Pages - 1 - SC_LogBudget::RepeatsPerSecond;
+    QCOMPARE(
+        m_messages->messages().last(),
+        QStringLiteral("SC_LogBudget::endPeriod %1 more lines in the last second: %1 \"SC_PacketHandler::handlePage "
+                       "Page # panel # part # is not for this engine; acknowledged, nothing stored\"")
+            .arg(counted));
 }
 
 void tst_StatusCountsPage::counterUpdatedOnlyWhenACountChanges()

@@ -2,7 +2,6 @@
 #include "MessageCapture.h"
 #include "PacketBytes.h"
 #include "core/BucketMaster.h"
-#include "core/SC_WarningSummary.h"
 #include "link/LkFunctionCode.h"
 #include "link/SC_DispatchTable.h"
 #include "link/SyncClient.h"
@@ -41,8 +40,7 @@ private slots:
 
 private:
     QTemporaryDir m_directory;
-    // The client runs on it, so that each row's warning comes in a second of
-    // its own and is not summarised with the others.
+    // The client's timers run on it: no row starts a real one.
     std::unique_ptr<FakeClock> m_clock;
 };
 
@@ -82,7 +80,6 @@ void tst_SyncDispatchRows::everyRowIsBoundedByItsMinimumPayload_data()
 void tst_SyncDispatchRows::everyRowIsBoundedByItsMinimumPayload()
 {
     QFETCH(int, subCode);
-    m_clock->advance(SC_WarningSummary::PeriodMs);
     const SC_DispatchEntry *entry = SC_DispatchTable::find(LkFunctionCode::Support, subCode);
     QVERIFY(entry);
     QByteArray payload(entry->minimumPayload, '\0');

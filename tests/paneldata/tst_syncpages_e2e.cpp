@@ -1,4 +1,5 @@
 #include "EndToEndRig.h"
+#include "WaitUntil.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -116,11 +117,22 @@ void tst_SyncPagesEndToEnd::synchronisation()
     QVERIFY(controller.lines().at(unhandled).endsWith(QLatin1String("status=2")));
     QCOMPARE(askSignatures(), stored);
 
-    // A later count change reaches the engine's counters.
+    // A later count change reaches the engine's counters: it takes the
+    // panel's part and the totals', and the home screen shows the new total.
+    // (The trace of each counter may be counted with the rest of a busy
+    // second; the log ends on the counters the screen shows.)
     from = controller.lineCount();
     controller.command(QStringLiteral("count 2 faults 7"));
+    const int panelTaken = controller.waitForLine(QStringLiteral("ack page=5 panel=2 "), from);
+    QVERIFY(panelTaken >= 0);
+    QCOMPARE(acknowledged.match(controller.lines().at(panelTaken)).captured(4), QStringLiteral("0"));
     QVERIFY(controller.waitForLine(QStringLiteral("ack page=5 panel=254"), from) >= 0);
-    QVERIFY(engine.waitForLogged(QStringLiteral("PanelCounters::setFaults panel 2: 7")));
+    const QString homeCounters = QStringLiteral("AUK_30002: counters faults %1 ").arg(controller.siteTotal("faults"));
+    const auto lastCounters = [&engine] {
+        const QString log = engine.standardError();
+        return log.mid(log.lastIndexOf(QStringLiteral("AUK_30002: counters "))).section(QLatin1Char('\n'), 0, 0);
+    };
+    QVERIFY2(waitUntil([&] { return lastCounters().startsWith(homeCounters); }), qPrintable(lastCounters()));
 
     // A controller that starts again: the status counts and their
     // signatures go; the other pages keep theirs.

@@ -347,6 +347,10 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
                                        << "error no such panel: 9";
     QTest::newRow("fires panel") << "eventlog fires x"
                                  << "error usage: eventlog fires [panel 0-255]";
+    QTest::newRow("hold count") << "eventlog hold -1"
+                                << "error usage: eventlog hold -1";
+    QTest::newRow("hold without a count") << "eventlog hold"
+                                          << "error usage: eventlog hold";
 }
 
 void tst_PanelSimCommands::errorsSayWhatIsWrong()

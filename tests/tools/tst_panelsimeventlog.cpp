@@ -50,7 +50,8 @@ LkHeader replyTo(const LkHeader &request)
 // The controller emulator's event-log service as the engine's historic
 // client and acknowledgements meet it: the engine's request for a
 // re-synchronisation while the log is being handed over, acknowledgements
-// given in the wrong order, and a connection lost with events unacknowledged.
+// given in the wrong order, a connection lost with events unacknowledged,
+// and a transfer held after some of its events while a live one goes out.
 class tst_PanelSimEventLog final : public QObject
 {
     Q_OBJECT
@@ -62,12 +63,15 @@ private slots:
     void reSyncDuringTheTransferStillEndsIt_data();
     void reSyncDuringTheTransferStillEndsIt();
     void awaitedAcknowledgementsGoWithTheConnection();
+    void heldTransferLetsALiveEventIn_data();
+    void heldTransferLetsALiveEventIn();
+    void holdGoesWithTheConnection();
 
 private:
     bool connectToEngine();
     // One packet of the engine, as the link would hand it over.
     void receive(const char *kindName, const QVariantMap &fields, LkHeader header = {});
-    void registerHistoricClient();
+    void registerHistoricClient(quint16 client = HistoricClient);
     void receiveAck(quint16 client, quint8 status, quint8 type);
     void acknowledge(const LkMessage &data, quint8 status);
     // The event-log data the engine's end has received for the client, in
@@ -75,6 +79,7 @@ private:
     QList<LkMessage> dataFor(quint16 client) const;
     QList<quint8> ackTypesSent() const;
     int historicSent() const;
+    int logLength() const;
     QStringList faults() const { return m_rig->lines.filter(QStringLiteral("eventlog fault")); }
 
     std::unique_ptr<EventLogEmulator> m_rig;
@@ -105,7 +110,7 @@ void tst_PanelSimEventLog::receive(const char *kindName, const QVariantMap &fiel
                                              LkSpeakCodec::encode(header, LkSpeakCodec::writePayload(*kind, fields))});
 }
 
-void tst_PanelSimEventLog::registerHistoricClient()
+void tst_PanelSimEventLog::registerHistoricClient(quint16 client)
 {
     LkHeader header;
     header.secondService = 0x80 | RegistrationService;
@@ -117,7 +122,7 @@ void tst_PanelSimEventLog::registerHistoricClient()
              {"fourth", 3},
              {"filter", QByteArray::fromHex("010100000000ffff0000000003ffffff00000000")}},
             header);
-    QVERIFY2(m_rig->lines.contains(QStringLiteral("eventlog registered client=%1").arg(HistoricClient)),
+    QVERIFY2(m_rig->lines.contains(QStringLiteral("eventlog registered client=%1").arg(client)),
              qPrintable(m_rig->lines.join('\n')));
 }
 
@@ -159,6 +164,12 @@ int tst_PanelSimEventLog::historicSent() const
 {
     static const QRegularExpression sent(QStringLiteral("\\bhistoric-sent=(\\d+)"));
     return sent.match(m_rig->eventLog.status()).captured(1).toInt();
+}
+
+int tst_PanelSimEventLog::logLength() const
+{
+    static const QRegularExpression length(QStringLiteral("\\blog=(\\d+)"));
+    return length.match(m_rig->eventLog.status()).captured(1).toInt();
 }
 
 void tst_PanelSimEventLog::reSyncDuringTheTransferStillEndsIt_data()
@@ -242,6 +253,99 @@ void tst_PanelSimEventLog::awaitedAcknowledgementsGoWithTheConnection()
     QVERIFY2(faults().isEmpty(), qPrintable(faults().join('\n')));
     QVERIFY2(m_rig->lines.contains(QStringLiteral("eventlog live-acked 1 last=2")),
              qPrintable(m_rig->lines.join('\n')));
+}
+
+void tst_PanelSimEventLog::heldTransferLetsALiveEventIn_data()
+{
+    // Whether the hold is set before the engine registers or while the
+    // transfer runs, and after how many events it stops.
+    QTest::addColumn<bool>("whileTransferring");
+    QTest::addColumn<int>("heldAfter");
+    QTest::newRow("before any history") << false << 0;
+    QTest::newRow("after the first event") << false << 1;
+    QTest::newRow("in the middle") << false << LongLog / 2;
+    QTest::newRow("before the last event") << false << LongLog - 1;
+    QTest::newRow("set while the transfer runs") << true << LongLog - 10;
+}
+
+// A held transfer sends exactly so many events and says so; a live event
+// raised meanwhile reaches the engine right behind the last of them, and
+// the release sends the rest, in the log's order, to the end of the
+// transfer.
+void tst_PanelSimEventLog::heldTransferLetsALiveEventIn()
+{
+    QFETCH(bool, whileTransferring);
+    QFETCH(int, heldAfter);
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog raise fault %1").arg(LongLog));
+    const int logged = logLength();
+    QCOMPARE(logged, LongLog);
+    QVERIFY(connectToEngine());
+    if (!whileTransferring)
+        m_rig->interpreter.enqueue(QStringLiteral("eventlog hold %1").arg(heldAfter));
+    registerHistoricClient();
+    receiveAck(HistoricClient, 0, RegistrationAck);
+    if (whileTransferring) {
+        QVERIFY2(historicSent() < heldAfter, qPrintable(m_rig->eventLog.status()));
+        m_rig->interpreter.enqueue(QStringLiteral("eventlog hold %1").arg(heldAfter));
+    }
+    const QString held = QStringLiteral("eventlog historic-held %1 client=%2").arg(heldAfter).arg(HistoricClient);
+    QTRY_VERIFY2_WITH_TIMEOUT(m_rig->lines.contains(held), qPrintable(m_rig->lines.join('\n')), Timeout);
+    QCOMPARE(historicSent(), heldAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(HistoricClient).size(), heldAfter, Timeout);
+
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog raise fire"));
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(LiveClient).size(), 1, Timeout);
+    QCOMPARE(dataFor(HistoricClient).size(), heldAfter);
+    QCOMPARE(historicSent(), heldAfter);
+
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog release"));
+    QVERIFY(m_rig->lines.contains(
+        QStringLiteral("eventlog released client=%1 sent=%2").arg(HistoricClient).arg(heldAfter)));
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(HistoricClient).size(), logged, Timeout);
+    QVERIFY(m_rig->lines.contains(QStringLiteral("eventlog historic-sent %1 client=%2").arg(logged).arg(HistoricClient)));
+    // On the wire: the held history, the live event, the rest of it.
+    QList<int> order;
+    for (const LkMessage &data : m_rig->engine.messages(DataFunction)) {
+        const QVariantMap fields = fieldsOf("eventlog-data", data.payload);
+        order << (fields.value(QStringLiteral("client")).toUInt() == LiveClient
+                      ? -1
+                      : fields.value(QStringLiteral("position")).toInt());
+    }
+    QList<int> expected;
+    for (int i = 0; i < logged; ++i)
+        expected << i;
+    expected.insert(heldAfter, -1);
+    QCOMPARE(order, expected);
+    QVERIFY2(faults().isEmpty(), qPrintable(faults().join('\n')));
+}
+
+// A hold whose transfer the lost connection ended is gone: the next
+// transfer sends the whole log, and a release then holds nothing.
+void tst_PanelSimEventLog::holdGoesWithTheConnection()
+{
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog raise fault %1").arg(LongLog));
+    const int logged = logLength();
+    QVERIFY(connectToEngine());
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog hold 10"));
+    QVERIFY(m_rig->lines.contains(QStringLiteral("eventlog hold after=10")));
+    registerHistoricClient();
+    receiveAck(HistoricClient, 0, RegistrationAck);
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(HistoricClient).size(), 10, Timeout);
+
+    QSignalSpy disconnected(&m_rig->controller, &Controller::disconnected);
+    m_rig->link.close();
+    QVERIFY(!disconnected.isEmpty() || disconnected.wait(Timeout));
+    QVERIFY(connectToEngine());
+    const quint16 next = HistoricClient + 1;
+    registerHistoricClient(next);
+    receiveAck(next, 0, RegistrationAck);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        m_rig->lines.contains(QStringLiteral("eventlog historic-sent %1 client=%2").arg(logged).arg(next)),
+        qPrintable(m_rig->eventLog.status()), Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(next).size(), logged, Timeout);
+    QCOMPARE(m_rig->lines.filter(QStringLiteral("eventlog historic-held")).size(), 1);
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog release"));
+    QVERIFY(m_rig->lines.contains(QStringLiteral("eventlog released nothing held")));
 }
 
 QTEST_GUILESS_MAIN(tst_PanelSimEventLog)

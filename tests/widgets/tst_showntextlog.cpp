@@ -2,6 +2,7 @@
 #include "MessageCapture.h"
 #include "ShownBoxesLine.h"
 #include "WidgetTest.h"
+#include "core/SC_LogBudget.h"
 #include "widgets/ShownTextLog.h"
 
 #include <QLabel>
@@ -15,10 +16,11 @@ namespace {
 const QString What = QStringLiteral("Test pane: value");
 const QString Boxes = QStringLiteral("Test pane: boxes");
 
-// The lines the log has of the watched label.
+// The lines the log has of the watched label (a count names them inside).
 QStringList shownLines(const MessageCapture &capture, const QString &what = What)
 {
-    return capture.messages().filter(what + QStringLiteral(" shown at monotonic "));
+    return capture.messages().filter(QRegularExpression(
+        QLatin1Char('^') + QRegularExpression::escape(what + QStringLiteral(" shown at monotonic "))));
 }
 
 QStringList textsOf(const QStringList &lines)
@@ -84,7 +86,8 @@ using Steps = QVector<QStringList>;
 Q_DECLARE_METATYPE(Steps)
 
 // What a label painted, and when, reaches the log: once for each text it
-// shows, only once it is drawn, and never for an empty label.
+// shows, only once it is drawn, and never for an empty lone label; boxes
+// drawn together from their first drawing on, empty ones too.
 class tst_ShownTextLog : public WidgetTest
 {
     Q_OBJECT
@@ -93,25 +96,18 @@ private:
     FakeClock m_clock;
 
 private slots:
-    void init();
-
     void paintedTextsAreLogged_data();
     void paintedTextsAreLogged();
     void stampFollowsThePainting();
     void hiddenLabelLogsNothing();
     void boxesAreLoggedOncePerChange_data();
     void boxesAreLoggedOncePerChange();
+    void firstDrawingOfEmptyBoxesIsLogged();
     void boxesWaitForTheLastChangedBoxDrawn();
     void labelWatchedByTwoLogsIsInBoth();
     void floodIsCounted_data();
     void floodIsCounted();
 };
-
-// Each test has the whole budget of a second, on the fake clock.
-void tst_ShownTextLog::init()
-{
-    ShownTextLog::Budget::destroyInstance();
-}
 
 void tst_ShownTextLog::paintedTextsAreLogged_data()
 {
@@ -192,7 +188,7 @@ void tst_ShownTextLog::hiddenLabelLogsNothing()
 void tst_ShownTextLog::boxesAreLoggedOncePerChange_data()
 {
     QTest::addColumn<Steps>("steps");
-    // The texts logged after each step; none when empty.
+    // The texts logged after each step; an empty list for no line.
     QTest::addColumn<Steps>("logged");
 
     QTest::newRow("one fire") << Steps{{"01/001\nKitchen\nSmoke 1", "", "1 fire"}}
@@ -202,9 +198,9 @@ void tst_ShownTextLog::boxesAreLoggedOncePerChange_data()
     QTest::newRow("each box changes")
         << Steps{{"A", "B", "2 fires"}, {"A", "C", "2 fires"}, {"A", "C", "3 fires"}, {"D", "C", "3 fires"}}
         << Steps{{"A", "B", "2 fires"}, {"A", "C", "2 fires"}, {"A", "C", "3 fires"}, {"D", "C", "3 fires"}};
-    QTest::newRow("all empty") << Steps{{"", "", ""}} << Steps{{}};
+    QTest::newRow("still empty") << Steps{{"", "", ""}} << Steps{{}};
     QTest::newRow("emptied and shown again")
-        << Steps{{"A", "", ""}, {"", "", ""}, {"A", "", ""}} << Steps{{"A", "", ""}, {}, {}};
+        << Steps{{"A", "", ""}, {"", "", ""}, {"A", "", ""}} << Steps{{"A", "", ""}, {"", "", ""}, {"A", "", ""}};
     QTest::newRow("quotes and backslashes")
         << Steps{{"Say \"fire\"", "C:\\\" last=\"x", "\\"}} << Steps{{"Say \"fire\"", "C:\\\" last=\"x", "\\"}};
 }
@@ -218,6 +214,8 @@ void tst_ShownTextLog::boxesAreLoggedOncePerChange()
 
     ThreeBoxes boxes(window());
     QVERIFY(QTest::qWaitForWindowExposed(window()));
+    // The steps start from empty boxes already drawn.
+    boxes.frame->repaint();
     MessageCapture capture;
     for (int step = 0; step < steps.size(); ++step) {
         capture.clear();
@@ -231,6 +229,20 @@ void tst_ShownTextLog::boxesAreLoggedOncePerChange()
         QCOMPARE(lines.size(), 1);
         QCOMPARE(shownBoxes(lines.first(), Boxes, BoxNames), logged.at(step));
     }
+}
+
+// A new screen with no fire to name replaces what the one before it named:
+// its boxes' first drawing is logged, empty as they are, and once.
+void tst_ShownTextLog::firstDrawingOfEmptyBoxesIsLogged()
+{
+    MessageCapture capture;
+    ThreeBoxes boxes(window());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    boxes.frame->repaint();
+    boxes.frame->repaint();
+    const QStringList lines = shownLines(capture, Boxes);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(shownBoxes(lines.first(), Boxes, BoxNames), (QStringList{QString(), QString(), QString()}));
 }
 
 // The line tells what the user saw: it waits until every changed box is
@@ -277,8 +289,8 @@ void tst_ShownTextLog::labelWatchedByTwoLogsIsInBoth()
 
 void tst_ShownTextLog::floodIsCounted_data()
 {
-    constexpr int Changes = 3 * ShownTextLog::LinesPerSecond;
-    static_assert(ShownTextLog::LinesPerSecond == 5, "the rows count for 5 lines a second");
+    constexpr int Changes = 3 * SC_LogBudget::RepeatsPerSecond;
+    static_assert(SC_LogBudget::RepeatsPerSecond == 10, "the rows count for a line and 10 repeats a second");
     QStringList fires;
     for (int change = 1; change <= Changes; ++change)
         fires << QStringLiteral("Fire %1").arg(change);
@@ -287,12 +299,13 @@ void tst_ShownTextLog::floodIsCounted_data()
     QTest::addColumn<QStringList>("counted");
 
     // Once a count is written, the text then shown follows it.
-    QTest::newRow("burst") << 0 << QStringList(fires.mid(0, 5) + fires.mid(14)) << QStringList{QStringLiteral("10")};
-    // Six a second: the sixth and seventh are counted, and the seventh
-    // follows the count, taking one of the next second's five.
-    QTest::newRow("just above the rate") << 1000 / 6 << QStringList(fires.mid(0, 5) + fires.mid(6, 5) + fires.mid(12))
-                                         << QStringList{QStringLiteral("2"), QStringLiteral("2")};
-    QTest::newRow("at the rate") << 1000 / 5 << fires << QStringList{};
+    QTest::newRow("burst") << 0 << QStringList(fires.mid(0, 11) + fires.mid(29)) << QStringList{QStringLiteral("19")};
+    // Eleven a second, twelve in the first: the twelfth is counted and
+    // follows the count, taking one of the next second's ten repeats, whose
+    // last two changes are counted; the last follows its count.
+    QTest::newRow("just above the rate") << 1000 / 11 << QStringList(fires.mid(0, 21) + fires.mid(22))
+                                         << QStringList{QStringLiteral("1"), QStringLiteral("2")};
+    QTest::newRow("at the rate") << 1000 / 10 << fires << QStringList{};
     QTest::newRow("a user's pace") << 2000 << fires << QStringList{};
 }
 
@@ -303,7 +316,7 @@ void tst_ShownTextLog::floodIsCounted()
     QFETCH(int, stepMs);
     QFETCH(QStringList, logged);
     QFETCH(QStringList, counted);
-    constexpr int Changes = 3 * ShownTextLog::LinesPerSecond;
+    constexpr int Changes = 3 * SC_LogBudget::RepeatsPerSecond;
 
     QLabel label(window());
     label.resize(300, 100);
@@ -311,6 +324,7 @@ void tst_ShownTextLog::floodIsCounted()
     label.show();
     QVERIFY(QTest::qWaitForWindowExposed(window()));
     MessageCapture capture;
+    SC_LogBudget budget;
     qint64 lastDrawn = 0;
     for (int change = 1; change <= Changes; ++change) {
         label.setText(QStringLiteral("Fire %1").arg(change));
@@ -318,12 +332,12 @@ void tst_ShownTextLog::floodIsCounted()
         lastDrawn = ShownTextLog::monotonicMicroseconds();
         m_clock.advance(stepMs);
     }
-    m_clock.advance(2 * SC_WarningSummary::PeriodMs);
+    m_clock.advance(2 * SC_LogBudget::PeriodMs);
 
     const QStringList lines = shownLines(capture);
     QCOMPARE(textsOf(lines), logged);
     QStringList counts;
-    for (const QString &line : capture.messages().filter(QStringLiteral(" more shown texts in the last second")))
+    for (const QString &line : capture.messages().filter(QStringLiteral("SC_LogBudget::endPeriod ")))
         counts << line.section(QLatin1Char(' '), 1, 1);
     QCOMPARE(counts, counted);
     // A line that follows its count tells when its text was drawn.

@@ -117,6 +117,7 @@ EventLogService::EventLogService(Controller &controller, QObject *parent)
         m_transferring = false;
         m_historicUnacknowledged.clear();
         m_liveUnacknowledged.clear();
+        m_historicHoldAt.reset();
     });
 }
 
@@ -126,10 +127,12 @@ void EventLogService::registerCommands(CommandInterpreter &interpreter)
         QStringLiteral("eventlog"),
         QStringLiteral(
             "raise <fire|fault|warning|disablement|restoral> [count 1-65535] [panel 0-255] | acks | resend | "
-            "accept <seqNo> | status | fires [panel]"),
+            "accept <seqNo> | status | fires [panel] | hold <events> | release"),
         QStringLiteral("the controller's event log: raise events (sent live while connected), ask "
                        "for acknowledgements, send again, accept, show what it holds, the fires "
-                       "logged since a panel's last fire reset (this panel's unless given)"),
+                       "logged since a panel's last fire reset (this panel's unless given), stop the "
+                       "historic transfer under way or the next once it has sent that many events, "
+                       "and let it go on"),
         1, [this](const QStringList &arguments) { command(arguments); });
     interpreter.addCommand(QStringLiteral("pointevent"),
                            QStringLiteral("fire|fault|warning|disablement <panel> <loop> <point>"),
@@ -218,6 +221,16 @@ void EventLogService::command(const QStringList &arguments)
         return;
     } else if (verb == QLatin1String("fires")) {
         firesCommand(arguments.mid(1));
+        return;
+    } else if (verb == QLatin1String("hold") && arguments.size() == 2) {
+        bool ok = false;
+        const int events = arguments.at(1).toInt(&ok);
+        if (ok && events >= 0) {
+            holdHistoricAfter(events);
+            return;
+        }
+    } else if (verb == QLatin1String("release") && arguments.size() == 1) {
+        releaseHistoric();
         return;
     }
     emit reported(QStringLiteral("error usage: eventlog %1").arg(arguments.join(QLatin1Char(' '))));
@@ -605,6 +618,23 @@ void EventLogService::resendUnacknowledged()
     emit reported(QStringLiteral("eventlog resent %1").arg(m_liveUnacknowledged.size()));
 }
 
+void EventLogService::holdHistoricAfter(int events)
+{
+    m_historicHoldAt = events;
+    m_historicHeldSaid = false;
+    emit reported(QStringLiteral("eventlog hold after=%1").arg(events));
+    sendHistoricWhileRoom();
+}
+
+void EventLogService::releaseHistoric()
+{
+    const bool held = m_transferring && historicHeld();
+    m_historicHoldAt.reset();
+    emit reported(held ? QStringLiteral("eventlog released client=%1 sent=%2").arg(*m_historicClient).arg(m_historicNext)
+                       : QStringLiteral("eventlog released nothing held"));
+    sendHistoricWhileRoom();
+}
+
 bool EventLogService::acceptRemotely(quint16 seqNo)
 {
     for (Event &event : m_log) {
@@ -805,6 +835,8 @@ void EventLogService::onRegistration(const QVariantMap &fields, const LkMessage 
         return;
     }
     m_historicClient = m_nextHistoricClient++;
+    if (m_transferring)
+        m_historicHoldAt.reset();
     m_transferring = false;
     m_historicUnacknowledged.clear();
     replyAck(message, *m_historicClient, 0, RegistrationAccepted);
@@ -826,7 +858,7 @@ void EventLogService::sendHistoricWhileRoom()
 {
     if (!m_transferring || m_historicNext >= m_historicEnd)
         return;
-    while (m_historicNext < m_historicEnd && m_controller.isConnected()
+    while (m_historicNext < m_historicEnd && !historicHeld() && m_controller.isConnected()
            && m_controller.queuedBytes() < HistoricQueuedBytes) {
         const int index = m_historicNext++;
         const LkHeader request = sendEvent(index, *m_historicClient);
@@ -834,8 +866,15 @@ void EventLogService::sendHistoricWhileRoom()
         if (m_acknowledging)
             m_historicUnacknowledged.append({index, m_log.at(index).seqNo, request, m_clock.nsecsElapsed()});
     }
-    if (m_historicNext < m_historicEnd)
+    if (m_historicNext < m_historicEnd) {
+        if (historicHeld() && !m_historicHeldSaid) {
+            m_historicHeldSaid = true;
+            emit reported(
+                QStringLiteral("eventlog historic-held %1 client=%2").arg(m_historicNext).arg(*m_historicClient));
+        }
         return;
+    }
+    m_historicHoldAt.reset();
     emit reported(QStringLiteral("eventlog historic-sent %1 client=%2").arg(m_historicEnd).arg(*m_historicClient));
     endTransferWhenAcknowledged();
 }
@@ -859,6 +898,8 @@ void EventLogService::onDeRegistration(const QVariantMap &fields, const LkMessag
         return;
     }
     m_historicClient.reset();
+    if (m_transferring)
+        m_historicHoldAt.reset();
     m_transferring = false;
     m_historicUnacknowledged.clear();
     replyAck(message, client, 0, DeRegistrationConfirmed);

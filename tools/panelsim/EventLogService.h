@@ -22,7 +22,9 @@ class Controller;
 // 14) stops its acknowledgements until the controller asks again: the
 // history sent before it need not come back acknowledged. The engine's
 // acceptances are answered with the log-manager's accepted-events packet.
-// Everything it sees is reported as "eventlog ..." lines; anything the
+// A hold stops a historic transfer once it has sent so many events, until
+// it is released, so that what a test does meanwhile reaches the engine
+// between two fetched events. Everything it sees is reported as "eventlog ..." lines; anything the
 // engine gets wrong as "eventlog fault".
 class EventLogService final : public QObject
 {
@@ -64,6 +66,12 @@ public:
     void enableAcknowledgements();
     // Sends again every live event the engine has not acknowledged.
     void resendUnacknowledged();
+    // The transfer under way, or else the next, stops once that many of its
+    // events have gone ("eventlog historic-held"), until release(). A
+    // transfer that ends before, or a lost connection, takes the hold with
+    // it.
+    void holdHistoricAfter(int events);
+    void releaseHistoric();
     // Another panel accepted the event: the log manager tells the engine.
     bool acceptRemotely(quint16 seqNo);
     QString status() const;
@@ -141,6 +149,7 @@ private:
     void onAccept(const QVariantMap &fields, const LkMessage &message);
     void sendHistoricLog();
     void sendHistoricWhileRoom();
+    bool historicHeld() const { return m_historicHoldAt && m_historicNext >= *m_historicHoldAt; }
     void endTransferWhenAcknowledged();
     LkHeader sendEvent(int index, quint16 client);
     void sendAck(quint16 client, quint16 sequence, quint8 status, quint8 type);
@@ -172,6 +181,8 @@ private:
     static constexpr qint64 HistoricQueuedBytes = 64 * 1024;
     int m_historicNext = 0;
     int m_historicEnd = 0;
+    std::optional<int> m_historicHoldAt;
+    bool m_historicHeldSaid = false;
     QList<Delivery> m_historicUnacknowledged;
     int m_historicSent = 0;
     int m_historicAcknowledged = 0;

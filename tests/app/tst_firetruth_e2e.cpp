@@ -1,0 +1,1139 @@
+#include "ArtworkDir.h"
+#include "EngineProcess.h"
+#include "FireRoad.h"
+#include "HostServicesProcess.h"
+#include "InProcessEngine.h"
+#include "LoggedEngine.h"
+#include "PanelSimProcess.h"
+#include "ReservedPort.h"
+#include "WaitUntil.h"
+#include "app/EngineDirectories.h"
+#include "link/SyncClient.h"
+#include "screens/status/AUK_30086.h"
+#include "session/PageStack.h"
+#include "session/SystemState.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMetaMethod>
+#include <QProcess>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <signal.h>
+#include <sys/types.h>
+#include <vector>
+
+namespace {
+
+using namespace FireRoads;
+
+// The pages on top as the page stack names them.
+const QString FireScreen = QString::fromLatin1(AUK_30086::staticMetaObject.className());
+const QString HomeScreen = PageStack::mainScreenName();
+// The numbers of the controller's log run from 0 to 65535, then again.
+constexpr int Numbers = 65536;
+// A live fire is drawn within 60 ms of its event, and the screens follow a
+// complete copy within 60 ms of its end; an engine of its own process
+// still lets the fire screen's settle pass (3 s) on a live change. The rest
+// is for a sanitized engine on a busy machine.
+constexpr int ScreenMs = 10000;
+// Readings in a row that must agree with the controller's log, the event
+// loop run between them: what the engine does in answer to what it has
+// just handled (a reset it takes once a copy has ended) comes before the
+// last of them.
+constexpr int AgreeingReadings = 2;
+// The sanitized engine's start-up, to where the controller is connected,
+// on a busy machine.
+constexpr int EngineStartMs = 120000;
+// What a road may take, at most, and how many run at once.
+constexpr int RoadMs = 600000;
+constexpr int RoadsAtOnce = 3;
+const QString Prefix = QStringLiteral("firetruth ");
+
+// Lines a road's process prints for the one that started it.
+void say(const QString &line)
+{
+    std::fputs(qPrintable(Prefix + line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+// What the user sees after a step: the page on top, the fire screen's boxes
+// while it is on top, and the engine's own fire state where the test can
+// read it (an engine in the test's process).
+struct Screen
+{
+    QString top;
+    FireBoxes boxes;
+    std::optional<bool> fireActive;
+
+    QString describe() const
+    {
+        QString text = top.isEmpty() ? QStringLiteral("no page on top yet") : QStringLiteral("on top ") + top;
+        if (fireActive)
+            text += *fireActive ? QStringLiteral(", fire state on") : QStringLiteral(", fire state off");
+        if (top == FireScreen)
+            text += QStringLiteral(", ") + FireRoads::describe(boxes);
+        return text;
+    }
+};
+
+QString expectedScreen(const ControllersFires &account)
+{
+    return account.fireStands ? QStringLiteral("the fire screen, %1").arg(describe(account.boxes))
+                              : QStringLiteral("the home screen");
+}
+
+// Why the screen is not what the controller's log says: empty when it is.
+QString mismatch(const ControllersFires &account, const Screen &shown)
+{
+    if (shown.fireActive && *shown.fireActive != account.fireStands)
+        return account.fireStands ? QStringLiteral("the engine's fire state is off while a fire stands")
+                                  : QStringLiteral("the engine's fire state is on while no fire stands");
+    if (!account.fireStands)
+        return shown.top == HomeScreen ? QString()
+                                       : QStringLiteral("no fire stands, yet the home screen is not on top");
+    if (shown.top != FireScreen)
+        return QStringLiteral("a fire stands, yet the fire screen is not on top");
+    return shown.boxes == account.boxes ? QString() : QStringLiteral("the boxes are not the controller's fires");
+}
+
+// Holds the screen against the controller's log after each step of a
+// road, and keeps what each step showed. A road plays on whatever the
+// screen showed, so that it tells every step that went wrong, and fails at
+// its end when one did.
+class ScreenChecks final
+{
+public:
+    // 'read' reads the screen now; the checks run the event loop between
+    // readings.
+    ScreenChecks(ControllerSteps &controller, std::function<Screen()> read)
+        : m_controller(controller)
+        , m_read(std::move(read))
+    {
+    }
+
+    // The screen shows what the controller's log says: while a fire stands
+    // the fire screen on top with the fires logged since this panel's last
+    // reset, else the home screen; and it goes on doing so.
+    void truth(const QString &step)
+    {
+        const std::optional<ControllersFires> account = m_controller.controllersAccount();
+        if (!account) {
+            note(step, m_controller.failure(), m_read(), QString(), 0);
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        Screen shown;
+        QString wrong;
+        int agreeing = 0;
+        waitUntil(
+            [&] {
+                shown = m_read();
+                wrong = mismatch(*account, shown);
+                agreeing = wrong.isEmpty() ? agreeing + 1 : 0;
+                return agreeing == AgreeingReadings;
+            },
+            ScreenMs);
+        note(step, wrong, shown, QStringLiteral("%1 (%2)").arg(expectedScreen(*account), account->line),
+             clock.elapsed());
+    }
+
+    // A fire stands, whatever fires the engine can name yet: the fire
+    // screen on top, and the engine's fire state on.
+    void fireStands(const QString &step)
+    {
+        waited(step, QStringLiteral("the fire screen"), [](const Screen &shown) {
+            if (shown.fireActive && !*shown.fireActive)
+                return QStringLiteral("the engine's fire state is off while a fire stands");
+            return shown.top == FireScreen ? QString() : QStringLiteral("the fire screen is not on top");
+        });
+    }
+
+    // The fire just sent live, the newest the controller's log holds, is
+    // drawn whatever the engine has yet to fetch: the fire screen on top
+    // names it in its first or its last box.
+    void liveFire(const QString &step)
+    {
+        const std::optional<ControllersFires> account = m_controller.controllersAccount();
+        if (!account || account->boxes.first.isEmpty()) {
+            note(step, account ? QStringLiteral("the controller's log holds no fire") : m_controller.failure(),
+                 m_read(), QString(), 0);
+            return;
+        }
+        const QString fire = account->boxes.last.isEmpty() ? account->boxes.first : account->boxes.last;
+        waited(step, QStringLiteral("the fire screen naming %1").arg(oneLine(fire)), [&fire](const Screen &shown) {
+            if (shown.top != FireScreen)
+                return QStringLiteral("the fire screen is not on top");
+            return shown.boxes.first == fire || shown.boxes.last == fire ? QString()
+                                                                         : QStringLiteral("no box names the fire");
+        });
+    }
+
+    // What the step must bring about at once, the engine's timers on fake
+    // clocks standing still.
+    void happens(const QString &step, const QString &expected, const std::function<bool()> &done)
+    {
+        waited(step, expected,
+               [&done](const Screen &) { return done() ? QString() : QStringLiteral("it has not happened"); });
+    }
+
+    // The engine cannot know yet what the step did (the link down, events
+    // it has still to fetch): the screen is read for the record alone.
+    void unseen(const QString &step) { note(step, QString(), m_read(), QString(), -1); }
+
+    int wrong() const { return m_wrong; }
+    const QStringList &record() const { return m_record; }
+
+private:
+    void waited(const QString &step, const QString &expected, const std::function<QString(const Screen &)> &why)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        Screen shown;
+        QString wrong;
+        waitUntil(
+            [&] {
+                shown = m_read();
+                wrong = why(shown);
+                return wrong.isEmpty();
+            },
+            ScreenMs);
+        note(step, wrong, shown, expected, clock.elapsed());
+    }
+
+    // 'ms' < 0: not compared.
+    void note(const QString &step, const QString &wrong, const Screen &shown, const QString &expected, qint64 ms)
+    {
+        ++m_steps;
+        QString verdict = QStringLiteral("held after %1 s").arg(double(ms) / 1000, 0, 'f', 2);
+        if (ms < 0)
+            verdict = QStringLiteral("not compared");
+        else if (!wrong.isEmpty())
+            verdict = QStringLiteral("WRONG after %1 s: %2").arg(double(ms) / 1000, 0, 'f', 2).arg(wrong);
+        m_wrong += wrong.isEmpty() ? 0 : 1;
+        m_record << QStringLiteral("step %1, %2: %3").arg(m_steps).arg(step, verdict)
+                 << QStringLiteral("    screen: ") + shown.describe();
+        if (!expected.isEmpty())
+            m_record << QStringLiteral("    truth:  ") + expected;
+    }
+
+    ControllerSteps &m_controller;
+    const std::function<Screen()> m_read;
+    QStringList m_record;
+    int m_steps = 0;
+    int m_wrong = 0;
+};
+
+// What a road says when it ends, passed or failed: every step's reading.
+void sayRecord(const char *road, const ScreenChecks &checks, const QElapsedTimer &time)
+{
+    say(QStringLiteral("road %1: %2 wrong after %3 s")
+            .arg(QLatin1String(road))
+            .arg(checks.wrong())
+            .arg(double(time.elapsed()) / 1000, 0, 'f', 1));
+    for (const QString &line : checks.record())
+        say(QStringLiteral("  ") + line);
+}
+
+const char *const WrongSteps = "the screen was not what the controller's log says, as its record above shows";
+
+} // namespace
+
+// The fire screen's truth on roads the engine takes in the test's own
+// process, so that the test reads the page on top, the fire screen's boxes
+// and the engine's fire state as they are. The fire screen's settle passes
+// at each reading; the fetch's timers stand still unless a step starts the
+// fetch, so a fetch the engine puts off never comes by itself: what the
+// screen shows meanwhile is what a user would see for as long as the engine
+// waits. Each road with the road beside it that holds.
+class tst_FireTruthInEngine final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void liveFireDuringTheCopyOfAGap();
+    void liveFireAfterTheCopyOfAGap();
+    void fireStandsThroughTheResetACopyBrings();
+    void fireStandsThroughTheResetASyncBrings();
+    void resetOfAnEarlierLapInALogLongerThanTheNumbers();
+    void resetsOfOneLap();
+    void liveFireAcrossTheWrapIsDrawnAtOnce();
+    void liveFireWithoutTheWrapIsDrawnAtOnce();
+    void clearedLogKeepsTheFiresShown();
+    void clearDuringACopyKeepsTheLiveFireShown();
+    void fireAfterTheCopyOfAClearedLog();
+
+private:
+    Screen read();
+    bool says(const QString &command, const QString &report = QStringLiteral("eventlog raised 1 "));
+    // This panel's reset, logged: its number, or -1.
+    int resetNumber();
+    // This panel's reset; with the link down, 9,000 events and fire A001,
+    // missed; with the link up again, 1,500 live faults.
+    bool gapWithAMissedFire();
+    // This panel's reset and fire A001; with the link down, this panel's
+    // reset and fire A002, missed; the link up again.
+    bool resetAndFireMissed();
+    // With the link down, this panel's reset (R0) and fire A001, which a
+    // sync's fetch brings; with the link down again, 2,000 events and this
+    // panel's reset X, whose number it gives.
+    bool firstLapUpToTheReset(int *resetX);
+    // After this panel's reset R1: fire A003, then events up to a number
+    // 'pastX' above X's; the link up, fire A002 live; two syncs and their
+    // fetches.
+    void laterLapAfterTheReset(int resetX, int resetR1, int pastX);
+    // With the link down, 3,000 events, this panel's reset and fire A001;
+    // a sync's fetch brings them.
+    bool firstLapWithAFire();
+    // With the link down, pairs of events, then this panel's reset, fire
+    // A003 and 100 events; the link up, fire A002 live, and the fetch it
+    // launched.
+    void liveFireAfterAGap(int pairs, const QString &gap);
+    // This panel's reset and fire A001, then the controller clears the
+    // engine's log (clear panel data, kind 1).
+    bool clearAfterAFire(int *from);
+
+    PanelSimProcess &m_controller = InProcessEngine::controller();
+    std::unique_ptr<FireRoad> m_road;
+    std::unique_ptr<ScreenChecks> m_checks;
+    QElapsedTimer m_time;
+};
+
+Screen tst_FireTruthInEngine::read()
+{
+    m_road->screenClock().advance(AUK_30086::RefreshSettleMs);
+    // What is due now runs, a fetch launched at once among it.
+    m_road->fetchClock().advance(0);
+    const QStringList pages = PageStack::instance()->pageNames();
+    return Screen{pages.isEmpty() ? QString() : pages.constLast(), shownBoxes().value_or(FireBoxes{}),
+                  SystemState::instance()->isFireActive()};
+}
+
+bool tst_FireTruthInEngine::says(const QString &command, const QString &report)
+{
+    return m_road->commandSays(command, report, HeavyStepMs);
+}
+
+void tst_FireTruthInEngine::initTestCase()
+{
+    m_road = std::make_unique<FireRoad>(m_controller);
+    m_checks = std::make_unique<ScreenChecks>(*m_road, [this] { return read(); });
+    QVERIFY(m_road->hasEnglishTexts());
+    QVERIFY(waitUntil([] { return SyncClient::instance()->isLinkUp(); }));
+    QVERIFY2(says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on")), qPrintable(m_road->failure()));
+    const int from = m_controller.lineCount();
+    QVERIFY2(m_road->sync() && m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the first sync and its fetch"));
+}
+
+void tst_FireTruthInEngine::init()
+{
+    m_time.start();
+}
+
+void tst_FireTruthInEngine::cleanup()
+{
+    sayRecord(QTest::currentTestFunction(), *m_checks, m_time);
+}
+
+void tst_FireTruthInEngine::cleanupTestCase()
+{
+    m_checks.reset();
+    m_road.reset();
+}
+
+bool tst_FireTruthInEngine::gapWithAMissedFire()
+{
+    if (!says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+        return false;
+    m_checks->truth(QStringLiteral("this panel's reset"));
+    if (!m_road->linkDown() || !m_road->raisePairs(4500) || !says(QStringLiteral("pointevent fire 1 1 1")))
+        return false;
+    m_checks->unseen(QStringLiteral("link down: 9,000 events and fire A001, missed"));
+    const int from = m_controller.lineCount();
+    if (!m_road->reconnects()
+        || !says(QStringLiteral("eventlog raise fault 1500"), QStringLiteral("eventlog raised 1500 "))
+        || !m_road->storedUpTo(from))
+        return false;
+    m_checks->unseen(QStringLiteral("link up: 1,500 faults, live"));
+    return true;
+}
+
+// A live fire that comes while a copy runs (after 300 of its events) is the
+// controller's newest: the fire the copy brings stays the first.
+void tst_FireTruthInEngine::liveFireDuringTheCopyOfAGap()
+{
+    QVERIFY2(gapWithAMissedFire(), qPrintable(m_road->failure()));
+    const int from = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("eventlog hold 300"), QStringLiteral("eventlog hold after=300")) && m_road->sync()
+                 && m_road->fetchStarts(from)
+                 && m_road->says(QStringLiteral("eventlog historic-held 300 "), from, HeavyStepMs),
+             qPrintable(m_road->failure()));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 2")), qPrintable(m_road->failure()));
+    m_checks->liveFire(QStringLiteral("fire A002, live, after 300 events of the sync's copy"));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client=")),
+             qPrintable(m_road->failure()));
+    QVERIFY2(m_road->fetchEnds(from) >= 0, qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the copy's end"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::liveFireAfterTheCopyOfAGap()
+{
+    QVERIFY2(gapWithAMissedFire(), qPrintable(m_road->failure()));
+    const int from = m_controller.lineCount();
+    QVERIFY2(m_road->sync() && m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the sync's copy"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 2")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A002, live, after the copy"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+bool tst_FireTruthInEngine::resetAndFireMissed()
+{
+    if (!says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+        return false;
+    m_checks->truth(QStringLiteral("this panel's reset"));
+    if (!says(QStringLiteral("pointevent fire 1 1 1")))
+        return false;
+    m_checks->truth(QStringLiteral("fire A001"));
+    if (!m_road->linkDown() || !says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+        || !says(QStringLiteral("pointevent fire 1 1 2")))
+        return false;
+    m_checks->unseen(QStringLiteral("link down: this panel's reset and fire A002, missed"));
+    return m_road->reconnects();
+}
+
+// The copy that the first live event after a reconnection launches brings a
+// reset the engine missed, and the fire after it: the reset ends the fire
+// before it, while the fire state stays on and the fire screen stays up.
+void tst_FireTruthInEngine::fireStandsThroughTheResetACopyBrings()
+{
+    QVERIFY2(resetAndFireMissed(), qPrintable(m_road->failure()));
+    QVERIFY2(says(QStringLiteral("fire 1"), QStringLiteral("high-priority sent fire=1")),
+             qPrintable(m_road->failure()));
+    m_checks->fireStands(QStringLiteral("link up: the controller's fire status again, no event"));
+    const int from = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("pointevent fault 1 1 5")), qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("fault A005, live: the engine has yet to fetch what it missed"));
+    QVERIFY2(m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the end of the copy the live fault launched"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::fireStandsThroughTheResetASyncBrings()
+{
+    QVERIFY2(resetAndFireMissed(), qPrintable(m_road->failure()));
+    const int from = m_controller.lineCount();
+    QVERIFY2(m_road->sync() && m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the end of the sync's copy"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+int tst_FireTruthInEngine::resetNumber()
+{
+    if (!says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+        return -1;
+    const std::optional<ControllersFires> account = m_road->controllersAccount();
+    return account ? account->reset : -1;
+}
+
+bool tst_FireTruthInEngine::firstLapUpToTheReset(int *resetX)
+{
+    if (!m_road->linkDown() || !says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+        || !says(QStringLiteral("pointevent fire 1 1 1")))
+        return false;
+    m_checks->unseen(QStringLiteral("link down: this panel's reset R0 and fire A001"));
+    const int from = m_controller.lineCount();
+    if (!m_road->reconnects() || !m_road->sync() || !m_road->fetches(from))
+        return false;
+    m_checks->truth(QStringLiteral("link up, the sync's copy"));
+    if (!m_road->linkDown() || !m_road->raisePairs(1000))
+        return false;
+    *resetX = resetNumber();
+    m_checks->unseen(QStringLiteral("link down: 2,000 events and this panel's reset X (number %1)").arg(*resetX));
+    return *resetX >= 0;
+}
+
+void tst_FireTruthInEngine::laterLapAfterTheReset(int resetX, int resetR1, int pastX)
+{
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_road->failure()));
+    const int pairs = (resetX + pastX - m_road->newestLogged() + Numbers) % Numbers / 2;
+    QVERIFY2(m_road->raisePairs(pairs), qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("this panel's reset R1 (number %1), fire A003, events up to number %2")
+                         .arg(resetR1)
+                         .arg(m_road->newestLogged()));
+    QVERIFY2(m_road->reconnects() && says(QStringLiteral("pointevent fire 1 1 2")), qPrintable(m_road->failure()));
+    m_checks->liveFire(QStringLiteral("link up: fire A002, live"));
+    for (const QString &step : {QStringLiteral("the sync's copy"), QStringLiteral("a second sync and its copy")}) {
+        const int from = m_controller.lineCount();
+        QVERIFY2(m_road->sync() && m_road->fetches(from), qPrintable(m_road->failure()));
+        m_checks->truth(step);
+    }
+}
+
+// With the link down the numbers pass 65535 between this panel's reset X
+// and its reset R1, a number 1,000 below X's, and the fire after R1; the
+// events before the reconnection go on to a number past X's. The copy's
+// reset that counts is R1, the last in the controller's order.
+void tst_FireTruthInEngine::resetOfAnEarlierLapInALogLongerThanTheNumbers()
+{
+    int resetX = -1;
+    QVERIFY2(firstLapUpToTheReset(&resetX), qPrintable(m_road->failure()));
+    constexpr int Below = 1000;
+    const int events = (resetX - Below - m_road->newestLogged() - 1 + 2 * Numbers) % Numbers;
+    QVERIFY2(m_road->raisePairs(events / 2), qPrintable(m_road->failure()));
+    const int resetR1 = resetNumber();
+    QVERIFY2(resetR1 >= 0, qPrintable(m_road->failure()));
+    const int below = (resetX - resetR1 + Numbers) % Numbers;
+    QVERIFY2(below >= Below && below <= Below + 1,
+             qPrintable(QStringLiteral("R1 (%1) is not %2 below X (%3)").arg(resetR1).arg(Below).arg(resetX)));
+    QVERIFY2(m_road->logLength() > Numbers, "the log has not passed the numbers");
+    laterLapAfterTheReset(resetX, resetR1, 300);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::resetsOfOneLap()
+{
+    int resetX = -1;
+    QVERIFY2(firstLapUpToTheReset(&resetX), qPrintable(m_road->failure()));
+    const int resetR1 = resetNumber();
+    QVERIFY2(resetR1 >= 0, qPrintable(m_road->failure()));
+    laterLapAfterTheReset(resetX, resetR1, 400);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+bool tst_FireTruthInEngine::firstLapWithAFire()
+{
+    if (!m_road->linkDown() || !m_road->raisePairs(1500)
+        || !says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+        || !says(QStringLiteral("pointevent fire 1 1 1")))
+        return false;
+    m_checks->unseen(QStringLiteral("link down: 3,000 events, this panel's reset and fire A001"));
+    const int from = m_controller.lineCount();
+    if (!m_road->reconnects() || !m_road->sync() || !m_road->fetches(from))
+        return false;
+    m_checks->truth(QStringLiteral("link up, the sync's copy"));
+    return true;
+}
+
+void tst_FireTruthInEngine::liveFireAfterAGap(int pairs, const QString &gap)
+{
+    QVERIFY2(m_road->linkDown() && m_road->raisePairs(pairs)
+                 && says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+                 && says(QStringLiteral("pointevent fire 1 1 3")) && m_road->raisePairs(50),
+             qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("link down: %1, this panel's reset, fire A003 and 100 events (to number %2)")
+                         .arg(gap)
+                         .arg(m_road->newestLogged()));
+    const int from = m_controller.lineCount();
+    QVERIFY2(m_road->reconnects() && says(QStringLiteral("pointevent fire 1 1 2")), qPrintable(m_road->failure()));
+    m_checks->liveFire(QStringLiteral("link up: fire A002, live (number %1), no sync").arg(m_road->newestLogged()));
+    QVERIFY2(m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the end of the copy the live fire launched"));
+}
+
+// The numbers pass 65535 while the link is down, up to about 600, and the
+// live fire after the reconnection comes under a number far behind the
+// newest the engine holds: it is the controller's newest all the same.
+void tst_FireTruthInEngine::liveFireAcrossTheWrapIsDrawnAtOnce()
+{
+    QVERIFY2(firstLapWithAFire(), qPrintable(m_road->failure()));
+    constexpr int ResetNumber = 600;
+    const int events = (ResetNumber - m_road->newestLogged() - 1 + Numbers) % Numbers;
+    liveFireAfterAGap(events / 2, QStringLiteral("%1 events, past 65535").arg(events / 2 * 2));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::liveFireWithoutTheWrapIsDrawnAtOnce()
+{
+    QVERIFY2(firstLapWithAFire(), qPrintable(m_road->failure()));
+    liveFireAfterAGap(0, QStringLiteral("no events"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+bool tst_FireTruthInEngine::clearAfterAFire(int *from)
+{
+    if (!says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+        return false;
+    m_checks->truth(QStringLiteral("this panel's reset"));
+    if (!says(QStringLiteral("pointevent fire 1 1 1")))
+        return false;
+    m_checks->truth(QStringLiteral("fire A001"));
+    *from = m_controller.lineCount();
+    return says(QStringLiteral("lk 245 0f01"), QStringLiteral("eventlog resync-requested"));
+}
+
+// The controller clears the engine's log: the copy that fills it again
+// begins at once, and until it is complete the screen names no fewer of
+// the fires that stand than before, and a live fire beside them. The copy
+// is held before its first event until the live fire has come.
+void tst_FireTruthInEngine::clearedLogKeepsTheFiresShown()
+{
+    int from = 0;
+    QVERIFY2(says(QStringLiteral("eventlog hold 0"), QStringLiteral("eventlog hold after=0")) && clearAfterAFire(&from),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the controller clears the engine's log"));
+    m_checks->happens(QStringLiteral("the copy the clear asks for begins, the fetch's timers standing still"),
+                      QStringLiteral("the engine registers for the copy"),
+                      [&] { return m_road->said(QStringLiteral("eventlog registered"), from); });
+    QVERIFY2(m_road->fetchStarts(from) && m_road->says(QStringLiteral("eventlog historic-held 0 "), from, HeavyStepMs),
+             qPrintable(m_road->failure()));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A003, live, before the copy has brought an event"));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
+                 && m_road->fetchEnds(from) >= 0,
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the end of the copy the clear asked for"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// The controller clears the engine's log while a copy runs (after 300 of
+// its events) and after a live fire: the copy is given up for the one the
+// clear asks for, and the live fire stays drawn until that copy settles
+// the screen.
+void tst_FireTruthInEngine::clearDuringACopyKeepsTheLiveFireShown()
+{
+    QVERIFY2(gapWithAMissedFire(), qPrintable(m_road->failure()));
+    const int from = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("eventlog hold 300"), QStringLiteral("eventlog hold after=300")) && m_road->sync()
+                 && m_road->fetchStarts(from)
+                 && m_road->says(QStringLiteral("eventlog historic-held 300 "), from, HeavyStepMs),
+             qPrintable(m_road->failure()));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 2")), qPrintable(m_road->failure()));
+    m_checks->liveFire(QStringLiteral("fire A002, live, after 300 events of the sync's copy"));
+    const int cleared = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("lk 245 0f01"), QStringLiteral("eventlog resync-requested")),
+             qPrintable(m_road->failure()));
+    m_checks->liveFire(QStringLiteral("the controller clears the engine's log during the copy"));
+    QVERIFY2(m_road->fetchEnds(cleared) >= 0, qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the end of the copy the clear asked for"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::fireAfterTheCopyOfAClearedLog()
+{
+    int from = 0;
+    QVERIFY2(clearAfterAFire(&from), qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("the controller clears the engine's log"));
+    QVERIFY2(m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the end of the copy the clear asked for"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A003, live, after the copy"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// The fire screen's truth on roads on which the engine is killed (SIGKILL)
+// and started again on its folder and port: the engine runs as a process of
+// its own, and its screen is read from its log (the page on top, the fire
+// screen's boxes). The controller connects only when told to. Each road
+// with the road beside it that holds.
+class tst_FireTruthRestarts final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void restartedEngineNamesTheFireThatStandsBesideALiveFire();
+    void restartedEngineNamesTheFireThatStandsBesideALiveFault();
+    void restartedEngineNamesTheFiresLoggedWhileItWasDown();
+    void restartedEngineNamesTheFireThatStandsInALogLongerThanTheNumbers();
+    void restartedEngineNamesTheFireThatStandsAfterACutCopy();
+    void restartedEngineNamesALiveFireAfterItsCopy();
+
+private:
+    Screen read();
+    bool startEngine();
+    bool says(const QString &command, const QString &report = QStringLiteral("eventlog raised 1 "));
+    // Waits until the engine's log tells of more link-ups than 'ups'.
+    bool linkComesUp(int ups);
+    // The controller drops the link, or connects again (and asks for
+    // acknowledgements), and the engine's log says so.
+    bool linkDown();
+    bool reconnects();
+    // The controller's sync, and the copy that follows it to its end: the
+    // engine de-registers once it holds the whole copy (its own line of the
+    // run's end may be counted rather than written, one a second).
+    bool syncAndCopy();
+    // Pairs of events logged while the link is down ahead of the road,
+    // which the first sync's copy brings; the sync; this panel's reset;
+    // fire A001.
+    bool fireBeforeTheRestart(int pairsBefore);
+    bool killEngine();
+    // The engine started again; the controller connects to it.
+    bool engineRestarts();
+    // The controller synchronises the new engine, its copy held after
+    // 'heldAt' events; the live event comes as soon as the engine has
+    // asked for the controller's log again, before the copy.
+    bool syncWithALiveEvent(const QString &event, int heldAt, int *from);
+    bool copyReleased(int from);
+    // A road of a fire before the restart and a live fire before the new
+    // engine's copy.
+    void liveFireBeforeTheCopy(int pairsBefore);
+
+    ReservedPort m_port;
+    // Declared in the order they start, so that they end the other way round.
+    HostServicesProcess m_host;
+    EngineProcess m_engine;
+    LoggedEngine m_log{m_engine};
+    PanelSimProcess m_controller;
+    ControllerSteps m_steps{m_controller};
+    ScreenChecks m_checks{m_steps, [this] { return read(); }};
+    bool m_engineRuns = false;
+    QElapsedTimer m_time;
+};
+
+Screen tst_FireTruthRestarts::read()
+{
+    m_log.read();
+    if (m_engineRuns && !m_engine.isRunning())
+        return Screen{QStringLiteral("nothing: the engine has ended"), {}, std::nullopt};
+    const LoggedEngine::Boxes &boxes = m_log.boxes();
+    const bool fireScreen = m_log.topPage() == FireScreen;
+    return Screen{m_log.topPage(), fireScreen ? FireBoxes{boxes.first, boxes.last, boxes.count} : FireBoxes{},
+                  std::nullopt};
+}
+
+bool tst_FireTruthRestarts::startEngine()
+{
+    m_log.engineStarting();
+    m_engineRuns = m_engine.start({QStringLiteral("--port=%1").arg(m_port.port())});
+    return m_engineRuns || m_steps.fail(QStringLiteral("the engine did not start"));
+}
+
+bool tst_FireTruthRestarts::says(const QString &command, const QString &report)
+{
+    return m_steps.commandSays(command, report, HeavyStepMs);
+}
+
+bool tst_FireTruthRestarts::linkComesUp(int ups)
+{
+    return waitUntil(
+               [&] {
+                   read();
+                   return m_log.linkUps() > ups || !m_engine.isRunning();
+               },
+               EngineStartMs)
+           && m_engine.isRunning();
+}
+
+bool tst_FireTruthRestarts::linkDown()
+{
+    read();
+    const int downs = m_log.linkDowns();
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("disconnect"));
+    return (m_steps.says(QStringLiteral("disconnected"), from) && waitUntil([&] {
+                read();
+                return m_log.linkDowns() > downs;
+            }))
+           || m_steps.fail(QStringLiteral("the link stays up"));
+}
+
+bool tst_FireTruthRestarts::reconnects()
+{
+    const int from = m_controller.lineCount();
+    read();
+    const int ups = m_log.linkUps();
+    m_controller.command(QStringLiteral("connect"));
+    if (!m_steps.says(QStringLiteral("connected"), from, EngineStartMs))
+        return false;
+    return linkComesUp(ups) || m_steps.fail(QStringLiteral("the engine did not report the link up"));
+}
+
+bool tst_FireTruthRestarts::syncAndCopy()
+{
+    const int from = m_controller.lineCount();
+    return m_steps.sync() && m_steps.copyEnds(from) >= 0;
+}
+
+void tst_FireTruthRestarts::initTestCase()
+{
+    QVERIFY2(m_port.port() != 0, "no free port for the engine");
+    // The engine finds the built artwork and translations where an
+    // installation has them, so that its boxes read as the user reads them.
+    const QDir base(QDir(m_engine.directory()).filePath(EngineDirectories::baseDirectory()));
+    QVERIFY(base.mkpath(QStringLiteral(".")));
+    QVERIFY(QFile::link(ArtworkDir::buildResources(), base.filePath(QStringLiteral("resources"))));
+    QVERIFY(m_engine.installTranslations());
+    QVERIFY2(m_host.start(m_port.port()), "the host services did not start");
+    QVERIFY2(startEngine(), "the engine did not start");
+    QVERIFY2(m_controller.start(m_port.port(), {QStringLiteral("--reconnect=0")}),
+             "the controller emulator did not start");
+    // A controller emulator that ends while the road runs leaves every
+    // later step waiting in vain: the road ends here, saying why.
+    connect(&m_controller.process(), &LineProcess::ended, this, [this](const QString &cause) {
+        qFatal("The controller emulator ended during the road (%s); its last lines:\n%s", qPrintable(cause),
+               qPrintable(m_controller.lines().mid(m_controller.lineCount() - 20).join(QLatin1Char('\n'))));
+    });
+    QVERIFY2(m_steps.says(QStringLiteral("connected"), 0, EngineStartMs), qPrintable(m_steps.failure()));
+    m_controller.command(QStringLiteral("beat 2"));
+    QVERIFY2(linkComesUp(0), qPrintable(m_engine.standardError()));
+}
+
+void tst_FireTruthRestarts::init()
+{
+    m_time.start();
+}
+
+void tst_FireTruthRestarts::cleanup()
+{
+    sayRecord(QTest::currentTestFunction(), m_checks, m_time);
+}
+
+void tst_FireTruthRestarts::cleanupTestCase()
+{
+    m_controller.stop();
+    if (m_engine.isRunning())
+        QVERIFY2(m_engine.terminate(), "the engine did not end cleanly");
+    m_host.stop();
+}
+
+bool tst_FireTruthRestarts::fireBeforeTheRestart(int pairsBefore)
+{
+    if (pairsBefore > 0 && (!linkDown() || !m_steps.raisePairs(pairsBefore) || !reconnects()))
+        return false;
+    if (!says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on")) || !syncAndCopy())
+        return false;
+    m_checks.truth(QStringLiteral("the first sync and its copy (%1 events)").arg(m_steps.logLength()));
+    if (!says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+        return false;
+    m_checks.truth(QStringLiteral("this panel's reset"));
+    if (!says(QStringLiteral("pointevent fire 1 1 1")))
+        return false;
+    m_checks.truth(QStringLiteral("fire A001"));
+    return true;
+}
+
+bool tst_FireTruthRestarts::killEngine()
+{
+    const int from = m_controller.lineCount();
+    read();
+    m_engineRuns = false;
+    if (!m_engine.kill())
+        return m_steps.fail(QStringLiteral("the engine ran on"));
+    return m_steps.says(QStringLiteral("disconnected"), from);
+}
+
+bool tst_FireTruthRestarts::engineRestarts()
+{
+    return startEngine() && reconnects() && says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on"));
+}
+
+bool tst_FireTruthRestarts::syncWithALiveEvent(const QString &event, int heldAt, int *from)
+{
+    if (!says(QStringLiteral("eventlog hold %1").arg(heldAt), QStringLiteral("eventlog hold after=%1").arg(heldAt)))
+        return false;
+    *from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("sync"));
+    return m_steps.says(QStringLiteral("sync eventlog-resync requested"), *from, HeavyStepMs) && says(event)
+           && m_steps.says(QStringLiteral("sync done status=0"), *from, HeavyStepMs)
+           && m_steps.says(QStringLiteral("eventlog historic-held %1 ").arg(heldAt), *from, HeavyStepMs);
+}
+
+bool tst_FireTruthRestarts::copyReleased(int from)
+{
+    return says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
+           && m_steps.copyEnds(from) >= 0;
+}
+
+void tst_FireTruthRestarts::liveFireBeforeTheCopy(int pairsBefore)
+{
+    QVERIFY2(fireBeforeTheRestart(pairsBefore), qPrintable(m_steps.failure()));
+    QVERIFY2(killEngine() && engineRestarts(), qPrintable(m_steps.failure()));
+    int from = 0;
+    QVERIFY2(syncWithALiveEvent(QStringLiteral("pointevent fire 1 1 3"), 0, &from), qPrintable(m_steps.failure()));
+    m_checks.liveFire(QStringLiteral("engine killed and started again: fire A003, live, before its first copy"));
+    QVERIFY2(copyReleased(from), qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("the new engine's first copy"));
+}
+
+// The engine is killed with fire A001 standing and started again on its
+// folder and port; a live fire comes once it has asked for the controller's
+// log again, before the copy: its first copy names the fire that stands
+// first, and so does the copy of a second sync.
+void tst_FireTruthRestarts::restartedEngineNamesTheFireThatStandsBesideALiveFire()
+{
+    liveFireBeforeTheCopy(0);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(syncAndCopy(), qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("a second sync and its copy"));
+    QVERIFY2(m_checks.wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthRestarts::restartedEngineNamesTheFireThatStandsBesideALiveFault()
+{
+    QVERIFY2(fireBeforeTheRestart(0), qPrintable(m_steps.failure()));
+    QVERIFY2(killEngine() && engineRestarts(), qPrintable(m_steps.failure()));
+    int from = 0;
+    QVERIFY2(syncWithALiveEvent(QStringLiteral("pointevent fault 1 1 5"), 0, &from), qPrintable(m_steps.failure()));
+    m_checks.unseen(QStringLiteral("engine killed and started again: fault A005, live, before its first copy"));
+    QVERIFY2(copyReleased(from), qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("the new engine's first copy"));
+    QVERIFY2(m_checks.wrong() == 0, WrongSteps);
+}
+
+// While no engine runs, the controller logs this panel's reset and fire
+// A002: the new engine's first copy names A002 first, the live fire last.
+void tst_FireTruthRestarts::restartedEngineNamesTheFiresLoggedWhileItWasDown()
+{
+    QVERIFY2(fireBeforeTheRestart(0), qPrintable(m_steps.failure()));
+    QVERIFY2(killEngine() && says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+                 && says(QStringLiteral("pointevent fire 1 1 2")) && engineRestarts(),
+             qPrintable(m_steps.failure()));
+    int from = 0;
+    QVERIFY2(syncWithALiveEvent(QStringLiteral("pointevent fire 1 1 3"), 0, &from), qPrintable(m_steps.failure()));
+    m_checks.liveFire(QStringLiteral("engine killed, reset and fire A002 logged, started again: fire A003, live, "
+                                     "before its first copy"));
+    QVERIFY2(copyReleased(from), qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("the new engine's first copy"));
+    QVERIFY2(m_checks.wrong() == 0, WrongSteps);
+}
+
+// 66,000 events ahead of the road: every copy brings a log longer than the
+// numbers.
+void tst_FireTruthRestarts::restartedEngineNamesTheFireThatStandsInALogLongerThanTheNumbers()
+{
+    liveFireBeforeTheCopy(33000);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks.wrong() == 0, WrongSteps);
+}
+
+// The new engine's first copy is cut by a link loss after 2,000 of its
+// 5,000 events; the next sync's copy is complete.
+void tst_FireTruthRestarts::restartedEngineNamesTheFireThatStandsAfterACutCopy()
+{
+    constexpr int CutAfter = 2000;
+    QVERIFY2(fireBeforeTheRestart(2500), qPrintable(m_steps.failure()));
+    QVERIFY2(killEngine() && engineRestarts(), qPrintable(m_steps.failure()));
+    int from = 0;
+    QVERIFY2(syncWithALiveEvent(QStringLiteral("pointevent fire 1 1 3"), CutAfter, &from),
+             qPrintable(m_steps.failure()));
+    m_checks.liveFire(QStringLiteral("engine killed and started again: fire A003, live, before its first copy"));
+    QVERIFY2(linkDown(), qPrintable(m_steps.failure()));
+    m_checks.unseen(QStringLiteral("the link lost after %1 events of the copy").arg(CutAfter));
+    QVERIFY2(reconnects() && syncAndCopy(), qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("link up: the sync's complete copy"));
+    QVERIFY2(m_checks.wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthRestarts::restartedEngineNamesALiveFireAfterItsCopy()
+{
+    QVERIFY2(fireBeforeTheRestart(0), qPrintable(m_steps.failure()));
+    QVERIFY2(killEngine() && engineRestarts() && syncAndCopy(), qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("engine killed and started again: its first copy"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("fire A003, live, after the copy"));
+    QVERIFY2(m_checks.wrong() == 0, WrongSteps);
+}
+
+namespace {
+
+// The roads of a test class: its private slots, save QtTest's own.
+QStringList roadsOf(const QMetaObject &test)
+{
+    static const QStringList notRoads{QStringLiteral("initTestCase"), QStringLiteral("cleanupTestCase"),
+                                      QStringLiteral("init"), QStringLiteral("cleanup")};
+    QStringList roads;
+    for (int i = test.methodOffset(); i < test.methodCount(); ++i) {
+        const QMetaMethod method = test.method(i);
+        const QString name = QString::fromLatin1(method.name());
+        if (method.methodType() == QMetaMethod::Slot && method.access() == QMetaMethod::Private
+            && !notRoads.contains(name))
+            roads << name;
+    }
+    return roads;
+}
+
+QStringList allRoads()
+{
+    return roadsOf(tst_FireTruthInEngine::staticMetaObject) + roadsOf(tst_FireTruthRestarts::staticMetaObject);
+}
+
+} // namespace
+
+// The roads, each a process of its own (tst_firetruth_e2e --road=<road>
+// plays one), with an engine that has never run before, a few at once, each
+// on a session bus of its own, in a process group of its own that ends with
+// it. Each road prints its record of the screen after every step.
+class tst_FireTruthEndToEnd final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void roadHolds_data();
+    void roadHolds();
+
+private:
+    struct Run
+    {
+        QString road;
+        std::unique_ptr<QProcess> process;
+        QString log;
+        QElapsedTimer time;
+        qint64 tookMs = -1;
+    };
+
+    // Starts the next roads while fewer than RoadsAtOnce run.
+    void startRoads();
+    bool runs(const Run &run) const { return run.time.isValid() && run.process->state() != QProcess::NotRunning; }
+
+    std::vector<Run> m_runs;
+};
+
+void tst_FireTruthEndToEnd::initTestCase()
+{
+    for (const QString &road : allRoads())
+        m_runs.push_back({road,
+                          std::make_unique<QProcess>(),
+                          QDir::current().absoluteFilePath(QStringLiteral("firetruth-%1.log").arg(road)),
+                          {}});
+    startRoads();
+}
+
+void tst_FireTruthEndToEnd::startRoads()
+{
+    int running = int(std::count_if(m_runs.cbegin(), m_runs.cend(), [this](const Run &run) { return runs(run); }));
+    for (Run &run : m_runs) {
+        if (running >= RoadsAtOnce)
+            return;
+        if (run.time.isValid())
+            continue;
+        run.process->setStandardOutputFile(run.log);
+        run.process->setProcessChannelMode(QProcess::MergedChannels);
+        QProcess *process = run.process.get();
+        QElapsedTimer *time = &run.time;
+        qint64 *took = &run.tookMs;
+        connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+                [time, took] { *took = time->elapsed(); });
+        run.process->start(QStringLiteral("setsid"),
+                           {QStringLiteral("dbus-run-session"), QStringLiteral("--"),
+                            QCoreApplication::applicationFilePath(), QStringLiteral("--road=%1").arg(run.road)});
+        run.time.start();
+        ++running;
+    }
+}
+
+void tst_FireTruthEndToEnd::cleanupTestCase()
+{
+    for (Run &run : m_runs) {
+        if (!runs(run))
+            continue;
+        ::kill(-pid_t(run.process->processId()), SIGKILL);
+        run.process->waitForFinished(10000);
+    }
+}
+
+void tst_FireTruthEndToEnd::roadHolds_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(m_runs.size()); ++i)
+        QTest::newRow(qPrintable(m_runs.at(size_t(i)).road)) << i;
+}
+
+void tst_FireTruthEndToEnd::roadHolds()
+{
+    QFETCH(int, index);
+    Run &run = m_runs.at(size_t(index));
+    const auto ended = [&] {
+        startRoads();
+        return run.time.isValid() && !runs(run);
+    };
+    const bool inTime =
+        waitUntil([&] { return ended() || (run.time.isValid() && run.time.hasExpired(RoadMs)); }, RoadsAtOnce * RoadMs);
+    if (!ended() && run.time.isValid())
+        ::kill(-pid_t(run.process->processId()), SIGKILL);
+    QFile log(run.log);
+    QStringList said;
+    if (log.open(QIODevice::ReadOnly)) {
+        for (const QString &line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(Prefix))
+                said << line.mid(Prefix.size());
+            else if (line.startsWith(QLatin1String("FAIL!")) || line.startsWith(QLatin1String("   Loc:")))
+                said << line;
+        }
+    }
+    // A line at a time: a road's record is longer than a test message.
+    for (const QString &line : qAsConst(said))
+        qInfo("%s", qPrintable(line));
+    const QString seconds = QString::number(double(run.tookMs < 0 ? run.time.elapsed() : run.tookMs) / 1000, 'f', 1);
+    qInfo("%s took %s s", qPrintable(run.road), qPrintable(seconds));
+    QVERIFY2(inTime && ended(),
+             qPrintable(QStringLiteral("%1 still ran after %2 s; its output: %3").arg(run.road, seconds, run.log)));
+    QVERIFY2(run.process->exitStatus() == QProcess::NormalExit && run.process->exitCode() == 0,
+             qPrintable(QStringLiteral("%1 failed after %2 s, as the lines above say (its output: %3)")
+                            .arg(run.road, seconds, run.log)));
+}
+
+namespace {
+
+std::optional<QString> roadArgument(int argc, char *argv[])
+{
+    const QLatin1String option("--road=");
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(option))
+            return argument.mid(option.size());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A road runs for a minute or more, as one test function.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(RoadsAtOnce * RoadMs + 60000));
+    const std::optional<QString> road = roadArgument(argc, argv);
+    if (!road) {
+        QCoreApplication application(argc, argv);
+        tst_FireTruthEndToEnd test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    if (!allRoads().contains(*road)) {
+        std::fprintf(stderr, "no road \"%s\"; the roads: %s\n", qPrintable(*road),
+                     qPrintable(allRoads().join(QLatin1Char(' '))));
+        return 2;
+    }
+    const QString program = QString::fromLocal8Bit(argv[0]);
+    if (roadsOf(tst_FireTruthRestarts::staticMetaObject).contains(*road)) {
+        QCoreApplication application(argc, argv);
+        tst_FireTruthRestarts test;
+        return QTest::qExec(&test, {program, *road});
+    }
+    return InProcessEngine::run("tst_firetruth_e2e", argv[0], [&program, &road] {
+        tst_FireTruthInEngine test;
+        return QTest::qExec(&test, {program, *road});
+    });
+}
+
+#include "tst_firetruth_e2e.moc"
