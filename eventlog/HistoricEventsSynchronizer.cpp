@@ -61,6 +61,18 @@ HistoricEventsSynchronizer::HistoricEventsSynchronizer(HistoricLogClient *client
     m_machine.start();
 }
 
+// The machine goes with the synchroniser without leaving its running
+// state, so the copy that state began is ended here: a controller that
+// clears the log while a copy runs gets a new synchroniser, and the log
+// must not go on holding the old copy's events for it.
+HistoricEventsSynchronizer::~HistoricEventsSynchronizer()
+{
+    if (!isRunning())
+        return;
+    if (EL_EventLogDBbase *log = EL_EventLogDBbase::existingInstance())
+        log->endHistoricCopy(false);
+}
+
 template <typename State, typename... Arguments>
 State *HistoricEventsSynchronizer::addState(const char *name, Arguments &&...arguments)
 {

@@ -39,6 +39,8 @@ public:
     static constexpr int RunsLoggedPerSecond = 1;
 
     explicit HistoricEventsSynchronizer(HistoricLogClient *client);
+    // A run given up with its synchroniser leaves a cut copy.
+    ~HistoricEventsSynchronizer() override;
 
     // The client that instance() makes the engine's synchroniser talk to.
     static void setLinkClient(HistoricLogClient *client);

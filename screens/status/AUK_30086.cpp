@@ -206,10 +206,9 @@ void AUK_30086::buildForm()
 
 void AUK_30086::firesChanged()
 {
-    if (showsNoFireOnAFire())
+    if (!m_firesRefreshDelay->isPending() || showsNoFireOnAFire())
         updateFireButtonsLabel();
-    else
-        m_firesRefreshDelay->signalReceived();
+    m_firesRefreshDelay->signalReceived();
 }
 
 bool AUK_30086::showsNoFireOnAFire() const

@@ -164,6 +164,8 @@ private slots:
     void fireStoredAfterTheScreenOpenedOnItIsShownAtOnce_data();
     void fireStoredAfterTheScreenOpenedOnItIsShownAtOnce();
     void fireStreamIsNeverASettleBehind();
+    void liveFireIsNamedAtOnce_data();
+    void liveFireIsNamedAtOnce();
     void firstFireOfAZonePushedOutOfTheWindow();
     void pointNameWholeInItsBox_data();
     void pointNameWholeInItsBox();
@@ -285,13 +287,10 @@ void tst_FireScreen::fireButtons()
     // The temporary table lives only during a refresh.
     QSqlQuery probe;
     QVERIFY(!probe.exec(QStringLiteral("SELECT COUNT(*) FROM tempFiresTable")));
-    // A later fire reaches the buttons once the log has been quiet 3 s.
+    // A later live fire reaches the buttons as it comes.
     if (!fires.isEmpty() && reset == 100) {
         EventLog::EventData event = EventFixtures::makeEvent(150, EventLog::CategoryFire, 1, 3, 50);
         QVERIFY(EL_EventLogDBbase::instance()->insertData(&event, true));
-        m_clock.advance(2999);
-        QCOMPARE(value(screen, "zonesInFireFilterButton"), count);
-        m_clock.advance(1);
         QVERIFY(value(screen, "zonesInFireFilterButton") != count);
     }
 }
@@ -693,6 +692,41 @@ void tst_FireScreen::fireStreamIsNeverASettleBehind()
     }
     QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("30 fires"));
     QCOMPARE(zoneLine(screen, "firstFireFilterButton"), QStringLiteral("Zone 1"));
+    QCOMPARE(zoneLine(screen, "lastFireFilterButton"), QStringLiteral("Zone 3"));
+}
+
+void tst_FireScreen::liveFireIsNamedAtOnce_data()
+{
+    QTest::addColumn<int>("quietMs");
+    QTest::addColumn<int>("drawnAfterMs");
+    QTest::newRow("after a quiet settle: at once") << AUK_30086::RefreshSettleMs << 0;
+    QTest::newRow("within a burst: at the settle's end") << 0 << AUK_30086::RefreshSettleMs;
+}
+
+// A second fire while the screen names the first: the last box names it as
+// it comes, unless it follows the first within a settle, as a burst does.
+void tst_FireScreen::liveFireIsNamedAtOnce()
+{
+    QFETCH(int, quietMs);
+    QFETCH(int, drawnAfterMs);
+    writeLog(100, {});
+    SystemState::instance()->setFireActive(true);
+    const auto calm = qScopeGuard([] { SystemState::instance()->setFireActive(false); });
+    AUK_30086 screen(1, false);
+    EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    const EventLog::EventData first = EventFixtures::makeEvent(101, EventLog::CategoryFire, 1, 2, 101);
+    QVERIFY(log->insertData(&first, true));
+    QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("1 fire"));
+    m_clock.advance(quietMs);
+
+    const EventLog::EventData second = EventFixtures::makeEvent(102, EventLog::CategoryFire, 1, 3, 102);
+    QVERIFY(log->insertData(&second, true));
+    if (drawnAfterMs > 0) {
+        QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("1 fire"));
+        m_clock.advance(drawnAfterMs);
+    }
+
+    QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("2 fires"));
     QCOMPARE(zoneLine(screen, "lastFireFilterButton"), QStringLiteral("Zone 3"));
 }
 

@@ -56,6 +56,7 @@ private slots:
     void runs_endedAtWillAreCounted();
     void deregistration_unansweredRetries();
     void stop_whileRegisteringFinishesWithoutDeregistration();
+    void destroyed_whileRegisteredEndsTheCopyCut();
     void disconnect_thenLaunchRunsAgain();
     void finished_thenLaunchRunsAgain();
     void refusedFireReset_launchesRun();
@@ -508,6 +509,25 @@ void TestHistoricSync::stop_whileRegisteringFinishesWithoutDeregistration()
 
 // A lost link leaves the run; the link launches again after it reconnects
 // and the gap must be fetched.
+// A synchroniser given up in the middle of a run (the controller cleared
+// the log, and another takes its place) leaves a cut copy: what it fetched
+// settles nothing, and the log no longer holds fetched events for it.
+void TestHistoricSync::destroyed_whileRegisteredEndsTheCopyCut()
+{
+    registerAs(clientId);
+    m_client->sendHistoric(clientId, 40);
+    EL_EventLogDBbase *db = EL_EventLogDBbase::instance();
+    QSignalSpy ended(db, &EL_EventLogDBbase::historicCopyEnded);
+
+    m_sync.reset();
+
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(EventFixtures::storedSeqNos().isEmpty());
+    const EventLog::EventData fetched = EventFixtures::makeEvent(41, EventLog::CategoryFault, 1, 9);
+    QVERIFY(db->insertData(&fetched, false));
+    QCOMPARE(EventFixtures::storedSeqNos(), QVector<qint64>{41});
+}
+
 void TestHistoricSync::disconnect_thenLaunchRunsAgain()
 {
     registerAs(clientId);
