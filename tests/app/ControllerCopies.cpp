@@ -1,0 +1,48 @@
+#include "ControllerCopies.h"
+
+#include <QRegularExpression>
+
+void ControllerCopies::read(const QStringList &lines)
+{
+    for (; m_read < lines.size(); ++m_read)
+        take(lines.at(m_read), m_read);
+}
+
+void ControllerCopies::take(const QString &line, int index)
+{
+    static const QRegularExpression copyLine(
+        QStringLiteral("^eventlog (registered|historic-held \\d+|released|historic-done|deregistered) .*client=(\\d+)"));
+    if (line == QLatin1String("disconnected")) {
+        m_cut += m_running ? 1 : 0;
+        m_running.reset();
+        return;
+    }
+    const QRegularExpressionMatch match = copyLine.match(line);
+    if (!match.hasMatch())
+        return;
+    const QString what = match.captured(1);
+    const QString client = match.captured(2);
+    if (what == QLatin1String("registered")) {
+        // A new registration leaves the copy before it unfinished.
+        m_abandoned += m_running ? 1 : 0;
+        m_running = Copy{client, index};
+        return;
+    }
+    if (!m_running || m_running->client != client)
+        return;
+    if (what.startsWith(QLatin1String("historic-held"))) {
+        m_running->held = true;
+    } else if (what == QLatin1String("released")) {
+        m_running->held = false;
+    } else if (what == QLatin1String("historic-done")) {
+        m_running->sent = true;
+    } else {
+        if (m_running->sent) {
+            ++m_complete;
+            m_newestCompleteFrom = m_running->registeredAt;
+        } else {
+            ++m_abandoned;
+        }
+        m_running.reset();
+    }
+}

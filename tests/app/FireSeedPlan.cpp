@@ -1,0 +1,472 @@
+#include "FireSeedPlan.h"
+
+#include "DemoSitePoint.h"
+#include "Site.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint8 ThisPanel = 1;
+// A panel reports every standing fault again at its reset: a few hundred
+// at most keep the resets quick.
+constexpr int MostStandingFaults = 600;
+// Missed while the link or the engine is down, at most: past the numbers'
+// wrap, with room for a lap whose reset lies below an earlier one's.
+constexpr int MostMissed = 70000;
+// The log's numbers run 1 to 65535, then 0 on.
+constexpr qint64 Numbers = 65536;
+// What a sanitized engine on a busy machine takes: for a step's settling
+// and reading of the screen, for a start to where it listens, for each
+// live event, and for a copy of the controller's log, per event and once.
+constexpr double StepSeconds = 1.0;
+constexpr double EngineStartSeconds = 8.0;
+constexpr double LiveEventSeconds = 0.001;
+constexpr double CopySeconds = 1.5;
+constexpr double CopyEventsPerSecond = 1500.0;
+// A copy a live event launched comes about 45 s later, reckoned a little
+// more: until then the link mostly stays up and no synchronisation comes
+// first, so that such copies end as often as not.
+constexpr double LaunchedCopySeconds = 80.0;
+constexpr double WhileTheCopyComes = 0.2;
+// Meanwhile the controller is quiet now and then, a few seconds at a time,
+// and fewer fires and resets come: for a while at most in a seed.
+constexpr int ShortestQuietMs = 2000;
+constexpr int LongestQuietMs = 9000;
+constexpr double MostQuietSeconds = 90.0;
+// After a flood past the numbers the engine mostly stays away a few steps
+// more, so that a reset and fires of the next lap come before it hears
+// again.
+constexpr int AwayAfterABigFlood = 4;
+constexpr double WhileAway = 0.2;
+
+} // namespace
+
+FireSeedPlan::FireSeedPlan(quint32 seed)
+    : m_random(seed)
+    , m_points([] {
+        QVector<LoopPoint> points;
+        const Site site = Site::demo();
+        for (const SitePanel &panel : site.configuration.panels) {
+            for (const SiteChannel &channel : panel.channels) {
+                if (channel.kind != DemoSitePoint::LoopKind)
+                    continue;
+                for (const SitePoint &point : channel.points)
+                    points.append({panel.number, channel.address, point.point});
+            }
+        }
+        return points;
+    }())
+{
+    // The controller's start logs each panel's counted faults, then its
+    // disablements.
+    const Site site = Site::demo();
+    for (const SitePanelStatus &panel : site.status.panels) {
+        if (panel.panel == SiteStatus::TotalsPanel)
+            continue;
+        for (int i = site.status.count(panel.panel, "faults"); i > 0; --i)
+            m_active.append({Kind::Fault, panel.panel});
+        for (int i = site.status.count(panel.panel, "disablements"); i > 0; --i)
+            m_active.append({Kind::Disablement, panel.panel});
+    }
+    m_started = m_active.size();
+    m_logged = m_active.size();
+    // Big floods only now and then: every copy after one takes the whole
+    // long log.
+    m_mayFloodBig = m_random.bounded(3) != 0;
+}
+
+QVector<SeedStep> FireSeedPlan::plan(int mostSteps, double seconds)
+{
+    QVector<SeedStep> steps;
+    while (steps.size() < mostSteps && m_seconds < seconds)
+        steps.append(next());
+    steps += closing();
+    return steps;
+}
+
+QString FireSeedPlan::tally() const
+{
+    QStringList counts;
+    for (auto it = m_tally.cbegin(); it != m_tally.cend(); ++it)
+        counts << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
+    return counts.join(QLatin1Char(' '));
+}
+
+SeedStep FireSeedPlan::next()
+{
+    const QVector<Pick> picks = allowed();
+    double total = 0;
+    for (const Pick &pick : picks)
+        total += pick.weight;
+    for (;;) {
+        double at = m_random.generateDouble() * total;
+        for (const Pick &pick : picks) {
+            if (at >= pick.weight) {
+                at -= pick.weight;
+                continue;
+            }
+            const QStringList commands = (this->*pick.make)();
+            if (!commands.isEmpty())
+                return step(pick.action, commands);
+            break;
+        }
+    }
+}
+
+QVector<FireSeedPlan::Pick> FireSeedPlan::allowed() const
+{
+    const bool copyComing = m_launchedAt && m_seconds < *m_launchedAt + LaunchedCopySeconds;
+    const double ending = copyComing ? WhileTheCopyComes : 1;
+    const double calmer = copyComing ? 0.5 : 1;
+    QVector<Pick> picks{
+        {4 * calmer, "fire-here", &FireSeedPlan::fireHere},
+        {2.5 * calmer, "fire-elsewhere", &FireSeedPlan::fireElsewhere},
+        {4, "faults", &FireSeedPlan::someFaults},
+        {2, "restorals", &FireSeedPlan::someRestorals},
+        {3 * calmer, "reset-here", &FireSeedPlan::resetHere},
+        {2 * calmer, "reset-elsewhere", &FireSeedPlan::resetElsewhere},
+    };
+    if (copyComing && m_quietSeconds < MostQuietSeconds)
+        picks << Pick{6, "quiet", &FireSeedPlan::quiet};
+    const double back = m_awaySteps > 0 ? WhileAway : 1;
+    if (!m_engineRuns)
+        return picks << Pick{2, "flood", &FireSeedPlan::flood}
+                     << Pick{6 * back, "engine-start", &FireSeedPlan::engineStart};
+    picks << Pick{0.3 * ending, "engine-stop", &FireSeedPlan::engineStop}
+          << Pick{0.4 * ending, "engine-kill", &FireSeedPlan::engineKill};
+    if (!m_linkUp)
+        return picks << Pick{3, "flood", &FireSeedPlan::flood} << Pick{6 * back, "link-up", &FireSeedPlan::linkUp};
+    picks << Pick{1.5, "fire-status-again", &FireSeedPlan::fireStatusAgain};
+    if (m_held) {
+        return picks << Pick{1.5, "second-sync", &FireSeedPlan::secondSync}
+                     << Pick{1.5, "copy-cut", &FireSeedPlan::linkDown} << Pick{6, "release", &FireSeedPlan::release};
+    }
+    return picks << Pick{4 * ending, "link-down", &FireSeedPlan::linkDown}
+                 << Pick{3 * ending, "sync", &FireSeedPlan::syncAndCopy}
+                 << Pick{2.5 * ending, "sync-held", &FireSeedPlan::syncHeld}
+                 << Pick{0.6 * ending, "clear", &FireSeedPlan::clearLog};
+}
+
+QVector<SeedStep> FireSeedPlan::closing()
+{
+    QVector<SeedStep> steps;
+    if (m_held)
+        steps << step("release", release());
+    if (!m_engineRuns) {
+        steps << step("engine-start", engineStart());
+        if (m_held)
+            steps << step("release", release());
+    }
+    if (!m_linkUp)
+        steps << step("link-up", linkUp());
+    return steps << step("sync", syncAndCopy());
+}
+
+SeedStep FireSeedPlan::step(const char *action, const QStringList &commands)
+{
+    m_awaySteps = qMax(0, m_awaySteps - 1);
+    count(QLatin1String(action));
+    m_seconds += StepSeconds;
+    return {QLatin1String(action), commands, m_logged};
+}
+
+QString FireSeedPlan::liveMoment() const
+{
+    if (m_held)
+        return QStringLiteral("live-during-copy");
+    return m_copyOwed ? QStringLiteral("live-before-copy") : QStringLiteral("live-after-copy");
+}
+
+bool FireSeedPlan::fireStands() const
+{
+    return std::any_of(m_fireCounts.cbegin(), m_fireCounts.cend(), [](int fires) { return fires > 0; });
+}
+
+int FireSeedPlan::standingFaults() const
+{
+    return int(std::count_if(m_active.cbegin(), m_active.cend(),
+                             [](const Standing &event) { return event.kind == Kind::Fault; }));
+}
+
+// The faults raised since the start on top of the standing events: what a
+// restoral may restore without ending a fire's event.
+int FireSeedPlan::trailingFaults() const
+{
+    int count = 0;
+    for (int i = m_active.size() - 1; i >= m_started && m_active.at(i).kind == Kind::Fault; --i)
+        ++count;
+    return count;
+}
+
+FireSeedPlan::LoopPoint FireSeedPlan::anyPoint()
+{
+    return m_points.at(int(m_random.bounded(m_points.size())));
+}
+
+FireSeedPlan::LoopPoint FireSeedPlan::anyPoint(bool here)
+{
+    LoopPoint point = anyPoint();
+    while ((point.panel == ThisPanel) != here)
+        point = anyPoint();
+    return point;
+}
+
+QString FireSeedPlan::fire(const LoopPoint &point)
+{
+    m_active.append({Kind::Fire, point.panel});
+    ++m_fireCounts[point.panel];
+    ++m_logged;
+    return QStringLiteral("pointevent fire %1 %2 %3").arg(point.panel).arg(point.loop).arg(point.point);
+}
+
+QStringList FireSeedPlan::faults(int count, quint8 panel)
+{
+    for (int i = 0; i < count; ++i)
+        m_active.append({Kind::Fault, panel});
+    m_logged += count;
+    return {QStringLiteral("eventlog raise fault %1 %2").arg(count).arg(panel)};
+}
+
+QStringList FireSeedPlan::restorals(int count)
+{
+    m_active.resize(m_active.size() - count);
+    m_logged += count;
+    return {QStringLiteral("eventlog raise restoral %1").arg(count)};
+}
+
+// The panel's reset ends its fires; this panel's reports every standing
+// fire and fault again.
+QStringList FireSeedPlan::resetOf(quint8 panel)
+{
+    m_active.erase(
+        std::remove_if(m_active.begin(), m_active.end(),
+                       [panel](const Standing &event) { return event.kind == Kind::Fire && event.panel == panel; }),
+        m_active.end());
+    m_fireCounts[panel] = 0;
+    if (panel == ThisPanel)
+        m_lastResetHere = m_logged;
+    ++m_logged;
+    if (panel != ThisPanel)
+        return {QStringLiteral("reset %1").arg(panel)};
+    m_logged += std::count_if(m_active.cbegin(), m_active.cend(),
+                              [](const Standing &event) { return event.kind != Kind::Disablement; });
+    return {QStringLiteral("reset")};
+}
+
+// A live event launches the copy a connection owes, unless a
+// synchronisation asks for it first.
+QStringList FireSeedPlan::events(const QStringList &commands, qint64 logged)
+{
+    if (!hears()) {
+        count(m_engineRuns ? QStringLiteral("missed-link-down") : QStringLiteral("missed-engine-down"));
+        return commands;
+    }
+    count(liveMoment());
+    m_seconds += double(logged) * LiveEventSeconds;
+    if (m_copyOwed) {
+        m_copyOwed = false;
+        m_launchedAt = m_seconds;
+        count(QStringLiteral("copy-launched-live"));
+        reckonCopy();
+    }
+    return commands;
+}
+
+QStringList FireSeedPlan::fireHere()
+{
+    return events({fire(anyPoint(true))}, 1);
+}
+
+QStringList FireSeedPlan::fireElsewhere()
+{
+    return events({fire(anyPoint(false))}, 1);
+}
+
+QStringList FireSeedPlan::someFaults()
+{
+    if (standingFaults() > MostStandingFaults)
+        return {};
+    const qint64 before = m_logged;
+    const int raised = 1 + int(m_random.bounded(40));
+    const QStringList commands = faults(raised, anyPanel());
+    return events(commands, m_logged - before);
+}
+
+QStringList FireSeedPlan::someRestorals()
+{
+    const int trailing = trailingFaults();
+    if (trailing == 0)
+        return {};
+    const qint64 before = m_logged;
+    const QStringList commands = restorals(1 + int(m_random.bounded(qMin(trailing, 200))));
+    return events(commands, m_logged - before);
+}
+
+QStringList FireSeedPlan::resetHere()
+{
+    const qint64 before = m_logged;
+    const QStringList commands = resetOf(ThisPanel);
+    return events(commands, m_logged - before);
+}
+
+QStringList FireSeedPlan::resetElsewhere()
+{
+    const qint64 before = m_logged;
+    const QStringList commands = resetOf(quint8(2 + m_random.bounded(2)));
+    return events(commands, m_logged - before);
+}
+
+// Faults and their restorals while the engine hears nothing: mostly a few
+// hundred or thousand, now and then enough to pass the numbers' wrap.
+QStringList FireSeedPlan::flood()
+{
+    const int room = (MostMissed - int(m_missedInOutage)) / 2;
+    if (room <= 0)
+        return {};
+    const int roll = int(m_random.bounded(100));
+    int each = 0;
+    if (roll < 15 && m_mayFloodBig && !m_floodedBig) {
+        m_floodedBig = true;
+        m_awaySteps = AwayAfterABigFlood + 1;
+        // Half of them end a little short of a whole lap from this panel's
+        // last reset: the next lap's reset lies below that one's number,
+        // and the events after it pass it.
+        const qint64 lapShort = (Numbers - (m_logged - m_lastResetHere) - 300 - m_random.bounded(2700)) / 2;
+        const bool shortOfALap = m_random.bounded(2) == 0 && lapShort > 0 && lapShort <= MostMissed / 2;
+        count(shortOfALap ? QStringLiteral("flood-big-lap-short") : QStringLiteral("flood-big"));
+        each = shortOfALap ? int(lapShort) : 17000 + int(m_random.bounded(18001));
+    } else if (roll < 45) {
+        each = 1500 + int(m_random.bounded(4501));
+    } else {
+        each = int(m_random.bounded(1501));
+    }
+    each = qMin(each, room);
+    m_missedInOutage += 2 * each;
+    if (each == 0)
+        return {QStringLiteral("eventlog status")};
+    QStringList commands = faults(each, anyPanel());
+    commands += restorals(each);
+    return events(commands, 2 * each);
+}
+
+// The controller's time passes with nothing to report (its heartbeat
+// goes on).
+QStringList FireSeedPlan::quiet()
+{
+    const int ms = ShortestQuietMs + int(m_random.bounded(LongestQuietMs - ShortestQuietMs + 1));
+    m_quietSeconds += ms / 1000.0;
+    m_seconds += ms / 1000.0;
+    return {QStringLiteral("wait %1").arg(ms)};
+}
+
+QStringList FireSeedPlan::fireStatusAgain()
+{
+    if (!fireStands())
+        return {};
+    ++m_fireCounts[ThisPanel];
+    return {QStringLiteral("fire %1").arg(ThisPanel)};
+}
+
+QStringList FireSeedPlan::linkDown()
+{
+    m_launchedAt.reset();
+    m_linkUp = false;
+    m_held = false;
+    m_missedInOutage = 0;
+    return {QStringLiteral("disconnect")};
+}
+
+QStringList FireSeedPlan::linkUp()
+{
+    m_linkUp = true;
+    m_copyOwed = true;
+    return {QStringLiteral("connect")};
+}
+
+void FireSeedPlan::reckonCopy()
+{
+    m_seconds += CopySeconds + double(m_logged) / CopyEventsPerSecond;
+}
+
+QStringList FireSeedPlan::maybeHold(const char *held)
+{
+    if (m_random.bounded(2) != 0)
+        return {};
+    count(QLatin1String(held));
+    m_held = true;
+    return {QStringLiteral("eventlog hold %1").arg(m_random.bounded(int(m_logged)))};
+}
+
+QStringList FireSeedPlan::syncAndCopy()
+{
+    m_copyOwed = false;
+    m_launchedAt.reset();
+    reckonCopy();
+    return {QStringLiteral("sync")};
+}
+
+QStringList FireSeedPlan::syncHeld()
+{
+    m_copyOwed = false;
+    m_launchedAt.reset();
+    m_held = true;
+    reckonCopy();
+    return {QStringLiteral("eventlog hold %1").arg(m_random.bounded(int(m_logged))), QStringLiteral("sync")};
+}
+
+// The engine goes on with its copy, and copies again once it has ended.
+QStringList FireSeedPlan::secondSync()
+{
+    reckonCopy();
+    return {QStringLiteral("sync")};
+}
+
+QStringList FireSeedPlan::release()
+{
+    m_held = false;
+    return {QStringLiteral("eventlog release")};
+}
+
+QStringList FireSeedPlan::clearLog()
+{
+    m_launchedAt.reset();
+    reckonCopy();
+    return {SeedCommands::ClearLog};
+}
+
+QStringList FireSeedPlan::engineStop()
+{
+    m_launchedAt.reset();
+    m_engineRuns = false;
+    m_linkUp = false;
+    m_held = false;
+    m_missedInOutage = 0;
+    return {SeedCommands::EngineStop};
+}
+
+QStringList FireSeedPlan::engineKill()
+{
+    engineStop();
+    return {SeedCommands::EngineKill};
+}
+
+// A new engine knows nothing of the controller's log: it is synchronised,
+// and its first copy brings it, now and then with a live fire between the
+// synchronisation's request for the log and the copy, or held after some
+// of its events.
+QStringList FireSeedPlan::engineStart()
+{
+    m_engineRuns = true;
+    m_linkUp = true;
+    m_copyOwed = false;
+    m_seconds += EngineStartSeconds;
+    reckonCopy();
+    QStringList commands{SeedCommands::EngineStart, QStringLiteral("connect"), QStringLiteral("eventlog acks")};
+    commands << maybeHold("first-copy-held") << QStringLiteral("sync");
+    if (m_random.bounded(2) == 0) {
+        count(QStringLiteral("live-before-first-copy"));
+        commands << SeedCommands::AtTheLogRequest << fire(anyPoint());
+    }
+    return commands;
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <QMap>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+// The test's own commands in a seed's steps, beside the emulator's: the
+// engine stopped as a host stops it (SIGTERM), killed (SIGKILL), or started
+// again on its folder and port (and, as a real controller finds it again,
+// connected to, asked to acknowledge events and synchronised).
+namespace SeedCommands {
+inline const QString EngineStop = QStringLiteral("engine stop (SIGTERM)");
+inline const QString EngineKill = QStringLiteral("engine kill (SIGKILL)");
+inline const QString EngineStart = QStringLiteral("engine start (same folder and port)");
+// The engine's log cleared by the controller: clear panel data of kind 1.
+inline const QString ClearLog = QStringLiteral("lk 245 0f01");
+// Holds the emulator's next commands until the synchronisation has reached
+// the engine's request for its log: what follows comes before the copy.
+inline const QString AtTheLogRequest = QStringLiteral("expect sync eventlog-resync requested 120000");
+} // namespace SeedCommands
+
+// One step of a seeded fire run: the primitive action drawn, and the
+// commands that play it, each waited for as its kind says.
+struct SeedStep
+{
+    QString action;
+    QStringList commands;
+    // The controller's log length once the step is done.
+    qint64 logged = 0;
+};
+
+// The steps of a seed, drawn one primitive action at a time from those the
+// world allows at that moment: the link down or up, a synchronisation and
+// its copy (waited for, or held after some of its events), live events
+// before, during or after a copy, events the engine misses while the link
+// or the engine is down (floods among them, some past the numbers' wrap),
+// resets of this panel and others, the engine stopped, killed and started
+// again, a copy cut by the link's loss, a clear of the engine's log, a
+// second synchronisation during a copy, and the controller's fire status
+// sent again. The plan keeps what the controller holds (its standing
+// events in the order it reports them again, each panel's fire count, the
+// length of its log) so that a restoral restores only faults and the fire
+// status is sent again only while a fire stands; and it reckons what each
+// step costs a sanitized engine, so that a seed fits its time.
+class FireSeedPlan final
+{
+public:
+    explicit FireSeedPlan(quint32 seed);
+
+    // Steps until the reckoned seconds are spent (or 'mostSteps'), then
+    // those that bring the link up and synchronise it, so that a seed ends
+    // on a complete copy.
+    QVector<SeedStep> plan(int mostSteps, double seconds);
+    // How often each primitive action was drawn: "link-down=4 sync=6 ...".
+    QString tally() const;
+
+private:
+    enum class Kind { Fault, Fire, Disablement };
+    struct Standing
+    {
+        Kind kind;
+        quint8 panel;
+    };
+    struct LoopPoint
+    {
+        quint8 panel;
+        quint8 loop;
+        quint8 point;
+    };
+    using Make = QStringList (FireSeedPlan::*)();
+    struct Pick
+    {
+        double weight;
+        const char *action;
+        Make make;
+    };
+
+    SeedStep next();
+    // The actions the world allows now, with their weights.
+    QVector<Pick> allowed() const;
+    QVector<SeedStep> closing();
+    SeedStep step(const char *action, const QStringList &commands);
+    void count(const QString &action) { ++m_tally[action]; }
+    // Where a live event falls: before the copy a connection needs, during
+    // a held copy, or after a complete one.
+    QString liveMoment() const;
+
+    bool hears() const { return m_engineRuns && m_linkUp; }
+    bool fireStands() const;
+    int standingFaults() const;
+    int trailingFaults() const;
+    LoopPoint anyPoint();
+    // A point of this panel, or of another.
+    LoopPoint anyPoint(bool here);
+    quint8 anyPanel() { return quint8(1 + m_random.bounded(3)); }
+
+    // What the controller logs, and the commands that log it.
+    QString fire(const LoopPoint &point);
+    QStringList faults(int count, quint8 panel);
+    QStringList restorals(int count);
+    QStringList resetOf(quint8 panel);
+    // Live now, or missed by the engine: the commands that log so many
+    // events.
+    QStringList events(const QStringList &commands, qint64 logged);
+
+    QStringList fireHere();
+    QStringList fireElsewhere();
+    QStringList someFaults();
+    QStringList someRestorals();
+    QStringList resetHere();
+    QStringList resetElsewhere();
+    QStringList flood();
+    QStringList fireStatusAgain();
+    QStringList quiet();
+    QStringList linkDown();
+    QStringList linkUp();
+    QStringList syncAndCopy();
+    QStringList syncHeld();
+    QStringList secondSync();
+    QStringList release();
+    QStringList clearLog();
+    QStringList engineStop();
+    QStringList engineKill();
+    QStringList engineStart();
+    // The hold of the next copy after so many of its events, now and then.
+    QStringList maybeHold(const char *held);
+    // A copy of the whole log, as the engine's time goes.
+    void reckonCopy();
+
+    QRandomGenerator m_random;
+    const QVector<LoopPoint> m_points;
+    // The controller's standing events, in the order it reports them again.
+    QVector<Standing> m_active;
+    int m_started = 0;
+    std::array<int, 4> m_fireCounts{};
+    qint64 m_logged = 0;
+    bool m_engineRuns = true;
+    bool m_linkUp = true;
+    bool m_held = false;
+    // The link came up and no copy has been asked for since: the first live
+    // event launches one, which comes a while later.
+    bool m_copyOwed = false;
+    std::optional<double> m_launchedAt;
+    // Missed since the link or the engine went down.
+    qint64 m_missedInOutage = 0;
+    // Where this panel's last reset lies in the log.
+    qint64 m_lastResetHere = 0;
+    double m_quietSeconds = 0;
+    // Whether this seed may flood the log past its numbers, and has.
+    bool m_mayFloodBig = false;
+    bool m_floodedBig = false;
+    // Steps for which the engine mostly stays away after such a flood.
+    int m_awaySteps = 0;
+    double m_seconds = 0;
+    QMap<QString, int> m_tally;
+};

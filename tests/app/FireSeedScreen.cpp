@@ -1,0 +1,198 @@
+#include "FireSeedScreen.h"
+
+#include "DemoSitePoint.h"
+#include "FireRoad.h"
+#include "LoggedEngine.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString FireScreen = QStringLiteral("AUK_30086");
+const QString HomeScreen = QStringLiteral("AUK_30002");
+// The first fire since the reset at most this many events back: the
+// screen's newest 10,000 numbers hold it whatever the engine's trim keeps.
+constexpr int SurelyInWindow = 9990;
+
+// The count as the screen words it, in English or, without the engine's
+// translations, by the text's key.
+bool countShows(const QString &shown, int count)
+{
+    const QString word = shown.section(QLatin1Char(' '), 1);
+    return shown.section(QLatin1Char(' '), 0, 0) == QString::number(count)
+           && (word == QLatin1String(count == 1 ? "fire" : "fires") || word == QLatin1String("_FIRES_FIREINFO"));
+}
+
+QString pointText(const SeedPoint &point)
+{
+    return QStringLiteral("%1/%2/%3").arg(point.panel).arg(point.loop).arg(point.point);
+}
+
+// Why a fire box does not show the point: empty when it does.
+QString fireBoxMismatch(const char *box, const QString &shown, const SeedPoint &point)
+{
+    if (SeedScreen::names(shown, point))
+        return QString();
+    return QStringLiteral("%1 fire is not %2 (%3)")
+        .arg(QLatin1String(box), pointText(point),
+             DemoSitePoint::names(point.panel, point.loop, point.point).join(QLatin1String(", ")));
+}
+
+} // namespace
+
+std::optional<SeedPoint> SeedPoint::ofFireCommand(const QString &command)
+{
+    static const QRegularExpression fire(QStringLiteral("^pointevent fire (\\d+) (\\d+) (\\d+)$"));
+    const QRegularExpressionMatch match = fire.match(command);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return SeedPoint{quint8(match.captured(1).toUInt()), quint8(match.captured(2).toUInt()),
+                     quint8(match.captured(3).toUInt())};
+}
+
+QMap<QString, QString> lineFields(const QString &line)
+{
+    static const QRegularExpression field(QStringLiteral("(\\S+)=(\\S+)"));
+    QMap<QString, QString> fields;
+    for (auto it = field.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        fields.insert(match.captured(1), match.captured(2));
+    }
+    return fields;
+}
+
+std::optional<SeedOracle> SeedOracle::parse(const QString &line)
+{
+    const QMap<QString, QString> fields = lineFields(line);
+    SeedOracle oracle;
+    oracle.line = line;
+    bool ok = false;
+    oracle.count = fields.value(QStringLiteral("count")).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    oracle.fireStands = fields.value(QStringLiteral("fire-state")) == QLatin1String("1");
+    oracle.comparable =
+        oracle.count == 0 || fields.value(QStringLiteral("after-first")).toInt() < SurelyInWindow;
+    const auto point = [&fields](const QString &name) {
+        const QStringList parts = fields.value(name).split(QLatin1Char('/'));
+        return parts.size() == 3 ? SeedPoint{quint8(parts.at(0).toUInt()), quint8(parts.at(1).toUInt()),
+                                             quint8(parts.at(2).toUInt())}
+                                 : SeedPoint{};
+    };
+    oracle.first = point(QStringLiteral("first"));
+    oracle.last = point(QStringLiteral("last"));
+    return oracle;
+}
+
+SeedScreen SeedScreen::of(const LoggedEngine &log)
+{
+    SeedScreen screen;
+    screen.top = log.topPage();
+    screen.depth = log.depth();
+    screen.fireScreenOnTop = screen.top == FireScreen;
+    screen.homeScreenOnTop = screen.top == HomeScreen;
+    if (screen.fireScreenOnTop) {
+        screen.first = log.boxes().first;
+        screen.last = log.boxes().last;
+        screen.count = log.boxes().count;
+    }
+    return screen;
+}
+
+QString SeedScreen::describe() const
+{
+    return QStringLiteral("on top %1 of %2, count %3, first %4, last %5")
+        .arg(top.isEmpty() ? QStringLiteral("nothing yet") : top)
+        .arg(depth)
+        .arg(FireRoads::oneLine(count), FireRoads::oneLine(first), FireRoads::oneLine(last));
+}
+
+std::optional<int> SeedScreen::shownCount() const
+{
+    bool ok = false;
+    const int shown = count.section(QLatin1Char(' '), 0, 0).toInt(&ok);
+    return ok ? std::optional<int>(shown) : std::nullopt;
+}
+
+QString SeedScreen::brokenRule() const
+{
+    if (!fireScreenOnTop)
+        return QString();
+    if (count.startsWith(QLatin1String("0 ")))
+        return QStringLiteral("\"0 fires\" while a fire stands");
+    if (!count.isEmpty() && first.trimmed().isEmpty())
+        return QStringLiteral("no first fire beside a count of fires");
+    return QString();
+}
+
+// The address line ends with the panel and zone, then the loop's letter
+// and the point's number ("Zone 01.004 A068": panel 1, zone 4, loop 1,
+// point 68).
+bool SeedScreen::addresses(const QString &box, const SeedPoint &point)
+{
+    const QString address = box.section(QLatin1Char('\n'), 0, 0);
+    return address.section(QLatin1Char(' '), -1)
+               == QStringLiteral("%1%2")
+                      .arg(QChar(QLatin1Char('A').unicode() + point.loop - 1))
+                      .arg(point.point, 3, 10, QLatin1Char('0'))
+           && address.section(QLatin1Char(' '), -2, -2).section(QLatin1Char('.'), 0, 0).toInt() == point.panel;
+}
+
+// The zone's and the point's names follow the address.
+bool SeedScreen::names(const QString &box, const SeedPoint &point)
+{
+    const QStringList lines = box.split(QLatin1Char('\n'));
+    return lines.size() == 3 && addresses(box, point)
+           && lines.mid(1) == DemoSitePoint::names(point.panel, point.loop, point.point);
+}
+
+QString seedCheckName(SeedCheck level)
+{
+    static const char *const names[] = {"away", "status-unknown", "no-fire", "compared", "partly"};
+    return QLatin1String(names[int(level)]);
+}
+
+QString seedMismatch(const SeedOracle &oracle, const SeedScreen &screen, const SeedKnowledge &knowledge,
+                     SeedCheck *level)
+{
+    // An engine not told whether a fire stands cannot be held to it.
+    *level = !knowledge.hears            ? SeedCheck::Away
+             : !knowledge.statusKnown    ? SeedCheck::StatusUnknown
+             : oracle.fireStands         ? SeedCheck::Partly
+                                         : SeedCheck::NoFire;
+    if (!knowledge.hears || !knowledge.statusKnown)
+        return QString();
+    if (!oracle.fireStands)
+        return screen.homeScreenOnTop ? QString() : QStringLiteral("no fire stands, yet the home screen is not on top");
+    if (!screen.fireScreenOnTop)
+        return QStringLiteral("a fire stands, yet the fire screen is not on top");
+    const std::optional<int> shown = screen.shownCount();
+    if (!knowledge.current && knowledge.countAtClear && shown.value_or(0) < *knowledge.countAtClear)
+        return QStringLiteral("since the clear of its log the engine names fewer fires than the %1 it named before")
+            .arg(*knowledge.countAtClear);
+    if (knowledge.current) {
+        const QString rule = screen.brokenRule();
+        if (!rule.isEmpty())
+            return rule;
+        if (oracle.comparable) {
+            *level = SeedCheck::Compared;
+            if (oracle.count == 0)
+                return QStringLiteral("a fire stands with none logged since the reset (the steps' fault)");
+            if (!countShows(screen.count, oracle.count))
+                return QStringLiteral("the count is not %1").arg(oracle.count);
+            QString wrong = fireBoxMismatch("first", screen.first, oracle.first);
+            if (wrong.isEmpty() && oracle.count > 1)
+                wrong = fireBoxMismatch("last", screen.last, oracle.last);
+            return wrong;
+        }
+    }
+    // The newest fire, live, is the last the screen names, or its only one.
+    if (knowledge.newestLiveFire) {
+        const bool onlyOne = countShows(screen.count, 1);
+        const QString wrong = fireBoxMismatch(onlyOne ? "first" : "last", onlyOne ? screen.first : screen.last,
+                                              *knowledge.newestLiveFire);
+        if (!wrong.isEmpty())
+            return QStringLiteral("the live fire %1 is not drawn: %2").arg(pointText(*knowledge.newestLiveFire), wrong);
+    }
+    return QString();
+}

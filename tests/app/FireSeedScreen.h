@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+class LoggedEngine;
+
+// A loop point of the demo site.
+struct SeedPoint
+{
+    quint8 panel = 0;
+    quint8 loop = 0;
+    quint8 point = 0;
+
+    // From "pointevent fire <panel> <loop> <point>"; none from another
+    // command.
+    static std::optional<SeedPoint> ofFireCommand(const QString &command);
+};
+
+// The fields of an emulator line ("eventlog-status log=12 live-pending=0").
+QMap<QString, QString> lineFields(const QString &line);
+
+// What the controller's log says the fire screen names: its answer to
+// "eventlog fires".
+struct SeedOracle
+{
+    QString line;
+    int count = 0;
+    bool fireStands = false;
+    // The first fire since the reset lies well inside the newest 10,000
+    // numbers whose fires the screen names: a fire further back has left
+    // the screen, and one at that edge may or may not be there.
+    bool comparable = false;
+    SeedPoint first;
+    SeedPoint last;
+
+    static std::optional<SeedOracle> parse(const QString &line);
+};
+
+// What the user sees, as the engine logs it: the page on top and, with the
+// fire screen there, its three boxes.
+struct SeedScreen
+{
+    QString top;
+    int depth = 0;
+    bool fireScreenOnTop = false;
+    bool homeScreenOnTop = false;
+    QString count;
+    QString first;
+    QString last;
+
+    static SeedScreen of(const LoggedEngine &log);
+    QString describe() const;
+    // The number of fires the count box names; none while it names none.
+    std::optional<int> shownCount() const;
+    // What must hold whenever the fire screen is up while the engine holds
+    // the whole log and a fire stands.
+    QString brokenRule() const;
+    // Whether a box names the point, by its address, and with its names.
+    static bool addresses(const QString &box, const SeedPoint &point);
+    static bool names(const QString &box, const SeedPoint &point);
+};
+
+// What the engine can know of the controller's log at a check, as the run
+// reckons it from what it typed and what the emulator said.
+struct SeedKnowledge
+{
+    // The engine runs and its link is up.
+    bool hears = false;
+    // Every event the controller logged has reached this engine, live or in
+    // a complete copy since.
+    bool current = false;
+    // The controller's fire status has reached the engine since it last
+    // changed.
+    bool statusKnown = false;
+    // The newest fire of the controller's log, sent live to this engine.
+    std::optional<SeedPoint> newestLiveFire;
+    // The count the fire screen showed when the engine's log was cleared:
+    // until a copy has brought the log again it names no fewer.
+    std::optional<int> countAtClear;
+};
+
+// How far a check could hold the screen against the controller's log: not
+// at all while the engine hears no controller (Away) or has not been told
+// whether a fire stands (StatusUnknown); the home screen while none
+// stands; the whole screen (Compared), or what the engine can know
+// (Partly).
+enum class SeedCheck { Away, StatusUnknown, NoFire, Compared, Partly };
+QString seedCheckName(SeedCheck level);
+
+// Why the screen does not show what the controller's log says, as far as
+// the engine can know it: empty when it does. 'level' tells how far the
+// screen was held against the log.
+QString seedMismatch(const SeedOracle &oracle, const SeedScreen &screen, const SeedKnowledge &knowledge,
+                     SeedCheck *level);
