@@ -108,7 +108,8 @@ QString PrintableAddress::roleMarker(quint8 panel) const
 {
     if (m_numericLoopMode)
         return tr("_UNKNOWN_PANEL_1_CHAR");
-    return PrintableAddressModel::installed()->networkRoleOf(panel) != 0 ? tr("_MASTER_PANEL_2_CHAR") : tr("_SLAVE_PANEL_2_CHAR");
+    return PrintableAddressModel::installed()->networkRoleOf(panel) != 0 ? tr("_MASTER_PANEL_2_CHAR")
+                                                                         : tr("_SLAVE_PANEL_2_CHAR");
 }
 
 int PrintableAddress::addressParts(const SimplePointInfo &point, quint8 zone, bool pointOnly) const
@@ -116,7 +117,8 @@ int PrintableAddress::addressParts(const SimplePointInfo &point, quint8 zone, bo
     const quint8 kind = point.channelKind;
     if (pointOnly)
         return PointPart;
-    if (PrintableAddressModel::installed()->isTemplate1() && kind == TC::eLoopChannel && point.channelNumber == 1 && zone == 0)
+    if (PrintableAddressModel::installed()->isTemplate1() && kind == TC::eLoopChannel && point.channelNumber == 1
+        && zone == 0)
         return PointPart | ZonePart | KeepZonePart | LoopOnly;
     switch (point.channelNumber) {
     case 1:
@@ -149,7 +151,8 @@ int PrintableAddress::addressParts(const SimplePointInfo &point, quint8 zone, bo
 
 int PrintableAddress::logicalZoneOf(const SimplePointInfo &point, quint8 zone, int logicalZoneNumber) const
 {
-    return logicalZoneNumber >= 0 ? logicalZoneNumber : PrintableAddressModel::installed()->logicalZoneNumber(point.panel, zone);
+    return logicalZoneNumber >= 0 ? logicalZoneNumber
+                                  : PrintableAddressModel::installed()->logicalZoneNumber(point.panel, zone);
 }
 
 QString PrintableAddress::panelZonePart(const SimplePointInfo &point, quint8 zone, int &parts, int logicalZone,

@@ -10,8 +10,8 @@ void ControllerCopies::read(const QStringList &lines)
 
 void ControllerCopies::take(const QString &line, int index)
 {
-    static const QRegularExpression copyLine(
-        QStringLiteral("^eventlog (registered|historic-held \\d+|released|historic-done|deregistered) .*client=(\\d+)"));
+    static const QRegularExpression copyLine(QStringLiteral(
+        "^eventlog (registered|historic-held \\d+|released|historic-done|deregistered) .*client=(\\d+)"));
     if (line == QLatin1String("disconnected")) {
         m_cut += m_running ? 1 : 0;
         m_running.reset();

@@ -71,13 +71,12 @@ std::optional<SeedOracle> SeedOracle::parse(const QString &line)
     if (!ok)
         return std::nullopt;
     oracle.fireStands = fields.value(QStringLiteral("fire-state")) == QLatin1String("1");
-    oracle.comparable =
-        oracle.count == 0 || fields.value(QStringLiteral("after-first")).toInt() < SurelyInWindow;
+    oracle.comparable = oracle.count == 0 || fields.value(QStringLiteral("after-first")).toInt() < SurelyInWindow;
     const auto point = [&fields](const QString &name) {
         const QStringList parts = fields.value(name).split(QLatin1Char('/'));
-        return parts.size() == 3 ? SeedPoint{quint8(parts.at(0).toUInt()), quint8(parts.at(1).toUInt()),
-                                             quint8(parts.at(2).toUInt())}
-                                 : SeedPoint{};
+        return parts.size() == 3
+                   ? SeedPoint{quint8(parts.at(0).toUInt()), quint8(parts.at(1).toUInt()), quint8(parts.at(2).toUInt())}
+                   : SeedPoint{};
     };
     oracle.first = point(QStringLiteral("first"));
     oracle.last = point(QStringLiteral("last"));
@@ -156,10 +155,10 @@ QString seedMismatch(const SeedOracle &oracle, const SeedScreen &screen, const S
                      SeedCheck *level)
 {
     // An engine not told whether a fire stands cannot be held to it.
-    *level = !knowledge.hears            ? SeedCheck::Away
-             : !knowledge.statusKnown    ? SeedCheck::StatusUnknown
-             : oracle.fireStands         ? SeedCheck::Partly
-                                         : SeedCheck::NoFire;
+    *level = !knowledge.hears         ? SeedCheck::Away
+             : !knowledge.statusKnown ? SeedCheck::StatusUnknown
+             : oracle.fireStands      ? SeedCheck::Partly
+                                      : SeedCheck::NoFire;
     if (!knowledge.hears || !knowledge.statusKnown)
         return QString();
     if (!oracle.fireStands)

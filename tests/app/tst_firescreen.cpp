@@ -773,7 +773,8 @@ void tst_FireScreen::pointNameWholeInItsBox()
     settleQueuedEvents();
 
     const QLabel *last = screen.findChild<InfoPaneButton *>(QStringLiteral("lastFireFilterButton"))->valueLabel();
-    QVERIFY2(QString(last->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')).contains(name), qPrintable(last->text()));
+    QVERIFY2(QString(last->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')).contains(name),
+             qPrintable(last->text()));
     QCOMPARE(WidgetShot::textProblems(&screen), QString());
 }
 

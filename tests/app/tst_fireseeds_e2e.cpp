@@ -290,13 +290,14 @@ bool tst_FireSeedRun::startEngine()
     const int logged = m_engine.standardErrorFrom(0).size();
     m_engineRuns = m_engine.start({QStringLiteral("--port=%1").arg(m_port.port())});
     // The controller connects once the engine listens.
-    return m_engineRuns && waitUntil(
-                               [&] {
-                                   sample();
-                                   return m_engine.standardErrorFrom(logged).contains(EngineListens.toUtf8())
-                                          || !m_brokenRule.isEmpty();
-                               },
-                               EngineStartMs)
+    return m_engineRuns
+           && waitUntil(
+               [&] {
+                   sample();
+                   return m_engine.standardErrorFrom(logged).contains(EngineListens.toUtf8())
+                          || !m_brokenRule.isEmpty();
+               },
+               EngineStartMs)
            && m_brokenRule.isEmpty();
 }
 
@@ -634,11 +635,11 @@ bool tst_FireSeedRun::check(const QString &when, std::optional<qint64> logged, Q
             return wrong.isEmpty() || !m_brokenRule.isEmpty();
         },
         ScreenMs);
-    const QString what = QStringLiteral("%1, the engine %2, its fire status %3")
-                             .arg(when)
-                             .arg(knowledge().current ? QStringLiteral("holding the whole log")
-                                                      : QStringLiteral("short of the log"))
-                             .arg(m_statusKnown ? QStringLiteral("told") : QStringLiteral("not told"));
+    const QString what =
+        QStringLiteral("%1, the engine %2, its fire status %3")
+            .arg(when)
+            .arg(knowledge().current ? QStringLiteral("holding the whole log") : QStringLiteral("short of the log"))
+            .arg(m_statusKnown ? QStringLiteral("told") : QStringLiteral("not told"));
     if (!m_brokenRule.isEmpty()) {
         *why = QStringLiteral("%1: %2\n  oracle: %3").arg(what, m_brokenRule, oracle->line);
         return false;

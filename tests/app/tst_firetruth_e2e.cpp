@@ -283,6 +283,9 @@ private:
     // This panel's reset; with the link down, 9,000 events and fire A001,
     // missed; with the link up again, 1,500 live faults.
     bool gapWithAMissedFire();
+    // The sync's copy held after 300 of its events (from the controller's
+    // line 'from' on), then fire A002, live.
+    bool liveFireDuringAHeldCopy(int *from);
     // This panel's reset and fire A001; with the link down, this panel's
     // reset and fire A002, missed; the link up again.
     bool resetAndFireMissed();
@@ -371,18 +374,24 @@ bool tst_FireTruthInEngine::gapWithAMissedFire()
     return true;
 }
 
+bool tst_FireTruthInEngine::liveFireDuringAHeldCopy(int *from)
+{
+    *from = m_controller.lineCount();
+    if (!says(QStringLiteral("eventlog hold 300"), QStringLiteral("eventlog hold after=300")) || !m_road->sync()
+        || !m_road->fetchStarts(*from)
+        || !m_road->says(QStringLiteral("eventlog historic-held 300 "), *from, HeavyStepMs)
+        || !says(QStringLiteral("pointevent fire 1 1 2")))
+        return false;
+    m_checks->liveFire(QStringLiteral("fire A002, live, after 300 events of the sync's copy"));
+    return true;
+}
+
 // A live fire that comes while a copy runs (after 300 of its events) is the
 // controller's newest: the fire the copy brings stays the first.
 void tst_FireTruthInEngine::liveFireDuringTheCopyOfAGap()
 {
-    QVERIFY2(gapWithAMissedFire(), qPrintable(m_road->failure()));
-    const int from = m_controller.lineCount();
-    QVERIFY2(says(QStringLiteral("eventlog hold 300"), QStringLiteral("eventlog hold after=300")) && m_road->sync()
-                 && m_road->fetchStarts(from)
-                 && m_road->says(QStringLiteral("eventlog historic-held 300 "), from, HeavyStepMs),
-             qPrintable(m_road->failure()));
-    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 2")), qPrintable(m_road->failure()));
-    m_checks->liveFire(QStringLiteral("fire A002, live, after 300 events of the sync's copy"));
+    int from = 0;
+    QVERIFY2(gapWithAMissedFire() && liveFireDuringAHeldCopy(&from), qPrintable(m_road->failure()));
     QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client=")),
              qPrintable(m_road->failure()));
     QVERIFY2(m_road->fetchEnds(from) >= 0, qPrintable(m_road->failure()));
@@ -614,14 +623,8 @@ void tst_FireTruthInEngine::clearedLogKeepsTheFiresShown()
 // the screen.
 void tst_FireTruthInEngine::clearDuringACopyKeepsTheLiveFireShown()
 {
-    QVERIFY2(gapWithAMissedFire(), qPrintable(m_road->failure()));
-    const int from = m_controller.lineCount();
-    QVERIFY2(says(QStringLiteral("eventlog hold 300"), QStringLiteral("eventlog hold after=300")) && m_road->sync()
-                 && m_road->fetchStarts(from)
-                 && m_road->says(QStringLiteral("eventlog historic-held 300 "), from, HeavyStepMs),
-             qPrintable(m_road->failure()));
-    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 2")), qPrintable(m_road->failure()));
-    m_checks->liveFire(QStringLiteral("fire A002, live, after 300 events of the sync's copy"));
+    int from = 0;
+    QVERIFY2(gapWithAMissedFire() && liveFireDuringAHeldCopy(&from), qPrintable(m_road->failure()));
     const int cleared = m_controller.lineCount();
     QVERIFY2(says(QStringLiteral("lk 245 0f01"), QStringLiteral("eventlog resync-requested")),
              qPrintable(m_road->failure()));

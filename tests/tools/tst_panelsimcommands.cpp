@@ -201,7 +201,8 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
         << "sync"
         << "sync failed step=connection not connected to the engine at 127.0.0.1:%1";
     QTest::newRow("initialising of no loop point")
-        << "initialising 1 9 3" << "error usage: initialising <panel> <loop> <point> [off] (no such loop point)";
+        << "initialising 1 9 3"
+        << "error usage: initialising <panel> <loop> <point> [off] (no such loop point)";
     QTest::newRow("initialising state") << "initialising 1 2 3 soon"
                                         << "error usage: initialising <panel> <loop> <point> [off]";
     QTest::newRow("unknown command") << "frob"
@@ -240,8 +241,9 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
         << "error usage: pointevent fire|fault|warning|disablement <panel> <loop> <point>";
     QTest::newRow("point not configured") << "pointevent fault 1 9 1"
                                           << "error no point 1 on loop 9 of panel 1";
-    const QString loopDeviceUsage = QStringLiteral("error usage: loopdevice <panel> <loop> <address 0-250> silent|answers (a configured device) | new "
-              "<type 0-255> (an unconfigured address)");
+    const QString loopDeviceUsage = QStringLiteral(
+        "error usage: loopdevice <panel> <loop> <address 0-250> silent|answers (a configured device) | new "
+        "<type 0-255> (an unconfigured address)");
     QTest::newRow("loop device silent, unconfigured") << "loopdevice 1 1 200 silent" << loopDeviceUsage;
     QTest::newRow("loop device new, configured") << "loopdevice 1 1 5 new 7" << loopDeviceUsage;
     QTest::newRow("loop device past 250") << "loopdevice 1 1 251 new 7" << loopDeviceUsage;
@@ -420,13 +422,20 @@ void tst_PanelSimCommands::badOptionIsRefused_data()
     QTest::addColumn<QString>("takes");
     const QString port = QStringLiteral("a number from 1 to 65535");
     const QString interval = QStringLiteral("milliseconds (0: none)");
-    QTest::newRow("port word") << "port" << "abc" << port;
-    QTest::newRow("port zero") << "port" << "0" << port;
-    QTest::newRow("port above 65535") << "port" << "70000" << port;
-    QTest::newRow("port empty") << "port" << "" << port;
-    QTest::newRow("negative heartbeat") << "heartbeat" << "-1" << interval;
-    QTest::newRow("reconnect word") << "reconnect" << "soon" << interval;
-    QTest::newRow("negative reconnect") << "reconnect" << "-1000" << interval;
+    QTest::newRow("port word") << "port"
+                               << "abc" << port;
+    QTest::newRow("port zero") << "port"
+                               << "0" << port;
+    QTest::newRow("port above 65535") << "port"
+                                      << "70000" << port;
+    QTest::newRow("port empty") << "port"
+                                << "" << port;
+    QTest::newRow("negative heartbeat") << "heartbeat"
+                                        << "-1" << interval;
+    QTest::newRow("reconnect word") << "reconnect"
+                                    << "soon" << interval;
+    QTest::newRow("negative reconnect") << "reconnect"
+                                        << "-1000" << interval;
 }
 
 void tst_PanelSimCommands::badOptionIsRefused()

@@ -302,7 +302,8 @@ void tst_PanelSimEventLog::heldTransferLetsALiveEventIn()
     QVERIFY(m_rig->lines.contains(
         QStringLiteral("eventlog released client=%1 sent=%2").arg(HistoricClient).arg(heldAfter)));
     QTRY_COMPARE_WITH_TIMEOUT(dataFor(HistoricClient).size(), logged, Timeout);
-    QVERIFY(m_rig->lines.contains(QStringLiteral("eventlog historic-sent %1 client=%2").arg(logged).arg(HistoricClient)));
+    QVERIFY(
+        m_rig->lines.contains(QStringLiteral("eventlog historic-sent %1 client=%2").arg(logged).arg(HistoricClient)));
     // On the wire: the held history, the live event, the rest of it.
     QList<int> order;
     for (const LkMessage &data : m_rig->engine.messages(DataFunction)) {

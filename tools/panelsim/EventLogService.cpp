@@ -630,8 +630,9 @@ void EventLogService::releaseHistoric()
 {
     const bool held = m_transferring && historicHeld();
     m_historicHoldAt.reset();
-    emit reported(held ? QStringLiteral("eventlog released client=%1 sent=%2").arg(*m_historicClient).arg(m_historicNext)
-                       : QStringLiteral("eventlog released nothing held"));
+    emit reported(held
+                      ? QStringLiteral("eventlog released client=%1 sent=%2").arg(*m_historicClient).arg(m_historicNext)
+                      : QStringLiteral("eventlog released nothing held"));
     sendHistoricWhileRoom();
 }
 
