@@ -35,11 +35,6 @@ int DelaySignal::delay() const
     return m_timer->interval();
 }
 
-bool DelaySignal::isPending() const
-{
-    return m_timer->isActive();
-}
-
 void DelaySignal::setDelay(int delayMs)
 {
     m_timer->setInterval(delayMs);

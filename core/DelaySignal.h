@@ -20,8 +20,6 @@ public:
                         int delayMs);
 
     int delay() const;
-    // Whether a signal received waits for its delay to pass.
-    bool isPending() const;
     void setDelay(int delayMs);
 
 public slots:

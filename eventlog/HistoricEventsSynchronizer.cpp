@@ -158,6 +158,7 @@ void HistoricEventsSynchronizer::buildActions()
     connect(m_finished, &QState::entered, this, &HistoricEventsSynchronizer::handleFSMFinish);
     connect(m_running, &QState::entered, this, [this] {
         m_copyComplete = false;
+        m_stopped = false;
         EL_EventLogDBbase::instance()->beginHistoricCopy();
     });
     connect(m_running, &QState::exited, this, [this] {
@@ -201,6 +202,7 @@ void HistoricEventsSynchronizer::launchAfter(int delayMs)
 
 void HistoricEventsSynchronizer::stop()
 {
+    m_stopped = true;
     m_machine.postEvent(new StopEvent);
 }
 
@@ -223,12 +225,17 @@ void HistoricEventsSynchronizer::handleEventLogData(const EventData &record, con
         client->sendDataAck(data, 0);
 }
 
+// A copy that did not come whole (the controller went quiet or ended it
+// early) settled nothing: the window stays as the live events made it, so
+// the copy is asked for again, unless the run was stopped on purpose.
 void HistoricEventsSynchronizer::handleFSMFinish()
 {
     if (m_runLogged) {
         std::fputs("[Historic EventLog client] Finished synchronization\n", stdout);
         std::fflush(stdout);
     }
+    if (!m_copyComplete && !m_stopped)
+        launch();
     emit finished();
 }
 

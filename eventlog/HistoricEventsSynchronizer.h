@@ -23,7 +23,8 @@ namespace EventLog {
 //   Idle -start-> Running{Registering -ack 0-> Registered -ack 12/4, 60 s
 //   quiet, stop-> DeRegistering -ack 2-> Finished}; Running -link lost->
 //   DisconnectedError, -60 s unanswered-> TimeoutError -30 s-> Running.
-// A later launch() starts a new run from Finished and DisconnectedError.
+// A later launch() starts a new run from Finished and DisconnectedError; a
+// run that did not bring the controller's whole log launches the next one.
 class HistoricEventsSynchronizer final
     : public QObject
     , public SC_Singleton<HistoricEventsSynchronizer>
@@ -95,6 +96,8 @@ private:
     bool m_runLogged = true;
     // Whether the controller said, in this run, that it sent all it had.
     bool m_copyComplete = false;
+    // Whether this run was stopped rather than ended by the controller.
+    bool m_stopped = false;
 };
 
 } // namespace EventLog

@@ -115,7 +115,11 @@ AUK_30086::AUK_30086(int accessLevel, bool e30Mode, QWidget *parent)
     // controller's statuses can open it before the link counts as up, and the
     // fire's event is stored after that.
     EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
-    connect(log, &EL_EventLogDBbase::updatedFires, this, &AUK_30086::firesChanged);
+    // A change of the fires is drawn as it comes, however soon after the
+    // last: a live fire must be on the screen at once. Only fires, their
+    // restorals and resets change them, so each is worth its reading of the
+    // log.
+    connect(log, &EL_EventLogDBbase::updatedFires, this, &AUK_30086::updateFireButtonsLabel);
     connect(log, &EL_EventLogDBbase::historicCopyEnded, this, &AUK_30086::updateFireButtonsLabel);
     InvestigateDelayTimer *delay = InvestigateDelayTimer::instance();
     connect(delay, &InvestigateDelayTimer::investigateDelayTimeTick, this, &AUK_30086::alarmDelayTick);
@@ -202,13 +206,6 @@ void AUK_30086::buildForm()
     // the same, since a disabled button greys the fire it shows.
     m_firesRefreshDelay->setDelay(RefreshSettleMs);
     connect(m_firesRefreshDelay, &DelaySignal::signalReady, this, &AUK_30086::updateFireButtonsLabel);
-}
-
-void AUK_30086::firesChanged()
-{
-    if (!m_firesRefreshDelay->isPending() || showsNoFireOnAFire())
-        updateFireButtonsLabel();
-    m_firesRefreshDelay->signalReceived();
 }
 
 bool AUK_30086::showsNoFireOnAFire() const

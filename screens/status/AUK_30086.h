@@ -59,13 +59,6 @@ public slots:
 
 private:
     void buildForm();
-    // A change of the fires is drawn at once, so that a live fire is on the
-    // screen as it comes; the changes that follow it within a settle are
-    // drawn together at its end, so that a burst costs two readings of the
-    // log and a stream is shown at most a settle late. A screen that shows
-    // no fire on the controller's fire status (its event stored after the
-    // screen opened) takes the fire at once all the same.
-    void firesChanged();
     bool showsNoFireOnAFire() const;
     void openFires(int initialCard, quint8 zone, quint8 node);
     void openZoneOf(int initialCard, const EventLog::FireZoneMarks::Mark &mark, const RbusEvent &busFire,

@@ -697,34 +697,39 @@ void tst_FireScreen::fireStreamIsNeverASettleBehind()
 
 void tst_FireScreen::liveFireIsNamedAtOnce_data()
 {
+    QTest::addColumn<bool>("afterACopy");
     QTest::addColumn<int>("quietMs");
-    QTest::addColumn<int>("drawnAfterMs");
-    QTest::newRow("after a quiet settle: at once") << AUK_30086::RefreshSettleMs << 0;
-    QTest::newRow("within a burst: at the settle's end") << 0 << AUK_30086::RefreshSettleMs;
+    QTest::newRow("a settle after the first fire") << false << AUK_30086::RefreshSettleMs;
+    QTest::newRow("right after the first fire") << false << 0;
+    QTest::newRow("right after a copy brought the first fire") << true << 0;
 }
 
 // A second fire while the screen names the first: the last box names it as
-// it comes, unless it follows the first within a settle, as a burst does.
+// it comes, however soon after the first it comes.
 void tst_FireScreen::liveFireIsNamedAtOnce()
 {
+    QFETCH(bool, afterACopy);
     QFETCH(int, quietMs);
-    QFETCH(int, drawnAfterMs);
     writeLog(100, {});
     SystemState::instance()->setFireActive(true);
     const auto calm = qScopeGuard([] { SystemState::instance()->setFireActive(false); });
     AUK_30086 screen(1, false);
     EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    const EventLog::EventData reset = EventFixtures::fireReset(100);
     const EventLog::EventData first = EventFixtures::makeEvent(101, EventLog::CategoryFire, 1, 2, 101);
-    QVERIFY(log->insertData(&first, true));
+    if (afterACopy) {
+        log->beginHistoricCopy();
+        QVERIFY(log->insertData(&reset, false));
+        QVERIFY(log->insertData(&first, false));
+        log->endHistoricCopy();
+    } else {
+        QVERIFY(log->insertData(&first, true));
+    }
     QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("1 fire"));
     m_clock.advance(quietMs);
 
     const EventLog::EventData second = EventFixtures::makeEvent(102, EventLog::CategoryFire, 1, 3, 102);
     QVERIFY(log->insertData(&second, true));
-    if (drawnAfterMs > 0) {
-        QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("1 fire"));
-        m_clock.advance(drawnAfterMs);
-    }
 
     QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("2 fires"));
     QCOMPARE(zoneLine(screen, "lastFireFilterButton"), QStringLiteral("Zone 3"));

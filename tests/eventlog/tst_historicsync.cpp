@@ -351,29 +351,46 @@ void TestHistoricSync::registered_packetEvery50sKeepsItOpen()
     QCOMPARE(EventFixtures::rowCount(), 5);
 }
 
+namespace {
+constexpr int Quiet = -1;
+constexpr int Stopped = -2;
+} // namespace
+
 void TestHistoricSync::registered_transferEnds_data()
 {
-    QTest::addColumn<int>("ackType");
-    QTest::addColumn<bool>("stop");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<bool>("askedAgain");
 
-    QTest::newRow("ack 12") << 12 << false;
-    QTest::newRow("ack 4") << 4 << false;
-    QTest::newRow("stop") << -1 << true;
+    QTest::newRow("ack 12, the whole log") << 12 << false;
+    QTest::newRow("ack 4, ended early") << 4 << true;
+    QTest::newRow("a minute quiet") << Quiet << true;
+    QTest::newRow("stop") << Stopped << false;
 }
 
+// A run ends through the de-registration however it ends; one that did not
+// bring the controller's whole log settled nothing, and the copy is asked
+// for again after the usual delay.
 void TestHistoricSync::registered_transferEnds()
 {
-    QFETCH(int, ackType);
-    QFETCH(bool, stop);
+    QFETCH(int, ending);
+    QFETCH(bool, askedAgain);
     registerAs(clientId);
 
-    if (stop)
+    if (ending == Stopped)
         m_sync->stop();
+    else if (ending == Quiet)
+        m_clock.advance(supervision);
     else
-        m_client->answer(clientId, quint8(ackType));
+        m_client->answer(clientId, quint8(ending));
 
     QTRY_COMPARE(m_sync->stateName(), QStringLiteral("DeRegisteringState"));
     QCOMPARE(m_client->calls, (QStringList{"deregister 7", "clearHistoricClient"}));
+    m_client->answer(clientId, EventLog::DeRegistrationConfirmed);
+    QCOMPARE(m_sync->stateName(), QStringLiteral("FinishedState"));
+    QCoreApplication::sendPostedEvents();
+    m_clock.advance(startDelay);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_sync->stateName(), askedAgain ? QStringLiteral("RegisteringState") : QStringLiteral("FinishedState"));
 }
 
 void TestHistoricSync::registered_ignoresOtherAcks_data()
