@@ -517,12 +517,6 @@ void SyncClient::clearEventLogAndRequestReSync()
     m_eventLog->requestReSync();
 }
 
-void SyncClient::restartHistoricLog()
-{
-    replaceHistoricSynchronizer();
-    EventLog::HistoricEventsSynchronizer::instance()->launch();
-}
-
 // A running synchronisation is stopped and its client de-registered before
 // the synchroniser goes; the new one waits to be launched.
 void SyncClient::replaceHistoricSynchronizer()
@@ -675,8 +669,14 @@ void SyncClient::sendSyncCompletePulse()
     sendInputPointChange(OperatorActions, SyncComplete);
 }
 
+// A fetch still under way when the controller has synchronised the engine
+// again may be one the controller has given up (it answers nothing more
+// until the quiet time ends it): the new synchronisation's fetch takes its
+// place at once.
 void SyncClient::fetchHistoricEvents()
 {
+    if (EventLog::HistoricEventsSynchronizer::instance()->isRunning())
+        replaceHistoricSynchronizer();
     EventLog::HistoricEventsSynchronizer::instance()->launchNow();
 }
 

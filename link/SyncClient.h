@@ -301,8 +301,6 @@ public slots:
     // Starts the historic synchronisation anew over an empty log and asks
     // the controller for its events again.
     void clearEventLogAndRequestReSync();
-    // Starts the historic synchronisation anew, keeping the log.
-    void restartHistoricLog();
 
     // Operator actions sent as virtual input changes.
     void selfTest(bool start);

@@ -904,20 +904,18 @@ void tst_EventLogClient::endOfTransferFollowsTheHistoricDataBeforeIt()
 void tst_EventLogClient::replacedSynchronizerStarts_data()
 {
     QTest::addColumn<bool>("clear");
-    QTest::addColumn<int>("startsAfterMs");
-    QTest::newRow("the controller's clear of the log") << true << 0;
-    QTest::newRow("a restart of the historic log") << false << HistoricEventsSynchronizer::StartDelayMs;
+    QTest::newRow("the controller's clear of the log") << true;
+    QTest::newRow("a synchronisation completed during the fetch") << false;
 }
 
-// A running fetch is de-registered and a new one launched. A clear of the
-// log asks the controller for its events again, and its fetch registers at
-// once, after that request; a restart fetches after the usual delay. Either
-// way the log keeps its events until a complete copy replaces them: the
-// screens keep naming the fires that stand.
+// A running fetch is de-registered and a new one registers at once: a clear
+// of the log asks the controller for its events again first; a
+// synchronisation has asked already. Either way the log keeps its events
+// until a complete copy replaces them: the screens keep naming the fires
+// that stand.
 void tst_EventLogClient::replacedSynchronizerStarts()
 {
     QFETCH(bool, clear);
-    QFETCH(int, startsAfterMs);
     enableAcks();
     receive(liveEvent(1).packet());
     HistoricEventsSynchronizer *first = HistoricEventsSynchronizer::instance();
@@ -929,7 +927,7 @@ void tst_EventLogClient::replacedSynchronizerStarts()
     if (clear)
         client()->clearEventLogAndRequestReSync();
     else
-        client()->restartHistoricLog();
+        client()->fetchHistoricEvents();
 
     const QByteArray deRegistration = hex("00000010 00 00 8f 0000 01 0000 01 00 0055");
     const QByteArray reSyncRequest = hex("00000014 00 00 92 0000 01 0000 94 00 ffff 0000 02 0e");
@@ -941,16 +939,8 @@ void tst_EventLogClient::replacedSynchronizerStarts()
     QCOMPARE(client()->isEventAckEnabled(), !clear);
     HistoricEventsSynchronizer *second = HistoricEventsSynchronizer::instance();
     QCoreApplication::sendPostedEvents();
-    if (startsAfterMs > 0) {
-        m_clock->advance(startsAfterMs - 1);
-        QCoreApplication::processEvents();
-        QCOMPARE(second->stateName(), QStringLiteral("IdleState"));
-        QCOMPARE(sentBytes(*m_sent), sent);
-    }
-
-    // The delay's last millisecond; a run that starts at once waits for no
-    // time at all.
-    m_clock->advance(qMin(startsAfterMs, 1));
+    // A run that starts at once waits for no time at all.
+    m_clock->advance(0);
 
     QTRY_COMPARE(second->stateName(), QStringLiteral("RegisteringState"));
     QCOMPARE(sentBytes(*m_sent).size(), sent.size() + 1);
