@@ -512,21 +512,8 @@ void SyncClient::sendDigitalEnrolmentFileRequest(const QString &file, quint8 val
 // fires that stand, and the usual delay would only keep them waiting.
 void SyncClient::clearEventLogAndRequestReSync()
 {
-    replaceHistoricSynchronizer();
-    EventLog::HistoricEventsSynchronizer::instance()->launchNow();
+    fetchHistoricEvents();
     m_eventLog->requestReSync();
-}
-
-// A running synchronisation is stopped and its client de-registered before
-// the synchroniser goes; the new one waits to be launched.
-void SyncClient::replaceHistoricSynchronizer()
-{
-    EventLog::HistoricEventsSynchronizer *synchronizer = EventLog::HistoricEventsSynchronizer::instance();
-    if (synchronizer->isRunning()) {
-        synchronizer->stop();
-        m_eventLog->deRegisterHistoricClient();
-    }
-    EventLog::HistoricEventsSynchronizer::destroyInstance();
 }
 
 void SyncClient::writeLinkStatusKey()
@@ -670,13 +657,17 @@ void SyncClient::sendSyncCompletePulse()
 }
 
 // A fetch still under way when the controller has synchronised the engine
-// again may be one the controller has given up (it answers nothing more
-// until the quiet time ends it): the new synchronisation's fetch takes its
-// place at once.
+// again, or cleared its log, may be one the controller has given up (it
+// answers nothing more until the quiet time ends it): it is stopped and its
+// client de-registered before its synchroniser goes, and the new fetch takes
+// its place at once.
 void SyncClient::fetchHistoricEvents()
 {
-    if (EventLog::HistoricEventsSynchronizer::instance()->isRunning())
-        replaceHistoricSynchronizer();
+    if (EventLog::HistoricEventsSynchronizer::instance()->isRunning()) {
+        EventLog::HistoricEventsSynchronizer::instance()->stop();
+        m_eventLog->deRegisterHistoricClient();
+        EventLog::HistoricEventsSynchronizer::destroyInstance();
+    }
     EventLog::HistoricEventsSynchronizer::instance()->launchNow();
 }
 

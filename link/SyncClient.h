@@ -332,7 +332,6 @@ private:
     void queueOutgoing(quint8 channel, const QByteArray &bytes);
     void sendOutgoing();
     void writeLinkStatusKey();
-    void replaceHistoricSynchronizer();
     // The banner by the status word last received and the link status.
     void showBanner();
 
