@@ -149,6 +149,7 @@ void HistoricEventsSynchronizer::buildLinkTransitions()
             [this, data] { handleEventLogData(data->record(), data->data()); });
     leadingTo(m_finished, new AckTypeTransition(client, DeRegistrationConfirmed, m_deRegistering));
     m_running->addTransition(client, &HistoricLogClient::disconnected, m_disconnectedError);
+    leadingTo(m_disconnectedError, new LinkDownTransition(m_running));
 }
 
 // The states' own actions are their entry and exit; the synchroniser only

@@ -22,7 +22,8 @@ namespace EventLog {
 // when the controller ends the transfer. A state machine:
 //   Idle -start-> Running{Registering -ack 0-> Registered -ack 12/4, 60 s
 //   quiet, stop-> DeRegistering -ack 2-> Finished}; Running -link lost->
-//   DisconnectedError, -60 s unanswered-> TimeoutError -30 s-> Running.
+//   DisconnectedError (also when it began with the link down), -60 s
+//   unanswered-> TimeoutError -30 s-> Running.
 // A later launch() starts a new run from Finished and DisconnectedError; a
 // run that did not bring the controller's whole log launches the next one.
 class HistoricEventsSynchronizer final

@@ -30,6 +30,9 @@ public:
     virtual void sendDataAck(const QVariant &data, quint8 status) = 0;
     // Whether the controller has asked for its data to be acknowledged.
     virtual bool isDataAckExpected() const = 0;
+    // Whether the controller can hear a request now. One sent while it
+    // cannot is lost without a word: the disconnection was told before.
+    virtual bool isConnected() const = 0;
 
 signals:
     // Every acknowledgement the controller sends; in a registration answer

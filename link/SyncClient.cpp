@@ -442,6 +442,11 @@ void SyncClient::LinkStatus(bool up, quint8 status)
     linkStateChanged(up, status);
 }
 
+bool SyncClient::controllerHears() const
+{
+    return m_linkUp && m_linkStatus != ControllerStarting;
+}
+
 void SyncClient::linkStateChanged(bool up, quint8 status)
 {
     if (up == m_linkUp && status == m_linkStatus)
@@ -453,7 +458,7 @@ void SyncClient::linkStateChanged(bool up, quint8 status)
     const QString change = QStringLiteral("SyncClient::linkStateChanged link %1").arg(up ? "up" : "down");
     SC_LogBudget::writeLatest(change, QStringLiteral("%1 status %2").arg(change).arg(int(status)));
     writeLinkStatusKey();
-    if (!up || status == ControllerStarting) {
+    if (!controllerHears()) {
         // A banner worked out before the next status must not bring back
         // the fire or fault of a controller that is gone.
         m_statusFlags = 0;

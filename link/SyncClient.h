@@ -96,6 +96,9 @@ public:
 
     bool isLinkUp() const { return m_linkUp; }
     quint8 linkStatus() const { return m_linkStatus; }
+    // A link up to a controller still starting is no link for requests: it
+    // is told as a disconnection.
+    bool controllerHears() const;
 
     // The service clients, owned here.
     sc_LkEventLog *getEventLog() const { return m_eventLog; }

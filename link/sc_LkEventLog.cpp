@@ -227,6 +227,11 @@ bool sc_LkEventLog::isDataAckExpected() const
     return m_client->isEventAckEnabled();
 }
 
+bool sc_LkEventLog::isConnected() const
+{
+    return m_client->controllerHears();
+}
+
 void sc_LkEventLog::sendAcceptLogEvent(quint8 node, quint8 channel, quint8 channelAddress, quint16 seqNo,
                                        quint16 eventCode, quint16 clientId)
 {

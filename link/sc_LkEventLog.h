@@ -58,6 +58,7 @@ public:
     void sendRequestAck(quint8 ackType, quint8 status, const QVariant &ack) override;
     void sendDataAck(const QVariant &data, quint8 status) override;
     bool isDataAckExpected() const override;
+    bool isConnected() const override;
 
     bool isHistoricClientRegistered() const { return m_historicRegistered; }
     quint16 historicClientId() const { return m_historicClientId; }

@@ -35,5 +35,10 @@ RestartTransition::RestartTransition(QState *source)
 {
 }
 
+LinkDownTransition::LinkDownTransition(QState *source)
+    : EventTypeTransition(LinkDownEvent::type(), source)
+{
+}
+
 } // namespace HistoricEventsSynchronizerFSM
 } // namespace EventLog

@@ -49,5 +49,14 @@ public:
     explicit RestartTransition(QState *source);
 };
 
+// A run begun while the link is down waits, as one cut by its loss does.
+class LinkDownTransition final : public EventTypeTransition
+{
+    Q_OBJECT
+
+public:
+    explicit LinkDownTransition(QState *source);
+};
+
 } // namespace HistoricEventsSynchronizerFSM
 } // namespace EventLog

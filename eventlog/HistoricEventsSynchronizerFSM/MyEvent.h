@@ -5,7 +5,8 @@
 namespace EventLog {
 namespace HistoricEventsSynchronizerFSM {
 
-// The machine's own events: 1001 start, 1002 stop, 1003 restart. Each type is
+// The machine's own events: 1001 start, 1002 stop, 1003 restart, 1004 a run
+// begun with the link already down. Each type is
 // registered once with its number as the hint, which it gets as long as no
 // other part of the program has taken that number.
 template <int N> class MyEvent final : public QEvent
@@ -26,6 +27,7 @@ public:
 using StartEvent = MyEvent<1001>;
 using StopEvent = MyEvent<1002>;
 using RestartEvent = MyEvent<1003>;
+using LinkDownEvent = MyEvent<1004>;
 
 } // namespace HistoricEventsSynchronizerFSM
 } // namespace EventLog

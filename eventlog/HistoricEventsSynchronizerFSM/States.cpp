@@ -40,10 +40,19 @@ RegisteringState::RegisteringState(StateMachine &machine, QState *parent)
 {
 }
 
+// A start that falls due while the link is down (a delayed launch, a
+// restart, a launch queued just before the loss) would wait a minute for
+// an answer that cannot come, and hold off the reconnection's own launch
+// meanwhile.
 void RegisteringState::onEntry(QEvent *)
 {
+    HistoricLogClient *client = m_machine.client();
+    if (client && !client->isConnected()) {
+        m_machine.postEvent(new LinkDownEvent);
+        return;
+    }
     m_machine.timer().start(HistoricEventsSynchronizer::SupervisionMs);
-    if (HistoricLogClient *client = m_machine.client())
+    if (client)
         client->sendRegistrationRequest(2, 0, 0, 3, RegistrationFilter::defaults());
 }
 

@@ -30,7 +30,8 @@ constexpr int LoggedEvents = 6000;
 // gives up a minute later. The engine runs in this process; the controller
 // emulator drives it and checks every acknowledgement. The fetch's start
 // delay and supervision run on a fake clock of the test's own, which moves
-// only until the fetch begins.
+// only until the fetch begins. Nor does a fetch that falls due just after
+// the link has gone hold up the one the reconnection asks for.
 class tst_ReSyncDuringFetchEndToEnd final : public QObject
 {
     Q_OBJECT
@@ -39,9 +40,9 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void secondSyncDuringTheFetchCostsNoStall();
+    void fetchDueWithTheLinkDownWaitsForTheReconnection();
 
 private:
-
     FetchClockRig m_rig;
     PanelSimProcess &m_controller = m_rig.controller();
     FakeClock *const m_fetchClock = &m_rig.fetchClock();
@@ -66,7 +67,7 @@ void tst_ReSyncDuringFetchEndToEnd::secondSyncDuringTheFetchCostsNoStall()
     // Logged while connected: the engine stores them live, and the first
     // schedules the fetch.
     QVERIFY2(m_rig.commandSays(QStringLiteral("eventlog raise fault %1").arg(LoggedEvents),
-                         QStringLiteral("eventlog raised %1").arg(LoggedEvents))
+                               QStringLiteral("eventlog raised %1").arg(LoggedEvents))
                  >= 0,
              qPrintable(m_rig.linesFrom(start)));
 
@@ -92,9 +93,12 @@ void tst_ReSyncDuringFetchEndToEnd::secondSyncDuringTheFetchCostsNoStall()
     m_controller.command(QStringLiteral("sync"));
 
     // The fetch ends with the controller's end of transfer, and no
-    // acknowledgement it sees is out of order.
+    // acknowledgement it sees is out of order. A synchronisation completed
+    // while the fetch still ran gives it up and starts the next at once:
+    // that start is due now, not later, on the fetch's clock.
     QVERIFY(waitUntil(
         [this, fetchFrom] {
+            m_fetchClock->advance(0);
             return m_rig.lineFrom(QStringLiteral("eventlog historic-done"), fetchFrom) >= 0
                    || m_rig.lineFrom(QStringLiteral("eventlog fault"), fetchFrom) >= 0;
         },
@@ -124,6 +128,41 @@ void tst_ReSyncDuringFetchEndToEnd::secondSyncDuringTheFetchCostsNoStall()
     // No time passed for the engine's supervision of the fetch: it ended
     // without it.
     QCOMPARE(m_fetchClock->now(), fetchClockAtStart);
+    QCOMPARE(m_controller.lines().mid(start).filter(QStringLiteral("eventlog fault")), QStringList());
+}
+
+// The fetch a completed synchronisation asks for is due, on the fetch's
+// clock, only once the link has gone: it cannot be heard, and must not wait
+// a minute for an answer and 30 s more while the reconnection's first live
+// event asks for the next fetch 45 s on.
+void tst_ReSyncDuringFetchEndToEnd::fetchDueWithTheLinkDownWaitsForTheReconnection()
+{
+    const int start = m_controller.lineCount();
+    QVERIFY2(m_rig.commandSays(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on")) >= 0,
+             qPrintable(m_rig.linesFrom(start)));
+    QVERIFY2(m_rig.commandSays(QStringLiteral("sync"), QStringLiteral("sync done")) >= 0,
+             qPrintable(m_rig.linesFrom(start)));
+    QVERIFY2(m_rig.commandSays(QStringLiteral("disconnect"), QStringLiteral("disconnected")) >= 0,
+             qPrintable(m_rig.linesFrom(start)));
+    QVERIFY(waitUntil([] { return !SyncClient::instance()->isLinkUp(); }, HeavyStepMs));
+    m_fetchClock->advance(0);
+
+    QVERIFY2(m_rig.commandSays(QStringLiteral("connect"), QStringLiteral("connected")) >= 0,
+             qPrintable(m_rig.linesFrom(start)));
+    QVERIFY(waitUntil([] { return SyncClient::instance()->isLinkUp(); }, HeavyStepMs));
+    const int liveFrom = m_controller.lineCount();
+    m_controller.command(QStringLiteral("eventlog raise fault 1"));
+    // Acknowledged, the live event has been stored and has asked for the
+    // fetch.
+    QVERIFY2(m_controller.waitForLineWithEvents(QStringLiteral("eventlog latency"), liveFrom, HeavyStepMs) >= 0,
+             qPrintable(m_rig.linesFrom(liveFrom)));
+    m_fetchClock->advance(HistoricEventsSynchronizer::StartDelayMs);
+
+    const int registered =
+        m_controller.waitForLineWithEvents(QStringLiteral("eventlog registered"), liveFrom, HeavyStepMs);
+    QVERIFY2(registered >= 0, qPrintable(m_rig.linesFrom(liveFrom)));
+    QVERIFY2(m_controller.waitForLineWithEvents(QStringLiteral("eventlog deregistered"), registered, HeavyStepMs) >= 0,
+             qPrintable(m_rig.linesFrom(registered)));
     QCOMPARE(m_controller.lines().mid(start).filter(QStringLiteral("eventlog fault")), QStringList());
 }
 

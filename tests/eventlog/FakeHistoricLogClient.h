@@ -22,16 +22,22 @@ public:
     void sendRequestAck(quint8 ackType, quint8 status, const QVariant &ack) override;
     void sendDataAck(const QVariant &data, quint8 status) override;
     bool isDataAckExpected() const override { return dataAckExpected; }
+    bool isConnected() const override { return connected; }
 
     // The controller's side; packets are named "ack#n" and "data#seqNo".
     void answer(quint16 clientId, quint8 ackType);
     void sendHistoric(quint16 clientId, EventLog::SeqNum_t seqNo);
     void sendHistoric(quint16 clientId, EventLog::EventData record);
-    void dropLink() { emit disconnected(); }
+    void dropLink()
+    {
+        connected = false;
+        emit disconnected();
+    }
 
     QStringList calls;
     const EventLog::RegistrationFilter *lastFilter = nullptr;
     bool dataAckExpected = true;
+    bool connected = true;
 
 private:
     int m_acks = 0;

@@ -58,6 +58,8 @@ private slots:
     void stop_whileRegisteringFinishesWithoutDeregistration();
     void destroyed_whileRegisteredEndsTheCopyCut();
     void disconnect_thenLaunchRunsAgain();
+    void start_withTheLinkDownWaitsForTheReconnection_data();
+    void start_withTheLinkDownWaitsForTheReconnection();
     void finished_thenLaunchRunsAgain();
     void refusedFireReset_launchesRun();
     void refusedFireReset_acceptedOnceTheRunFillsTheGap_data();
@@ -158,7 +160,7 @@ void TestHistoricSync::namedStatesAndTransitions()
             "IdleState StartTransition RunningState", "RegisteredState AckTypeTransition DeRegisteringState",
             "RegisteredState AckTypeTransition DeRegisteringState", "RegisteredState DataTransition RegisteredState",
             "RegisteredState StopTransition DeRegisteringState", "RegisteringState AckTypeTransition RegisteredState",
-            "RunningState StopTransition FinishedState"}));
+            "RunningState LinkDownTransition DisconnectedErrorState", "RunningState StopTransition FinishedState"}));
     QCOMPARE(QEvent::Type(EventLog::HistoricEventsSynchronizerFSM::MyEvent<1001>::type()), QEvent::Type(1001));
 }
 
@@ -557,6 +559,7 @@ void TestHistoricSync::disconnect_thenLaunchRunsAgain()
     QCoreApplication::processEvents();
     QCOMPARE(m_sync->stateName(), QStringLiteral("DisconnectedErrorState"));
 
+    m_client->connected = true;
     launchAndAdvance();
     QCOMPARE(m_client->calls.last(), QStringLiteral("register 2,0,0,3"));
     m_client->answer(clientId + 1, 0);
@@ -564,6 +567,48 @@ void TestHistoricSync::disconnect_thenLaunchRunsAgain()
     m_client->sendHistoric(clientId + 1, 40);
     completeRun(clientId + 1);
     QCOMPARE(EventFixtures::rowCount(), 1);
+}
+
+void TestHistoricSync::start_withTheLinkDownWaitsForTheReconnection_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("a launch 45 s after the loss") << "launch";
+    QTest::newRow("a completed sync's launch queued as the link went") << "launchNow";
+    QTest::newRow("the restart after an unanswered registration") << "restart";
+}
+
+// Nothing can reach the controller: the run waits for the launch that the
+// reconnection brings rather than for a minute of quiet and 30 s more.
+void TestHistoricSync::start_withTheLinkDownWaitsForTheReconnection()
+{
+    QFETCH(QString, road);
+    if (road == QLatin1String("launch")) {
+        m_sync->launch();
+        QCoreApplication::sendPostedEvents();
+        m_client->dropLink();
+        m_clock.advance(startDelay);
+    } else if (road == QLatin1String("launchNow")) {
+        m_sync->launchNow();
+        m_client->dropLink();
+        QCoreApplication::sendPostedEvents();
+        m_clock.advance(0);
+    } else {
+        launchAndAdvance();
+        m_clock.advance(supervision);
+        QTRY_COMPARE(m_sync->stateName(), QStringLiteral("TimeoutErrorState"));
+        m_client->dropLink();
+        m_clock.advance(restartDelay);
+    }
+    QTRY_COMPARE(m_sync->stateName(), QStringLiteral("DisconnectedErrorState"));
+    m_client->calls.clear();
+    m_clock.advance(10 * supervision);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_sync->stateName(), QStringLiteral("DisconnectedErrorState"));
+    QVERIFY(m_client->calls.isEmpty());
+
+    m_client->connected = true;
+    launchAndAdvance();
+    QCOMPARE(m_client->calls, QStringList{"register 2,0,0,3"});
 }
 
 void TestHistoricSync::finished_thenLaunchRunsAgain()

@@ -230,6 +230,8 @@ void tst_EventLogClient::init()
     m_messages = std::make_unique<MessageCapture>();
     TeskGlobalConfig::instance()->setPacketHeaderLayout(0);
     HistoricEventsSynchronizer::setLinkClient(eventLog());
+    // The controller is there to hear the synchroniser's requests.
+    client()->LinkStatus(true, 2);
     m_sent = std::make_unique<QSignalSpy>(client(), &SyncClient::SendPacket);
 }
 
