@@ -98,8 +98,12 @@ SC_LogBudget::~SC_LogBudget()
 
 void SC_LogBudget::print(const char *line)
 {
-    if (admit(QtInfoMsg, QString::fromUtf8(line), QString()))
-        std::printf("%s\n", line);
+    if (!admit(QtInfoMsg, QString::fromUtf8(line), QString()))
+        return;
+    // A rig reading the engine through a pipe sees the line when it is
+    // written, not when a buffer fills.
+    std::printf("%s\n", line);
+    std::fflush(stdout);
 }
 
 void SC_LogBudget::writeLatest(const QString &key, const QString &line)

@@ -1,7 +1,7 @@
 #include "eventlog/HistoricEventsSynchronizer.h"
 
+#include "core/SC_LogBudget.h"
 #include "core/SC_Timer.h"
-#include "core/SC_WarningSummary.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricAckType.h"
 #include "eventlog/HistoricEventsSynchronizerFSM/AckTypeTransition.h"
@@ -12,7 +12,6 @@
 
 #include <QDebug>
 
-#include <cstdio>
 #include <utility>
 
 namespace EventLog {
@@ -33,8 +32,6 @@ HistoricEventsSynchronizer::HistoricEventsSynchronizer()
 
 HistoricEventsSynchronizer::HistoricEventsSynchronizer(HistoricLogClient *client)
     : m_machine(client, this)
-    , m_runLog(new SC_WarningSummary(QStringLiteral("[Hist EventLog SM]"), QtDebugMsg, RunsLoggedPerSecond,
-                                     QStringLiteral("synchronisation runs"), this))
 {
     qRegisterMetaType<EventData>("EventLog::EventData");
     m_idle = addState<IdleState>("IdleState", &m_machine);
@@ -82,8 +79,10 @@ State *HistoricEventsSynchronizer::addState(const char *name, Arguments &&...arg
     return state;
 }
 
-// One debug line per run, written when the run has ended, rather than one
-// per state entered: a re-fetch of 10,000 events enters 10,000 states.
+// One line per run, written when the run has ended, rather than one per
+// state entered: a re-fetch of 10,000 events enters 10,000 states. A
+// controller may end runs as fast as it likes: the log's budget counts
+// them, and the last run is the one the log ends on.
 void HistoricEventsSynchronizer::noteEntered(QAbstractState *state)
 {
     if (state == m_running || state->parentState() == m_running) {
@@ -101,9 +100,8 @@ void HistoricEventsSynchronizer::noteEntered(QAbstractState *state)
         steps << (times > 1 ? QStringLiteral("%1 x%2").arg(name).arg(times) : name);
     steps << state->objectName();
     m_runPath.clear();
-    m_runLogged = m_runLog->admit();
-    if (m_runLogged)
-        qDebug().noquote() << "[Hist EventLog SM] run:" << steps.join(QStringLiteral(" > "));
+    static const QString RunKey = QStringLiteral("[Hist EventLog SM] run");
+    SC_LogBudget::writeLatest(RunKey, QStringLiteral("%1: %2").arg(RunKey, steps.join(QStringLiteral(" > "))));
 }
 
 namespace {
@@ -231,10 +229,7 @@ void HistoricEventsSynchronizer::handleEventLogData(const EventData &record, con
 // the copy is asked for again, unless the run was stopped on purpose.
 void HistoricEventsSynchronizer::handleFSMFinish()
 {
-    if (m_runLogged) {
-        std::fputs("[Historic EventLog client] Finished synchronization\n", stdout);
-        std::fflush(stdout);
-    }
+    SC_LogBudget::print("[Historic EventLog client] Finished synchronization");
     if (!m_copyComplete && !m_stopped)
         launch();
     emit finished();

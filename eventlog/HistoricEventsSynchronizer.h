@@ -12,8 +12,6 @@
 #include <QVariant>
 #include <QVector>
 
-class SC_WarningSummary;
-
 namespace EventLog {
 
 // Fetches the controller's stored events after a start or a reconnection:
@@ -36,9 +34,6 @@ public:
     static constexpr int StartDelayMs = 45000;
     static constexpr int SupervisionMs = 60000;
     static constexpr int RestartDelayMs = 30000;
-    // A controller can end runs as fast as it likes: beyond this many a
-    // second, runs are only counted in the log.
-    static constexpr int RunsLoggedPerSecond = 1;
 
     explicit HistoricEventsSynchronizer(HistoricLogClient *client);
     // A run given up with its synchroniser leaves a cut copy.
@@ -92,9 +87,6 @@ private:
     // The states a run went through, a state re-entered in a row counted
     // (the registered state is entered again for every event received).
     QVector<QPair<QString, int>> m_runPath;
-    SC_WarningSummary *m_runLog;
-    // Whether the run that ended last was logged: its finish is logged with it.
-    bool m_runLogged = true;
     // Whether the controller said, in this run, that it sent all it had.
     bool m_copyComplete = false;
     // Whether this run was stopped rather than ended by the controller.

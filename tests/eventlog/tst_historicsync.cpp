@@ -3,7 +3,7 @@
 #include "FakeHistoricLogClient.h"
 #include "MessageCapture.h"
 #include "StdoutCapture.h"
-#include "core/SC_WarningSummary.h"
+#include "core/SC_LogBudget.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricAckType.h"
@@ -12,6 +12,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using EventLog::HistoricEventsSynchronizer;
@@ -52,8 +53,8 @@ private slots:
     void registered_ignoresOtherAcks_data();
     void registered_ignoresOtherAcks();
     void deregistration_confirmedFinishes();
-    void run_writesOneDebugLine();
-    void runs_endedAtWillAreCounted();
+    void run_writesOneLine();
+    void runs_endedAtWillStayWithinTheLogBudget();
     void deregistration_unansweredRetries();
     void stop_whileRegisteringFinishesWithoutDeregistration();
     void destroyed_whileRegisteredEndsTheCopyCut();
@@ -438,7 +439,7 @@ void TestHistoricSync::deregistration_confirmedFinishes()
     QCOMPARE(m_sync->stateName(), QStringLiteral("FinishedState"));
 }
 
-void TestHistoricSync::run_writesOneDebugLine()
+void TestHistoricSync::run_writesOneLine()
 {
     MessageCapture capture;
     registerAs(clientId);
@@ -458,14 +459,16 @@ void TestHistoricSync::run_writesOneDebugLine()
 
 // A controller that answers each registration at once with the end of the
 // transfer and its confirmation ends a run as often as the engine starts
-// one: the log takes one run a second, and a count.
-void TestHistoricSync::runs_endedAtWillAreCounted()
+// one: the log's budget counts the runs past its own, and the log ends on
+// the last run.
+void TestHistoricSync::runs_endedAtWillStayWithinTheLogBudget()
 {
     constexpr int Runs = 30;
     MessageCapture capture;
     StdoutCapture output;
+    SC_LogBudget budget;
     QSignalSpy finished(m_sync.get(), &HistoricEventsSynchronizer::finished);
-    for (int run = 0; run < Runs; ++run) {
+    const auto endARun = [this] {
         m_sync->launchNow();
         QCoreApplication::sendPostedEvents();
         m_clock.advance(0);
@@ -474,30 +477,28 @@ void TestHistoricSync::runs_endedAtWillAreCounted()
         m_client->answer(clientId, 12);
         m_client->answer(clientId, 2);
         QCOMPARE(m_sync->stateName(), QStringLiteral("FinishedState"));
-    }
+    };
+    for (int run = 0; run < Runs; ++run)
+        endARun();
     QCOMPARE(finished.count(), Runs);
-    const QStringList runLines = capture.messages().filter(QStringLiteral("[Hist EventLog SM] run:"));
-    QCOMPARE(runLines.size(), HistoricEventsSynchronizer::RunsLoggedPerSecond);
-    QCOMPARE(output.text().count(QStringLiteral("[Historic EventLog client] Finished synchronization\n")),
-             HistoricEventsSynchronizer::RunsLoggedPerSecond);
+    const int runLines = capture.messages().filter(QStringLiteral("[Hist EventLog SM] run:")).size();
+    const int finishLines =
+        output.text().count(QStringLiteral("[Historic EventLog client] Finished synchronization\n"));
+    QVERIFY2(runLines > 0 && finishLines > 0, qPrintable(capture.messages().join('\n')));
+    QVERIFY2(runLines + finishLines <= SC_LogBudget::LinesPerSecond, qPrintable(capture.messages().join('\n')));
 
-    m_clock.advance(SC_WarningSummary::PeriodMs);
-    QCOMPARE(capture.messages().last(),
-             QStringLiteral("[Hist EventLog SM] %1 more synchronisation runs in the last second")
-                 .arg(Runs - HistoricEventsSynchronizer::RunsLoggedPerSecond));
+    m_clock.advance(SC_LogBudget::PeriodMs);
+    const QStringList after = capture.messages();
+    // Every run and its finish either written in that second or counted.
+    const QRegularExpression countLine(
+        QStringLiteral("^SC_LogBudget::endPeriod (\\d+) more lines in the last second: .*Hist EventLog SM\\] run"));
+    const auto counted = std::find_if(after.cbegin(), after.cend(),
+                                      [&countLine](const QString &line) { return countLine.match(line).hasMatch(); });
+    QVERIFY2(counted != after.cend(), qPrintable(after.join('\n')));
+    QCOMPARE(countLine.match(*counted).captured(1).toInt(), 2 * Runs - runLines - finishLines);
+    QCOMPARE(after.last(), QStringLiteral("[Hist EventLog SM] run: RunningState > RegisteringState > "
+                                          "RegisteredState > DeRegisteringState > FinishedState"));
     QVERIFY(capture.warnings().isEmpty());
-
-    // A run in a quiet second is logged whole.
-    m_sync->launchNow();
-    QCoreApplication::sendPostedEvents();
-    m_clock.advance(0);
-    QTRY_COMPARE(m_sync->stateName(), QStringLiteral("RegisteringState"));
-    m_client->answer(clientId, 0);
-    m_client->answer(clientId, 12);
-    m_client->answer(clientId, 2);
-    QCOMPARE(capture.messages().last(), QStringLiteral("[Hist EventLog SM] run: RunningState > RegisteringState > "
-                                                       "RegisteredState > DeRegisteringState > FinishedState"));
-    QCOMPARE(output.text().count(QStringLiteral("Finished synchronization")), 2);
 }
 
 void TestHistoricSync::deregistration_unansweredRetries()
