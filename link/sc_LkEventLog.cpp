@@ -62,8 +62,17 @@ bool sc_LkEventLog::handleDataPacket(const SyncPacket &packet, bool noAck)
         qWarning() << "sc_LkEventLog::handleDataPacket Truncated event-log data packet dropped";
         return false;
     }
-    if (m_historicRegistered && data->record().clientID == m_historicClientId) {
+    const quint16 clientId = data->record().clientID;
+    if (m_historicRegistered && clientId == m_historicClientId) {
         m_emitter->postHistoricalData(data);
+        return true;
+    }
+    // Stored as live, an old reset of the given-up copy would end the fires
+    // that stand; the controller, told the client is gone, awaits no
+    // acknowledgement of it.
+    if (m_retiredHistoricClients.contains(clientId)) {
+        qDebug() << "sc_LkEventLog::handleDataPacket event" << data->record().seqNo
+                 << "for the given-up historic client" << clientId << "dropped";
         return true;
     }
     storeLiveEvent(data, noAck);
@@ -169,6 +178,7 @@ void sc_LkEventLog::setClientId(quint16 clientId)
                    << "! Replacing 'historic event log' client ID with a new one";
     m_historicClientId = clientId;
     m_historicRegistered = true;
+    m_retiredHistoricClients.removeAll(clientId);
 }
 
 void sc_LkEventLog::clearHistoricClient()
@@ -176,12 +186,19 @@ void sc_LkEventLog::clearHistoricClient()
     m_historicRegistered = false;
 }
 
+// The controller streams the client's data until it has read the
+// de-registration: what is on its way by then belongs to no fetch. Only a
+// client given up while the link is up is kept: the live client of this
+// connection coexists with it, so never shares its number.
 void sc_LkEventLog::deRegisterHistoricClient()
 {
     if (!m_historicRegistered || !EventLog::HistoricEventsSynchronizer::instance()->isRunning())
         return;
     sendDeRegistrationRequest(m_historicClientId);
     m_historicRegistered = false;
+    m_retiredHistoricClients.append(m_historicClientId);
+    if (m_retiredHistoricClients.size() > RetiredClientsKept)
+        m_retiredHistoricClients.removeFirst();
 }
 
 void sc_LkEventLog::sendRequestAck(quint8 ackType, quint8 status, const QVariant &ack)
@@ -259,7 +276,9 @@ bool sc_LkEventLog::isFireOnItsWay() const
     return m_receiveBacklog && m_receiveBacklog->isHighPriorityOnItsWay();
 }
 
+// A new connection's clients are numbered anew.
 void sc_LkEventLog::handleDisconnection()
 {
     m_reSyncPending = true;
+    m_retiredHistoricClients.clear();
 }

@@ -5,6 +5,8 @@
 #include "link/packets/SC_EventLogAckPacket.h"
 #include "link/packets/SC_EventLogDataPacket.h"
 
+#include <QVector>
+
 #include <memory>
 #include <utility>
 
@@ -21,7 +23,8 @@ class HistoricalDataReceivedEmitter;
 // acknowledged; those of one read of the link share one transaction and are
 // acknowledged after its commit (a fire is stored and acknowledged at once); the first one after a start or a lost link
 // prunes the log to the controller's range and launches the historic synchroniser. Data for the registered historic
-// client goes to the synchroniser instead, which stores and acknowledges it itself. Acknowledgements from the
+// client goes to the synchroniser instead, which stores and acknowledges it itself; data for a historic client given
+// up on this connection is dropped. Acknowledgements from the
 // controller (146) are passed on to the synchroniser; type 15 asks for events to be acknowledged.
 //
 // The synchroniser's packets travel as QVariants holding an
@@ -72,7 +75,8 @@ public:
     // it, has superseded: acknowledged as the synchroniser would, not stored.
     void acknowledgeSuperseded(const LkSpeak::SC_ELConstDataPacketPtr &data);
 
-    // Only while a synchronisation runs with a registered client.
+    // Only while a synchronisation runs with a registered client; the data
+    // the controller still sends that client is dropped.
     void deRegisterHistoricClient();
     void sendAck(const SC_LkSpeakBasePacket &request, quint16 first, quint16 second, quint8 status, quint8 ackType);
     void sendAcceptLogEvent(quint8 node, quint8 channel, quint8 channelAddress, quint16 seqNo, quint16 eventCode,
@@ -91,6 +95,11 @@ private:
     SyncClient *m_client;
     bool m_historicRegistered = false;
     quint16 m_historicClientId = 0;
+    // The historic clients de-registered on this connection, the latest
+    // few: a fetch stopped while the controller still streams it leaves its
+    // data on the way, and that data is no live event.
+    static constexpr int RetiredClientsKept = 8;
+    QVector<quint16> m_retiredHistoricClients;
     bool m_reSyncPending = true;
     bool m_unusableLogTold = false;
     bool m_inRead = false;

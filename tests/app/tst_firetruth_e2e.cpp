@@ -273,6 +273,7 @@ private slots:
     void liveFireWithoutTheWrapIsDrawnAtOnce();
     void clearedLogKeepsTheFiresShown();
     void clearDuringACopyKeepsTheLiveFireShown();
+    void clearWhileACopyStreamsEndsNoFire();
     void fireAfterTheCopyOfAClearedLog();
 
 private:
@@ -629,6 +630,35 @@ void tst_FireTruthInEngine::clearDuringACopyKeepsTheLiveFireShown()
     QVERIFY2(says(QStringLiteral("lk 245 0f01"), QStringLiteral("eventlog resync-requested")),
              qPrintable(m_road->failure()));
     m_checks->liveFire(QStringLiteral("the controller clears the engine's log during the copy"));
+    QVERIFY2(m_road->fetchEnds(cleared) >= 0, qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the end of the copy the clear asked for"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// The controller clears the engine's log while it still streams a copy of
+// a log of this panel's resets: what it sends the given-up copy's client
+// until it has read the de-registration is no live event, and ends none of
+// the fires that stand.
+void tst_FireTruthInEngine::clearWhileACopyStreamsEndsNoFire()
+{
+    constexpr int Resets = 3000;
+    QVERIFY2(m_road->linkDown(), qPrintable(m_road->failure()));
+    for (int reset = 0; reset < Resets; ++reset)
+        m_controller.command(QStringLiteral("reset"));
+    QVERIFY2(says(QStringLiteral("eventlog status"), QStringLiteral("eventlog-status")), qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("link down: 3,000 resets of this panel, missed"));
+    int from = m_controller.lineCount();
+    QVERIFY2(m_road->reconnects() && m_road->sync() && m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the sync's copy"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 1")) && says(QStringLiteral("pointevent fire 1 1 2")),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fires A001 and A002, live"));
+    from = m_controller.lineCount();
+    QVERIFY2(m_road->sync() && m_road->fetchStarts(from), qPrintable(m_road->failure()));
+    const int cleared = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("lk 245 0f01"), QStringLiteral("eventlog resync-requested")),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the controller clears the engine's log while the copy streams"));
     QVERIFY2(m_road->fetchEnds(cleared) >= 0, qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("the end of the copy the clear asked for"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);

@@ -914,7 +914,9 @@ void tst_EventLogClient::replacedSynchronizerStarts_data()
 // of the log asks the controller for its events again first; a
 // synchronisation has asked already. Either way the log keeps its events
 // until a complete copy replaces them: the screens keep naming the fires
-// that stand.
+// that stand. What the controller still had on its way for the given-up
+// client is no live event (a reset among it would end the fires that
+// stand), until a new connection numbers its clients anew.
 void tst_EventLogClient::replacedSynchronizerStarts()
 {
     QFETCH(bool, clear);
@@ -937,6 +939,10 @@ void tst_EventLogClient::replacedSynchronizerStarts()
     if (clear)
         sent << reSyncRequest;
     QCOMPARE(sentBytes(*m_sent), sent);
+    WireEvent onItsWay = liveEvent(40);
+    onItsWay.clientID = 0x55;
+    receive(onItsWay.packet());
+    QCOMPARE(sentBytes(*m_sent), sent);
     QCOMPARE(storedSeqNos(), QVector<qint64>{1});
     QCOMPARE(client()->isEventAckEnabled(), !clear);
     HistoricEventsSynchronizer *second = HistoricEventsSynchronizer::instance();
@@ -947,6 +953,13 @@ void tst_EventLogClient::replacedSynchronizerStarts()
     QTRY_COMPARE(second->stateName(), QStringLiteral("RegisteringState"));
     QCOMPARE(sentBytes(*m_sent).size(), sent.size() + 1);
     QCOMPARE(quint8(sentBytes(*m_sent).constLast().at(6)), quint8(142));
+    receive(liveEvent(2).packet());
+    QCOMPARE(storedSeqNos(), (QVector<qint64>{1, 2}));
+
+    client()->LinkStatus(false, 2);
+    client()->LinkStatus(true, 2);
+    receive(onItsWay.packet());
+    QVERIFY(storedSeqNos().contains(40));
 }
 
 void tst_EventLogClient::acceptedEvents_data()
