@@ -16,6 +16,8 @@ public:
     void read(const QStringList &lines);
 
     bool underWay() const { return m_running.has_value(); }
+    // The line on which the copy under way registered; -1 without one.
+    int underWayFrom() const { return m_running ? m_running->registeredAt : -1; }
     bool held() const { return m_running && m_running->held; }
     // The line on which the newest complete copy registered; -1 before
     // one: every event logged before that line has reached the engine.

@@ -4,6 +4,7 @@
 #include "Site.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -29,6 +30,16 @@ constexpr double CopyEventsPerSecond = 1500.0;
 // first, so that such copies end as often as not.
 constexpr double LaunchedCopySeconds = 80.0;
 constexpr double WhileTheCopyComes = 0.2;
+// A hasty controller synchronises again meanwhile, holding the copy, so
+// that it runs while the engine's window still stands where the live
+// events left it.
+constexpr double HastyHolds = 3.0;
+// A calm controller waits for the launched copy: the engine asks for it
+// about 45 s after the live event, reckoned a little more.
+constexpr double LaunchDelaySeconds = 55.0;
+// Early holds come within the log's first thousand events, before the
+// copy has brought what the engine missed of a long log.
+constexpr int EarlyHoldEvents = 1000;
 // Meanwhile the controller is quiet now and then, a few seconds at a time,
 // and fewer fires and resets come: for a while at most in a seed.
 constexpr int ShortestQuietMs = 2000;
@@ -44,6 +55,13 @@ constexpr double WhileAway = 0.2;
 
 FireSeedPlan::FireSeedPlan(quint32 seed)
     : m_random(seed)
+    , m_character([this] {
+        Character character;
+        character.steadyEngine = m_random.bounded(2) == 0;
+        character.earlyHolds = m_random.bounded(2) == 0;
+        character.patient = m_random.bounded(2) == 0;
+        return character;
+    }())
     , m_points([] {
         QVector<LoopPoint> points;
         const Site site = Site::demo();
@@ -93,6 +111,16 @@ QString FireSeedPlan::tally() const
     return counts.join(QLatin1Char(' '));
 }
 
+QString FireSeedPlan::character() const
+{
+    return QStringList{
+        QLatin1String(m_character.steadyEngine ? "steady-engine" : "restarted-engine"),
+        QLatin1String(m_character.earlyHolds ? "early-holds" : "holds-anywhere"),
+        QLatin1String(m_character.patient ? "patient" : "hasty"),
+    }
+        .join(QLatin1Char(' '));
+}
+
 SeedStep FireSeedPlan::next()
 {
     const QVector<Pick> picks = allowed();
@@ -117,7 +145,10 @@ SeedStep FireSeedPlan::next()
 QVector<FireSeedPlan::Pick> FireSeedPlan::allowed() const
 {
     const bool copyComing = m_launchedAt && m_seconds < *m_launchedAt + LaunchedCopySeconds;
-    const double ending = copyComing ? WhileTheCopyComes : 1;
+    // A hasty controller goes on at once, a synchronisation or the link's
+    // loss coming first as often as not.
+    const double ending = copyComing && m_character.patient ? WhileTheCopyComes : 1;
+    const double hastyHold = copyComing && !m_character.patient ? HastyHolds : 1;
     const double calmer = copyComing ? 0.5 : 1;
     QVector<Pick> picks{
         {4 * calmer, "fire-here", &FireSeedPlan::fireHere},
@@ -133,19 +164,23 @@ QVector<FireSeedPlan::Pick> FireSeedPlan::allowed() const
     if (!m_engineRuns)
         return picks << Pick{2, "flood", &FireSeedPlan::flood}
                      << Pick{6 * back, "engine-start", &FireSeedPlan::engineStart};
-    picks << Pick{0.3 * ending, "engine-stop", &FireSeedPlan::engineStop}
-          << Pick{0.4 * ending, "engine-kill", &FireSeedPlan::engineKill};
+    const double stopping = m_character.steadyEngine ? 0 : ending;
+    picks << Pick{0.3 * stopping, "engine-stop", &FireSeedPlan::engineStop}
+          << Pick{0.4 * stopping, "engine-kill", &FireSeedPlan::engineKill};
     if (!m_linkUp)
         return picks << Pick{3, "flood", &FireSeedPlan::flood} << Pick{6 * back, "link-up", &FireSeedPlan::linkUp};
     picks << Pick{1.5, "fire-status-again", &FireSeedPlan::fireStatusAgain};
+    if (m_launchedAt && !m_held)
+        picks << Pick{m_character.patient ? 8.0 : 1.0, "calm", &FireSeedPlan::calm};
     if (m_held) {
         return picks << Pick{1.5, "second-sync", &FireSeedPlan::secondSync}
-                     << Pick{1.5, "copy-cut", &FireSeedPlan::linkDown} << Pick{6, "release", &FireSeedPlan::release};
+                     << Pick{1.5, "copy-cut", &FireSeedPlan::linkDown} << Pick{4, "release", &FireSeedPlan::release}
+                     << Pick{3, "release-live", &FireSeedPlan::releaseWithLive};
     }
     return picks << Pick{4 * ending, "link-down", &FireSeedPlan::linkDown}
                  << Pick{3 * ending, "sync", &FireSeedPlan::syncAndCopy}
-                 << Pick{2.5 * ending, "sync-held", &FireSeedPlan::syncHeld}
-                 << Pick{0.6 * ending, "clear", &FireSeedPlan::clearLog};
+                 << Pick{2.5 * ending * hastyHold, "sync-held", &FireSeedPlan::syncHeld}
+                 << Pick{0.6 * stopping, "clear", &FireSeedPlan::clearLog};
 }
 
 QVector<SeedStep> FireSeedPlan::closing()
@@ -360,6 +395,14 @@ QStringList FireSeedPlan::quiet()
     return {QStringLiteral("wait %1").arg(ms)};
 }
 
+// Nothing until the copy a live event launched has come and ended.
+QStringList FireSeedPlan::calm()
+{
+    m_seconds = qMax(m_seconds, *m_launchedAt + LaunchDelaySeconds);
+    m_launchedAt.reset();
+    return {SeedCommands::CalmUntilCopied};
+}
+
 QStringList FireSeedPlan::fireStatusAgain()
 {
     if (!fireStands())
@@ -395,7 +438,13 @@ QStringList FireSeedPlan::maybeHold(const char *held)
         return {};
     count(QLatin1String(held));
     m_held = true;
-    return {QStringLiteral("eventlog hold %1").arg(m_random.bounded(int(m_logged)))};
+    return {hold()};
+}
+
+QString FireSeedPlan::hold()
+{
+    const qint64 within = m_character.earlyHolds ? qMin<qint64>(m_logged, EarlyHoldEvents) : m_logged;
+    return QStringLiteral("eventlog hold %1").arg(m_random.bounded(int(within)));
 }
 
 QStringList FireSeedPlan::syncAndCopy()
@@ -412,7 +461,7 @@ QStringList FireSeedPlan::syncHeld()
     m_launchedAt.reset();
     m_held = true;
     reckonCopy();
-    return {QStringLiteral("eventlog hold %1").arg(m_random.bounded(int(m_logged))), QStringLiteral("sync")};
+    return {hold(), QStringLiteral("sync")};
 }
 
 // The engine goes on with its copy, and copies again once it has ended.
@@ -426,6 +475,17 @@ QStringList FireSeedPlan::release()
 {
     m_held = false;
     return {QStringLiteral("eventlog release")};
+}
+
+// A live event right behind the copy's next events, while they are still
+// on their way.
+QStringList FireSeedPlan::releaseWithLive()
+{
+    static constexpr Make Live[] = {&FireSeedPlan::fireHere, &FireSeedPlan::fireElsewhere, &FireSeedPlan::someFaults};
+    QStringList live = (this->*Live[m_random.bounded(int(std::size(Live)))])();
+    if (live.isEmpty())
+        live = fireHere();
+    return release() + live;
 }
 
 QStringList FireSeedPlan::clearLog()

@@ -22,6 +22,9 @@ inline const QString ClearLog = QStringLiteral("lk 245 0f01");
 // Holds the emulator's next commands until the synchronisation has reached
 // the engine's request for its log: what follows comes before the copy.
 inline const QString AtTheLogRequest = QStringLiteral("expect sync eventlog-resync requested 120000");
+// The controller sends nothing until the copy that a live event launched
+// since the link came up has ended.
+inline const QString CalmUntilCopied = QStringLiteral("calm until the launched copy has ended");
 } // namespace SeedCommands
 
 // One step of a seeded fire run: the primitive action drawn, and the
@@ -36,13 +39,18 @@ struct SeedStep
 
 // The steps of a seed, drawn one primitive action at a time from those the
 // world allows at that moment: the link down or up, a synchronisation and
-// its copy (waited for, or held after some of its events), live events
-// before, during or after a copy, events the engine misses while the link
-// or the engine is down (floods among them, some past the numbers' wrap),
-// resets of this panel and others, the engine stopped, killed and started
-// again, a copy cut by the link's loss, a clear of the engine's log, a
-// second synchronisation during a copy, and the controller's fire status
-// sent again. The plan keeps what the controller holds (its standing
+// its copy (waited for, or held after some of its events and let go on,
+// alone or with a live event right behind), live events before, during or
+// after a copy, events the engine misses while the link or the engine is
+// down (floods among them, some past the numbers' wrap), resets of this
+// panel and others, the engine stopped, killed and started again, a copy
+// cut by the link's loss, a clear of the engine's log, a second
+// synchronisation during a copy, the controller's fire status sent again,
+// and a controller that sends nothing until a copy a live event launched
+// has ended. Each seed has a character of its own, drawn from it, that
+// weighs the draws: an engine that runs throughout or one that is stopped,
+// killed and cleared; copies held early or anywhere; a patient controller
+// or a hasty one. The plan keeps what the controller holds (its standing
 // events in the order it reports them again, each panel's fire count, the
 // length of its log) so that a restoral restores only faults and the fire
 // status is sent again only while a fire stands; and it reckons what each
@@ -58,6 +66,8 @@ public:
     QVector<SeedStep> plan(int mostSteps, double seconds);
     // How often each primitive action was drawn: "link-down=4 sync=6 ...".
     QString tally() const;
+    // The seed's character: "steady-engine early-holds hasty".
+    QString character() const;
 
 private:
     enum class Kind { Fault, Fire, Disablement };
@@ -78,6 +88,19 @@ private:
         double weight;
         const char *action;
         Make make;
+    };
+
+    // What a seed is like, for all its steps.
+    struct Character
+    {
+        // Never stopped, killed, started again or cleared.
+        bool steadyEngine = false;
+        // Copies held within the log's first thousand events rather than
+        // anywhere.
+        bool earlyHolds = false;
+        // Mostly calm until a copy a live event launched has ended; a hasty
+        // controller synchronises again, holding the copy, before it comes.
+        bool patient = false;
     };
 
     SeedStep next();
@@ -117,22 +140,26 @@ private:
     QStringList flood();
     QStringList fireStatusAgain();
     QStringList quiet();
+    QStringList calm();
     QStringList linkDown();
     QStringList linkUp();
     QStringList syncAndCopy();
     QStringList syncHeld();
     QStringList secondSync();
     QStringList release();
+    QStringList releaseWithLive();
     QStringList clearLog();
     QStringList engineStop();
     QStringList engineKill();
     QStringList engineStart();
     // The hold of the next copy after so many of its events, now and then.
     QStringList maybeHold(const char *held);
+    QString hold();
     // A copy of the whole log, as the engine's time goes.
     void reckonCopy();
 
     QRandomGenerator m_random;
+    const Character m_character;
     const QVector<LoopPoint> m_points;
     // The controller's standing events, in the order it reports them again.
     QVector<Standing> m_active;

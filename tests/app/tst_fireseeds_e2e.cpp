@@ -30,11 +30,18 @@
 namespace {
 
 // Each seed plays until its steps have spent what a sanitized engine is
-// reckoned to take, in a process of its own that runs its own engine, so
-// that the three run side by side, each on a session bus of its own; 4004
-// floods the log past its numbers, a little short of a lap from its last
-// reset. Others play instead when TESK_FIRESEEDS names them ("5005 6006").
-constexpr quint32 Seeds[] = {1001, 2002, 4004};
+// reckoned to take, in a process of its own that runs its own engine, on a
+// session bus of its own, three side by side, the next starting as one
+// ends (the longest first). Between them their roads hold an engine whose
+// window of fires follows rules on numbers to: a restarted engine whose
+// first live event comes before its first copy; a live event during a
+// copy taken for a log longer than the numbers, and a missed fire
+// dropped; a copy's reset ending the fire state while a later fire
+// stands; an earlier lap's reset taking the window of a log longer than
+// the numbers; a live fire not drawn across the numbers' wrap. Others
+// play instead when TESK_FIRESEEDS names them ("5005 6006").
+constexpr quint32 Seeds[] = {5955, 11714, 10, 4284, 2669};
+constexpr int SideBySide = 3;
 constexpr int MostSteps = 400;
 constexpr double SeedSeconds = 550;
 // The sanitized engine's start-up, to where the controller is connected,
@@ -47,13 +54,16 @@ constexpr int ScreenMs = 10000;
 // A wait for the controller's log to reach the engine lasts while the engine
 // takes events; it gives up when nothing has moved for this long.
 constexpr int StalledMs = 60000;
+// The engine asks for the copy a live event launched about 45 s after it;
+// the rest is for a busy machine.
+constexpr int LaunchedCopyMs = 120000;
 // How long the screen is read before the controller's progress is asked
 // again: its answers come over the pipe, and asking at every turn of the
 // event loop would flood it.
 constexpr int StatusPollMs = 100;
-// What a seed may take, at most: the whole run is stopped before CTest
-// stops it (TIMEOUT 480, three times that).
-constexpr int SeedMs = 1380000;
+// What the seeds may take together, at most: the whole run is stopped
+// before CTest stops it (TIMEOUT 480, three times that).
+constexpr int RunMs = 1380000;
 // The engine's lines on its event log, and the controller's, that a
 // failure quotes.
 constexpr int QuotedEngineLines = 16;
@@ -108,6 +118,8 @@ private:
     bool synchronised(int from, bool duringAHeldCopy, QString *why);
     bool noCopyUnderWay(QString *why);
     bool released(QString *why);
+    // The copy a live event launched since the link came up has ended.
+    bool calmUntilCopied(QString *why);
     // The link's change the engine logs after a command to the controller.
     bool linkChanges(const QString &command, const QString &controllerSays, bool up, QString *why);
     bool stopEngine(const QString &how, QString *why);
@@ -151,6 +163,8 @@ private:
     ControllerCopies m_copies;
     bool m_engineRuns = false;
     bool m_linkUp = false;
+    // The controller's line where the link last came up.
+    int m_upAt = 0;
     // The controller's line from which on the engine lacks an event it
     // missed (or, started again or cleared, all of them).
     int m_lostAt = -1;
@@ -422,8 +436,11 @@ bool tst_FireSeedRun::play(const QStringList &commands, int &at, QString *why)
         return linkChanges(command, QStringLiteral("disconnected"), false, why);
     if (verb == QLatin1String("connect"))
         return linkChanges(command, QStringLiteral("connected"), true, why);
+    // What follows a release in its step comes while the copy goes on.
     if (command == QLatin1String("eventlog release"))
-        return released(why);
+        return at < commands.size() ? says(command, QStringLiteral("eventlog released"), why) : released(why);
+    if (command == SeedCommands::CalmUntilCopied)
+        return calmUntilCopied(why);
     if (command == QLatin1String("eventlog acks"))
         return says(command, QStringLiteral("eventlog acks on"), why);
     if (command == QLatin1String("eventlog status"))
@@ -527,6 +544,27 @@ bool tst_FireSeedRun::released(QString *why)
     return ended;
 }
 
+bool tst_FireSeedRun::calmUntilCopied(QString *why)
+{
+    const int since = m_upAt;
+    const auto copied = [this, since] { return m_copies.newestCompleteFrom() > since; };
+    const bool launched = waitUntil(
+        [&] {
+            sample();
+            return copied() || m_copies.underWayFrom() > since || !m_brokenRule.isEmpty();
+        },
+        LaunchedCopyMs);
+    if (!launched) {
+        *why = QStringLiteral("no copy came after the live event");
+        return false;
+    }
+    const bool ended = waitWhileProgressing(copied);
+    if (!ended)
+        *why = QStringLiteral("the launched copy did not end (%1)")
+                   .arg(ask(QStringLiteral("eventlog status"), QStringLiteral("eventlog-status")));
+    return ended;
+}
+
 bool tst_FireSeedRun::linkChanges(const QString &command, const QString &controllerSays, bool up, QString *why)
 {
     sample();
@@ -535,6 +573,7 @@ bool tst_FireSeedRun::linkChanges(const QString &command, const QString &control
     const int from = m_controller.lineCount();
     m_controller.command(command);
     m_linkUp = up;
+    m_upAt = up ? from : m_upAt;
     m_rulesHold = false;
     // An engine that loses its controller forgets the controller's status,
     // and learns it again only as the controller sends it.
@@ -677,7 +716,11 @@ void tst_FireSeedRun::stepsOfTheSeed()
     running.start();
     FireSeedPlan plan(s_seed);
     const QVector<SeedStep> steps = plan.plan(MostSteps, SeedSeconds);
-    say(QStringLiteral("plan seed=%1 steps=%2 %3").arg(s_seed).arg(steps.size()).arg(plan.tally()));
+    say(QStringLiteral("plan seed=%1 (%2) steps=%3 %4")
+            .arg(s_seed)
+            .arg(plan.character())
+            .arg(steps.size())
+            .arg(plan.tally()));
     const auto fail = [&](int step, const QString &why) {
         QStringList said = m_controller.lines().filter(QRegularExpression(QStringLiteral("^(?!eventlog latency)")));
         said = said.mid(qMax(0, said.size() - QuotedControllerLines));
@@ -751,8 +794,17 @@ private:
         std::unique_ptr<QProcess> process;
         QString log;
         QElapsedTimer time;
+        qint64 tookMs = -1;
+        QString notStarted;
     };
+    // Starts the seeds that wait, as long as fewer than SideBySide run.
+    void startWaiting();
+    void start(quint32 seed);
+    int running() const;
+
     std::map<quint32, Run> m_runs;
+    QVector<quint32> m_waiting;
+    QElapsedTimer m_time;
 };
 
 namespace {
@@ -775,22 +827,47 @@ QVector<quint32> seedsToPlay()
 
 void tst_FireSeedsEndToEnd::initTestCase()
 {
-    for (const quint32 seed : seedsToPlay()) {
-        Run &run = m_runs[seed];
-        run.process = std::make_unique<QProcess>();
-        run.log = QDir::current().absoluteFilePath(QStringLiteral("fireseeds-%1.log").arg(seed));
-        run.process->setStandardOutputFile(run.log);
-        run.process->setProcessChannelMode(QProcess::MergedChannels);
-        run.process->start(QStringLiteral("setsid"),
-                           {QStringLiteral("dbus-run-session"), QStringLiteral("--"),
-                            QCoreApplication::applicationFilePath(), QStringLiteral("--seed=%1").arg(seed)});
-        QVERIFY2(run.process->waitForStarted(), qPrintable(run.process->errorString()));
-        run.time.start();
-    }
+    m_time.start();
+    m_waiting = seedsToPlay();
+    startWaiting();
+}
+
+void tst_FireSeedsEndToEnd::startWaiting()
+{
+    while (!m_waiting.isEmpty() && running() < SideBySide)
+        start(m_waiting.takeFirst());
+}
+
+void tst_FireSeedsEndToEnd::start(quint32 seed)
+{
+    Run &run = m_runs[seed];
+    run.process = std::make_unique<QProcess>();
+    run.log = QDir::current().absoluteFilePath(QStringLiteral("fireseeds-%1.log").arg(seed));
+    run.process->setStandardOutputFile(run.log);
+    run.process->setProcessChannelMode(QProcess::MergedChannels);
+    connect(run.process.get(), qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, [this, seed] {
+        Run &ended = m_runs[seed];
+        ended.tookMs = ended.time.elapsed();
+        startWaiting();
+    });
+    run.process->start(QStringLiteral("setsid"),
+                       {QStringLiteral("dbus-run-session"), QStringLiteral("--"),
+                        QCoreApplication::applicationFilePath(), QStringLiteral("--seed=%1").arg(seed)});
+    if (!run.process->waitForStarted())
+        run.notStarted = run.process->errorString();
+    run.time.start();
+}
+
+int tst_FireSeedsEndToEnd::running() const
+{
+    return int(std::count_if(m_runs.cbegin(), m_runs.cend(), [](const auto &seedAndRun) {
+        return seedAndRun.second.process->state() != QProcess::NotRunning;
+    }));
 }
 
 void tst_FireSeedsEndToEnd::cleanupTestCase()
 {
+    m_waiting.clear();
     for (auto &[seed, run] : m_runs) {
         Q_UNUSED(seed)
         if (run.process->state() == QProcess::NotRunning)
@@ -810,10 +887,20 @@ void tst_FireSeedsEndToEnd::seedPlaysThrough_data()
 void tst_FireSeedsEndToEnd::seedPlaysThrough()
 {
     QFETCH(quint32, seed);
+    // A seed starts once one before it has ended.
+    const auto ended = [this, seed] {
+        const auto run = m_runs.find(seed);
+        return run != m_runs.end() && run->second.process->state() == QProcess::NotRunning;
+    };
+    if (!waitUntil(ended, int(qMax<qint64>(0, RunMs - m_time.elapsed())))) {
+        m_waiting.removeAll(seed);
+        if (m_runs.count(seed) == 0)
+            QFAIL(qPrintable(QStringLiteral("seed %1 did not start within the run's time").arg(seed)));
+    }
     Run &run = m_runs[seed];
-    const bool ended = waitUntil([&run] { return run.process->state() == QProcess::NotRunning; },
-                                 int(qMax<qint64>(0, SeedMs - run.time.elapsed())));
-    if (!ended)
+    QVERIFY2(run.notStarted.isEmpty(), qPrintable(run.notStarted));
+    const bool finished = run.process->state() == QProcess::NotRunning;
+    if (!finished)
         ::kill(-pid_t(run.process->processId()), SIGKILL);
     QFile log(run.log);
     QStringList said;
@@ -824,9 +911,10 @@ void tst_FireSeedsEndToEnd::seedPlaysThrough()
                 said << line.mid(Prefix.size());
         }
     }
-    const QString seconds = QString::number(double(run.time.elapsed()) / 1000, 'f', 1);
+    const qint64 tookMs = run.tookMs < 0 ? run.time.elapsed() : run.tookMs;
+    const QString seconds = QString::number(double(tookMs) / 1000, 'f', 1);
     QVERIFY2(
-        ended,
+        finished,
         qPrintable(QStringLiteral("seed %1 still ran after %2 s; its output: %3").arg(seed).arg(seconds, run.log)));
     // A line at a time: a failure's steps are longer than a test message.
     for (const QString &line : qAsConst(said))
@@ -858,7 +946,7 @@ int main(int argc, char *argv[])
 {
     // A seed runs for minutes, as one test function.
     if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(SeedMs + 60000));
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(RunMs + 60000));
     const std::optional<quint32> seed = seedArgument(argc, argv);
     if (!seed) {
         QCoreApplication application(argc, argv);
