@@ -308,6 +308,9 @@ private:
     // This panel's reset and fire A001, then the controller clears the
     // engine's log (clear panel data, kind 1).
     bool clearAfterAFire(int *from);
+    // The controller clears the engine's log while a copy runs, the screen
+    // checked as 'check' does; then the copy the clear asks for.
+    bool clearDuringTheCopy(const QString &step, void (ScreenChecks::*check)(const QString &));
 
     PanelSimProcess &m_controller = InProcessEngine::controller();
     std::unique_ptr<FireRoad> m_road;
@@ -594,6 +597,18 @@ bool tst_FireTruthInEngine::clearAfterAFire(int *from)
     return says(QStringLiteral("lk 245 0f01"), QStringLiteral("eventlog resync-requested"));
 }
 
+bool tst_FireTruthInEngine::clearDuringTheCopy(const QString &step, void (ScreenChecks::*check)(const QString &))
+{
+    const int cleared = m_controller.lineCount();
+    if (!says(QStringLiteral("lk 245 0f01"), QStringLiteral("eventlog resync-requested")))
+        return false;
+    (m_checks.get()->*check)(step);
+    if (m_road->fetchEnds(cleared) < 0)
+        return false;
+    m_checks->truth(QStringLiteral("the end of the copy the clear asked for"));
+    return true;
+}
+
 // The controller clears the engine's log: the copy that fills it again
 // begins at once, and until it is complete the screen names no fewer of
 // the fires that stand than before, and a live fire beside them. The copy
@@ -626,12 +641,9 @@ void tst_FireTruthInEngine::clearDuringACopyKeepsTheLiveFireShown()
 {
     int from = 0;
     QVERIFY2(gapWithAMissedFire() && liveFireDuringAHeldCopy(&from), qPrintable(m_road->failure()));
-    const int cleared = m_controller.lineCount();
-    QVERIFY2(says(QStringLiteral("lk 245 0f01"), QStringLiteral("eventlog resync-requested")),
+    QVERIFY2(clearDuringTheCopy(QStringLiteral("the controller clears the engine's log during the copy"),
+                                &ScreenChecks::liveFire),
              qPrintable(m_road->failure()));
-    m_checks->liveFire(QStringLiteral("the controller clears the engine's log during the copy"));
-    QVERIFY2(m_road->fetchEnds(cleared) >= 0, qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("the end of the copy the clear asked for"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
@@ -655,12 +667,9 @@ void tst_FireTruthInEngine::clearWhileACopyStreamsEndsNoFire()
     m_checks->truth(QStringLiteral("fires A001 and A002, live"));
     from = m_controller.lineCount();
     QVERIFY2(m_road->sync() && m_road->fetchStarts(from), qPrintable(m_road->failure()));
-    const int cleared = m_controller.lineCount();
-    QVERIFY2(says(QStringLiteral("lk 245 0f01"), QStringLiteral("eventlog resync-requested")),
+    QVERIFY2(clearDuringTheCopy(QStringLiteral("the controller clears the engine's log while the copy streams"),
+                                &ScreenChecks::truth),
              qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("the controller clears the engine's log while the copy streams"));
-    QVERIFY2(m_road->fetchEnds(cleared) >= 0, qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("the end of the copy the clear asked for"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
