@@ -663,13 +663,12 @@ void SyncClient::sendSyncCompletePulse()
 
 // A fetch still under way when the controller has synchronised the engine
 // again, or cleared its log, may be one the controller has given up (it
-// answers nothing more until the quiet time ends it): it is stopped and its
-// client de-registered before its synchroniser goes, and the new fetch takes
-// its place at once.
+// answers nothing more until the quiet time ends it): its client is
+// de-registered and its synchroniser goes, which ends its copy as cut, and
+// the new fetch takes its place at once.
 void SyncClient::fetchHistoricEvents()
 {
     if (EventLog::HistoricEventsSynchronizer::instance()->isRunning()) {
-        EventLog::HistoricEventsSynchronizer::instance()->stop();
         m_eventLog->deRegisterHistoricClient();
         EventLog::HistoricEventsSynchronizer::destroyInstance();
     }

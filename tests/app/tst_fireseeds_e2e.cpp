@@ -140,6 +140,9 @@ private:
     // Waits for done() while the controller's count of acknowledgements
     // keeps changing; its status, asked for now and then, is at hand.
     bool waitWhileProgressing(const std::function<bool()> &done);
+    // Waits while the copies move on until 'ended'; a copy that stalls is
+    // named with the controller's own account of its log.
+    bool copyEnds(const std::function<bool()> &ended, const char *copy, QString *why);
     QString report(int step, const QVector<SeedStep> &steps, const QString &why) const;
     // What the screen shows now, read from the engine's log; the first
     // broken rule of any screen logged on the way is kept.
@@ -491,13 +494,18 @@ bool tst_FireSeedRun::play(const QStringList &commands, int &at, QString *why)
 
 // A copy the engine launched itself ends first, unless it is held: the
 // synchronisation's own copy, or its hold, follows.
+bool tst_FireSeedRun::copyEnds(const std::function<bool()> &ended, const char *copy, QString *why)
+{
+    if (waitWhileProgressing(ended))
+        return true;
+    *why = QStringLiteral("%1 did not end (%2)")
+               .arg(QLatin1String(copy), ask(QStringLiteral("eventlog status"), QStringLiteral("eventlog-status")));
+    return false;
+}
+
 bool tst_FireSeedRun::noCopyUnderWay(QString *why)
 {
-    const bool ended = waitWhileProgressing([this] { return !m_copies.underWay() || m_copies.held(); });
-    if (!ended)
-        *why = QStringLiteral("the copy under way did not end (%1)")
-                   .arg(ask(QStringLiteral("eventlog status"), QStringLiteral("eventlog-status")));
-    return ended;
+    return copyEnds([this] { return !m_copies.underWay() || m_copies.held(); }, "the copy under way", why);
 }
 
 bool tst_FireSeedRun::synchronised(int from, bool duringAHeldCopy, QString *why)
@@ -526,22 +534,15 @@ bool tst_FireSeedRun::synchronised(int from, bool duringAHeldCopy, QString *why)
     }
     // The engine copies the controller's log once synchronised, or goes on
     // with the copy it began during the synchronisation.
-    const bool copied = waitWhileProgressing([this, from] { return m_copies.newestCompleteFrom() > from; });
-    if (!copied)
-        *why = QStringLiteral("the copy after the synchronisation did not end (%1)")
-                   .arg(ask(QStringLiteral("eventlog status"), QStringLiteral("eventlog-status")));
-    return copied;
+    return copyEnds([this, from] { return m_copies.newestCompleteFrom() > from; }, "the copy after the synchronisation",
+                    why);
 }
 
 bool tst_FireSeedRun::released(QString *why)
 {
     if (!says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released"), why))
         return false;
-    const bool ended = waitWhileProgressing([this] { return !m_copies.underWay(); });
-    if (!ended)
-        *why = QStringLiteral("the released copy did not end (%1)")
-                   .arg(ask(QStringLiteral("eventlog status"), QStringLiteral("eventlog-status")));
-    return ended;
+    return copyEnds([this] { return !m_copies.underWay(); }, "the released copy", why);
 }
 
 bool tst_FireSeedRun::calmUntilCopied(QString *why)
@@ -558,11 +559,7 @@ bool tst_FireSeedRun::calmUntilCopied(QString *why)
         *why = QStringLiteral("no copy came after the live event");
         return false;
     }
-    const bool ended = waitWhileProgressing(copied);
-    if (!ended)
-        *why = QStringLiteral("the launched copy did not end (%1)")
-                   .arg(ask(QStringLiteral("eventlog status"), QStringLiteral("eventlog-status")));
-    return ended;
+    return copyEnds(copied, "the launched copy", why);
 }
 
 bool tst_FireSeedRun::linkChanges(const QString &command, const QString &controllerSays, bool up, QString *why)
