@@ -1,5 +1,6 @@
 #include "app/EngineLinkEffects.h"
 
+#include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "link/LkNetworkStats.h"
 #include "paneldata/IRserviceHandler.h"
@@ -77,7 +78,9 @@ void EngineLinkEffects::showPanelStatus(const PanelStatus &status)
     icons->setStatusIcon(statusIconsController::CommissioningIcon,
                          status.commissioning || state()->isBuzzerDisabled() || refreshing);
     icons->setStatusIcon(statusIconsController::ServiceIcon, status.service);
-    state()->setFireActive(status.fire);
+    EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    log->noteControllerFireStatus(status.fire);
+    state()->setFireActive(log->isFireStanding());
 }
 
 void EngineLinkEffects::setFaultActive(bool active)
@@ -101,9 +104,13 @@ void EngineLinkEffects::linkLost()
     state()->ledFlasher().setOutputPointState(flasher::RealOutput, LinkDownLed, LedPulse);
 }
 
+// What the controller told on this connection is no longer so; the fires
+// the event log holds stand.
 void EngineLinkEffects::controllerLost()
 {
-    state()->setFireActive(false);
+    EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    log->connectionEnded();
+    state()->setFireActive(log->isFireStanding());
 }
 
 void EngineLinkEffects::loggedOff()

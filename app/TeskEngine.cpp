@@ -417,8 +417,9 @@ private:
         qRegisterMetaType<EventLog::SeqNum_t>("EventLog::SeqNum_t");
         QObject::connect(eventLog, &EL_EventLogDBbase::updatedSeqNoByFireReset, FireTimer::instance(),
                          &FireTimer::newFireReset, Qt::QueuedConnection);
-        QObject::connect(eventLog, &EL_EventLogDBbase::updatedSeqNoByFireReset, SystemState::instance(),
-                         &SystemState::sendFireResetSignal, Qt::QueuedConnection);
+        // At once, in the order the link delivered what changed it.
+        QObject::connect(eventLog, &EL_EventLogDBbase::fireStandingChanged, SystemState::instance(),
+                         &SystemState::setFireActive);
         model *panelModel = model::instance();
         QObject::connect(eventLog, &EL_EventLogDBbase::updatedSeqNoByFireReset, panelModel,
                          &model::fireResetSeqNoUpdated, Qt::QueuedConnection);

@@ -2,7 +2,6 @@
 
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EventLogTable.h"
-#include "eventlog/HighPriorityStatus.h"
 #include "eventlog/SqlTransaction.h"
 
 #include <QDebug>
@@ -58,6 +57,8 @@ EL_EventLogDBbase::EL_EventLogDBbase()
         return;
     removeLeftoverFile();
     sqlite3 *handle = SqliteStatement::handleOf(m_db);
+    const QString windowFiresTable = QLatin1String(EventLogTable::windowFiresName);
+    const QString notKept = QStringLiteral("seqNo NOT IN (SELECT seqNo FROM %1)").arg(windowFiresTable);
     m_insertNew = SqliteStatement(handle, EventLogTable::insertNewStatement());
     m_replace = SqliteStatement(handle, EventLogTable::insertStatement());
     m_dropOther = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo = ? AND (timeAndDate <> ? OR packedKey <> ? "
@@ -69,24 +70,34 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_deleteRun = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo BETWEEN ? AND ?"));
     // The first numbers above the newest, then the lowest: two range scans
     // of the key, never a sort of the whole table.
-    const QString evictionOrder = sql("SELECT seqNo FROM (SELECT seqNo FROM %1 WHERE seqNo > ? ORDER BY seqNo LIMIT ?) "
-                                      "UNION ALL SELECT seqNo FROM (SELECT seqNo FROM %1 WHERE seqNo <= ? ORDER BY "
-                                      "seqNo LIMIT ?) LIMIT ?");
+    // The window's fires are never among them.
+    const QString evictionOrder =
+        sql("SELECT seqNo FROM (SELECT seqNo FROM %1 WHERE seqNo > ? AND %2 ORDER BY seqNo LIMIT ?) "
+            "UNION ALL SELECT seqNo FROM (SELECT seqNo FROM %1 WHERE seqNo <= ? AND %2 ORDER BY seqNo LIMIT ?) LIMIT ?")
+            .arg(notKept);
     // The lowest rows of one range of the key, deleted by range up to the
     // last of them: a list of their numbers would be built in a temporary
     // table, which costs more than the delete.
-    m_trim =
-        SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo > ?1 AND seqNo <= IFNULL((SELECT seqNo FROM %1 "
-                                    "WHERE seqNo > ?1 AND seqNo <= ?2 ORDER BY seqNo LIMIT 1 OFFSET ?3 - 1), ?2)"));
+    m_trim = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo > ?1 AND seqNo <= IFNULL((SELECT seqNo FROM %1 "
+                                         "WHERE seqNo > ?1 AND seqNo <= ?2 AND %2 ORDER BY seqNo LIMIT 1 OFFSET ?3 "
+                                         "- 1), ?2) AND %2")
+                                         .arg(notKept));
     // The same row for one, by two lookups of the key in one statement.
     m_trimOne = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo = COALESCE((SELECT MIN(seqNo) FROM %1 WHERE "
-                                            "seqNo > ?), (SELECT MIN(seqNo) FROM %1 WHERE seqNo <= ?))"));
+                                            "seqNo > ? AND %2), (SELECT MIN(seqNo) FROM %1 WHERE seqNo <= ? AND %2))")
+                                            .arg(notKept));
+    m_keepFire = SqliteStatement(handle, QStringLiteral("INSERT OR REPLACE INTO %1 (seqNo, packedKey, eventCode, "
+                                                        "timeAndDate, position) VALUES (?, ?, ?, ?, ?)")
+                                             .arg(QLatin1String(EventLogTable::windowFiresName)));
+    m_forgetFires = SqliteStatement(handle, QStringLiteral("DELETE FROM %1").arg(windowFiresTable));
+    m_countKept = SqliteStatement(
+        handle, sql("SELECT COUNT(*) FROM %1 WHERE seqNo IN (SELECT seqNo FROM %2)").arg(windowFiresTable));
     m_evictions = EventLog::EvictionQueue(handle, QLatin1String(EventLogTable::name), evictionOrder);
     m_insertPrepared = m_insertNew.isPrepared() && m_replace.isPrepared() && m_dropOther.isPrepared()
                        && m_restore.isPrepared() && m_restoreAll.isPrepared() && m_restoreRow.isPrepared()
-                       && m_deleteRun.isPrepared()
-                       && m_trim.isPrepared() && m_trimOne.isPrepared() && m_evictions.isPrepared()
-                       && m_transactions.prepare(m_db);
+                       && m_deleteRun.isPrepared() && m_trim.isPrepared() && m_trimOne.isPrepared()
+                       && m_evictions.isPrepared() && m_keepFire.isPrepared() && m_forgetFires.isPrepared()
+                       && m_countKept.isPrepared() && m_transactions.prepare(m_db);
     m_rows = countRows();
     selfTest();
 }
@@ -128,7 +139,7 @@ bool EL_EventLogDBbase::open()
     // The database lives in the process's memory: overwriting what a delete
     // frees protects nothing, and a full log frees rows with every read.
     query.exec(QStringLiteral("PRAGMA secure_delete = OFF"));
-    if (!query.exec(EventLogTable::createStatement()))
+    if (!query.exec(EventLogTable::createStatement()) || !query.exec(EventLogTable::windowFiresCreateStatement()))
         qWarning() << "EL_EventLogDBbase::setupTable"
                    << " Failed to create table";
     else if (!query.exec(EventLogTable::indexStatement()) || !query.exec(EventLogTable::timeIndexStatement()))
@@ -183,8 +194,8 @@ void EL_EventLogDBbase::close()
 // event is acknowledged as stored.
 void EL_EventLogDBbase::finalizeStatements()
 {
-    for (SqliteStatement *statement : {&m_insertNew, &m_replace, &m_dropOther, &m_restore, &m_restoreAll,
-                                       &m_restoreRow, &m_deleteRun, &m_trim, &m_trimOne})
+    for (SqliteStatement *statement : {&m_insertNew, &m_replace, &m_dropOther, &m_restore, &m_restoreAll, &m_restoreRow,
+                                       &m_deleteRun, &m_trim, &m_trimOne, &m_keepFire, &m_forgetFires, &m_countKept})
         *statement = SqliteStatement();
     m_evictions = EventLog::EvictionQueue();
     m_transactions = SqlTransaction::Statements();
@@ -220,6 +231,14 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     }
     if (!live)
         return holdFetched(*event);
+    // Sent again, it is stored already and changes nothing: a reset sent
+    // again must not end the fires after it.
+    const EventLog::WindowEvent seen = windowEventOf(*event);
+    if (m_window.isRepeat(seen)) {
+        qDebug() << "EL_EventLogDBbase::insertData"
+                 << "event" << event->seqNo << "sent again";
+        return true;
+    }
     // A fire or its restoral joins the held events and commits them with it
     // at once: the events of a read do not pay for a transaction and an
     // eviction of the fire's own.
@@ -246,7 +265,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     bool stored = (!transaction || transaction->isBegun()) && markRestored(*event, reset);
     int added = 0;
     if (stored)
-        stored = storeRow(*event, &added);
+        stored = storeRow(*event, &added) && storeWindowFiresOf(seen);
     int trimmed = 0;
     if (stored) {
         m_evictions.noteStored(event->seqNo, added, event->seqNo);
@@ -263,6 +282,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         // Listeners of the update read the table: it must be as it was.
         if (transaction)
             transaction->rollback();
+        countKeptRows();
         announce(held, [this] { emit eventLogUpdated(); });
         if (held && firesNow)
             commitHeld();
@@ -319,6 +339,7 @@ bool EL_EventLogDBbase::commitHeld()
         qWarning() << "EL_EventLogDBbase::commitHeld" << held->events << "live events not stored";
         m_evictions.forget();
         m_rows = held->rows;
+        countKeptRows();
     }
     for (const auto &action : held->actions)
         action(committed);
@@ -356,9 +377,9 @@ bool EL_EventLogDBbase::touchesFireIndications(const EventData &event) const
 EventLog::WindowEvent EL_EventLogDBbase::windowEventOf(const EventData &event) const
 {
     using Kind = EventLog::WindowEvent::Kind;
-    const Kind kind = isFireResetOfThisPanel(event)                   ? Kind::Reset
+    const Kind kind = isFireResetOfThisPanel(event)                ? Kind::Reset
                       : event.category() == EventLog::CategoryFire ? Kind::Fire
-                                                                     : Kind::Other;
+                                                                   : Kind::Other;
     return {event.seqNo, kind, event.node, event.zone, event.eventCode, event.packedKey(), event.timeAndDate};
 }
 
@@ -372,7 +393,11 @@ EL_EventLogDBbase::ResetKind EL_EventLogDBbase::resetKindOf(const EventData &eve
     const SeqNum_t oldest = m_window.oldest();
     const bool mustBeComplete =
         m_resetAccepted && m_window.isOpen() && event.seqNo != m_fireResetSeqNo && event.seqNo != oldest;
-    return mustBeComplete && !isLogComplete(oldest, event.seqNo) ? ResetKind::Refused : ResetKind::Accepted;
+    if (!mustBeComplete || m_window.holdsEveryEventBefore(event.seqNo))
+        return ResetKind::Accepted;
+    qWarning() << "EL_EventLogDBbase::resetKindOf"
+               << "fire reset" << event.seqNo << ": the log lacks events since" << oldest;
+    return ResetKind::Refused;
 }
 
 // The copy keeps what the table could hold of it, and tells the window the
@@ -381,10 +406,21 @@ bool EL_EventLogDBbase::holdFetched(const EventData &event)
 {
     if (!m_copy)
         return storeFetchedAlone(event);
+    using Kind = EventLog::WindowEvent::Kind;
+    const EventLog::WindowEvent seen = windowEventOf(event);
+    if (seen.kind == Kind::Reset)
+        m_copy->earlierFires.clear();
     m_copy->events.push_back(event);
-    if (int(m_copy->events.size()) > MaxEvents)
+    m_copy->firesInEvents += seen.kind == Kind::Fire ? 1 : 0;
+    // The table keeps MaxEvents others beside the fires since the last reset.
+    while (int(m_copy->events.size()) - m_copy->firesInEvents > MaxEvents) {
+        if (windowEventOf(m_copy->events.front()).kind == Kind::Fire) {
+            m_copy->earlierFires.push_back(m_copy->events.front());
+            --m_copy->firesInEvents;
+        }
         m_copy->events.pop_front();
-    m_window.takeCopied(windowEventOf(event));
+    }
+    m_window.takeCopied(seen);
     return true;
 }
 
@@ -430,7 +466,7 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
         complete = false;
     }
     if (m_window.endCopy(complete, changes)) {
-        dropStrangersOfWindow();
+        storeWindowFires();
         if (const std::optional<EventLog::WindowEvent> &reset = m_window.startReset()) {
             m_fireResetSeqNo = reset->seqNo;
             m_resetAccepted = true;
@@ -439,6 +475,7 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
         emitWindowChanges(changes);
         emitCategoryRefresh();
         emit eventLogUpdated();
+        tellFireStanding();
     }
     emit historicCopyEnded();
 }
@@ -449,7 +486,15 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
 bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
 {
     QHash<quint32, std::vector<EventData *>> open;
+    QVector<EventLog::WindowEvent> fires;
+    for (EventData &event : copy.earlierFires)
+        fires.append(windowEventOf(event));
     for (EventData &event : copy.events) {
+        const EventLog::WindowEvent seen = windowEventOf(event);
+        if (seen.kind == EventLog::WindowEvent::Kind::Reset)
+            fires.clear();
+        else if (seen.kind == EventLog::WindowEvent::Kind::Fire)
+            fires.append(seen);
         const quint32 point = event.packedKey();
         std::vector<EventData *> &ofPoint = open[point];
         if (event.isRestoral() && !copy.livePoints.contains(point)) {
@@ -466,6 +511,12 @@ bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
     std::bitset<65536> kept;
     for (const SeqNum_t seqNo : qAsConst(copy.liveNumbers))
         kept.set(seqNo);
+    for (const EventData &fire : copy.earlierFires) {
+        kept.set(fire.seqNo);
+        int added = 0;
+        if (!copy.liveNumbers.contains(fire.seqNo) && !storeCopiedRow(fire, &added))
+            return false;
+    }
     std::optional<SeqNum_t> newest;
     for (const EventData &event : copy.events) {
         newest = event.seqNo;
@@ -479,7 +530,9 @@ bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
     if (!copy.liveNumbers.isEmpty())
         newest = m_window.latest();
     m_evictions.forget();
-    if (!deleteRowsOutside(kept))
+    // The fires the copy settles are kept from its trim with those that
+    // stand now; the settled window then keeps its own.
+    if (!deleteRowsOutside(kept) || !keepFires(fires))
         return false;
     const int rows = countRows();
     if (newest && trim(*newest, rows, Eviction::Searched) < 0)
@@ -536,40 +589,11 @@ bool EL_EventLogDBbase::deleteRowsOutside(const std::bitset<65536> &kept)
     return true;
 }
 
-// A row under the window's numbers that is none of its events (of an
-// earlier lap, or under a number the controller's log skipped) would be
-// listed with them.
-void EL_EventLogDBbase::dropStrangersOfWindow()
-{
-    std::bitset<65536> kept;
-    kept.set();
-    const EventLog::SeqNoRange rows = windowRows();
-    for (SeqNum_t seqNo = rows.lower;; ++seqNo) {
-        kept.reset(seqNo);
-        if (seqNo == rows.upper)
-            break;
-    }
-    for (const SeqNum_t seqNo : m_window.numbers())
-        kept.set(seqNo);
-    if (!deleteRowsOutside(kept))
-        qWarning() << "EL_EventLogDBbase::dropStrangersOfWindow"
-                   << "rows under the window's numbers that are none of its events stay";
-    m_evictions.forget();
-    m_rows = countRows();
-}
-
-// The window's numbers with its reset, whose row the completeness check of
-// the next reset counts.
-EventLog::SeqNoRange EL_EventLogDBbase::windowRows() const
-{
-    return {m_window.oldest(), m_window.latest(), true};
-}
-
 void EL_EventLogDBbase::restoreBeforeWindow()
 {
     QSqlQuery query(m_db);
     if (!query.exec(sql("UPDATE %1 SET restoredEventStatus = 1 WHERE restoredEventStatus = 0 AND NOT ")
-                    + windowRows().condition()))
+                    + numbersCondition(m_window.numbers())))
         qWarning() << "EL_EventLogDBbase::restoreBeforeWindow" << query.lastError().text();
 }
 
@@ -595,6 +619,7 @@ void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
     }
     emitWindowChanges(changes);
 
+    tellFireStanding();
     switch (reset) {
     case ResetKind::Accepted:
         emitResetSignals();
@@ -623,12 +648,11 @@ void EL_EventLogDBbase::emitWindowChanges(const LogWindow::Changes &changes)
     }
 }
 
-// An accepted live reset clears the status indications and the
-// outstanding events.
+// An accepted live reset clears the outstanding events. It leaves the
+// controller's statuses as they are: whether a fire stands is the window's
+// to say, and the controller tells the rest itself.
 void EL_EventLogDBbase::emitResetSignals()
 {
-    if (EventLog::HighPriorityStatus *status = EventLog::HighPriorityStatus::installed())
-        status->applyHighPriorityStatus(0, 0);
     emit updatedSeqNoByFireReset(m_fireResetSeqNo);
     emitCategoryRefresh();
     emit clearOutstandingEventsOnReset();
@@ -640,23 +664,6 @@ void EL_EventLogDBbase::emitCategoryRefresh()
     emit updatedFaults();
     emit updatedWarnings();
     emit updatedDisablements();
-}
-
-bool EL_EventLogDBbase::isLogComplete(SeqNum_t oldest, SeqNum_t seqNo)
-{
-    const int expected = SeqNum_t(seqNo - oldest);
-    // Counted by distance from the oldest bound, so a reset whose number has
-    // just wrapped past 65535 is counted against the right events.
-    QSqlQuery query(m_db);
-    const bool counted =
-        run(query, sql("SELECT COUNT(seqNo) AS eventsCount FROM %1 WHERE ((seqNo - ? + 65536) % 65536) < ?"),
-            {int(oldest), expected})
-        && query.next();
-    const int stored = counted ? query.value(0).toInt() : -1;
-    if (stored != expected)
-        qWarning() << "EL_EventLogDBbase::isLogCompleteUpTo"
-                   << "fire reset" << seqNo << ": holds" << stored << "of the" << expected << "events since" << oldest;
-    return stored == expected;
 }
 
 bool EL_EventLogDBbase::markRestored(const EventData &event, ResetKind kind)
@@ -708,7 +715,7 @@ void EL_EventLogDBbase::emitCategorySignals(const EventData &event)
 // first live event there is no newest number and the lowest go first.
 int EL_EventLogDBbase::trim(qint64 newest, int rows, Eviction eviction)
 {
-    const int excess = rows - MaxEvents;
+    const int excess = rows - m_keptRows - MaxEvents;
     if (excess <= 0)
         return 0;
     if (excess == 1 && newest >= 0 && eviction == Eviction::OfBurst) {
@@ -778,8 +785,11 @@ bool EL_EventLogDBbase::clearTable(const QString &tableName)
         return false;
     }
     query.exec(QStringLiteral("VACUUM"));
+    if (tableName == QLatin1String(EventLogTable::name))
+        m_window.forgetSentEvents();
     m_evictions.forget();
     m_rows = countRows();
+    countKeptRows();
     return true;
 }
 
@@ -801,13 +811,98 @@ void EL_EventLogDBbase::pruneSeqNoRange(SeqNum_t seqNo, int positionInLog, int t
     QString statement = sql("DELETE FROM %1 WHERE ((seqNo - ? + 65536) % 65536) > ?");
     QVariantList values{int(first), span};
     if (m_window.isOpen())
-        statement += QLatin1String(" AND NOT ") + windowRows().condition();
+        statement += QLatin1String(" AND NOT ") + numbersCondition(m_window.numbers());
     QSqlQuery query(m_db);
     if (!run(query, statement, values))
         qWarning() << "EL_EventLogDBbase::pruneSeqNoRange"
                    << "Failed to execute 'prune' query" << query.lastError().text();
     m_evictions.forget();
     m_rows = countRows();
+}
+
+QString EL_EventLogDBbase::windowEventsCondition() const
+{
+    return numbersCondition(m_window.numbers());
+}
+
+QString EL_EventLogDBbase::numbersCondition(const std::vector<SeqNum_t> &numbers)
+{
+    QStringList texts;
+    texts.reserve(int(numbers.size()));
+    for (const SeqNum_t seqNo : numbers)
+        texts << QString::number(seqNo);
+    return QStringLiteral("( seqNo IN (%1) )").arg(texts.join(QLatin1Char(',')));
+}
+
+bool EL_EventLogDBbase::keepFires(const QVector<EventLog::WindowEvent> &fires)
+{
+    for (const EventLog::WindowEvent &fire : fires) {
+        m_keepFire.bind(0, fire.seqNo);
+        m_keepFire.bind(1, fire.packedKey);
+        m_keepFire.bind(2, fire.eventCode);
+        m_keepFire.bind(3, fire.timeAndDate);
+        m_keepFire.bind(4, m_nextFirePosition++);
+        if (!m_keepFire.run()) {
+            qWarning() << "EL_EventLogDBbase::keepFires" << m_keepFire.errorText();
+            return false;
+        }
+    }
+    countKeptRows();
+    return true;
+}
+
+// A live fire joins the window's fires, a reset ends them, in the
+// transaction that stores the event.
+bool EL_EventLogDBbase::storeWindowFiresOf(const EventLog::WindowEvent &event)
+{
+    using Kind = EventLog::WindowEvent::Kind;
+    if (event.kind == Kind::Fire)
+        return keepFires({event});
+    if (event.kind != Kind::Reset)
+        return true;
+    const bool forgotten = m_forgetFires.run();
+    if (!forgotten)
+        qWarning() << "EL_EventLogDBbase::storeWindowFiresOf" << m_forgetFires.errorText();
+    countKeptRows();
+    return forgotten;
+}
+
+// The window's fires as they stand now, in its order.
+void EL_EventLogDBbase::storeWindowFires()
+{
+    if (!m_forgetFires.run())
+        qWarning() << "EL_EventLogDBbase::storeWindowFires" << m_forgetFires.errorText();
+    keepFires(m_window.fires());
+}
+
+void EL_EventLogDBbase::countKeptRows()
+{
+    // The eviction's numbers read ahead may hold a row kept since.
+    m_evictions.forget();
+    m_keptRows = 0;
+    if (!m_countKept.run([this](qint64 rows) { m_keptRows = int(rows); }))
+        qWarning() << "EL_EventLogDBbase::countKeptRows" << m_countKept.errorText();
+}
+
+void EL_EventLogDBbase::noteControllerFireStatus(bool fire)
+{
+    m_window.noteControllerFire(fire);
+    tellFireStanding();
+}
+
+void EL_EventLogDBbase::connectionEnded()
+{
+    m_window.startConnection();
+    tellFireStanding();
+}
+
+void EL_EventLogDBbase::tellFireStanding()
+{
+    const bool standing = m_window.isFireStanding();
+    if (standing == m_fireStandingTold)
+        return;
+    m_fireStandingTold = standing;
+    emit fireStandingChanged(standing);
 }
 
 QString seqNoRangeOperator()

@@ -5,16 +5,14 @@
 #include "eventlog/EvictionQueue.h"
 #include "eventlog/FireZoneMarks.h"
 #include "eventlog/LogWindow.h"
-#include "eventlog/SeqNoRange.h"
 #include "eventlog/SqlTransaction.h"
 #include "eventlog/SqliteStatement.h"
 
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariantList>
-
-#include <QSet>
 
 #include <bitset>
 #include <deque>
@@ -24,11 +22,13 @@
 #include <vector>
 
 // The engine's store of panel events: the table EventLog of an SQLite
-// database held in memory on the default connection. It keeps at most
-// 10000 rows, marks events restored when their restoral arrives, keeps the
-// window of sequence numbers the lists show and the zones in fire since the
-// last fire reset, and tells the rest of the engine what kind of event
-// arrived. Readers open their own queries on the default connection.
+// database held in memory on the default connection. It keeps 10000 rows
+// besides the fires since the last fire reset, which it never drops, marks
+// events restored when their restoral arrives, keeps the window of events
+// the lists show and the zones in fire since the last fire reset, and tells
+// the rest of the engine what kind of event arrived and whether a fire
+// stands. Readers open their own queries on the default connection; the
+// window's fires are the rows of EventLogTable::windowFires().
 //
 // Live events that come together (a read of the link) may be held: stored
 // in one transaction they share, which commitHeld() commits. Each is still
@@ -96,10 +96,20 @@ public:
     EventLog::SeqNum_t fireResetSeqNo() const { return m_fireResetSeqNo; }
     EventLog::SeqNum_t currResetOrOldestSeqNo() const { return m_window.oldest(); }
     EventLog::SeqNum_t latestCurrSeqNo() const { return m_window.latest(); }
-    // The events the fire screens list: those after the last fire reset, or
-    // from the oldest kept. Until a complete copy of the controller's log has
-    // told where its last reset lies, only live events are listed.
-    EventLog::SeqNoRange firesWindow() const { return m_window.range(); }
+    // The fires the fire screens list, oldest first: those after the last
+    // fire reset. Until a complete copy of the controller's log has told
+    // where its last reset lies, only live events are listed.
+    QVector<EventLog::WindowEvent> windowFires() const { return m_window.fires(); }
+    // "( seqNo IN (...) )": the rows of the window's events, for a query
+    // that lists other events of the window than its fires.
+    QString windowEventsCondition() const;
+    // A fire stands while the window holds one or the controller's fire
+    // status, told on this connection since the window's reset, says so.
+    bool isFireStanding() const { return m_window.isFireStanding(); }
+    void noteControllerFireStatus(bool fire);
+    // The controller can no longer hear: what it told on this connection
+    // is no longer so, and it never sends its events again.
+    void connectionEnded();
     const EventLog::FireZoneMarks::Mark &firstFireZone() const { return m_window.fireZones().firstFireZone(); }
     const EventLog::FireZoneMarks::Mark &secondFireZone() const { return m_window.fireZones().secondFireZone(); }
     const EventLog::FireZoneMarks::Mark &lastNewFireZone() const { return m_window.fireZones().lastNewFireZone(); }
@@ -127,6 +137,7 @@ signals:
     void resyncHistoricLog();
     // A historic copy has ended: what it stored is all there is to read.
     void historicCopyEnded();
+    void fireStandingChanged(bool standing);
 
 private:
     friend class SC_Singleton<EL_EventLogDBbase>;
@@ -150,11 +161,14 @@ private:
         std::vector<std::function<void(bool committed)>> actions;
     };
 
-    // What a copy has brought so far: its newest MaxEvents events, oldest
-    // first (the table keeps no more).
+    // What a copy has brought so far: its newest MaxEvents events besides
+    // its fires, oldest first (the table keeps no more), and the fires since
+    // this panel's last reset older than them, which stand.
     struct HeldCopy
     {
+        std::deque<EventLog::EventData> earlierFires;
         std::deque<EventLog::EventData> events;
+        int firesInEvents = 0;
         // The numbers and points of the live events stored since the copy
         // was asked for: newer than anything it brings.
         QSet<EventLog::SeqNum_t> liveNumbers;
@@ -177,7 +191,6 @@ private:
     template <typename Action> void announce(bool held, Action action);
     bool holdFetched(const EventLog::EventData &event);
     ResetKind resetKindOf(const EventLog::EventData &event);
-    bool isLogComplete(EventLog::SeqNum_t since, EventLog::SeqNum_t seqNo);
     bool markRestored(const EventLog::EventData &event, ResetKind kind);
     // Inserts the event's row, or replaces the row stored under its number;
     // 'added' tells which.
@@ -192,8 +205,15 @@ private:
     void evictForHeld(const HeldEvents &held);
     // The window takes in a stored live event, and its listeners are told.
     void applyLiveEvent(const EventLog::EventData &event, ResetKind kind);
-    EventLog::SeqNoRange windowRows() const;
-    void dropStrangersOfWindow();
+    // "( seqNo IN (...) )" for the numbers given.
+    static QString numbersCondition(const std::vector<EventLog::SeqNum_t> &numbers);
+    // The window's fires, or those a copy is about to settle, are kept from
+    // the trim.
+    bool keepFires(const QVector<EventLog::WindowEvent> &fires);
+    void storeWindowFires();
+    bool storeWindowFiresOf(const EventLog::WindowEvent &event);
+    void countKeptRows();
+    void tellFireStanding();
     // The events before a settled window's reset were ended by it.
     void restoreBeforeWindow();
     void emitWindowChanges(const EventLog::LogWindow::Changes &changes);
@@ -224,12 +244,19 @@ private:
     SqliteStatement m_trim;
     // The trim of one row, as a live event into a full log makes it.
     SqliteStatement m_trimOne;
+    SqliteStatement m_keepFire;
+    SqliteStatement m_forgetFires;
+    SqliteStatement m_countKept;
     EventLog::EvictionQueue m_evictions;
     SqlTransaction::Statements m_transactions;
     bool m_insertPrepared = false;
     // The table's rows, kept as they change, so an insert does not count
     // the table; recounted after the rare statements that delete at will.
     int m_rows = 0;
+    // The rows of the window's fires: the trim keeps MaxEvents besides them.
+    int m_keptRows = 0;
+    qint64 m_nextFirePosition = 0;
+    bool m_fireStandingTold = false;
     EventLog::SeqNum_t m_fireResetSeqNo = 0;
     // Once a reset has been accepted, every later one must find the log
     // complete, even after a refused one.

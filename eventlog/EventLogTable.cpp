@@ -91,6 +91,19 @@ QString indexStatement()
         .arg(QLatin1String(name), QStringLiteral("packedKey,restoredEventStatus"));
 }
 
+QString windowFiresCreateStatement()
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (seqNo INTEGER PRIMARY KEY, packedKey INTEGER, eventCode "
+                          "INTEGER, timeAndDate INTEGER, position INTEGER)")
+        .arg(QLatin1String(windowFiresName));
+}
+
+QString windowFires()
+{
+    return QStringLiteral("%1 JOIN %2 USING (seqNo, packedKey, eventCode, timeAndDate)")
+        .arg(QLatin1String(name), QLatin1String(windowFiresName));
+}
+
 QString timeIndexStatement()
 {
     return QStringLiteral("CREATE INDEX IF NOT EXISTS timeIndex ON %1 (timeAndDate,seqNo)").arg(QLatin1String(name));

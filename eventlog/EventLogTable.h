@@ -26,6 +26,14 @@ QString insertStatement();
 // inserts nothing.
 QString insertNewStatement();
 void bindEvent(QSqlQuery &query, const EventLog::EventData &event);
+
+// The fires of the window the screens list, in the window's order
+// (position): which events they are, not where their texts lie.
+inline constexpr char windowFiresName[] = "WindowFires";
+QString windowFiresCreateStatement();
+// "EventLog JOIN WindowFires USING (...)": the rows of the window's fires,
+// each the very event the window holds; for a query's FROM clause.
+QString windowFires();
 void bindEvent(SqliteStatement &statement, const EventLog::EventData &event);
 
 } // namespace EventLogTable

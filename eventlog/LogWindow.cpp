@@ -21,6 +21,8 @@ struct EventHash
     }
 };
 
+using EventSet = std::unordered_set<WindowEvent, EventHash, SameEvent>;
+
 } // namespace
 
 void LogWindow::Run::take(const WindowEvent &event)
@@ -28,23 +30,23 @@ void LogWindow::Run::take(const WindowEvent &event)
     if (event.kind == WindowEvent::Kind::Reset) {
         start = event;
         events.clear();
+        earlierFires.clear();
+        firesInEvents = 0;
         return;
     }
     events.push_back(event);
-    // Past the span the window starts at the oldest event it keeps.
+    if (event.kind == WindowEvent::Kind::Fire)
+        ++firesInEvents;
+    // Past the span the window starts at the oldest event it keeps; a fire
+    // stands until a reset, however many events follow it.
     if (int(events.size()) > Span) {
+        if (events.front().kind == WindowEvent::Kind::Fire) {
+            earlierFires.push_back(events.front());
+            --firesInEvents;
+        }
         events.pop_front();
         start.reset();
     }
-}
-
-// A repeat is one of the newest events, so the search starts there.
-bool LogWindow::Run::holds(const WindowEvent &event) const
-{
-    if (start && start->isSameEvent(event))
-        return true;
-    return std::any_of(events.rbegin(), events.rend(),
-                       [&event](const WindowEvent &held) { return held.isSameEvent(event); });
 }
 
 SeqNum_t LogWindow::oldest() const
@@ -61,16 +63,9 @@ SeqNum_t LogWindow::latest() const
     return m_run.start ? m_run.start->seqNo : 0;
 }
 
-SeqNoRange LogWindow::range() const
-{
-    if (!isOpen())
-        return {0, 0, false};
-    return {oldest(), latest(), !m_run.start};
-}
-
 QVector<WindowEvent> LogWindow::fires() const
 {
-    QVector<WindowEvent> fires;
+    QVector<WindowEvent> fires(m_run.earlierFires.begin(), m_run.earlierFires.end());
     for (const WindowEvent &event : m_run.events) {
         if (event.kind == WindowEvent::Kind::Fire)
             fires.append(event);
@@ -81,7 +76,9 @@ QVector<WindowEvent> LogWindow::fires() const
 std::vector<SeqNum_t> LogWindow::numbers() const
 {
     std::vector<SeqNum_t> numbers;
-    numbers.reserve(m_run.events.size() + 1);
+    numbers.reserve(m_run.earlierFires.size() + m_run.events.size() + 1);
+    for (const WindowEvent &fire : m_run.earlierFires)
+        numbers.push_back(fire.seqNo);
     if (m_run.start)
         numbers.push_back(m_run.start->seqNo);
     for (const WindowEvent &event : m_run.events)
@@ -89,17 +86,55 @@ std::vector<SeqNum_t> LogWindow::numbers() const
     return numbers;
 }
 
+bool LogWindow::holdsEveryEventBefore(SeqNum_t seqNo) const
+{
+    const SeqNum_t first = oldest();
+    const int wanted = SeqNum_t(seqNo - first);
+    std::vector<bool> held(size_t(wanted), false);
+    int found = 0;
+    const auto note = [&](const WindowEvent &event) {
+        const int past = SeqNum_t(event.seqNo - first);
+        if (past < wanted && !held[size_t(past)]) {
+            held[size_t(past)] = true;
+            ++found;
+        }
+    };
+    if (m_run.start)
+        note(*m_run.start);
+    for (const WindowEvent &event : m_run.events)
+        note(event);
+    return found == wanted;
+}
+
+bool LogWindow::isRepeat(const WindowEvent &event) const
+{
+    const auto sent = m_sentOnThisConnection.find(event.seqNo);
+    return sent != m_sentOnThisConnection.end() && sent->second.isSameEvent(event);
+}
+
 bool LogWindow::takeLive(const WindowEvent &event, Changes &changes)
 {
-    // Only an event under the window's numbers can be one it holds.
-    if (isOpen() && range().contains(event.seqNo) && m_run.holds(event))
+    if (isRepeat(event))
         return false;
-    if (m_copy)
+    m_sentOnThisConnection[event.seqNo] = event;
+    // The controller's fire status told before the reset was about the
+    // fires the reset ended.
+    if (event.kind == WindowEvent::Kind::Reset)
+        m_controllerSaysFire = false;
+    if (m_copy) {
         m_copy->liveSince.take(event);
+        ++m_copy->liveCount;
+    }
     change([&event](Run &run) { run.take(event); }, changes);
     if (event.kind == WindowEvent::Kind::Fire)
         m_fireZones.note(event.node, event.zone);
     return true;
+}
+
+void LogWindow::startConnection()
+{
+    forgetSentEvents();
+    m_controllerSaysFire = false;
 }
 
 void LogWindow::beginCopy()
@@ -114,8 +149,9 @@ void LogWindow::takeCopied(const WindowEvent &event)
 }
 
 // The live events since the copy was asked for are newer than all it
-// brought, but for those that came before the controller took its copy and
-// so are in it too.
+// brought, but for those that came before the controller took its copy:
+// they are its newest, no more of them than came live. An older event of
+// the copy with the same identity is another, a lap or more before.
 bool LogWindow::endCopy(bool complete, Changes &changes)
 {
     if (!m_copy)
@@ -124,13 +160,16 @@ bool LogWindow::endCopy(bool complete, Changes &changes)
     m_copy.reset();
     if (!complete)
         return false;
-    std::unordered_set<WindowEvent, EventHash, SameEvent> copied(copy.copied.events.begin(),
-                                                                 copy.copied.events.end());
-    if (copy.copied.start)
-        copied.insert(*copy.copied.start);
+    EventSet newestCopied;
+    const Run &copied = copy.copied;
+    const int reach = std::min(copy.liveCount, copied.size());
+    std::for_each(copied.events.rbegin(), copied.events.rbegin() + std::min<int>(reach, int(copied.events.size())),
+                  [&newestCopied](const WindowEvent &event) { newestCopied.insert(event); });
+    if (copied.start && reach > int(copied.events.size()))
+        newestCopied.insert(*copied.start);
     Run settled = std::move(copy.copied);
     const auto takeNew = [&](const WindowEvent &event) {
-        if (!copied.count(event))
+        if (!newestCopied.count(event))
             settled.take(event);
     };
     if (copy.liveSince.start)

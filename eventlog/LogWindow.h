@@ -2,12 +2,12 @@
 
 #include "eventlog/EventData.h"
 #include "eventlog/FireZoneMarks.h"
-#include "eventlog/SeqNoRange.h"
 
 #include <QVector>
 
 #include <deque>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace EventLog {
@@ -34,18 +34,24 @@ struct WindowEvent
     }
 };
 
-// The events the lists show: those after the last fire reset of this panel,
-// at most Span of them, worked out from the events in the controller's own
-// order, never from their numbers. A live event is the controller's newest,
-// whatever its number. A copy of the controller's log comes oldest first,
-// each event newer than those before it; once complete, it settles the
-// window: the copy, then the live events that came since it was asked for,
-// decide where the last reset lies and which fires follow it. Until the
-// first complete copy, only live events are in the window: a fetched fire
-// may be one that a later reset of the copy ended.
+// The events the screens list: those after the last fire reset of this
+// panel, worked out from the events in the controller's own order, never
+// from their numbers: a window that spans a link gap is no run of numbers.
+// It keeps at most Span events besides its fires, which stand until the
+// next reset however many events follow them.
 //
-// The window is a run of sequence numbers for the lists' queries: from the
-// reset (not included) or the oldest event kept, to the newest.
+// A live event is the controller's newest, whatever its number, unless it
+// is one the controller sends again: those are the events it sent on this
+// connection. A copy of the controller's log comes oldest first, each event
+// newer than those before it; once complete, it settles the window: the
+// copy, then the live events that came since it was asked for, decide where
+// the last reset lies and which fires follow it. Until the first complete
+// copy, only live events are in the window: a fetched fire may be one that
+// a later reset of the copy ended.
+//
+// The window also answers whether a fire stands: while it holds a fire, or
+// while the controller's fire status, told on this connection since the
+// window's reset, says so.
 class LogWindow final
 {
 public:
@@ -61,9 +67,17 @@ public:
     // Each bound set, in order, so that the owner can tell its listeners.
     using Changes = QVector<Change>;
 
-    // False for an event the window holds already: sent again, it is no
-    // newer than it was.
+    // An event the controller sends again: one it sent on this connection,
+    // the newest under its number. It is no newer than it was.
+    bool isRepeat(const WindowEvent &event) const;
+    // False for a repeat, which changes nothing.
     bool takeLive(const WindowEvent &event, Changes &changes);
+    // The link was lost or the engine started: the events of the last
+    // connection are never sent again.
+    void startConnection();
+    // The engine's log was cleared: what the controller sends again is
+    // stored again.
+    void forgetSentEvents() { m_sentOnThisConnection.clear(); }
 
     // A new copy replaces one that runs.
     void beginCopy();
@@ -81,14 +95,18 @@ public:
     SeqNum_t latest() const;
     // The reset the window starts at, if it starts at one.
     const std::optional<WindowEvent> &startReset() const { return m_run.start; }
-    // The window's numbers; none while nothing opened it.
-    SeqNoRange range() const;
     // The window's fires, oldest first.
     QVector<WindowEvent> fires() const;
-    // The numbers of the window's events, its reset among them: of the
-    // window's numbers, the others are no events of the window.
+    bool hasFire() const { return m_run.fireCount() > 0; }
+    // The numbers of the window's events, its reset among them.
     std::vector<SeqNum_t> numbers() const;
+    // Whether the window holds an event under every number from its oldest
+    // up to, not including, 'seqNo'.
+    bool holdsEveryEventBefore(SeqNum_t seqNo) const;
     const FireZoneMarks &fireZones() const { return m_fireZones; }
+
+    void noteControllerFire(bool fire) { m_controllerSaysFire = fire; }
+    bool isFireStanding() const { return hasFire() || m_controllerSaysFire; }
 
 private:
     // Events in the controller's order since the last reset among them.
@@ -96,9 +114,13 @@ private:
     {
         std::optional<WindowEvent> start;
         std::deque<WindowEvent> events;
+        // Fires older than the span's events.
+        std::deque<WindowEvent> earlierFires;
+        int firesInEvents = 0;
 
         void take(const WindowEvent &event);
-        bool holds(const WindowEvent &event) const;
+        int fireCount() const { return int(earlierFires.size()) + firesInEvents; }
+        int size() const { return int(events.size()) + (start ? 1 : 0); }
     };
 
     // Edits the window's run and tells which bounds moved; a new reset
@@ -109,14 +131,18 @@ private:
     {
         Run copied;
         // The live events since the copy was asked for: newer than all of
-        // it, but for those it brings itself.
+        // it, but for those it brings itself, which are its newest.
         Run liveSince;
+        int liveCount = 0;
     };
 
     Run m_run;
     bool m_settled = false;
     std::optional<Copy> m_copy;
     FireZoneMarks m_fireZones;
+    // The newest live event under each number taken on this connection.
+    std::unordered_map<SeqNum_t, WindowEvent> m_sentOnThisConnection;
+    bool m_controllerSaysFire = false;
 };
 
 } // namespace EventLog

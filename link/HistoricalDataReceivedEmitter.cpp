@@ -29,13 +29,14 @@ void HistoricalDataReceivedEmitter::postHistoricalData(const SC_ELConstDataPacke
     wait(data);
 }
 
-void HistoricalDataReceivedEmitter::passAck(const SC_ELConstAckPacketPtr &ack)
+void HistoricalDataReceivedEmitter::passAck(const SC_ELConstAckPacketPtr &ack,
+                                            std::optional<RegistrationAnswers::Registration> answered)
 {
     if (m_waiting.empty()) {
-        handOn({ack, m_places});
+        handOn({Ack{ack, answered}, m_places});
         return;
     }
-    wait(ack);
+    wait(Ack{ack, answered});
 }
 
 void HistoricalDataReceivedEmitter::supersede(quint16 seqNo)
@@ -44,7 +45,7 @@ void HistoricalDataReceivedEmitter::supersede(quint16 seqNo)
         m_superseded.insert(seqNo, m_places);
 }
 
-void HistoricalDataReceivedEmitter::wait(std::variant<SC_ELConstDataPacketPtr, SC_ELConstAckPacketPtr> packet)
+void HistoricalDataReceivedEmitter::wait(std::variant<SC_ELConstDataPacketPtr, Ack> packet)
 {
     m_waiting.push_back({std::move(packet), m_places++});
     postSlice();
@@ -86,8 +87,8 @@ void HistoricalDataReceivedEmitter::handOn(const Waiting &waiting)
             emit m_owner->historicalDataReceived((*data)->record(), QVariant::fromValue(*data));
         return;
     }
-    const SC_ELConstAckPacketPtr &ack = std::get<SC_ELConstAckPacketPtr>(waiting.packet);
-    emit m_owner->ackReceived(ack->clientId(), ack->ackType(), QVariant::fromValue(ack));
+    const Ack &ack = std::get<Ack>(waiting.packet);
+    m_owner->handOnAck(ack.packet, ack.answered);
 }
 
 } // namespace EventLog

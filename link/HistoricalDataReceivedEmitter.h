@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/RegistrationAnswers.h"
 #include "link/packets/SC_EventLogAckPacket.h"
 #include "link/packets/SC_EventLogDataPacket.h"
 
@@ -7,6 +8,7 @@
 #include <QObject>
 
 #include <deque>
+#include <optional>
 #include <variant>
 
 class sc_LkEventLog;
@@ -26,7 +28,9 @@ namespace EventLog {
 // came, as it keeps the live events in theirs.
 //
 // An acknowledgement the controller sends after historic data (the end of
-// the transfer) reaches the listeners after that data, never before it.
+// the transfer) reaches the listeners after that data, never before it;
+// the event-log client decides then whether a registration's answer is
+// taken.
 class HistoricalDataReceivedEmitter final : public QObject
 {
     Q_OBJECT
@@ -38,8 +42,10 @@ public:
     explicit HistoricalDataReceivedEmitter(sc_LkEventLog *owner);
 
     void postHistoricalData(const SC_ELConstDataPacketPtr &data);
-    // Emits ackReceived now, or after the historic data still waiting.
-    void passAck(const SC_ELConstAckPacketPtr &ack);
+    // Hands the acknowledgement back to the event-log client now, or after
+    // the historic data still waiting; 'answered' is the registration it
+    // answers, if any.
+    void passAck(const SC_ELConstAckPacketPtr &ack, std::optional<RegistrationAnswers::Registration> answered);
     // A live event stored ahead of the historic data waiting: a waiting
     // event of the same number came before it, from before the controller's
     // numbers wrapped (or is the same event), and must not take its place.
@@ -51,14 +57,19 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    struct Ack
+    {
+        SC_ELConstAckPacketPtr packet;
+        std::optional<RegistrationAnswers::Registration> answered;
+    };
     struct Waiting
     {
-        std::variant<SC_ELConstDataPacketPtr, SC_ELConstAckPacketPtr> packet;
+        std::variant<SC_ELConstDataPacketPtr, Ack> packet;
         // Counted from the first packet that ever waited here.
         quint64 place;
     };
 
-    void wait(std::variant<SC_ELConstDataPacketPtr, SC_ELConstAckPacketPtr> packet);
+    void wait(std::variant<SC_ELConstDataPacketPtr, Ack> packet);
     void postSlice();
     void handOn(const Waiting &waiting);
 

@@ -168,15 +168,12 @@ SyncClient::SyncClient()
     qRegisterMetaType<TC::channelAddressNumerical_t>("TC::channelAddressNumerical_t");
     qRegisterMetaType<TC::cs_configuration>("TC::cs_configuration");
     qRegisterMetaType<TC::cs_state>("TC::cs_state");
-    EventLog::HighPriorityStatus::install(this);
     qRegisterMetaType<TC::panel_t>("TC::panel_t");
     qRegisterMetaType<TC::channelAddressNumerical_t>("TC::channelAddressNumerical_t");
 }
 
 SyncClient::~SyncClient()
 {
-    if (EventLog::HighPriorityStatus::installed() == this)
-        EventLog::HighPriorityStatus::install(nullptr);
     // A synchroniser talks to this client's event log; it cannot outlive it.
     EventLog::HistoricEventsSynchronizer::destroyInstance();
     m_packetHandlers.clear();

@@ -4,7 +4,6 @@
 #include "core/SC_Singleton.h"
 #include "core/SC_SyncPageIDS.h"
 #include "core/TCTypes.h"
-#include "eventlog/HighPriorityStatus.h"
 #include "link/AckResponse.h"
 #include "link/DisablementFunctionID.h"
 #include "link/LoopShutdownRestartReply.h"
@@ -46,7 +45,6 @@ class sc_LkPointManagerServices;
 // through which the rest of the engine talks to the controller.
 class SyncClient final
     : public QObject
-    , public EventLog::HighPriorityStatus
     , public SC_Singleton<SyncClient>
 {
     Q_OBJECT
@@ -89,7 +87,7 @@ public:
 
     // The status icons, banner, fire, fault and walk-test state from the
     // panel's status word and footer flags.
-    void applyHighPriorityStatus(quint32 statusFlags, quint32 footerFlags) override;
+    void applyHighPriorityStatus(quint32 statusFlags, quint32 footerFlags);
     // A walk test's own pages start and end it between two statuses: the
     // banner is worked out again at once.
     void notifyWalkTestUpdated();

@@ -153,8 +153,30 @@ bool sc_LkEventLog::handleAckPacket(const SyncPacket &packet)
         return false;
     }
     ack->handlePacketData();
-    m_emitter->passAck(ack);
+    const bool registrationAnswer = ack->ackType() == SC_EventLogAckPacket::RegistrationAccepted;
+    m_emitter->passAck(ack, registrationAnswer ? m_registrationAnswers.arrived() : std::nullopt);
     return true;
+}
+
+// Taken for its own, the answer to a registration given up would have the
+// run acknowledge a client the controller does not stream to, and wait in
+// vain; the controller keeps that client until told.
+void sc_LkEventLog::handOnAck(const SC_ELConstAckPacketPtr &ack,
+                              std::optional<RegistrationAnswers::Registration> answered)
+{
+    switch (m_registrationAnswers.fateOf(answered)) {
+    case RegistrationAnswers::Fate::Taken:
+        emit ackReceived(ack->clientId(), ack->ackType(), QVariant::fromValue(ack));
+        return;
+    case RegistrationAnswers::Fate::DeRegistered:
+        qDebug() << "sc_LkEventLog::handOnAck historic client" << ack->clientId()
+                 << "answers a registration given up: de-registered";
+        sendDeRegistrationRequest(ack->clientId());
+        retire(ack->clientId());
+        return;
+    case RegistrationAnswers::Fate::Dropped:
+        return;
+    }
 }
 
 void sc_LkEventLog::sendRegistrationRequest(quint8 first, quint16 second, quint8 third, quint8 fourth,
@@ -162,6 +184,9 @@ void sc_LkEventLog::sendRegistrationRequest(quint8 first, quint16 second, quint8
 {
     SC_EventLogRegistrationReqPkt request({first, second, third, fourth}, filter,
                                           requestAddress(true, RegistrationService));
+    // One the controller cannot hear gets no answer.
+    if (isConnected())
+        m_registrationAnswers.sent();
     m_client->sendPacket(request);
 }
 
@@ -181,9 +206,12 @@ void sc_LkEventLog::setClientId(quint16 clientId)
     m_retiredHistoricClients.removeAll(clientId);
 }
 
+// The run no longer waits for a registration's answer either: it has left
+// its registering, or never got there.
 void sc_LkEventLog::clearHistoricClient()
 {
     m_historicRegistered = false;
+    m_registrationAnswers.giveUp();
 }
 
 // The controller streams the client's data until it has read the
@@ -192,11 +220,19 @@ void sc_LkEventLog::clearHistoricClient()
 // connection coexists with it, so never shares its number.
 void sc_LkEventLog::deRegisterHistoricClient()
 {
-    if (!m_historicRegistered || !EventLog::HistoricEventsSynchronizer::instance()->isRunning())
+    if (!EventLog::HistoricEventsSynchronizer::instance()->isRunning())
+        return;
+    m_registrationAnswers.giveUp();
+    if (!m_historicRegistered)
         return;
     sendDeRegistrationRequest(m_historicClientId);
     m_historicRegistered = false;
-    m_retiredHistoricClients.append(m_historicClientId);
+    retire(m_historicClientId);
+}
+
+void sc_LkEventLog::retire(quint16 clientId)
+{
+    m_retiredHistoricClients.append(clientId);
     if (m_retiredHistoricClients.size() > RetiredClientsKept)
         m_retiredHistoricClients.removeFirst();
 }
@@ -276,9 +312,11 @@ bool sc_LkEventLog::isFireOnItsWay() const
     return m_receiveBacklog && m_receiveBacklog->isHighPriorityOnItsWay();
 }
 
-// A new connection's clients are numbered anew.
+// A new connection's clients are numbered anew, and the registrations of
+// the lost one are answered on it no more.
 void sc_LkEventLog::handleDisconnection()
 {
     m_reSyncPending = true;
     m_retiredHistoricClients.clear();
+    m_registrationAnswers.connectionLost();
 }

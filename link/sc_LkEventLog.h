@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eventlog/HistoricLogClient.h"
+#include "link/RegistrationAnswers.h"
 #include "link/SyncPacket.h"
 #include "link/packets/SC_EventLogAckPacket.h"
 #include "link/packets/SC_EventLogDataPacket.h"
@@ -25,7 +26,9 @@ class HistoricalDataReceivedEmitter;
 // prunes the log to the controller's range and launches the historic synchroniser. Data for the registered historic
 // client goes to the synchroniser instead, which stores and acknowledges it itself; data for a historic client given
 // up on this connection is dropped. Acknowledgements from the
-// controller (146) are passed on to the synchroniser; type 15 asks for events to be acknowledged.
+// controller (146) are passed on to the synchroniser, but for the answer to
+// a registration it has given up, whose client is de-registered; type 15
+// asks for events to be acknowledged.
 //
 // The synchroniser's packets travel as QVariants holding an
 // SC_ELConstAckPacketPtr or a LkSpeak::SC_ELConstDataPacketPtr.
@@ -52,6 +55,9 @@ public:
     // Live events wait for the commit of the read.
     bool holdsEvents() const;
     bool handleAckPacket(const SyncPacket &packet);
+    // The acknowledgement, in its turn behind the historic data before it,
+    // to the synchroniser, unless it answers a registration given up.
+    void handOnAck(const SC_ELConstAckPacketPtr &ack, std::optional<RegistrationAnswers::Registration> answered);
 
     void sendRegistrationRequest(quint8 first, quint16 second, quint8 third, quint8 fourth,
                                  const EventLog::RegistrationFilter &filter) override;
@@ -75,8 +81,9 @@ public:
     // it, has superseded: acknowledged as the synchroniser would, not stored.
     void acknowledgeSuperseded(const LkSpeak::SC_ELConstDataPacketPtr &data);
 
-    // Only while a synchronisation runs with a registered client; the data
-    // the controller still sends that client is dropped.
+    // Only while a synchronisation runs: its registered client is
+    // de-registered, and the data the controller still sends it is dropped;
+    // the answer to a registration still unanswered is not the next run's.
     void deRegisterHistoricClient();
     void sendAck(const SC_LkSpeakBasePacket &request, quint16 first, quint16 second, quint8 status, quint8 ackType);
     void sendAcceptLogEvent(quint8 node, quint8 channel, quint8 channelAddress, quint16 seqNo, quint16 eventCode,
@@ -91,6 +98,7 @@ public slots:
 private:
     void acknowledgeData(const SC_EventLogDataPacket &data, quint8 status);
     void storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool noAck);
+    void retire(quint16 clientId);
 
     SyncClient *m_client;
     bool m_historicRegistered = false;
@@ -100,6 +108,7 @@ private:
     // data on the way, and that data is no live event.
     static constexpr int RetiredClientsKept = 8;
     QVector<quint16> m_retiredHistoricClients;
+    RegistrationAnswers m_registrationAnswers;
     bool m_reSyncPending = true;
     bool m_unusableLogTold = false;
     bool m_inRead = false;

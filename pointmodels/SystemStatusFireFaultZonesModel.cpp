@@ -3,8 +3,8 @@
 #include "core/PointAddressKey.h"
 #include "core/PointCoreConfiguration.h"
 #include "core/TeskGlobalConfig.h"
-#include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventData.h"
+#include "eventlog/EventLogTable.h"
 #include "pointmodels/ZoneCountRoles.h"
 #include "pointmodels/model.h"
 
@@ -24,13 +24,11 @@ QString SystemStatusFireFaultZonesModel::statement() const
 {
     switch (m_kind) {
     case Fires:
-        // The window is one bracketed condition: after a wrap its two bounds
-        // are joined by OR and must not loosen the other conditions.
-        return QStringLiteral("SELECT node, zone, COUNT(zone) AS eventsCount FROM EventLog WHERE (eventCat & 15) = %1 "
-                              "AND (activeEventStatus=2 ) AND node=%2 AND %3 GROUP BY zone ORDER BY zone ASC")
+        return QStringLiteral("SELECT node, zone, COUNT(zone) AS eventsCount FROM %1 WHERE (eventCat & 15) = %2 "
+                              "AND (activeEventStatus=2 ) AND node=%3 GROUP BY zone ORDER BY zone ASC")
+            .arg(EventLogTable::windowFires())
             .arg(EventLog::CategoryFire)
-            .arg(node)
-            .arg(EL_EventLogDBbase::instance()->firesWindow().condition());
+            .arg(node);
     case Faults:
         return QStringLiteral("SELECT node, zone, COUNT(zone) AS eventsCount FROM EventLog WHERE (eventCat & 15) = %1 "
                               "AND (activeEventStatus=2 ) AND (restoredEventStatus=0 ) AND node=%2 GROUP BY zone "

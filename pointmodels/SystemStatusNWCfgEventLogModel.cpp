@@ -42,15 +42,14 @@ void SystemStatusNWCfgEventLogModel::refresh(bool panelNetwork)
         m_target->emitCount(0);
         return;
     }
-    // The window of current events is one bracketed condition, so a
-    // wrapped window limits the other conditions too.
+    // The window's own events, whatever their numbers.
     const QString statement =
         QStringLiteral("SELECT * FROM EventLog  WHERE (eventCat & 15) = %1 AND restoredEventStatus = 0 AND "
                        "activeEventStatus = 2 AND (pointCat) = %2 AND %3 AND channelAddr = %4 AND channel = %5 "
                        "ORDER BY timeAndDate DESC, seqNo DESC;")
             .arg(EventLog::CategoryFault)
             .arg(NetworkNodes::ChannelNumber)
-            .arg(EL_EventLogDBbase::instance()->firesWindow().condition())
+            .arg(EL_EventLogDBbase::instance()->windowEventsCondition())
             .arg(panelNetwork ? NetworkNodes::PanelNetworkAddress : NetworkNodes::EthernetAddress)
             .arg(NetworkNodes::ChannelKind);
     QSqlQuery query;

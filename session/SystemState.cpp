@@ -149,9 +149,6 @@ void SystemState::changeFlag(bool &flag, bool active, void (SystemState::*starte
 
 void SystemState::setFireActive(const bool &active)
 {
-    m_fireReportedAfter.reset();
-    if (const EL_EventLogDBbase *log = EL_EventLogDBbase::existingInstance(); active && log)
-        m_fireReportedAfter = log->latestCurrSeqNo();
     changeFlag(m_fireActive, active, &SystemState::fireStarted, &SystemState::fireReset);
 }
 
@@ -178,27 +175,16 @@ void SystemState::storeBannerStatus(TC::BANNER_STATUS status)
     statusIconsController::instance()->setStatusIcon(statusIconsController::EvacuateIcon, status == TC::BANNER_FIRE);
 }
 
-// The reset reaches here after whatever the link delivered meanwhile. A
-// fire reported once the log held the reset is newer than the reset: a
-// fire right after a reset must stay on the screen.
-void SystemState::sendFireResetSignal(EventLog::SeqNum_t seqNo)
-{
-    if (m_fireActive && m_fireReportedAfter && EventLog::isAtOrAfter(*m_fireReportedAfter, seqNo)) {
-        qDebug() << "SystemState::sendFireResetSignal"
-                 << "fire reset" << seqNo << "is older than the fire reported since: the fire stays";
-        return;
-    }
-    setFireActive(false);
-}
-
 void SystemState::updateConnectedStatus()
 {
     enableBuzzer();
 }
 
+// The fires the event log holds stand while the controller cannot be heard.
 void SystemState::updateDisconnectedStatus()
 {
-    setFireActive(false);
+    const EL_EventLogDBbase *log = EL_EventLogDBbase::existingInstance();
+    setFireActive(log && log->isFireStanding());
     setFaultActive(false);
     if (m_bannerStatus != TC::BANNER_NORMAL)
         storeBannerStatus(TC::BANNER_NORMAL);

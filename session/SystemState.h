@@ -106,9 +106,6 @@ public:
 public slots:
     void enableBuzzer();
     void disableBuzzer() override;
-    // A fire reset the event log took, a pass of the main loop later: it
-    // clears the fire unless the controller has reported a fire since.
-    void sendFireResetSignal(EventLog::SeqNum_t seqNo);
     void updateConnectedStatus();
     void updateDisconnectedStatus();
 
@@ -147,9 +144,6 @@ private:
     ConnectionStateTransition m_ethernetDown;
     QList<QSignalTransition *> m_busTransitions;
     bool m_fireActive = false;
-    // The newest live event the log held when the controller last reported
-    // a fire; empty while no fire is reported.
-    std::optional<EventLog::SeqNum_t> m_fireReportedAfter;
     bool m_panelReadyForAuthentication = false;
     bool m_faultActive = false;
     bool m_evacuationActive = false;

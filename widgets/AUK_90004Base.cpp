@@ -4,6 +4,7 @@
 #include "widgets/FontRepository.h"
 #include "widgets/InfoBoxDelegate.h"
 #include "widgets/PaletteRepository.h"
+#include "widgets/ShownTextLog.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -117,6 +118,11 @@ AUK_90004Base::AUK_90004Base(QWidget *parent, int buttonType)
     m_labelText->setWordWrap(true);
     m_labelText->setFont(fonts->normal15());
     m_labelText->setPalette(palettes->whiteTextPalette());
+    // The text changes by itself as events come (the home screen's latest
+    // event), with no hand on the panel: the log says what it shows, empty
+    // too, so whoever follows the log (the demo's terminal, for its
+    // pictures) knows that the screen changed.
+    new ShownTextLog(QStringLiteral("AUK_90004Base"), {{QStringLiteral("text"), m_labelText}}, this);
 
     m_countersTableWidget->setItemDelegate(m_countersDelegate);
     refreshCounters(m_counters, m_counterLabel, m_countersTableWidget, m_useCountersZeroIcon);

@@ -6,6 +6,7 @@
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventData.h"
+#include "eventlog/EventLogTable.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkLogManagerServices.h"
 #include "listscreens/DisableActionRule.h"
@@ -132,12 +133,12 @@ QString AUK_30021::counterTitle() const
 QString AUK_30021::statement() const
 {
     if (m_kind == SystemStatusZoneScreens::Fires)
-        return QStringLiteral("SELECT * FROM EventLog  WHERE node = %1 AND zone = %2 AND (eventCat & 15) = %3 AND %4 "
+        return QStringLiteral("SELECT * FROM %1 WHERE node = %2 AND zone = %3 AND (eventCat & 15) = %4 "
                               "ORDER BY timeAndDate DESC,seqNo DESC")
+            .arg(EventLogTable::windowFires())
             .arg(m_panel)
             .arg(m_zone)
-            .arg(EventLog::CategoryFire)
-            .arg(EL_EventLogDBbase::instance()->firesWindow().condition());
+            .arg(EventLog::CategoryFire);
     return QStringLiteral("SELECT * FROM EventLog WHERE node = %1 AND zone = %2 AND (eventCat & 15) = %3 AND "
                           "(restoredEventStatus=0) ORDER BY timeAndDate DESC, seqNo DESC")
         .arg(m_panel)

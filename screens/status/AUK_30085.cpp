@@ -4,7 +4,7 @@
 #include "core/PointDataMapsConfiguration.h"
 #include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
-#include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/EventLogTable.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "frontpanel/InputSignaller.h"
 #include "listscreens/DisableActionRule.h"
@@ -18,13 +18,13 @@
 #include "screens/popups/AUK_40061.h"
 #include "screens/status/RbusModel.h"
 #include "screens/status/ViewFiresModel.h"
+#include "session/Brands.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90028.h"
 #include "widgets/AUK_90029.h"
-#include "session/Brands.h"
 
 #include <QDebug>
 #include <QDir>
@@ -210,31 +210,33 @@ void AUK_30085::reload()
         reloadFromBus();
 }
 
+// The window's fires in its order; the zones view newest zone first, each
+// row the zone's first fire.
 QString AUK_30085::firesQuery() const
 {
+    const QString fires = EventLogTable::windowFires();
     if (m_viewMode == ZonesView) {
-        return QStringLiteral("SELECT *, COUNT(*) AS firesInZone, MIN(timeAndDate) AS minTimeAndDate FROM EventLog "
-                              "WHERE ( (eventCat & 15) = %1 ) AND %2 GROUP BY zone, node "
-                              "ORDER BY minTimeAndDate DESC, seqNo DESC")
-            .arg(FireCardCategory)
-            .arg(m_fires.condition());
+        return QStringLiteral("SELECT *, COUNT(*) AS firesInZone, MIN(position) AS firstPosition, timeAndDate AS "
+                              "minTimeAndDate FROM %1 WHERE ( (eventCat & 15) = %2 ) GROUP BY zone, node "
+                              "ORDER BY firstPosition DESC")
+            .arg(fires)
+            .arg(FireCardCategory);
     }
     if (m_zoneFilteringOn) {
-        return QStringLiteral("SELECT * FROM EventLog WHERE ( (eventCat & 15) = %1 ) AND ( zone = %2 ) AND ( node = %3 "
-                              ") AND %4 ORDER BY timeAndDate, seqNo")
+        return QStringLiteral("SELECT * FROM %1 WHERE ( (eventCat & 15) = %2 ) AND ( zone = %3 ) AND ( node = %4 ) "
+                              "ORDER BY position")
+            .arg(fires)
             .arg(FireCardCategory)
             .arg(m_selZone)
-            .arg(m_selNode)
-            .arg(m_fires.condition());
+            .arg(m_selNode);
     }
-    return QStringLiteral("SELECT * FROM EventLog WHERE ( (eventCat & 15) = %1 ) AND %2 ORDER BY timeAndDate, seqNo")
-        .arg(FireCardCategory)
-        .arg(m_fires.condition());
+    return QStringLiteral("SELECT * FROM %1 WHERE ( (eventCat & 15) = %2 ) ORDER BY position")
+        .arg(fires)
+        .arg(FireCardCategory);
 }
 
 void AUK_30085::reloadFromEventLog()
 {
-    m_fires = EL_EventLogDBbase::instance()->firesWindow();
     m_firesModel->load(firesQuery());
     m_cards->setModel(m_firesModel, m_fireCardDelegate);
     setLozengeButtonVisibility();

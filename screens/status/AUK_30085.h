@@ -1,6 +1,5 @@
 #pragma once
 
-#include "eventlog/SeqNoRange.h"
 #include "widgets/AUK_90001A.h"
 
 class AUK_90006;
@@ -71,7 +70,6 @@ private:
     RbusModel *m_rbusModel = nullptr;
     bool m_ethernet;
     int m_viewMode = ListView;
-    EventLog::SeqNoRange m_fires;
     bool m_zoneRemembered = false;
     quint8 m_selZone = 0;
     quint8 m_selNode = 0;

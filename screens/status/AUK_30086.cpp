@@ -7,6 +7,7 @@
 #include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/EventLogTable.h"
 #include "frontpanel/rbusEventLog.h"
 #include "link/SyncClient.h"
 #include "paneldata/CachedModifiedPoints.h"
@@ -32,11 +33,12 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QSet>
 #include <QSqlRecord>
 
-namespace {
+#include <algorithm>
 
-constexpr int FireCategory = 8;
+namespace {
 
 enum TextId : int { EvacuateKey = 21, LoginKey = 29, LogoutKey = 30, MainMenuKey = 31, SoundersOnOffKey = 49 };
 constexpr int ViewFiresTitle = 67;
@@ -276,38 +278,54 @@ QString AUK_30086::countText() const
     return QStringLiteral("%1 %2").arg(m_fireCount).arg(tr("_FIRES_FIREINFO", nullptr, m_fireCount));
 }
 
+namespace {
+
+using EventLog::WindowEvent;
+
+int fireZoneCount(const QVector<WindowEvent> &fires)
+{
+    QSet<quint16> zones;
+    for (const WindowEvent &fire : fires)
+        zones.insert(quint16(fire.node << 8 | fire.zone));
+    return zones.size();
+}
+
+// The zone's first fire, then every fire in the order given.
+QVector<WindowEvent> withZoneFirst(const EventLog::FireZoneMarks::Mark &mark, QVector<WindowEvent> fires)
+{
+    const auto ofZone = std::find_if(fires.cbegin(), fires.cend(), [&mark](const WindowEvent &fire) {
+        return fire.node == mark.panel() && fire.zone == mark.zone();
+    });
+    if (ofZone != fires.cend())
+        fires.prepend(*ofZone);
+    return fires;
+}
+
+} // namespace
+
+// The window says which fires stand, how many and in which order; the
+// table gives their texts.
 void AUK_30086::refreshFromEventLog()
 {
-    m_firesQuery.finish();
-    EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
-    const EventLog::SeqNoRange fires = log->firesWindow();
+    const EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    const QVector<WindowEvent> fires = log->windowFires();
     const TeskGlobalConfig *config = TeskGlobalConfig::instance();
     const bool zoneFiltering = config->getZoneFiltering();
-    const QString count = zoneFiltering
-                              ? QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT zone, node FROM EventLog WHERE ( "
-                                               "(eventCat & 15) = %1 ) AND %2 )")
-                              : QStringLiteral("SELECT COUNT(zone) FROM EventLog WHERE (eventCat & 15) = %1 AND %2");
-    if (m_firesQuery.exec(count.arg(FireCategory).arg(fires.condition())) && m_firesQuery.next()) {
-        m_fireCount = quint16(m_firesQuery.value(0).toUInt());
-        // The controller's fire status can come before the fire's event:
-        // a panel in fire never reads "0 fires".
-        m_zonesInFire->setButtonValue(showsNoFireOnAFire() ? QString() : countText());
-    }
-    m_firesQuery.finish();
+    m_fireCount = quint16(zoneFiltering ? fireZoneCount(fires) : fires.size());
+    // The controller's fire status can come before the fire's event:
+    // a panel in fire never reads "0 fires".
+    m_zonesInFire->setButtonValue(showsNoFireOnAFire() ? QString() : countText());
     // A box with no fire of the window left to name is emptied: a reset,
     // accepted or refused, may have ended the fire it named.
     if (m_fireCount == 0)
         m_firstFire->setButtonValue(QString());
     if (m_fireCount < 2)
         m_lastFire->setButtonValue(QString());
-    const QString anyFire = QStringLiteral("(eventCat & 15) = %1 AND %2").arg(FireCategory).arg(fires.condition());
-    // A mark whose zone has no fire left in the window (pushed out of it by
-    // a flood of other events) gives way to the window's own fires: while
-    // there is a fire, its box is never blank.
+    // A marked zone's fire comes first; while there is a fire, its box is
+    // never blank.
     if (m_fireCount != 0) {
         const EventLog::FireZoneMarks::Mark &first = log->firstFireZone();
-        if (!first.set || !showZoneFire(m_firstFire, first.zone(), first.panel(), fires))
-            showFire(m_firstFire, anyFire, fires, Oldest);
+        showFire(m_firstFire, first.set ? withZoneFirst(first, fires) : fires);
     }
     if (m_fireCount > 1) {
         const bool secondFire = config->getFirstSecondFire();
@@ -315,32 +333,24 @@ void AUK_30086::refreshFromEventLog()
         // With first and second fire shown, the button shows the second fire
         // itself, with zone filtering or without.
         const bool byZone = (zoneFiltering || secondFire) && mark.set;
-        if (!byZone || !showZoneFire(m_lastFire, mark.zone(), mark.panel(), fires))
-            showFire(m_lastFire, anyFire, fires, Newest);
+        QVector<WindowEvent> newestFirst(fires.crbegin(), fires.crend());
+        showFire(m_lastFire, byZone ? withZoneFirst(mark, newestFirst) : newestFirst);
     }
 }
 
-bool AUK_30086::showZoneFire(AUK_90025 *button, quint8 zone, quint8 node, const EventLog::SeqNoRange &fires)
+bool AUK_30086::showFire(AUK_90025 *button, const QVector<WindowEvent> &candidates)
 {
-    return showFire(button,
-                    QStringLiteral("(eventCat & 15) = %1 AND zone = %2 AND node = %3 AND %4")
-                        .arg(FireCategory)
-                        .arg(zone)
-                        .arg(node)
-                        .arg(fires.condition()),
-                    fires, Oldest);
-}
-
-bool AUK_30086::showFire(AUK_90025 *button, const QString &condition, const EventLog::SeqNoRange &fires, Age age)
-{
-    const QString statement =
-        QStringLiteral("SELECT * FROM EventLog WHERE %1 ORDER BY %2 %3 LIMIT 1")
-            .arg(condition, fires.distanceFromLower(), age == Oldest ? QStringLiteral("ASC") : QStringLiteral("DESC"));
-    const bool found = m_firesQuery.exec(statement) && m_firesQuery.next();
-    if (found)
-        button->setButtonValue(fireText(m_firesQuery.record()));
-    m_firesQuery.finish();
-    return found;
+    for (const WindowEvent &fire : candidates) {
+        const QString statement =
+            QStringLiteral("SELECT * FROM %1 WHERE seqNo = %2").arg(EventLogTable::windowFires()).arg(fire.seqNo);
+        const bool found = m_firesQuery.exec(statement) && m_firesQuery.next();
+        if (found)
+            button->setButtonValue(fireText(m_firesQuery.record()));
+        m_firesQuery.finish();
+        if (found)
+            return true;
+    }
+    return false;
 }
 
 void AUK_30086::refreshFromBus()

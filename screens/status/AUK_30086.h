@@ -2,7 +2,7 @@
 
 #include "core/SounderState.h"
 #include "eventlog/FireZoneMarks.h"
-#include "eventlog/SeqNoRange.h"
+#include "eventlog/LogWindow.h"
 #include "link/InvestigateDelayTimer.h"
 #include "widgets/AUK_90001A.h"
 
@@ -71,12 +71,9 @@ private:
     bool usesEventLog() const;
     void refreshFromEventLog();
     void refreshFromBus();
-    // The earliest fire of the zone among the fires, or false.
-    bool showZoneFire(AUK_90025 *button, quint8 zone, quint8 node, const EventLog::SeqNoRange &fires);
-    enum Age { Oldest, Newest };
-    // Shows the oldest or newest event of the fires that meets the
-    // condition; false when none does.
-    bool showFire(AUK_90025 *button, const QString &condition, const EventLog::SeqNoRange &fires, Age age);
+    // Shows the first of the fires whose row the table holds; false when
+    // it holds none of them.
+    bool showFire(AUK_90025 *button, const QVector<EventLog::WindowEvent> &candidates);
     void showSounderText(const char *key);
     QString countText() const;
 

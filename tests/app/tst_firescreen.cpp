@@ -166,7 +166,7 @@ private slots:
     void fireStreamIsNeverASettleBehind();
     void liveFireIsNamedAtOnce_data();
     void liveFireIsNamedAtOnce();
-    void firstFireOfAZonePushedOutOfTheWindow();
+    void firstFireStandsThroughAFlood();
     void pointNameWholeInItsBox_data();
     void pointNameWholeInItsBox();
     void softKeysFollowTheLinkAndTheConfiguration();
@@ -735,10 +735,9 @@ void tst_FireScreen::liveFireIsNamedAtOnce()
     QCOMPARE(zoneLine(screen, "lastFireFilterButton"), QStringLiteral("Zone 3"));
 }
 
-// The first zone in fire can be pushed out of the window by a flood of other
-// events while the fire stands: the first fire box then names the window's
-// oldest fire, never nothing.
-void tst_FireScreen::firstFireOfAZonePushedOutOfTheWindow()
+// A flood of other events after the first fire, more than the log keeps,
+// ends no fire: the first fire box still names it.
+void tst_FireScreen::firstFireStandsThroughAFlood()
 {
     writeLog(100, {{101, 1}});
     EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
@@ -752,8 +751,9 @@ void tst_FireScreen::firstFireOfAZonePushedOutOfTheWindow()
 
     AUK_30086 screen(1, false);
 
-    QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("1 fire"));
-    QCOMPARE(zoneLine(screen, "firstFireFilterButton"), QStringLiteral("Zone 2"));
+    QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("2 fires"));
+    QCOMPARE(zoneLine(screen, "firstFireFilterButton"), QStringLiteral("Zone 1"));
+    QCOMPARE(zoneLine(screen, "lastFireFilterButton"), QStringLiteral("Zone 2"));
 }
 
 // A point's name is drawn whole: one that fits the box only to the whole

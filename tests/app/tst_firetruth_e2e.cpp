@@ -176,6 +176,22 @@ public:
         });
     }
 
+    // The engine has yet to fetch what it missed: the fire screen on top
+    // shows the fires it can know, those of the controller's log at its last
+    // copy and the live fires since.
+    void known(const QString &step, const FireBoxes &expected)
+    {
+        waited(step, QStringLiteral("the fire screen, %1 (the fires the engine can know)").arg(describe(expected)),
+               [&expected](const Screen &shown) {
+                   if (shown.fireActive && !*shown.fireActive)
+                       return QStringLiteral("the engine's fire state is off while a fire stands");
+                   if (shown.top != FireScreen)
+                       return QStringLiteral("a fire stands, yet the fire screen is not on top");
+                   return shown.boxes == expected ? QString()
+                                                  : QStringLiteral("the boxes are not the fires the engine can know");
+               });
+    }
+
     // What the step must bring about at once, the engine's timers on fake
     // clocks standing still.
     void happens(const QString &step, const QString &expected, const std::function<bool()> &done)
@@ -275,6 +291,21 @@ private slots:
     void clearDuringACopyKeepsTheLiveFireShown();
     void clearWhileACopyStreamsEndsNoFire();
     void fireAfterTheCopyOfAClearedLog();
+    void resentResetKeepsTheFireAfterIt();
+    void fireAfterAResetWithoutAResend();
+    void liveFireUnderTheResetsNumberALapOn();
+    void liveFireTwoPastTheResetsNumberALapOn();
+    void oldLapFiresAreNotCountedAfterAGap();
+    void fireAnOldResetEndedIsNotNamedAfterAGap();
+    void oldLapFaultAfterAGap();
+    void firstFireOutlivesTheTrim();
+    void firstFireUnderTheTrim();
+    void liveFireWithTheIdentityOfAFireALapBackStands();
+    void liveFireOneSecondLaterThanAFireALapBackStands();
+    void clearAtTheCopysRegistrationWithABusyController();
+    void clearAfterTheCopyWithABusyController();
+    void newConnectionNeverToldToAcknowledgeCompletesItsCopy();
+    void newConnectionToldToAcknowledgeCompletesItsCopy();
 
 private:
     Screen read();
@@ -311,6 +342,48 @@ private:
     // The controller clears the engine's log while a copy runs, the screen
     // checked as 'check' does; then the copy the clear asks for.
     bool clearDuringTheCopy(const QString &step, void (ScreenChecks::*check)(const QString &));
+    // This panel's reset and fire A001; with the link down, fire A002,
+    // missed; the link up again.
+    bool fireMissedAfterAFire();
+    // The controller clears the engine's log, then raises 3,000 faults
+    // before it reads anything more from the engine; 'atRegistration': as
+    // soon as the engine, synchronised, asks for its copy.
+    void clearWithABusyController(bool atRegistration);
+    // The controller clears the engine's log and drops the link before the
+    // engine's request for its events again can reach it, so that the
+    // engine of the next connection has not been asked to acknowledge
+    // events; fire A003 logged meanwhile; the link up again, told so or
+    // not; fire A002, live, and the copy it launched.
+    void newConnectionWithAcksOff(bool told);
+    // Events logged up to the number 'newest' (a lap on when it is the
+    // newest already), faults and their restorals; false when it does not
+    // get there.
+    bool raiseUpTo(int newest);
+    // This panel's reset and fire A003, live; the reset's number, or -1.
+    int fireAfterAReset();
+    // This panel's reset (number r) and fire A001, live; with the link
+    // down, events up to r + 'past' - 1, a lap on; the link up, fire A002,
+    // live, under number r + 'past', drawn before any copy (launched from
+    // the controller's line 'from' on).
+    bool liveFireALapAfterTheReset(int past, int *from);
+    // With the link down: 'first' on point 5 (G), 3,000 events, this
+    // panel's reset R0 and, 'withF0', fire A001 (F0); a sync's copy; with the
+    // link down again, events through 65535 to number 1200, this panel's
+    // reset, fire A003 and 300 events; the link up, fire A002, live: the
+    // fires the engine can know, then the copy it launched.
+    void liveFireAfterAGapOfALap(const QString &first, bool withF0);
+    // This panel's reset and fire A001; 'pairs' pairs of events, live, no
+    // reset; fire A002, live; a sync's complete copy.
+    void fireThenEvents(int pairs);
+    // The clock stopped at T: this panel's reset and fire A001 (F), live;
+    // with the link down, 65,535 events; the link up, the sync's copy held
+    // after 10 events; the clock stopped at T + 'later', fire A001 (F'),
+    // live, under F's number; the copy released. The fire stands named, and
+    // 'wholeTruth', the screen is the controller's log.
+    void liveFireALapAfterAFire(int later, bool wholeTruth);
+    // The controller's clock stopped at the second (now, unless given):
+    // that second, or -1.
+    qint64 clockStops(const QString &seconds = QString());
 
     PanelSimProcess &m_controller = InProcessEngine::controller();
     std::unique_ptr<FireRoad> m_road;
@@ -683,6 +756,378 @@ void tst_FireTruthInEngine::fireAfterTheCopyOfAClearedLog()
     QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("fire A003, live, after the copy"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+bool tst_FireTruthInEngine::raiseUpTo(int newest)
+{
+    const int events = (newest - m_road->newestLogged() + Numbers) % Numbers;
+    if (!m_road->raisePairs(events / 2) || (events % 2 == 1 && !says(QStringLiteral("eventlog raise fault 1"))))
+        return false;
+    return m_road->newestLogged() == newest
+           || m_road->fail(QStringLiteral("the newest event is %1, not %2").arg(m_road->newestLogged()).arg(newest));
+}
+
+int tst_FireTruthInEngine::fireAfterAReset()
+{
+    const int reset = resetNumber();
+    if (reset < 0)
+        return -1;
+    m_checks->truth(QStringLiteral("this panel's reset (number %1)").arg(reset));
+    if (!says(QStringLiteral("pointevent fire 1 1 3")))
+        return -1;
+    m_checks->truth(QStringLiteral("fire A003 (number %1)").arg(m_road->newestLogged()));
+    return reset;
+}
+
+// The controller sends its latest events again, its reset among them, as it
+// does when their acknowledgements went missing: the repeated reset is the
+// one the engine already holds, and ends no fire that came after it.
+void tst_FireTruthInEngine::resentResetKeepsTheFireAfterIt()
+{
+    const int reset = fireAfterAReset();
+    QVERIFY2(reset >= 0, qPrintable(m_road->failure()));
+    const int events = (m_road->newestLogged() - reset + Numbers) % Numbers + 1;
+    const int from = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("eventlog resend %1").arg(events), QStringLiteral("eventlog resent %1").arg(events))
+                 && m_road->says(QStringLiteral("eventlog live-acked"), from, HeavyStepMs),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the controller sends its latest %1 events again, from the reset on").arg(events));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::fireAfterAResetWithoutAResend()
+{
+    QVERIFY2(fireAfterAReset() >= 0, qPrintable(m_road->failure()));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+bool tst_FireTruthInEngine::liveFireALapAfterTheReset(int past, int *from)
+{
+    const int reset = resetNumber();
+    if (reset < 0)
+        return false;
+    m_checks->truth(QStringLiteral("this panel's reset (number %1)").arg(reset));
+    if (!says(QStringLiteral("pointevent fire 1 1 1")))
+        return false;
+    m_checks->truth(QStringLiteral("fire A001 (number %1)").arg(m_road->newestLogged()));
+    const int before = m_road->newestLogged();
+    if (!m_road->linkDown() || !raiseUpTo((reset + past - 1) % Numbers))
+        return false;
+    m_checks->unseen(QStringLiteral("link down: %1 events, up to number %2")
+                         .arg((m_road->newestLogged() - before + Numbers) % Numbers)
+                         .arg(m_road->newestLogged()));
+    *from = m_controller.lineCount();
+    if (!m_road->reconnects() || !says(QStringLiteral("pointevent fire 1 1 2")))
+        return false;
+    m_checks->liveFire(QStringLiteral("link up: fire A002, live, under number %1 (the reset's %2), before any copy")
+                           .arg(m_road->newestLogged())
+                           .arg(reset));
+    return true;
+}
+
+// After a link gap of a lap, less two numbers, the live fire comes under
+// the number of the reset that began the engine's window: the fire before
+// the gap and the live fire both stand, before the copy the live fire
+// launches and after it.
+void tst_FireTruthInEngine::liveFireUnderTheResetsNumberALapOn()
+{
+    int from = 0;
+    QVERIFY2(liveFireALapAfterTheReset(0, &from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("still before any copy: both fires"));
+    QVERIFY2(m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the end of the copy the live fire launched"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// The live fire two numbers past the reset's is drawn at once. Which fires
+// the screen names before the copy and after it is the road beside this
+// one's, and the first fire's through the log's trim
+// (firstFireOutlivesTheTrim): here the screen is held to naming the live
+// fire alone.
+void tst_FireTruthInEngine::liveFireTwoPastTheResetsNumberALapOn()
+{
+    int from = 0;
+    QVERIFY2(liveFireALapAfterTheReset(2, &from), qPrintable(m_road->failure()));
+    QVERIFY2(m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->liveFire(QStringLiteral("the end of the copy the live fire launched"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::liveFireAfterAGapOfALap(const QString &first, bool withF0)
+{
+    QVERIFY2(m_road->linkDown() && says(QStringLiteral("pointevent %1 1 1 5").arg(first)) && m_road->raisePairs(1500)
+                 && says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+                 && (!withF0 || says(QStringLiteral("pointevent fire 1 1 1"))),
+             qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("link down: %1 A005, 3,000 events, this panel's reset R0%2")
+                         .arg(first, withF0 ? QStringLiteral(" and fire A001") : QString()));
+    int from = m_controller.lineCount();
+    QVERIFY2(m_road->reconnects() && m_road->sync() && m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("link up, the sync's copy"));
+    constexpr int PastTheWrap = 1200;
+    QVERIFY2(m_road->linkDown() && raiseUpTo(PastTheWrap), qPrintable(m_road->failure()));
+    const int reset = resetNumber();
+    QVERIFY2(reset >= 0 && says(QStringLiteral("pointevent fire 1 1 3")) && m_road->raisePairs(150),
+             qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("link down: events through 65535 to number %1, this panel's reset (number %2), "
+                                    "fire A003, 300 events (to number %3)")
+                         .arg(PastTheWrap)
+                         .arg(reset)
+                         .arg(m_road->newestLogged()));
+    from = m_controller.lineCount();
+    QVERIFY2(m_road->reconnects() && says(QStringLiteral("pointevent fire 1 1 2")), qPrintable(m_road->failure()));
+    const FireBoxes known =
+        withF0 ? FireBoxes{fireAt(1), fireAt(2), fires(2)} : FireBoxes{fireAt(2), QString(), fires(1)};
+    m_checks->known(QStringLiteral("link up: fire A002, live (number %1), before any copy: the fires since R0 that "
+                                   "the sync's copy brought, and A002")
+                        .arg(m_road->newestLogged()),
+                    known);
+    QVERIFY2(m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the end of the copy the live fire launched"));
+}
+
+// Rows of an older lap whose numbers lie between the reset the engine
+// holds and the live fire are no fires of its window: before the copy the
+// live fire launched the screen counts the fires since R0 and the live one.
+void tst_FireTruthInEngine::oldLapFiresAreNotCountedAfterAGap()
+{
+    liveFireAfterAGapOfALap(QStringLiteral("fire"), true);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// The same without F0: the fire R0 ended is named nowhere.
+void tst_FireTruthInEngine::fireAnOldResetEndedIsNotNamedAfterAGap()
+{
+    liveFireAfterAGapOfALap(QStringLiteral("fire"), false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::oldLapFaultAfterAGap()
+{
+    liveFireAfterAGapOfALap(QStringLiteral("fault"), false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::fireThenEvents(int pairs)
+{
+    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("this panel's reset"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 1")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A001"));
+    int from = m_controller.lineCount();
+    QVERIFY2(m_road->raisePairs(pairs) && m_road->storedUpTo(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("%1 events, live, no reset").arg(2 * pairs));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 2")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A002, live"));
+    from = m_controller.lineCount();
+    QVERIFY2(m_road->sync() && m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the sync's complete copy (%1 events)").arg(m_road->logLength()));
+}
+
+// A fire followed by more events than the log's table keeps, without a
+// reset, as a fire that destroys wiring brings: the fire stands first, live
+// and after a complete copy.
+void tst_FireTruthInEngine::firstFireOutlivesTheTrim()
+{
+    fireThenEvents(5250);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::firstFireUnderTheTrim()
+{
+    fireThenEvents(4500);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+qint64 tst_FireTruthInEngine::clockStops(const QString &seconds)
+{
+    const int from = m_controller.lineCount();
+    const QString command = QStringLiteral("clock stop %1").arg(seconds).trimmed();
+    if (!says(command, QStringLiteral("clock-stopped ")))
+        return -1;
+    const QStringList lines = m_controller.lines();
+    for (int i = from; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith(QLatin1String("clock-stopped ")))
+            return lines.at(i).mid(int(qstrlen("clock-stopped "))).toLongLong();
+    }
+    return -1;
+}
+
+void tst_FireTruthInEngine::liveFireALapAfterAFire(int later, bool wholeTruth)
+{
+    const qint64 time = clockStops();
+    QVERIFY2(time >= 0, qPrintable(m_road->failure()));
+    const int reset = resetNumber();
+    QVERIFY2(reset >= 0, qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("this panel's reset (number %1), the clock stopped at %2").arg(reset).arg(time));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 1")), qPrintable(m_road->failure()));
+    const int fire = m_road->newestLogged();
+    m_checks->truth(QStringLiteral("fire A001 (F, number %1, time %2)").arg(fire).arg(time));
+    QVERIFY2(says(QStringLiteral("clock run"), QStringLiteral("clock-runs ")) && m_road->linkDown()
+                 && raiseUpTo((fire - 1 + Numbers) % Numbers),
+             qPrintable(m_road->failure()));
+    m_checks->unseen(
+        QStringLiteral("the clock runs; link down: 65,535 events, up to number %1").arg(m_road->newestLogged()));
+    const int from = m_controller.lineCount();
+    QVERIFY2(m_road->reconnects() && says(QStringLiteral("eventlog hold 10"), QStringLiteral("eventlog hold after=10"))
+                 && m_road->sync() && m_road->fetchStarts(from)
+                 && m_road->says(QStringLiteral("eventlog historic-held 10 "), from, HeavyStepMs),
+             qPrintable(m_road->failure()));
+    QVERIFY2(clockStops(QString::number(time + later)) == time + later && says(QStringLiteral("pointevent fire 1 1 1"))
+                 && says(QStringLiteral("clock run"), QStringLiteral("clock-runs ")),
+             qPrintable(m_road->failure()));
+    QVERIFY2(m_road->newestLogged() == fire,
+             qPrintable(QStringLiteral("F' has number %1, not F's %2").arg(m_road->newestLogged()).arg(fire)));
+    m_checks->liveFire(QStringLiteral("link up, the sync's copy held after 10 events: fire A001 (F'), live, "
+                                      "number %1, time %2")
+                           .arg(fire)
+                           .arg(time + later));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
+                 && m_road->fetchEnds(from) >= 0,
+             qPrintable(m_road->failure()));
+    m_checks->liveFire(QStringLiteral("the copy's end: F' still named"));
+    if (wholeTruth)
+        m_checks->truth(QStringLiteral("the copy's end"));
+}
+
+// A live fire with the number, point, code and panel time of a fire a lap
+// back (the controller's clock set back) comes while a copy runs that does
+// not bring it: it is the controller's newest, not the fire the copy
+// brings a lap back, and stands after the copy.
+void tst_FireTruthInEngine::liveFireWithTheIdentityOfAFireALapBackStands()
+{
+    liveFireALapAfterAFire(0, true);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// The same a second later. What the copy brings of the fire a lap back is
+// the first fire's road through the log's trim (firstFireOutlivesTheTrim):
+// here the copy's end is held only to the live fire being named.
+void tst_FireTruthInEngine::liveFireOneSecondLaterThanAFireALapBackStands()
+{
+    liveFireALapAfterAFire(1, false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+bool tst_FireTruthInEngine::fireMissedAfterAFire()
+{
+    if (!says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+        return false;
+    m_checks->truth(QStringLiteral("this panel's reset"));
+    if (!says(QStringLiteral("pointevent fire 1 1 1")))
+        return false;
+    m_checks->truth(QStringLiteral("fire A001"));
+    if (!m_road->linkDown() || !says(QStringLiteral("pointevent fire 1 1 2")))
+        return false;
+    m_checks->unseen(QStringLiteral("link down: fire A002, missed"));
+    return m_road->reconnects();
+}
+
+void tst_FireTruthInEngine::clearWithABusyController(bool atRegistration)
+{
+    QVERIFY2(fireMissedAfterAFire(), qPrintable(m_road->failure()));
+    int from = m_controller.lineCount();
+    if (!atRegistration) {
+        QVERIFY2(m_road->sync() && m_road->fetches(from), qPrintable(m_road->failure()));
+        m_checks->truth(QStringLiteral("the sync's copy"));
+        from = m_controller.lineCount();
+    }
+    // What the engine asks for at once goes as soon as it has sent what it
+    // had to send: the copy's registration follows the sync's end before
+    // the controller can answer it.
+    const QMetaObject::Connection dueNow = connect(SyncClient::instance(), &SyncClient::SendPackets, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { m_road->fetchClock().advance(0); }, Qt::QueuedConnection);
+    });
+    if (atRegistration) {
+        m_controller.command(QStringLiteral("sync"));
+        m_controller.command(QStringLiteral("expect input sync-complete active 60000"));
+    }
+    m_controller.command(QStringLiteral("lk 245 0f01"));
+    const bool busy = says(QStringLiteral("eventlog raise fault 3000"), QStringLiteral("eventlog raised 3000 "));
+    disconnect(dueNow);
+    QVERIFY2(busy, qPrintable(m_road->failure()));
+    m_checks->unseen(atRegistration ? QStringLiteral("sync; the controller clears the engine's log as the engine "
+                                                     "asks for its copy; 3,000 faults")
+                                    : QStringLiteral("the controller clears the engine's log; 3,000 faults"));
+    QVERIFY2(m_road->fetchEnds(from) >= 0, qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the end of the copy the clear asked for"));
+    const QStringList faults = m_controller.lines().mid(from).filter(QStringLiteral("eventlog fault"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// The controller clears the engine's log just as the engine, synchronised,
+// has asked for its copy, and is busy before it answers: its answer to the
+// given-up copy's registration reaches the engine after the clear's copy
+// has registered. The copy the clear asked for comes at once, the engine's
+// timers standing still, and names the fire missed while the link was
+// down.
+void tst_FireTruthInEngine::clearAtTheCopysRegistrationWithABusyController()
+{
+    clearWithABusyController(true);
+}
+
+void tst_FireTruthInEngine::clearAfterTheCopyWithABusyController()
+{
+    clearWithABusyController(false);
+}
+
+void tst_FireTruthInEngine::newConnectionWithAcksOff(bool told)
+{
+    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("this panel's reset"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 1")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A001"));
+    // One write, read at once: the controller drops the link before it can
+    // read the engine's answer to the clear.
+    QSignalSpy down(SyncClient::instance(), &SyncClient::disconnected);
+    const int cleared = m_controller.lineCount();
+    m_controller.command(QStringLiteral("lk 245 0f01\ndisconnect"));
+    QVERIFY2(waitUntil([&down] { return !down.isEmpty(); }), "the link stays up");
+    QVERIFY2(!m_road->said(QStringLiteral("eventlog resync-requested"), cleared),
+             "the engine's request for its events reached the controller before the link went");
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("the controller clears the engine's log and drops the link; fire A003, missed"));
+    const int from = m_controller.lineCount();
+    QVERIFY2(m_road->reconnects(), qPrintable(m_road->failure()));
+    if (told)
+        QVERIFY2(says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on")),
+                 qPrintable(m_road->failure()));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 2")), qPrintable(m_road->failure()));
+    m_checks->liveFire(QStringLiteral("link up: fire A002, live, no sync"));
+    QVERIFY2(m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the end of the copy the live fire launched"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// The engine of a new connection has not been asked to acknowledge events
+// (as a restarted engine has not): the controller, which awaits them, asks
+// again before it sends anything on the new connection, and the first copy
+// the engine launches without a sync completes and names the fires that
+// stand.
+void tst_FireTruthInEngine::newConnectionNeverToldToAcknowledgeCompletesItsCopy()
+{
+    newConnectionWithAcksOff(false);
+}
+
+void tst_FireTruthInEngine::newConnectionToldToAcknowledgeCompletesItsCopy()
+{
+    newConnectionWithAcksOff(true);
 }
 
 // The fire screen's truth on roads on which the engine is killed (SIGKILL)

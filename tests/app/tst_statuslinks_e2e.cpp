@@ -22,6 +22,7 @@
 #include "screens/status/AUK_30019.h"
 #include "screens/status/AUK_30020.h"
 #include "screens/status/AUK_30029.h"
+#include "screens/status/AUK_30086.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
@@ -191,10 +192,11 @@ void tst_StatusLinksEndToEnd::run(const QString &command, const QString &line)
     QVERIFY2(m_controller.waitForLineWithEvents(line, from) >= 0, qPrintable(line));
 }
 
-// A fault in zone 9 and a fire in zone 4 of panel 1; the fire alarm screen
-// goes once the panel's fire status clears, the fire staying in the log.
-// Panel 1 chosen, the View key opens the panel's zones, each list with its
-// zone.
+// A fault in zone 9 and a fire in zone 4 of panel 1; the fire stands, on
+// the fire alarm screen and in the log, until the panel's reset, whatever
+// the panel's fire status says; the user leaves the fire alarm screen by its
+// main-menu key. Panel 1 chosen, the View key opens the panel's zones,
+// each list with its zone.
 void tst_StatusLinksEndToEnd::byZoneViewsThePanelsFireAndFaultZones()
 {
     showLinks(23, 0);
@@ -202,6 +204,10 @@ void tst_StatusLinksEndToEnd::byZoneViewsThePanelsFireAndFaultZones()
     run(QStringLiteral("pointevent fire 1 1 111"), QStringLiteral("eventlog raised 1 "));
     QVERIFY2(topIs(QStringLiteral("AUK_30086")), qPrintable(pages()));
     m_controller.command(QStringLiteral("fire 1 off"));
+    QVERIFY(waitUntil([] { return SystemState::instance()->bannerStatus() != TC::BANNER_FIRE; }));
+    QVERIFY(SystemState::instance()->isFireActive());
+    QVERIFY2(topIs(QStringLiteral("AUK_30086")), qPrintable(pages()));
+    pressKey(shownPage<AUK_30086>(), "leftButton");
     QVERIFY2(topIs(QStringLiteral("AUK_30002")), qPrintable(pages()));
     QVERIFY(waitUntil([] {
         const std::unique_ptr<SystemStatusFireFaultZonesModel> fires(makeFireZonesModel(Panel, nullptr));
@@ -226,6 +232,8 @@ void tst_StatusLinksEndToEnd::byZoneViewsThePanelsFireAndFaultZones()
     QVERIFY(column(*faultsShown, ZoneNumberRole).contains(9));
     QCOMPARE(zones->firesViewer()->button()->buttonValue(), QString::number(firesShown->rowCount()));
     QCOMPARE(zones->faultsViewer()->button()->buttonValue(), QString::number(faultsShown->rowCount()));
+    run(QStringLiteral("reset"), QStringLiteral("eventlog reset"));
+    QVERIFY(waitUntil([] { return !SystemState::instance()->isFireActive(); }));
 }
 
 // Panel 3 of the panel network stops answering: the panel network lists

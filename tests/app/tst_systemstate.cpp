@@ -55,9 +55,6 @@ private slots:
     void disconnectResetsSummaryButNotEvacuation();
     void summaryFlags_data();
     void summaryFlags();
-    void fireResetSignal();
-    void fireReportedAfterTheResetStays_data();
-    void fireReportedAfterTheResetStays();
     void bannerStatus();
     void buzzerFlags();
     void brandAndReset();
@@ -262,60 +259,6 @@ void TestSystemState::summaryFlags()
     QCOMPARE(reset.count(), 1);
     QCOMPARE(started.count(), 1);
     QVERIFY(!(m_state->*chosen.get)());
-}
-
-void TestSystemState::fireResetSignal()
-{
-    QSignalSpy reset(m_state, &SystemState::fireReset);
-    m_state->sendFireResetSignal(1);
-    QCOMPARE(reset.count(), 0);
-    m_state->setFireActive(true);
-    m_state->sendFireResetSignal(1);
-    QCOMPARE(reset.count(), 1);
-    QVERIFY(!m_state->isFireActive());
-    m_state->sendFireResetSignal(1);
-    QCOMPARE(reset.count(), 1);
-}
-
-// The log takes a fire reset, then the link may deliver a fire before the
-// reset reaches the state: the fire is the controller's newer word and
-// stays. A fire reported before the log held the reset is cleared by it.
-void TestSystemState::fireReportedAfterTheResetStays_data()
-{
-    QTest::addColumn<QList<int>>("loggedBeforeTheFire");
-    QTest::addColumn<int>("resetSeqNo");
-    QTest::addColumn<bool>("fireStays");
-
-    QTest::newRow("fire before the reset") << QList<int>{9} << 10 << false;
-    QTest::newRow("fire status right after the reset") << QList<int>{9, 10} << 10 << true;
-    QTest::newRow("fire event and status after the reset") << QList<int>{10, 11} << 10 << true;
-    QTest::newRow("reset at the wrap, fire after it") << QList<int>{65535, 0} << 65535 << true;
-    QTest::newRow("fire before a reset past the wrap") << QList<int>{65534} << 0 << false;
-}
-
-void TestSystemState::fireReportedAfterTheResetStays()
-{
-    QFETCH(QList<int>, loggedBeforeTheFire);
-    QFETCH(int, resetSeqNo);
-    QFETCH(bool, fireStays);
-
-    EL_EventLogDBbase::destroyInstance();
-    EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
-    for (int seqNo : loggedBeforeTheFire) {
-        const EventLog::EventData event = EventFixtures::makeEvent(EventLog::SeqNum_t(seqNo));
-        QVERIFY(log->insertData(&event, true));
-    }
-    QSignalSpy reset(m_state, &SystemState::fireReset);
-    m_state->setFireActive(true);
-    m_state->sendFireResetSignal(EventLog::SeqNum_t(resetSeqNo));
-    QCOMPARE(m_state->isFireActive(), fireStays);
-    QCOMPARE(reset.count(), fireStays ? 0 : 1);
-    // Once the controller reports no fire, a later reset has nothing to keep.
-    m_state->setFireActive(false);
-    EL_EventLogDBbase::destroyInstance();
-    m_state->setFireActive(true);
-    m_state->sendFireResetSignal(EventLog::SeqNum_t(resetSeqNo + 1));
-    QVERIFY(!m_state->isFireActive());
 }
 
 void TestSystemState::bannerStatus()

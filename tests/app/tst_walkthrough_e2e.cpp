@@ -26,7 +26,16 @@ struct Step
     // The emulator's line, or the terminal's answer, that says the step
     // has been carried out.
     const char *done;
+    // What the home screen's events pane comes to show by itself, once the
+    // engine has read its log again (a pattern of its lines joined by
+    // " | "), as the engine reports it drawn; nullptr where the step does
+    // not wait for it.
+    const char *pane = nullptr;
 };
+
+// An event of the demo site that stands, a fault or a disablement of the
+// loading bay: never the fire, which the reset ends.
+constexpr char StandingEvent[] = "Zone 01\\.013 A00\\d \\| Loading bay \\| [^|]+ \\| (Fault|Disablement)";
 
 // The demo site's faults and disablements keep the general fault and
 // disabled LEDs lit throughout; a fire adds the fire LED and, until they
@@ -38,7 +47,7 @@ constexpr char Silenced[] = "11100000000000000";
 // In the order of the README's table: the line typed, then what follows.
 const Step steps[] = {
     {"shots on", "AUK_30002", nullptr, Step::Any, "shots on"},
-    {"sync", "AUK_30002", Standing, Step::Quiet, "sync done status=0"},
+    {"sync", "AUK_30002", Standing, Step::Quiet, "sync done status=0", StandingEvent},
     {"pointevent fire 1 1 5", "AUK_30086", Fire, Step::Sounding, "high-priority sent fire=1"},
     {"key SILENCE_PANEL", "AUK_30086", Fire, Step::Quiet, "operator silence-buzzer"},
     {"key SILENCE_PANEL_SOUNDERS", "AUK_40001", Fire, Step::Quiet, "key SILENCE_PANEL_SOUNDERS pressed"},
@@ -55,7 +64,7 @@ const Step steps[] = {
     {"touch \"Save\"", "AUK_40048", Silenced, Step::Quiet, "touched \"Save\""},
     {"touch \"Close\"", "AUK_30073", Silenced, Step::Quiet, "touched \"Close\""},
     {"key RESET", "AUK_40030", Silenced, Step::Quiet, "key RESET pressed"},
-    {"touch \"OK\"", "AUK_30002", Standing, Step::Quiet, "operator reset"},
+    {"touch \"OK\"", "AUK_30002", Standing, Step::Quiet, "operator reset", StandingEvent},
 };
 
 // A row of the README's walk-through: "| `line` | what it shows | picture |",
@@ -240,6 +249,7 @@ void tst_WalkthroughEndToEnd::walkthrough()
         const QString context = QStringLiteral("after \"%1\" (line %2)").arg(rows.at(i).line).arg(i + 1);
         const int fromLine = controller.lineCount();
         const int fromAnswer = m_answers.size();
+        const int fromLog = engine.standardErrorFrom(0).size();
         type(rows.at(i).line);
         const QString done = QLatin1String(step.done);
         const auto said = [&done](const QStringList &lines) {
@@ -251,6 +261,21 @@ void tst_WalkthroughEndToEnd::walkthrough()
             qPrintable(context
                        + QStringLiteral(": no \"%1\"; answers: %2")
                              .arg(done, m_answers.mid(fromAnswer).join(QLatin1String(" / ")))));
+        if (step.pane) {
+            const QString drawn = QStringLiteral("AUK_90004Base shown at monotonic ");
+            const QRegularExpression pane(QLatin1Char('^') + drawn + QStringLiteral("\\d+ us: text=\"")
+                                              + QLatin1String(step.pane) + QStringLiteral("\"$"),
+                                          QRegularExpression::MultilineOption);
+            const auto shown = [&] {
+                return pane.match(QString::fromUtf8(engine.standardErrorFrom(fromLog))).hasMatch();
+            };
+            QVERIFY2(waitUntil(shown, 60000), qPrintable(context + QStringLiteral(": the events pane never showed ")
+                                                         + QLatin1String(step.pane) + QStringLiteral("; it showed:\n")
+                                                         + QString::fromUtf8(engine.standardErrorFrom(fromLog))
+                                                               .split(QLatin1Char('\n'))
+                                                               .filter(drawn)
+                                                               .join(QLatin1Char('\n'))));
+        }
         QVERIFY2(settledOn(QLatin1String(step.topPage)), qPrintable(context + QStringLiteral(": on top ") + topPage()));
         if (step.leds) {
             QVERIFY2(waitUntil([&] { return ledsMatch(FrontPanelProbe::leds(port), step.leds); }),

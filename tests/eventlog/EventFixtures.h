@@ -1,7 +1,6 @@
 #pragma once
 
 #include "eventlog/EventData.h"
-#include "eventlog/HighPriorityStatus.h"
 
 #include <QList>
 #include <QPair>
@@ -44,15 +43,6 @@ inline EventLog::EventData fireReset(EventLog::SeqNum_t seqNo, quint8 node = 1, 
     data.eventCode = code;
     return data;
 }
-
-// The link's status indications; records each call.
-class StatusRecorder final : public EventLog::HighPriorityStatus
-{
-public:
-    void applyHighPriorityStatus(quint32 flags, quint32 value) override { calls << qMakePair(flags, value); }
-
-    QList<QPair<quint32, quint32>> calls;
-};
 
 // One column of every row, in the order of the statement.
 inline QVector<qint64> column(const QString &statement)

@@ -4,7 +4,6 @@
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventLogTable.h"
-#include "eventlog/HighPriorityStatus.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -19,7 +18,6 @@ using EventFixtures::makeEvent;
 using EventFixtures::range;
 using EventFixtures::restoral;
 using EventFixtures::rowCount;
-using EventFixtures::StatusRecorder;
 using EventFixtures::storedSeqNos;
 using EventLog::EventData;
 
@@ -61,7 +59,8 @@ void putRows(const QVector<int> &seqNos)
 {
     for (int seqNo : seqNos)
         QVERIFY(db()->execStatement(
-            QStringLiteral("INSERT INTO EventLog (seqNo, packedKey, eventCat, restoredEventStatus) VALUES (?, 999, 4, 0)"),
+            QStringLiteral(
+                "INSERT INTO EventLog (seqNo, packedKey, eventCat, restoredEventStatus) VALUES (?, 999, 4, 0)"),
             {seqNo}));
 }
 
@@ -163,6 +162,9 @@ private slots:
     void historicCopy_inTheControllersOrder();
     void firesWindow_data();
     void firesWindow();
+    void fireStanding_data();
+    void fireStanding();
+    void trimKeepsTheFiresSinceTheReset();
     void firstLiveEvent_opensWindow();
     void fireZones_followLiveFires();
     void failedInsert_changesNothing();
@@ -204,7 +206,8 @@ private slots:
 
 private:
     QTemporaryDir m_dataDir;
-    StatusRecorder m_status;
+    // What fireStandingChanged told, in order.
+    QList<bool> m_standing;
 };
 
 void TestEventLogDb::initTestCase()
@@ -220,16 +223,15 @@ void TestEventLogDb::initTestCase()
 
 void TestEventLogDb::init()
 {
-    m_status.calls.clear();
-    EventLog::HighPriorityStatus::install(&m_status);
     EL_EventLogDBbase::destroyInstance();
     QVERIFY(db());
+    m_standing.clear();
+    connect(db(), &EL_EventLogDBbase::fireStandingChanged, this, [this](bool standing) { m_standing << standing; });
 }
 
 void TestEventLogDb::cleanup()
 {
     EL_EventLogDBbase::destroyInstance();
-    EventLog::HighPriorityStatus::install(nullptr);
 }
 
 void TestEventLogDb::tableStatements()
@@ -550,17 +552,17 @@ void TestEventLogDb::restoral_inACopyMarksWhatCameBefore()
     QVERIFY(insertLive(makeEvent(1, EventLog::CategoryFault, 1, 1, 1)));
     db()->beginHistoricCopy();
     QVERIFY(insertLive(makeEvent(8, EventLog::CategoryFault, 1, 1, 2)));
-    for (const EventData &event : {makeEvent(1, EventLog::CategoryFault, 1, 1, 1),
-                                   makeEvent(2, EventLog::CategoryFire, 1, 1, 1),
-                                   restoral(3, EventLog::CategoryFault, EventLog::CategoryNone, 1),
-                                   makeEvent(4, EventLog::CategoryFault, 1, 1, 1),
-                                   makeEvent(5, EventLog::CategoryFault, 1, 1, 2),
-                                   restoral(7, EventLog::CategoryFault, EventLog::CategoryNone, 2)})
+    for (const EventData &event :
+         {makeEvent(1, EventLog::CategoryFault, 1, 1, 1), makeEvent(2, EventLog::CategoryFire, 1, 1, 1),
+          restoral(3, EventLog::CategoryFault, EventLog::CategoryNone, 1),
+          makeEvent(4, EventLog::CategoryFault, 1, 1, 1), makeEvent(5, EventLog::CategoryFault, 1, 1, 2),
+          restoral(7, EventLog::CategoryFault, EventLog::CategoryNone, 2)})
         QVERIFY(insertHistoric(event));
     db()->endHistoricCopy();
 
-    QCOMPARE(EventFixtures::column(QStringLiteral("SELECT seqNo * 10 + restoredEventStatus FROM EventLog ORDER BY seqNo")),
-             (QVector<qint64>{11, 21, 31, 40, 50, 71, 80}));
+    QCOMPARE(
+        EventFixtures::column(QStringLiteral("SELECT seqNo * 10 + restoredEventStatus FROM EventLog ORDER BY seqNo")),
+        (QVector<qint64>{11, 21, 31, 40, 50, 71, 80}));
 }
 
 void TestEventLogDb::liveSignals_data()
@@ -645,11 +647,9 @@ bool insertStep(const QString &step)
 // The fires the fire screens list, oldest first.
 QVector<qint64> listedFires()
 {
-    const EventLog::SeqNoRange fires = db()->firesWindow();
-    return EventFixtures::column(QStringLiteral("SELECT seqNo FROM EventLog WHERE (eventCat & 15) = %1 AND %2 "
-                                                "ORDER BY %3")
-                                     .arg(EventLog::CategoryFire)
-                                     .arg(fires.condition(), fires.distanceFromLower()));
+    return EventFixtures::column(QStringLiteral("SELECT seqNo FROM %1 WHERE (eventCat & 15) = %2 ORDER BY position")
+                                     .arg(EventLogTable::windowFires())
+                                     .arg(EventLog::CategoryFire));
 }
 
 } // namespace
@@ -665,7 +665,7 @@ void TestEventLogDb::historicEvents_data()
     QTest::addColumn<QVector<qint64>>("fires");
     QTest::addColumn<int>("firstFireZone");
 
-    QTest::newRow("a gap filled") << QStringList{"live fault 10", "live fault 20", "copy", "historic fault 10",
+    QTest::newRow("a gap filled") << QStringList{"live fault 10",      "live fault 20",     "copy", "historic fault 10",
                                                  "historic fire 15 3", "historic fault 20", "end"}
                                   << "L10 B10 L10 L20" << QVector<qint64>{15} << 3;
     QTest::newRow("fire while the link was down")
@@ -678,8 +678,8 @@ void TestEventLogDb::historicEvents_data()
         << QStringList{"copy", "historic fire 1 3", "historic reset 2", "historic fire 3 7", "end"} << "L3 B2 L3"
         << QVector<qint64>{3} << 7;
     QTest::newRow("nothing before the copy's end")
-        << QStringList{"copy", "historic fire 1 3", "historic reset 2", "historic fire 3 7"} << ""
-        << QVector<qint64>{} << -1;
+        << QStringList{"copy", "historic fire 1 3", "historic reset 2", "historic fire 3 7"} << "" << QVector<qint64>{}
+        << -1;
 }
 
 void TestEventLogDb::historicEvents()
@@ -697,9 +697,9 @@ void TestEventLogDb::historicEvents()
     QCOMPARE(db()->firstFireZone().set, firstFireZone >= 0);
     if (firstFireZone >= 0)
         QCOMPARE(db()->firstFireZone().key, quint16(1 << 8 | firstFireZone));
-    // The live reset of the first rows told the indications; no fetched one did.
+    // No fetched reset is told as one; a fire stands while the window holds one.
     QVERIFY(!signalLog.log.join(' ').contains(QLatin1String("reset")));
-    QVERIFY(m_status.calls.isEmpty());
+    QCOMPARE(db()->isFireStanding(), !fires.isEmpty());
 }
 
 // A complete copy is the controller's whole log: it replaces the table,
@@ -714,10 +714,9 @@ void TestEventLogDb::historicPlace_data()
     QTest::addColumn<int>("latest");
 
     QTest::newRow("rows outside the controller's log go") << "F1-300 A301 K H200-301 E" << range(200, 301) << 301;
-    QTest::newRow("live events since stay") << "F1-300 K H200-300 A400 A401 E" << range(200, 300) + range(400, 401)
-                                            << 401;
-    QTest::newRow("the newest as many as the table holds")
-        << "K H1-12000 E" << range(2001, 12000) << 12000;
+    QTest::newRow("live events since stay")
+        << "F1-300 K H200-300 A400 A401 E" << range(200, 300) + range(400, 401) << 401;
+    QTest::newRow("the newest as many as the table holds") << "K H1-12000 E" << range(2001, 12000) << 12000;
     QTest::newRow("through the wrap") << "K H60000-65535 H0-4463 E" << range(0, 4463) + range(60000, 65535) << 4463;
     QTest::newRow("a cut copy stores nothing") << "F1-10 A11 K H1-200 X" << range(1, 11) << 11;
 }
@@ -959,8 +958,8 @@ void TestEventLogDb::firesWindow_data()
                                    << QVector<qint64>{12};
     QTest::newRow("reset newest") << QStringList{"live fire 10", "live reset 11"} << QVector<qint64>{};
     QTest::newRow("wrapped after a reset")
-        << QStringList{"copy", "historic fire 40", "end", "live reset 65530", "live fire 65533", "live fault 0",
-                       "live fire 1"}
+        << QStringList{"copy",         "historic fire 40", "end", "live reset 65530", "live fire 65533",
+                       "live fault 0", "live fire 1"}
         << QVector<qint64>{65533, 1};
     QTest::newRow("wrapped, first live event a fire")
         << QStringList{"copy", "historic fault 3", "end", "live fire 65535", "live fault 0", "live fire 1"}
@@ -975,6 +974,74 @@ void TestEventLogDb::firesWindow()
     for (const QString &step : steps)
         QVERIFY2(insertStep(step), qPrintable(step));
     QCOMPARE(listedFires(), fires);
+}
+
+// One rule: a fire stands while the window holds one, or while the
+// controller's fire status, told on this connection since the window's
+// reset, says so. Steps as insertStep's, and:
+//   status fire|none     the controller's fire status
+//   lost                 the controller can no longer hear
+void TestEventLogDb::fireStanding_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<bool>>("told");
+
+    QTest::newRow("a live fire") << QStringList{"live fire 10"} << QList<bool>{true};
+    QTest::newRow("the reset ends it") << QStringList{"live fire 10", "live reset 11"} << QList<bool>{true, false};
+    QTest::newRow("the status before the reset was about the fires it ended")
+        << QStringList{"live fire 10", "status fire", "live reset 11"} << QList<bool>{true, false};
+    QTest::newRow("a status after the reset, before its fire's event")
+        << QStringList{"live fire 10", "live reset 11", "status fire", "live fire 12"}
+        << QList<bool>{true, false, true};
+    QTest::newRow("the reset sent again after the fire after it")
+        << QStringList{"live reset 10", "live fire 11", "live reset 10"} << QList<bool>{true};
+    QTest::newRow("the controller says no fire: the window's fire stands")
+        << QStringList{"live reset 10", "live fire 11", "status none"} << QList<bool>{true};
+    QTest::newRow("a fire the controller told, the status gone")
+        << QStringList{"status fire", "status none"} << QList<bool>{true, false};
+    QTest::newRow("a lost link ends the status, never the window's fire")
+        << QStringList{"status fire", "lost", "live fire 10", "status fire", "lost"} << QList<bool>{true, false, true};
+    QTest::newRow("a copy's fire stands once it is complete")
+        << QStringList{"copy", "historic reset 5", "historic fire 6", "end"} << QList<bool>{true};
+    QTest::newRow("a copy's reset ends no fire told live since")
+        << QStringList{"copy", "live fire 9", "historic reset 8", "historic fire 9", "end"} << QList<bool>{true};
+}
+
+void TestEventLogDb::fireStanding()
+{
+    QFETCH(QStringList, steps);
+    for (const QString &step : steps) {
+        if (step.startsWith(QLatin1String("status ")))
+            db()->noteControllerFireStatus(step.endsWith(QLatin1String("fire")));
+        else if (step == QLatin1String("lost"))
+            db()->connectionEnded();
+        else
+            QVERIFY2(insertStep(step), qPrintable(step));
+    }
+    QTEST(m_standing, "told");
+    QCOMPARE(db()->isFireStanding(), m_standing.value(m_standing.size() - 1, false));
+}
+
+// A fire followed by more events than the log keeps, with no reset between,
+// stands: its row stays, and the log keeps its full number of others.
+void TestEventLogDb::trimKeepsTheFiresSinceTheReset()
+{
+    QVERIFY(insertStep(QStringLiteral("live reset 1")));
+    QVERIFY(insertStep(QStringLiteral("live fire 2 3")));
+    QVERIFY(insertStep(QStringLiteral("live fault 3-12500")));
+    QVERIFY(insertStep(QStringLiteral("live fire 12501 4")));
+    QVERIFY(insertStep(QStringLiteral("live fault 12502-13000")));
+    QCOMPARE(listedFires(), (QVector<qint64>{2, 12501}));
+    QCOMPARE(EventFixtures::column(QStringLiteral("SELECT COUNT(*) FROM EventLog WHERE seqNo NOT IN (2, 12501)")),
+             QVector<qint64>{EL_EventLogDBbase::MaxEvents});
+    QCOMPARE(db()->firstFireZone().key, quint16(1 << 8 | 3));
+
+    // A reset ends them: their rows go with the next trims like any other.
+    QVERIFY(insertStep(QStringLiteral("live reset 13001")));
+    QVERIFY(insertStep(QStringLiteral("live fault 13002-13010")));
+    QCOMPARE(listedFires(), QVector<qint64>{});
+    QCOMPARE(EventFixtures::column(QStringLiteral("SELECT COUNT(*) FROM EventLog")),
+             QVector<qint64>{EL_EventLogDBbase::MaxEvents});
 }
 
 void TestEventLogDb::firstLiveEvent_opensWindow()
@@ -1025,7 +1092,7 @@ void TestEventLogDb::failedInsert_changesNothing()
     QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(12));
     QCOMPARE(db()->fireResetSeqNo(), EventLog::SeqNum_t(0));
     QVERIFY(!db()->firstFireZone().set);
-    QVERIFY(m_status.calls.isEmpty());
+    QVERIFY(m_standing.isEmpty());
 }
 
 void TestEventLogDb::closedDatabase_refusesInserts()
@@ -1057,7 +1124,8 @@ void TestEventLogDb::fireReset_firstIsAccepted()
     // Only the reset itself is open.
     QCOMPARE(unrestoredCount(), 1);
     QVERIFY(!db()->firstFireZone().set);
-    QCOMPARE(m_status.calls, (QList<QPair<quint32, quint32>>{{0, 0}}));
+    // The fire before it no longer stands.
+    QCOMPARE(m_standing, (QList<bool>{true, false}));
 
     // The fire zones start again.
     QVERIFY(insertLive(makeEvent(10, EventLog::CategoryFire, 1, 3)));
@@ -1170,7 +1238,6 @@ void TestEventLogDb::fireReset_afterARefusedOneIsStillChecked()
     QVERIFY(!signalLog.categories().contains(QStringLiteral("reset800")));
     QVERIFY(signalLog.categories().contains(QStringLiteral("resync")));
     QCOMPARE(db()->fireResetSeqNo(), EventLog::SeqNum_t(0));
-    QCOMPARE(m_status.calls.size(), 1);
 
     // Once a complete copy has brought the missing events, the window starts
     // at the copy's last reset and the next reset is accepted.
@@ -1570,12 +1637,13 @@ void TestEventLogDb::held_fireIntoAFullLog()
 
     QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(Full + 4), EventLog::CategoryFire)));
 
+    // The fire stands: the log keeps its full number of others beside it.
     QVERIFY(!db()->holdsEvents());
-    QCOMPARE(storedSeqNos(), range(5, Full + 4));
+    QCOMPARE(storedSeqNos(), range(4, Full + 4));
     QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(Full + 4));
     QVERIFY(insertHeld(makeEvent(EventLog::SeqNum_t(Full + 5))));
     QVERIFY(db()->commitHeld());
-    QCOMPARE(storedSeqNos(), range(6, Full + 5));
+    QCOMPARE(storedSeqNos(), range(5, Full + 5));
 }
 
 // A fire does not share the fate of the held events before it: when their

@@ -92,7 +92,6 @@ void TestHistoricSync::cleanup()
     m_sync.reset();
     m_client.reset();
     EL_EventLogDBbase::destroyInstance();
-    EventLog::HighPriorityStatus::install(nullptr);
 }
 
 // launch(), then the 45 s until the registration goes out.
@@ -655,15 +654,12 @@ void TestHistoricSync::refusedFireReset_acceptedOnceTheRunFillsTheGap()
     TeskGlobalConfig *config = TeskGlobalConfig::instance();
     config->setPanelNumber(1);
     config->setResetEventCode1(0x0301);
-    EventFixtures::StatusRecorder status;
-    EventLog::HighPriorityStatus::install(&status);
     EL_EventLogDBbase *db = EL_EventLogDBbase::instance();
     const auto insertLive = [db](const EventLog::EventData &event) { return db->insertData(&event, true); };
     QVERIFY(insertLive(EventFixtures::fireReset(200)));
     for (int seqNo = 251; seqNo < 700; ++seqNo)
         QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(seqNo),
                                      seqNo == 650 ? EventLog::CategoryFire : EventLog::CategoryFault, 1, 9)));
-    status.calls.clear();
     QVERIFY(insertLive(EventFixtures::fireReset(700)));
     QCOMPARE(db->fireResetSeqNo(), EventLog::SeqNum_t(0));
     if (laterFire)
@@ -692,7 +688,7 @@ void TestHistoricSync::refusedFireReset_acceptedOnceTheRunFillsTheGap()
     // it stay open.
     QCOMPARE(EventFixtures::column(QStringLiteral("SELECT seqNo FROM EventLog WHERE restoredEventStatus = 0")),
              laterFire ? (QVector<qint64>{700, 701}) : QVector<qint64>{700});
-    QVERIFY(status.calls.isEmpty());
+    QCOMPARE(db->isFireStanding(), laterFire);
     QCOMPARE(db->firstFireZone().set, laterFire);
     if (laterFire)
         QCOMPARE(db->firstFireZone().key, quint16(1 << 8 | 3));

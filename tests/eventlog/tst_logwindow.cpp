@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using EventLog::FireZoneMarks;
 using EventLog::LogWindow;
 using EventLog::SeqNum_t;
@@ -53,8 +55,9 @@ QVector<SeqNum_t> numbersOf(const QString &text)
 // Drives a window through a road, one step a time:
 //   live|fetched [fire|reset|fault] N[-M] [z=zone] [p=panel] [lap]
 //   copy | end | cut
+//   reconnect                        the link lost and found again
 //   listed N,N,... | listed -        the window's fires, oldest first
-//   range N M [reset]                the window's numbers; from a reset or not
+//   range N M [reset]                the window's bounds; from a reset or not
 //   shows N                          the window's numbers hold N
 //   zones first second lastNew       the fire-zone marks ("-" when not set)
 // A check returns what it found when it differs.
@@ -72,21 +75,25 @@ public:
             m_window.endCopy(verb == QLatin1String("end"), changes);
         } else if (verb == QLatin1String("listed")) {
             return expect(words.at(1), describe(m_window.fires()));
+        } else if (verb == QLatin1String("reconnect")) {
+            m_window.startConnection();
         } else if (verb == QLatin1String("range")) {
-            const EventLog::SeqNoRange range = m_window.range();
             const QString found = QStringLiteral("%1 %2%3")
-                                      .arg(range.lower)
-                                      .arg(range.upper)
-                                      .arg(range.lowerIncluded ? QString() : QStringLiteral(" reset"));
+                                      .arg(m_window.oldest())
+                                      .arg(m_window.latest())
+                                      .arg(m_window.startReset() ? QStringLiteral(" reset") : QString());
             return expect(words.mid(1).join(' '), found);
         } else if (verb == QLatin1String("shows")) {
-            return m_window.range().contains(SeqNum_t(words.at(1).toInt())) ? QString() : QStringLiteral("not shown");
+            const std::vector<SeqNum_t> numbers = m_window.numbers();
+            return std::count(numbers.cbegin(), numbers.cend(), SeqNum_t(words.at(1).toInt())) > 0
+                       ? QString()
+                       : QStringLiteral("not shown");
         } else if (verb == QLatin1String("zones")) {
             const FireZoneMarks &zones = m_window.fireZones();
-            return expect(words.mid(1).join(' '), QStringLiteral("%1 %2 %3")
-                                                      .arg(describe(zones.firstFireZone()),
-                                                           describe(zones.secondFireZone()),
-                                                           describe(zones.lastNewFireZone())));
+            return expect(words.mid(1).join(' '),
+                          QStringLiteral("%1 %2 %3")
+                              .arg(describe(zones.firstFireZone()), describe(zones.secondFireZone()),
+                                   describe(zones.lastNewFireZone())));
         } else {
             take(words);
         }
@@ -165,8 +172,16 @@ void TestLogWindow::roads_data()
     QTest::newRow("a live reset ends the fires before it")
         << "live fire 10 | live reset 11 | listed - | live fire 12 | listed 12 | range 11 12 reset";
     QTest::newRow("another panel's reset ends nothing") << "live fire 10 | live reset 11 p=2 | listed 10";
-    QTest::newRow("past the span the oldest go")
-        << "live reset 1 | live fire 2 | live 3-10001 | listed 2 | live 10002 | listed - | range 3 10002";
+    QTest::newRow("past the span the oldest go, but for the fires, which stand")
+        << "live reset 1 | live fire 2 | live 3-10001 | listed 2 | live 10002 | live fire 10003 | live 10004-30000 "
+           "| listed 2,10003 | range 20001 30000 | live reset 30001 | listed -";
+    // The controller sends again what it had no acknowledgement for.
+    QTest::newRow("the reset the window starts at, sent again, ends nothing")
+        << "live reset 10 | live fire 11 | live reset 10 | live fire 11 | listed 11 | range 10 11 reset";
+    QTest::newRow("after a link gap, a reset's number comes round to a fire")
+        << "live reset 100 | live fire 101 | reconnect | live fire 100 z=2 | listed 101,100 | shows 100 | shows 101";
+    QTest::newRow("an event of the last connection is not sent again: a second lap's fire is new")
+        << "live reset 10 | live fire 17 | reconnect | live fire 17 | listed 17,17";
     QTest::newRow("wrapped after a reset")
         << "live reset 65530 | live fire 65533 | live 0 | live fire 1 | listed 65533,1 | range 65530 1 reset";
     // A live event is the controller's newest, whatever its number.
@@ -179,7 +194,7 @@ void TestLogWindow::roads_data()
     QTest::newRow("a fresh engine's copy names no fire before its end")
         << "copy | fetched fire 10 | fetched 11 | listed - | fetched reset 12 | fetched fire 13 z=3 | listed - | end "
            "| listed 13 | range 12 13 reset";
-    QTest::newRow("a cut copy is dropped") << "copy | fetched reset 1 | fetched fire 2 | cut | listed - | range 0 0 reset";
+    QTest::newRow("a cut copy is dropped") << "copy | fetched reset 1 | fetched fire 2 | cut | listed - | range 0 0";
 
     // A restarted engine: a live event before its first copy.
     QTest::newRow("restart: a live fire before the copy, the copy has it")
@@ -213,7 +228,8 @@ void TestLogWindow::roads_data()
 
     // A copy's reset ends only the fires before it.
     QTest::newRow("a missed reset and a fire after it")
-        << "live reset 100 | live fire 101 | live 104 | copy | fetched reset 100 | fetched fire 101 | fetched reset 102 "
+        << "live reset 100 | live fire 101 | live 104 | copy | fetched reset 100 | fetched fire 101 | fetched reset "
+           "102 "
            "| fetched fire 103 z=2 | fetched 104 | end | listed 103 | range 102 104 reset | zones 1/2 - -";
     QTest::newRow("a missed reset behind a live fire")
         << "live reset 100 | live fire 101 z=2 | live fire 103 z=3 | listed 101,103 | copy | fetched reset 100 "
@@ -242,8 +258,16 @@ void TestLogWindow::roads_data()
         << "copy | fetched fire 10 z=2 | fetched 11 | fetched reset 12 | fetched fire 13 z=3 | fetched fire 14 z=4 "
            "| end | listed 13,14 | zones 1/3 1/4 1/4";
     // A window that starts at the oldest kept, without a reset.
-    QTest::newRow("a copy without a reset keeps its newest span")
-        << "copy | fetched fire 1 | fetched 2-10001 | fetched fire 10002 | end | listed 10002 | range 3 10002";
+    QTest::newRow("a copy without a reset keeps its newest span and every fire")
+        << "copy | fetched fire 1 | fetched 2-10001 | fetched fire 10002 | end | listed 1,10002 | range 3 10002";
+    // A live event the copy also brings is among its newest; an older
+    // event of the copy with the same identity is another, a lap before.
+    QTest::newRow("a live fire with the identity of one a lap back in the copy")
+        << "live reset 10 | live fire 17 | reconnect | copy | fetched reset 10 | fetched fire 17 | fetched 18-65535 "
+           "| fetched 0-16 | live fire 17 | end | listed 17,17";
+    QTest::newRow("a live fire the copy brings as its newest")
+        << "live reset 10 | reconnect | copy | live fire 17 | fetched reset 10 | fetched 11-16 | fetched fire 17 | end "
+           "| listed 17";
 }
 
 void TestLogWindow::roads()
@@ -342,10 +366,10 @@ void TestLogWindow::fireZoneMarks()
     for (int key : fires)
         marks.note(quint8(key >> 8), quint8(key & 0xFF));
 
-    QTEST(QStringLiteral("%1 %2 %3")
-              .arg(describe(marks.firstFireZone()), describe(marks.secondFireZone()),
-                   describe(marks.lastNewFireZone())),
-          "marks");
+    QTEST(
+        QStringLiteral("%1 %2 %3")
+            .arg(describe(marks.firstFireZone()), describe(marks.secondFireZone()), describe(marks.lastNewFireZone())),
+        "marks");
 
     // After a reset nothing is marked, and zones count as new again.
     marks.clear();

@@ -5,6 +5,7 @@
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
+#include "link/RegistrationAnswers.h"
 #include "link/SC_LinkEffects.h"
 #include "link/SC_LinkFramer.h"
 #include "link/SC_LinkLayer.h"
@@ -210,6 +211,11 @@ private slots:
     void endOfTransferFollowsTheHistoricDataBeforeIt();
     void replacedSynchronizerStarts_data();
     void replacedSynchronizerStarts();
+    void answerToAGivenUpRegistrationIsDeRegistered_data();
+    void answerToAGivenUpRegistrationIsDeRegistered();
+    void answerToATimedOutRegistrationIsDeRegistered();
+    void registrationAnswersInTheirOrder_data();
+    void registrationAnswersInTheirOrder();
 
     void acceptedEvents_data();
     void acceptedEvents();
@@ -960,6 +966,133 @@ void tst_EventLogClient::replacedSynchronizerStarts()
     client()->LinkStatus(true, 2);
     receive(onItsWay.packet());
     QVERIFY(storedSeqNos().contains(40));
+}
+
+void tst_EventLogClient::answerToAGivenUpRegistrationIsDeRegistered_data()
+{
+    QTest::addColumn<bool>("clear");
+    QTest::newRow("the controller's clear of the log") << true;
+    QTest::newRow("a synchronisation completed during the fetch") << false;
+}
+
+// The fetch is replaced while its registration is still unanswered; the
+// controller, busy, answers it after the new run has registered. Its
+// answer is the old registration's: the new run does not take it for its
+// own (it would acknowledge a client the controller does not stream to),
+// the client is de-registered and what comes for it is no live event. The
+// next answer is the new run's.
+void tst_EventLogClient::answerToAGivenUpRegistrationIsDeRegistered()
+{
+    QFETCH(bool, clear);
+    enableAcks();
+    receive(liveEvent(1).packet());
+    m_clock->advance(HistoricEventsSynchronizer::StartDelayMs);
+    QTRY_COMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("RegisteringState"));
+
+    if (clear)
+        client()->clearEventLogAndRequestReSync();
+    else
+        client()->fetchHistoricEvents();
+    HistoricEventsSynchronizer *second = HistoricEventsSynchronizer::instance();
+    QCoreApplication::sendPostedEvents();
+    m_clock->advance(0);
+    QTRY_COMPARE(second->stateName(), QStringLiteral("RegisteringState"));
+    if (clear)
+        enableAcks();
+    m_sent->clear();
+
+    receive(controllerAck(0x101, SC_EventLogAckPacket::RegistrationAccepted));
+    QCOMPARE(second->stateName(), QStringLiteral("RegisteringState"));
+    QVERIFY(!eventLog()->isHistoricClientRegistered());
+    QCOMPARE(sentBytes(*m_sent), QByteArrayList{hex("00000010 00 00 8f 0000 01 0000 01 00 0101")});
+    WireEvent onItsWay = liveEvent(40);
+    onItsWay.clientID = 0x101;
+    receive(onItsWay.packet());
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!storedSeqNos().contains(40));
+    QCOMPARE(m_sent->count(), 1);
+
+    receive(controllerAck(0x102, SC_EventLogAckPacket::RegistrationAccepted));
+    QCOMPARE(second->stateName(), QStringLiteral("RegisteredState"));
+    QCOMPARE(eventLog()->historicClientId(), quint16(0x102));
+    QCOMPARE(sentBytes(*m_sent).constLast(), withLength(replyHeader(0x01) + hex("0102 0000 00 01")));
+    // Its confirmation is nothing the run waits for.
+    receive(controllerAck(0x101, SC_EventLogAckPacket::DeRegistrationConfirmed));
+    QCOMPARE(second->stateName(), QStringLiteral("RegisteredState"));
+}
+
+// A run that waited a minute for its registration's answer registers
+// again 30 s later; the late answer to the first is de-registered, and the
+// run takes the answer to the second.
+void tst_EventLogClient::answerToATimedOutRegistrationIsDeRegistered()
+{
+    receive(liveEvent(1).packet());
+    HistoricEventsSynchronizer *synchronizer = HistoricEventsSynchronizer::instance();
+    m_clock->advance(HistoricEventsSynchronizer::StartDelayMs);
+    QTRY_COMPARE(synchronizer->stateName(), QStringLiteral("RegisteringState"));
+    m_clock->advance(HistoricEventsSynchronizer::SupervisionMs);
+    QTRY_COMPARE(synchronizer->stateName(), QStringLiteral("TimeoutErrorState"));
+    m_sent->clear();
+
+    receive(controllerAck(0x101, SC_EventLogAckPacket::RegistrationAccepted));
+    QCOMPARE(sentBytes(*m_sent), QByteArrayList{hex("00000010 00 00 8f 0000 01 0000 01 00 0101")});
+    QCOMPARE(synchronizer->stateName(), QStringLiteral("TimeoutErrorState"));
+
+    m_clock->advance(HistoricEventsSynchronizer::RestartDelayMs);
+    QTRY_COMPARE(synchronizer->stateName(), QStringLiteral("RegisteringState"));
+    receive(controllerAck(0x102, SC_EventLogAckPacket::RegistrationAccepted));
+    QCOMPARE(synchronizer->stateName(), QStringLiteral("RegisteredState"));
+    QCOMPARE(eventLog()->historicClientId(), quint16(0x102));
+}
+
+// The answers in the order the registrations went, each decided as it is
+// handed on: letters 's' a registration sent, 'g' the run gives it up, 'l'
+// the connection lost, 'a' an answer arrives, a digit the answer of that
+// place among those arrived handed on, its fate noted as 'T' taken, 'D'
+// de-registered or 'X' dropped.
+void tst_EventLogClient::registrationAnswersInTheirOrder_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("fates");
+    QTest::newRow("answered as awaited") << "sa0"
+                                         << "T";
+    QTest::newRow("an answer awaited by none") << "a0"
+                                               << "T";
+    QTest::newRow("more answers than registrations") << "saa01"
+                                                     << "TT";
+    QTest::newRow("replaced before its answer") << "ssaa01"
+                                                << "DT";
+    QTest::newRow("answer handed on after the replacement") << "sasa01"
+                                                            << "DT";
+    QTest::newRow("given up") << "sga0"
+                              << "D";
+    QTest::newRow("given up after it arrived") << "sag0"
+                                               << "D";
+    QTest::newRow("of a lost connection") << "sal0"
+                                          << "X";
+    QTest::newRow("a new connection's own") << "salsa01"
+                                            << "XT";
+}
+
+void tst_EventLogClient::registrationAnswersInTheirOrder()
+{
+    QFETCH(QString, script);
+    RegistrationAnswers answers;
+    QVector<std::optional<RegistrationAnswers::Registration>> arrived;
+    QString fates;
+    for (const QChar step : script) {
+        if (step == QLatin1Char('s'))
+            answers.sent();
+        else if (step == QLatin1Char('g'))
+            answers.giveUp();
+        else if (step == QLatin1Char('l'))
+            answers.connectionLost();
+        else if (step == QLatin1Char('a'))
+            arrived << answers.arrived();
+        else
+            fates += QLatin1Char("TDX"[int(answers.fateOf(arrived.at(step.digitValue())))]);
+    }
+    QTEST(fates, "fates");
 }
 
 void tst_EventLogClient::acceptedEvents_data()

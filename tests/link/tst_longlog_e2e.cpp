@@ -2,6 +2,7 @@
 #include "FakeClock.h"
 #include "InProcessLink.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/EventLogTable.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkEventLog.h"
@@ -113,15 +114,16 @@ void tst_LongLogEndToEnd::refetchKeepsTheNewest()
     // The controller hands the log over as fast as the engine takes it,
     // which a busy machine makes slow: the wait lasts while the engine keeps
     // acknowledging.
-    QVERIFY(link.waitForLineWhileProgressing(QStringLiteral("eventlog historic-done"), from,
-                                             [&link] { return statusField(link, QStringLiteral("historic-acked")); })
-            >= 0);
+    QVERIFY(link.waitForLineWhileProgressing(QStringLiteral("eventlog historic-done"), from, [&link] {
+        return statusField(link, QStringLiteral("historic-acked"));
+    }) >= 0);
     QVERIFY(link.said(QStringLiteral("eventlog historic-sent 70001"), from));
     QVERIFY(link.said(QStringLiteral("eventlog deregistered"), from));
     QTRY_VERIFY_WITH_TIMEOUT(!EventLog::HistoricEventsSynchronizer::instance()->isRunning(), InProcessLink::WaitMs);
     QCOMPARE(link.count(QStringLiteral("eventlog fault")), 0);
 
-    QCOMPARE(EventFixtures::storedSeqNos(), newestNumbers(4466, EL_EventLogDBbase::MaxEvents));
+    // The three fires stand: the log keeps its full number of others beside them.
+    QCOMPARE(EventFixtures::storedSeqNos(), newestNumbers(4466, EL_EventLogDBbase::MaxEvents + 3));
     // The controller's log: events 1 to 10 were numbered 1 to 10 before the
     // wrap, 65535 faults follow, then fires 65546 and 65547 (numbered 10 and
     // 11 after the wrap). Each number holds its latest event.
@@ -129,11 +131,9 @@ void tst_LongLogEndToEnd::refetchKeepsTheNewest()
                                                   "seqNo")
                                        .arg(EventLog::CategoryFire)),
              (QVector<qint64>{10, 11, 4466}));
-    const EventLog::SeqNoRange fires = EL_EventLogDBbase::instance()->firesWindow();
-    QCOMPARE(EventFixtures::column(QStringLiteral("SELECT seqNo FROM EventLog WHERE (eventCat & 15) = %1 AND %2 "
-                                                  "ORDER BY %3")
-                                       .arg(EventLog::CategoryFire)
-                                       .arg(fires.condition(), fires.distanceFromLower())),
+    QCOMPARE(EventFixtures::column(QStringLiteral("SELECT seqNo FROM %1 WHERE (eventCat & 15) = %2 ORDER BY position")
+                                       .arg(EventLogTable::windowFires())
+                                       .arg(EventLog::CategoryFire)),
              (QVector<qint64>{10, 11, 4466}));
     QCOMPARE(EL_EventLogDBbase::instance()->latestCurrSeqNo(), EventLog::SeqNum_t(4466));
 

@@ -2,12 +2,62 @@
 #include "TestPrograms.h"
 #include "WaitUntil.h"
 
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <signal.h>
+
+namespace {
+
+// The lines the README shows the demo printing once the emulator has quit.
+QStringList readmeQuitLines()
+{
+    QFile readme(QStringLiteral(TESK_SOURCE_DIR "/README.md"));
+    if (!readme.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
+    int at = 0;
+    while (at < lines.size() && !lines.at(at).startsWith(QLatin1String("The emulator's `quit` ends the whole demo")))
+        ++at;
+    while (at < lines.size() && !lines.at(at).startsWith(QLatin1String("    ")))
+        ++at;
+    QStringList sample;
+    for (; at < lines.size() && lines.at(at).startsWith(QLatin1String("    ")); ++at)
+        sample << lines.at(at).mid(4);
+    return sample;
+}
+
+// Stops a demo still running when a check fails, as Ctrl-C does: killed, it
+// would leave the programs it started in sessions of their own running.
+class InterruptAtEnd final
+{
+public:
+    explicit InterruptAtEnd(QProcess &demo)
+        : m_demo(demo)
+    {
+    }
+    ~InterruptAtEnd()
+    {
+        if (m_demo.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(m_demo.processId()), SIGINT);
+        m_demo.waitForFinished(60000);
+    }
+    InterruptAtEnd(const InterruptAtEnd &) = delete;
+    InterruptAtEnd &operator=(const InterruptAtEnd &) = delete;
+
+private:
+    QProcess &m_demo;
+};
+
+// The home screen's events pane as a picture of the window shows it.
+const QRect eventsPane(429, 43, 210, 338);
+
+} // namespace
 
 // scripts/demo checks its port before it builds or starts anything: with
 // another program on the port its engine could not listen, and the emulator
@@ -24,10 +74,17 @@ private slots:
     void badPort();
     void rawProtocolHidden_data();
     void rawProtocolHidden();
+    void engineWarningsShown_data();
+    void engineWarningsShown();
     void stopsEverything_data();
     void stopsEverything();
+    void shotsFollowTheEngine();
 
 private:
+    // Starts the demo of a laid-out tree on the port, on an X display of its
+    // own as on a machine without one; empty when it runs, else what it said.
+    static QString startDemo(QProcess &demo, const QDir &root, const QTemporaryDir &temporary, quint16 port,
+                             QByteArray &said);
     // Runs the demo with a private temporary folder and no runtime folder,
     // so that the one it makes can be looked for afterwards.
     static bool runDemo(QProcess &demo, const QTemporaryDir &temporary, const QStringList &arguments,
@@ -126,6 +183,9 @@ void tst_DemoScript::rawProtocolHidden_data()
            "acknowledgement status instead of carried out"
         << true;
     QTest::newRow("help, a word starting so") << "rx and frame are words too" << true;
+    // The demo says that the emulator has quit in words of its own.
+    QTest::newRow("answer to quit") << "quit" << false;
+    QTest::newRow("quit in a line") << "error unknown command: quit2 (help lists the commands)" << true;
 }
 
 // The demo's terminal shows the emulator's log without the raw protocol
@@ -144,11 +204,53 @@ void tst_DemoScript::rawProtocolHidden()
     QCOMPARE(QString::fromUtf8(filter.readAllStandardOutput()), shown ? around : QStringLiteral("before\nafter\n"));
 }
 
+void tst_DemoScript::engineWarningsShown_data()
+{
+    QTest::addColumn<QString>("engineLog");
+    QTest::addColumn<QString>("emulatorLog");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("warnings") << "PageStack: on top AUK_30002 of 2\nwarning: SC_Ethernet::displayError x\n"
+                                 "critical: a\nfatal: b\nwarnings: c\n"
+                              << "connected\nsync done status=0\n"
+                              << "engine warning: SC_Ethernet::displayError x\nengine critical: a\nengine fatal: b\n";
+    QTest::newRow("after the emulator's quit") << "warning: SC_Ethernet::displayError x\n"
+                                               << "connected\nquit\n"
+                                               << "";
+    QTest::newRow("after lines that name quit") << "warning: SC_Ethernet::displayError x\n"
+                                                << "error unknown command: quit2 (help lists the commands)\nquit now\n"
+                                                << "engine warning: SC_Ethernet::displayError x\n";
+    QTest::newRow("no emulator log yet") << "warning: a\n" << QString() << "engine warning: a\n";
+}
+
+// The demo's terminal shows the engine's warnings, and none once the
+// emulator has quit: its quit closes the link, of which the engine warns.
+void tst_DemoScript::engineWarningsShown()
+{
+    QFETCH(QString, engineLog);
+    QFETCH(QString, emulatorLog);
+    QFETCH(QString, shown);
+    QTemporaryDir folder;
+    const QString emulatorPath = folder.filePath(QStringLiteral("panelsim.log"));
+    if (!emulatorLog.isNull()) {
+        QFile file(emulatorPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(emulatorLog.toUtf8()) == emulatorLog.toUtf8().size());
+    }
+    QProcess filter;
+    filter.start(QStringLiteral(TESK_SOURCE_DIR "/scripts/engine-warnings"), {emulatorPath});
+    QVERIFY(filter.waitForStarted());
+    filter.write(engineLog.toUtf8());
+    filter.closeWriteChannel();
+    QVERIFY(filter.waitForFinished(30000));
+    QCOMPARE(filter.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(filter.readAllStandardOutput()), shown);
+}
+
 QString tst_DemoScript::layOutTree(const QDir &root)
 {
     if (!root.mkpath(QStringLiteral("scripts")))
         return QStringLiteral("no scripts folder");
-    for (const char *script : {"demo", "common.sh", "hide-raw-protocol", "xwd2png"}) {
+    for (const char *script : {"demo", "common.sh", "hide-raw-protocol", "engine-warnings", "xwd2png"}) {
         const QString name = QLatin1String(script);
         if (!QFile::copy(QStringLiteral(TESK_SOURCE_DIR "/scripts/") + name,
                          root.filePath(QStringLiteral("scripts/") + name)))
@@ -193,22 +295,45 @@ void tst_DemoScript::stopsEverything_data()
 {
     QTest::addColumn<bool>("quit");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("why");
-    QTest::newRow("the emulator's quit") << true << 0
-                                         << "scripts/demo: the controller emulator has quit; stopping the demo\n";
-    QTest::newRow("Ctrl-C") << false << 128 + SIGINT << QString();
+    QTest::newRow("the emulator's quit") << true << 0;
+    QTest::newRow("Ctrl-C") << false << 128 + SIGINT;
+}
+
+QString tst_DemoScript::startDemo(QProcess &demo, const QDir &root, const QTemporaryDir &temporary, quint16 port,
+                                  QByteArray &said)
+{
+    QProcessEnvironment environment = demoEnvironment(temporary);
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    demo.setProcessEnvironment(environment);
+    demo.start(root.filePath(QStringLiteral("scripts/demo")), {QStringLiteral("--port=%1").arg(port)});
+    if (!demo.waitForStarted(10000))
+        return QStringLiteral("the demo did not start");
+    const QByteArray running = "scripts/demo: running (Ctrl-C or quit stops)";
+    waitUntil(
+        [&] {
+            said += demo.readAllStandardOutput();
+            return said.contains(running) || demo.state() == QProcess::NotRunning;
+        },
+        180000);
+    if (said.contains(running) && demo.state() == QProcess::Running)
+        return {};
+    return QString::fromLocal8Bit(said + demo.readAllStandardError());
 }
 
 // The emulator's quit ends the demo as Ctrl-C does, rather than leaving a
 // terminal whose commands nothing answers any more: every program the demo
 // started ends, the demo names them, and the runtime folder it made is
-// gone. The programs are this build's, on an X display of the demo's own
-// as on a machine without one.
+// gone. After the quit the terminal shows what the README shows, and
+// nothing else: the engine's warning of the link the quit closed is no news.
+// The programs are this build's, on an X display of the demo's own as on a
+// machine without one.
 void tst_DemoScript::stopsEverything()
 {
     QFETCH(bool, quit);
     QFETCH(int, exitCode);
-    QFETCH(QString, why);
+    const QStringList sample = readmeQuitLines();
+    QCOMPARE(sample.size(), 2);
     QTemporaryDir tree;
     QTemporaryDir temporary;
     const QDir root(tree.path());
@@ -218,20 +343,23 @@ void tst_DemoScript::stopsEverything()
     QVERIFY(port.port() != 0);
 
     QProcess demo;
-    QProcessEnvironment environment = demoEnvironment(temporary);
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    demo.setProcessEnvironment(environment);
-    demo.start(root.filePath(QStringLiteral("scripts/demo")), {QStringLiteral("--port=%1").arg(port.port())});
+    const InterruptAtEnd interrupt(demo);
     QByteArray said;
-    const auto saying = [&demo, &said](const QByteArray &line) {
-        said += demo.readAllStandardOutput();
-        return said.contains(line) || demo.state() == QProcess::NotRunning;
+    const QString started = startDemo(demo, root, temporary, port.port(), said);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    // The emulator's answer marks the end of what the terminal had to show
+    // before the quit.
+    demo.write("status\n");
+    const auto statusEnd = [&said] {
+        const int last = said.indexOf("\nstatus count names ");
+        return last < 0 ? -1 : said.indexOf('\n', last + 1);
     };
-    QVERIFY(demo.waitForStarted(10000));
-    QVERIFY2(waitUntil([&] { return saying("scripts/demo: running (Ctrl-C or quit stops)"); }, 180000),
-             qPrintable(QString::fromLocal8Bit(said + demo.readAllStandardError())));
-    QVERIFY2(demo.state() == QProcess::Running, qPrintable(QString::fromLocal8Bit(said)));
+    QVERIFY2(waitUntil([&] {
+                 said += demo.readAllStandardOutput();
+                 return statusEnd() >= 0;
+             }),
+             qPrintable(QString::fromLocal8Bit(said)));
+    const int before = statusEnd() + 1;
 
     if (quit)
         demo.write("quit\n");
@@ -241,18 +369,89 @@ void tst_DemoScript::stopsEverything()
     said += demo.readAllStandardOutput();
     QCOMPARE(demo.exitStatus(), QProcess::NormalExit);
     QVERIFY2(demo.exitCode() == exitCode, qPrintable(QString::fromLocal8Bit(said)));
-    // The emulator's last lines may still pass the terminal's filter
-    // around the demo's own.
-    const QString terminal = QString::fromLocal8Bit(said);
-    const int stopped = terminal.indexOf(QStringLiteral(
-        "scripts/demo: stopped the panel front, the controller emulator, the engine, the host services and Xvfb\n"));
-    QVERIFY2(stopped >= 0, qPrintable(terminal));
-    QVERIFY2(why.isEmpty() ? !terminal.contains(QStringLiteral("stopping the demo"))
-                           : terminal.lastIndexOf(why, stopped) >= 0,
-             qPrintable(terminal));
+    const QString terminal = QString::fromLocal8Bit(said.mid(before));
+    // Ctrl-C is answered by the stop line alone.
+    const QStringList shown = terminal.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected = quit ? sample : QStringList(sample.mid(1));
+    QVERIFY2(shown == expected, qPrintable(terminal));
     QVERIFY2(waitUntil([&root] { return processesNaming(root.path()).isEmpty(); }),
              qPrintable(processesNaming(root.path()).join(QLatin1Char('\n'))));
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// With shots on, a change the engine makes by itself after the last line
+// typed gets its picture: after "sync" the home screen's events pane shows
+// the latest event seconds later, once the engine has settled, and a
+// picture follows the engine's report of it.
+void tst_DemoScript::shotsFollowTheEngine()
+{
+    QTemporaryDir tree;
+    QTemporaryDir temporary;
+    const QDir root(tree.path());
+    const QString laidOut = layOutTree(root);
+    QVERIFY2(laidOut.isEmpty(), qPrintable(laidOut));
+    const ReservedPort port;
+    QVERIFY(port.port() != 0);
+    QProcess demo;
+    const InterruptAtEnd interrupt(demo);
+    QByteArray said;
+    const QString started = startDemo(demo, root, temporary, port.port(), said);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+
+    QByteArray answers;
+    const auto answered = [&](const QByteArray &line) {
+        answers += demo.readAllStandardError();
+        return answers.contains(line);
+    };
+    demo.write("shots on\n");
+    QVERIFY2(waitUntil([&] { return answered("shots on: "); }), answers.constData());
+    demo.write("sync\n");
+    // The pane's text, as the engine reports it once drawn.
+    QFile engineLog(root.filePath(QStringLiteral("run/logs/latest/teskengine.log")));
+    static const QRegularExpression paneFilled(
+        QStringLiteral("^AUK_90004Base shown at monotonic \\d+ us: text=\"[^\"]+\"$"),
+        QRegularExpression::MultilineOption);
+    const auto filled = [&engineLog] {
+        if (!engineLog.isOpen() && !engineLog.open(QIODevice::ReadOnly))
+            return false;
+        engineLog.seek(0);
+        return paneFilled.match(QString::fromUtf8(engineLog.readAll())).hasMatch();
+    };
+    QVERIFY2(waitUntil(filled, 60000), qPrintable(engineLog.fileName()));
+    answered(QByteArray());
+    const int reported = answers.size();
+    // The picture taken after the report: the terminal names it.
+    static const QRegularExpression shot(QStringLiteral("^shot (/\\S+/shot-\\d+\\.png)$"),
+                                         QRegularExpression::MultilineOption);
+    QRegularExpressionMatch taken;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     answered(QByteArray());
+                     taken = shot.match(QString::fromLocal8Bit(answers.mid(reported)));
+                     return taken.hasMatch();
+                 },
+                 30000),
+             answers.constData());
+    // It shows the pane as it stands.
+    const int before = answers.size();
+    demo.write("shot now\n");
+    static const QRegularExpression nowShot(QStringLiteral("^shot (/\\S+/now\\.png)$"),
+                                            QRegularExpression::MultilineOption);
+    QRegularExpressionMatch now;
+    QVERIFY2(waitUntil([&] {
+                 answered(QByteArray());
+                 now = nowShot.match(QString::fromLocal8Bit(answers.mid(before)));
+                 return now.hasMatch();
+             }),
+             answers.constData());
+    const QImage automatic(taken.captured(1));
+    const QImage manual(now.captured(1));
+    QVERIFY2(!automatic.isNull() && !manual.isNull(),
+             qPrintable(taken.captured(1) + QLatin1Char(' ') + now.captured(1)));
+    QVERIFY(automatic.copy(eventsPane) == manual.copy(eventsPane));
+
+    QCOMPARE(::kill(pid_t(demo.processId()), SIGINT), 0);
+    QVERIFY(demo.waitForFinished(60000));
 }
 
 QTEST_GUILESS_MAIN(tst_DemoScript)

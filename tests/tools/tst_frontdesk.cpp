@@ -3,9 +3,11 @@
 #include "frontpanel/simulator/SimulatorHand.h"
 
 #include <QDBusConnection>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -13,6 +15,14 @@
 namespace {
 
 constexpr quint16 Port = 56791;
+// A port whose window nobody serves.
+constexpr quint16 SilentPort = 56792;
+
+// The answers the terminal has given so far, one a line.
+QStringList answerLines(const QString &answers)
+{
+    return answers.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 } // namespace
 
@@ -31,6 +41,9 @@ private slots:
 
     void touchesByText_data();
     void touchesByText();
+    void errorsReadAsSentences_data();
+    void errorsReadAsSentences();
+    void shotsFollowTheLogs();
 
 private:
     QAbstractButton *addButton(const QString &text, const QString &labelText, const QRect &place, bool enabled);
@@ -95,7 +108,18 @@ void tst_FrontDesk::touchesByText_data()
     QTest::newRow("digits") << "type 1"
                             << "typed 1" << 2;
     QTest::newRow("greyed digit") << "type 12"
-                                  << "error typed 1, then 2 is disabled" << 2;
+                                  << "error typed 1, then the key 2 is disabled" << 2;
+    QTest::newRow("greyed first digit") << "type 21"
+                                        << "error the key 2 is disabled" << -1;
+    // A screen without a keypad.
+    QTest::newRow("no key") << "type 5"
+                            << "error no key on the screen shows 5" << -1;
+    QTest::newRow("no key after digits") << "type 15"
+                                         << "error typed 1, then no key on the screen shows 5" << 2;
+    QTest::newRow("two keys") << "type 3"
+                              << "error 2 keys on the screen show 3; touch one by <x> <y>" << -1;
+    QTest::newRow("two buttons") << "touch \"3\""
+                                 << "error 2 buttons on the screen show \"3\"; touch one by <x> <y>" << -1;
 }
 
 void tst_FrontDesk::touchesByText()
@@ -108,6 +132,8 @@ void tst_FrontDesk::touchesByText()
         addButton(QStringLiteral("Greyed"), QString(), {130, 10, 110, 110}, false),
         addButton(QStringLiteral("1"), QString(), {10, 130, 60, 60}, true),
         addButton(QStringLiteral("2"), QString(), {80, 130, 60, 60}, false),
+        addButton(QStringLiteral("3"), QString(), {150, 130, 60, 60}, true),
+        addButton(QStringLiteral("3"), QString(), {220, 130, 60, 60}, true),
     };
     m_window->show();
     QList<std::shared_ptr<QSignalSpy>> clicks;
@@ -127,6 +153,107 @@ void tst_FrontDesk::touchesByText()
     QCOMPARE(controller, QString());
     for (int i = 0; i < buttons.size(); ++i)
         QCOMPARE(clicks.at(i)->count(), i == clicked ? 1 : 0);
+}
+
+void tst_FrontDesk::errorsReadAsSentences_data()
+{
+    QTest::addColumn<quint16>("port");
+    QTest::addColumn<QString>("line");
+    // The answer, or its start when it ends on what the bus says.
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("key without a name") << Port << "key"
+                                        << "error key takes the name of one key: key <name> (help lists the keys)";
+    QTest::newRow("key unknown") << Port << "key ENTER"
+                                 << "error the panel front has no key ENTER (help lists the keys)";
+    QTest::newRow("touch of words") << Port << "touch here"
+                                    << "error touch takes a point or the words of a button: touch <x> <y> or touch "
+                                       "\"<text>\"";
+    QTest::newRow("touch off the screen")
+        << Port << "touch 640 10"
+        << "error the point 640 10 is off the screen, which runs from x 0 to 639 and y 0 to 479";
+    QTest::newRow("type of letters") << Port << "type one"
+                                     << "error type takes 1 to 19 digits: type <digits>";
+    QTest::newRow("key switch") << Port << "keyswitch maybe"
+                                << "error keyswitch takes on or off: keyswitch on|off";
+    QTest::newRow("stick") << Port << "stick on"
+                           << "error stick takes in or out: stick in|out";
+    QTest::newRow("shot name") << Port << "shot ../out"
+                               << "error shot takes a name of up to 64 letters, digits, '-', '_' and '.' that starts "
+                                  "with a letter or a digit: shot [name]";
+    QTest::newRow("shots") << Port << "shots maybe"
+                           << "error shots takes on or off: shots on|off";
+    QTest::newRow("window away, key") << SilentPort << "key HOME"
+                                      << "error the engine's window (svc.frontpanel.p56792) does not answer: ";
+    QTest::newRow("window away, type") << SilentPort << "type 12"
+                                       << "error the engine's window (svc.frontpanel.p56792) does not answer: ";
+}
+
+// Every error line says in a sentence what is wrong, and how the command
+// goes where the line was not understood.
+void tst_FrontDesk::errorsReadAsSentences()
+{
+    QFETCH(quint16, port);
+    QFETCH(QString, line);
+    QFETCH(QString, answer);
+    m_window->show();
+    QString answers;
+    QString controller;
+    QTextStream answerStream(&answers);
+    QTextStream controllerStream(&controller);
+    FrontDesk::Options options;
+    options.port = port;
+    FrontDesk desk(options, answerStream, controllerStream);
+    desk.take(line);
+
+    const QStringList given = answerLines(answers);
+    QCOMPARE(given.size(), 1);
+    if (port == Port)
+        QCOMPARE(given.constFirst(), answer);
+    else
+        QVERIFY2(given.constFirst().startsWith(answer) && given.constFirst().size() > answer.size(),
+                 qPrintable(given.constFirst()));
+    QCOMPARE(controller, QString());
+}
+
+// While shots are on, what the programs log says that the screen may have
+// changed: a change the engine makes by itself, after the last line typed,
+// gets its picture once the engine's log tells of it.
+void tst_FrontDesk::shotsFollowTheLogs()
+{
+    m_window->show();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile engineLog(folder.filePath(QStringLiteral("teskengine.log")));
+    QVERIFY(engineLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
+    QString answers;
+    QString controller;
+    QTextStream answerStream(&answers);
+    QTextStream controllerStream(&controller);
+    FrontDesk::Options options;
+    options.port = Port;
+    options.shotFolder = folder.filePath(QStringLiteral("shots"));
+    options.logs << folder.filePath(QStringLiteral("panelsim.log")) << engineLog.fileName();
+    FrontDesk desk(options, answerStream, controllerStream);
+    desk.take(QStringLiteral("shots on"));
+    const QString first = QDir(options.shotFolder).filePath(QStringLiteral("shot-001.png"));
+    QTRY_VERIFY2_WITH_TIMEOUT(answerLines(answers).contains(QStringLiteral("shot ") + first), qPrintable(answers),
+                              20000);
+
+    // Nothing typed: the screen changes, and the engine says what it shows.
+    auto *box = new QLabel(QStringLiteral("Zone 01.013 A002"), m_window->centralWidget());
+    box->setGeometry(430, 300, 200, 60);
+    box->setStyleSheet(QStringLiteral("background: black; color: white"));
+    box->show();
+    QVERIFY(engineLog.write("AUK_90004Base shown at monotonic 1 us: text=\"Zone 01.013 A002\"\n") > 0);
+    const QString second = QDir(options.shotFolder).filePath(QStringLiteral("shot-002.png"));
+    QTRY_VERIFY2_WITH_TIMEOUT(answerLines(answers).contains(QStringLiteral("shot ") + second), qPrintable(answers),
+                              20000);
+    const QImage before(first);
+    const QImage after(second);
+    QVERIFY(!before.isNull() && !after.isNull());
+    const QRect boxPlace = box->geometry().translated(m_window->centralWidget()->mapTo(m_window.get(), QPoint()));
+    QVERIFY(before.copy(boxPlace) != after.copy(boxPlace));
+    QCOMPARE(controller, QString());
 }
 
 QTEST_MAIN(tst_FrontDesk)

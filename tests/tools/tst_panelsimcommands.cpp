@@ -62,6 +62,7 @@ private slots:
     void badOptionIsRefused();
     void heartbeatAnswers_data();
     void heartbeatAnswers();
+    void quitAnswers();
 
 private:
     // The lines the command printed, once the last of them has arrived.
@@ -492,6 +493,22 @@ void tst_PanelSimCommands::heartbeatAnswers()
     QVERIFY(m_panelSim->waitForLineWithEvents(answer, from) >= 0);
     if (!verbose)
         QCOMPARE(shown(), before + 1);
+}
+
+// Quit answers too, as its last line: a reader of its log (the demo's
+// terminal) knows from it that the link the emulator closes next closes on
+// purpose.
+void tst_PanelSimCommands::quitAnswers()
+{
+    HeartbeatEngine engine(m_port);
+    QVERIFY(engine.isListening());
+    QVERIFY(m_panelSim->start(m_port));
+    QVERIFY(m_panelSim->waitForLineWithEvents(QStringLiteral("connected")) >= 0);
+    QSignalSpy ended(&m_panelSim->process(), &LineProcess::ended);
+    m_panelSim->command(QStringLiteral("quit"));
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(ended.constFirst().constFirst().toString(), QStringLiteral("exit code 0"));
+    QCOMPARE(m_panelSim->lines().constLast(), QStringLiteral("quit"));
 }
 
 QTEST_GUILESS_MAIN(tst_PanelSimCommands)

@@ -18,9 +18,11 @@ constexpr quint16 LiveClient = EventLogService::LiveClient;
 constexpr quint16 AnyClient = 65535;
 // The engine's acknowledgement types and statuses.
 constexpr quint8 RegistrationAck = 1;
+constexpr quint8 DeRegistrationConfirmed = 2;
 constexpr quint8 DataAck = 3;
 constexpr quint8 TransferComplete = 12;
 constexpr quint8 ReSyncRequest = 14;
+constexpr quint8 AcknowledgeEvents = 15;
 constexpr quint8 HistoricStatus = 0;
 constexpr quint8 LiveStatus = 1;
 constexpr quint8 ReSyncStatus = 2;
@@ -63,9 +65,13 @@ private slots:
     void reSyncDuringTheTransferStillEndsIt_data();
     void reSyncDuringTheTransferStillEndsIt();
     void awaitedAcknowledgementsGoWithTheConnection();
+    void latestEventsSentAgainAreAwaitedAgain();
+    void stoppedClockStampsWhatIsLogged();
     void heldTransferLetsALiveEventIn_data();
     void heldTransferLetsALiveEventIn();
     void holdGoesWithTheConnection();
+    void newConnectionIsAskedForAcknowledgementsAgain();
+    void clientRegisteredBeforeTheLatestIsDeRegistered();
 
 private:
     bool connectToEngine();
@@ -233,6 +239,55 @@ void tst_PanelSimEventLog::reSyncDuringTheTransferStillEndsIt()
     QTRY_VERIFY_WITH_TIMEOUT(ackTypesSent().contains(TransferComplete), Timeout);
 }
 
+// The latest events sent again go out as they stand, under their own
+// numbers, and are awaited again: each repeat's acknowledgement is in order.
+void tst_PanelSimEventLog::latestEventsSentAgainAreAwaitedAgain()
+{
+    QVERIFY(connectToEngine());
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog acks"));
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog raise fault 3"));
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(LiveClient).size(), 3, Timeout);
+    for (const LkMessage &data : dataFor(LiveClient))
+        acknowledge(data, LiveStatus);
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog resend 2"));
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(LiveClient).size(), 5, Timeout);
+    QVERIFY(m_rig->lines.contains(QStringLiteral("eventlog resent 2")));
+    const QList<LkMessage> data = dataFor(LiveClient);
+    // The same events; only the log's length has grown since they were sent.
+    const auto event = [&data](int i) {
+        QVariantMap fields = fieldsOf("eventlog-data", data.at(i).payload);
+        fields.remove(QStringLiteral("total"));
+        return fields;
+    };
+    for (int i = 1; i < 3; ++i)
+        QCOMPARE(event(i + 2), event(i));
+    acknowledge(data.at(3), LiveStatus);
+    acknowledge(data.at(4), LiveStatus);
+    QVERIFY2(faults().isEmpty(), qPrintable(faults().join('\n')));
+    QVERIFY2(m_rig->lines.contains(QStringLiteral("eventlog live-acked 5 last=3")),
+             qPrintable(m_rig->lines.join('\n')));
+}
+
+// A stopped clock stamps what is logged with its second, as a clock set
+// back does; once it runs, it goes on from there.
+void tst_PanelSimEventLog::stoppedClockStampsWhatIsLogged()
+{
+    constexpr quint32 Stopped = 1000;
+    const quint32 before = Controller::panelSeconds();
+    QVERIFY(connectToEngine());
+    m_rig->interpreter.enqueue(QStringLiteral("clock stop %1").arg(Stopped));
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog raise fault 2"));
+    m_rig->interpreter.enqueue(QStringLiteral("clock run"));
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(LiveClient).size(), 2, Timeout);
+    for (const LkMessage &data : dataFor(LiveClient))
+        QCOMPARE(fieldsOf("eventlog-data", data.payload).value(QStringLiteral("time")).toUInt(), Stopped);
+    QVERIFY(m_rig->lines.contains(QStringLiteral("clock-stopped %1").arg(Stopped)));
+    QVERIFY(m_rig->lines.contains(QStringLiteral("clock-runs %1").arg(Stopped)));
+    const quint32 running = Controller::panelSeconds();
+    QVERIFY2(running >= Stopped && running <= Stopped + 60, qPrintable(QString::number(running)));
+    Controller::setPanelSeconds(before);
+}
+
 // An event sent on a connection that was lost is never acknowledged on the
 // next one: the events sent on the new connection are acknowledged without
 // waiting for it.
@@ -347,6 +402,67 @@ void tst_PanelSimEventLog::holdGoesWithTheConnection()
     QCOMPARE(m_rig->lines.filter(QStringLiteral("eventlog historic-held")).size(), 1);
     m_rig->interpreter.enqueue(QStringLiteral("eventlog release"));
     QVERIFY(m_rig->lines.contains(QStringLiteral("eventlog released nothing held")));
+}
+
+// An engine acknowledges events only once told to, and the engine of a new
+// connection may have started since (its acknowledgements off): a
+// controller that awaits acknowledgements tells every new connection so
+// before anything else, and its transfer to the new engine ends once that
+// engine has acknowledged it.
+void tst_PanelSimEventLog::newConnectionIsAskedForAcknowledgementsAgain()
+{
+    QVERIFY(connectToEngine());
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog acks"));
+    QTRY_COMPARE_WITH_TIMEOUT(ackTypesSent(), QList<quint8>{AcknowledgeEvents}, Timeout);
+    QSignalSpy disconnected(&m_rig->controller, &Controller::disconnected);
+    m_rig->link.close();
+    QVERIFY(!disconnected.isEmpty() || disconnected.wait(Timeout));
+    const int from = m_rig->engine.count();
+    QVERIFY(connectToEngine());
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog raise fault 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(LiveClient).size(), 1, Timeout);
+
+    // Before anything else on the connection.
+    const QList<LkMessage> told = m_rig->engine.messages(AckFunction, from);
+    QVERIFY(!told.isEmpty());
+    QCOMPARE(m_rig->engine.messages(AckFunction, from + 1).size(), told.size() - 1);
+    QCOMPARE(fieldsOf("eventlog-ack", told.first().payload).value(QStringLiteral("type")).toUInt(),
+             uint(AcknowledgeEvents));
+    QVERIFY(m_rig->lines.contains(QStringLiteral("eventlog acks asked again on the new connection")));
+    registerHistoricClient();
+    receiveAck(HistoricClient, 0, RegistrationAck);
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(HistoricClient).size(), logLength(), Timeout);
+    QVERIFY(m_rig->lines.filter(QStringLiteral("eventlog historic-done")).isEmpty());
+    for (const LkMessage &data : dataFor(HistoricClient))
+        acknowledge(data, HistoricStatus);
+    acknowledge(dataFor(LiveClient).first(), LiveStatus);
+    QVERIFY2(faults().isEmpty(), qPrintable(faults().join('\n')));
+    QVERIFY2(m_rig->lines.contains(QStringLiteral("eventlog historic-done client=%1").arg(HistoricClient)),
+             qPrintable(m_rig->eventLog.status()));
+}
+
+// The engine gives up a fetch whose registration the controller has not
+// answered yet, and registers again: the answer to the first still comes,
+// and the engine de-registers that client. The controller confirms it, and
+// the transfer to the latest client goes on.
+void tst_PanelSimEventLog::clientRegisteredBeforeTheLatestIsDeRegistered()
+{
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog raise fault 5"));
+    QVERIFY(connectToEngine());
+    registerHistoricClient(HistoricClient);
+    registerHistoricClient(HistoricClient + 1);
+    receive("eventlog-deregistration", {{"client", HistoricClient}});
+    QVERIFY2(faults().isEmpty(), qPrintable(faults().join('\n')));
+    QVERIFY(m_rig->lines.contains(QStringLiteral("eventlog idle client deregistered client=%1").arg(HistoricClient)));
+    QTRY_COMPARE_WITH_TIMEOUT(ackTypesSent().count(DeRegistrationConfirmed), 1, Timeout);
+
+    receiveAck(HistoricClient + 1, 0, RegistrationAck);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        m_rig->lines.contains(QStringLiteral("eventlog historic-done client=%1").arg(HistoricClient + 1)),
+        qPrintable(m_rig->eventLog.status()), Timeout);
+    // Once de-registered, it is no client any more.
+    receive("eventlog-deregistration", {{"client", HistoricClient}});
+    QCOMPARE(faults(), QStringList{QStringLiteral("eventlog fault de-registration of client %1").arg(HistoricClient)});
 }
 
 QTEST_GUILESS_MAIN(tst_PanelSimEventLog)

@@ -2,7 +2,6 @@
 
 #include "common/CommandHelp.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -10,11 +9,22 @@ namespace {
 // How long the screen is given to settle after the last thing that could
 // change it before a picture shows it.
 constexpr int QuietMs = 1000;
-constexpr int LogWatchMs = 250;
 
-QString notAnswered(const QString &command, const WindowHand &hand)
+// Each error line reads as a sentence after its "error ".
+QString error(const QString &sentence)
 {
-    return QStringLiteral("error %1: %2").arg(command, hand.failure());
+    return QStringLiteral("error ") + sentence;
+}
+
+QString notAnswered(const WindowHand &hand)
+{
+    return error(hand.failure());
+}
+
+// What a command takes, then how it is written.
+QString usage(const QString &takes, const QString &written)
+{
+    return error(QStringLiteral("%1: %2").arg(takes, written));
 }
 
 // "on"/"in" true, "off"/"out" false; nothing else.
@@ -61,17 +71,14 @@ FrontDesk::FrontDesk(const Options &options, QTextStream &answers, QTextStream &
     : QObject(parent)
     , m_hand(options.port)
     , m_shots(options.shotFolder)
-    , m_controllerLog(options.controllerLog)
+    , m_logs(options.logs)
     , m_answers(answers)
     , m_controller(controller)
 {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(QuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &FrontDesk::shootWhenChanged);
-    m_logWatch.setInterval(LogWatchMs);
-    connect(&m_logWatch, &QTimer::timeout, this, &FrontDesk::watchControllerLog);
-    if (!m_controllerLog.isEmpty())
-        m_logWatch.start();
+    connect(&m_logs, &LogGrowth::grew, this, &FrontDesk::screenMayChange);
 }
 
 QStringList FrontDesk::help()
@@ -103,12 +110,13 @@ void FrontDesk::take(const QString &line)
 QString FrontDesk::pressKey(const QString &arguments)
 {
     if (arguments.isEmpty() || arguments.contains(QLatin1Char(' ')))
-        return QStringLiteral("error usage: key <name> (help lists the keys)");
+        return usage(QStringLiteral("key takes the name of one key"),
+                     QStringLiteral("key <name> (help lists the keys)"));
     const std::optional<bool> pressed = m_hand.pressKey(arguments);
     if (!pressed)
-        return notAnswered(QStringLiteral("key"), m_hand);
+        return notAnswered(m_hand);
     if (!*pressed)
-        return QStringLiteral("error no key %1 (help lists the keys)").arg(arguments);
+        return error(QStringLiteral("the panel front has no key %1 (help lists the keys)").arg(arguments));
     return QStringLiteral("key %1 pressed").arg(arguments);
 }
 
@@ -121,12 +129,14 @@ QString FrontDesk::touch(const QString &arguments)
     static const QRegularExpression point(QStringLiteral("^(\\d{1,4}) +(\\d{1,4})$"));
     const QRegularExpressionMatch at = point.match(arguments);
     if (!at.hasMatch())
-        return QStringLiteral("error usage: touch <x> <y> or touch \"<text>\"");
+        return usage(QStringLiteral("touch takes a point or the words of a button"),
+                     QStringLiteral("touch <x> <y> or touch \"<text>\""));
     const std::optional<bool> touched = m_hand.touch(at.captured(1).toInt(), at.captured(2).toInt());
     if (!touched)
-        return notAnswered(QStringLiteral("touch"), m_hand);
+        return notAnswered(m_hand);
     if (!*touched)
-        return QStringLiteral("error %1 is not on the screen: x 0 to 639, y 0 to 479").arg(arguments);
+        return error(
+            QStringLiteral("the point %1 is off the screen, which runs from x 0 to 639 and y 0 to 479").arg(arguments));
     return QStringLiteral("touched %1").arg(arguments);
 }
 
@@ -134,35 +144,37 @@ QString FrontDesk::touchText(const QString &text)
 {
     const std::optional<int> places = m_hand.touchText(text);
     if (!places)
-        return notAnswered(QStringLiteral("touch"), m_hand);
+        return notAnswered(m_hand);
     if (*places < 0)
-        return QStringLiteral("error \"%1\" is disabled").arg(text);
-    if (*places == 0)
-        return QStringLiteral("error no button on the screen shows \"%1\"").arg(text);
-    if (*places > 1)
-        return QStringLiteral("error %1 buttons on the screen show \"%2\"; touch one by <x> <y>")
-            .arg(*places)
-            .arg(text);
+        return error(QStringLiteral("\"%1\" is disabled").arg(text));
+    if (*places != 1)
+        return error(notOneButton(*places, QStringLiteral("button"), QLatin1Char('"') + text + QLatin1Char('"')));
     return QStringLiteral("touched \"%1\"").arg(text);
+}
+
+QString FrontDesk::notOneButton(int places, const QString &kind, const QString &shown)
+{
+    if (places == 0)
+        return QStringLiteral("no %1 on the screen shows %2").arg(kind, shown);
+    return QStringLiteral("%1 %2s on the screen show %3; touch one by <x> <y>").arg(places).arg(kind, shown);
 }
 
 QString FrontDesk::type(const QString &arguments)
 {
     static const QRegularExpression digits(QStringLiteral("^\\d{1,19}$"));
     if (!digits.match(arguments).hasMatch())
-        return QStringLiteral("error usage: type <digits>");
+        return usage(QStringLiteral("type takes 1 to 19 digits"), QStringLiteral("type <digits>"));
     for (int i = 0; i < arguments.size(); ++i) {
         const QString digit = arguments.mid(i, 1);
         const std::optional<int> places = m_hand.touchText(digit);
+        // What was typed before the digit stays typed: the line says so.
+        const QString typed = i == 0 ? QString() : QStringLiteral("typed %1, then ").arg(arguments.left(i));
         if (!places)
-            return notAnswered(QStringLiteral("type"), m_hand);
+            return error(typed + m_hand.failure());
         if (*places < 0)
-            return QStringLiteral("error typed %1, then %2 is disabled").arg(arguments.left(i), digit);
+            return error(typed + QStringLiteral("the key %1 is disabled").arg(digit));
         if (*places != 1)
-            return QStringLiteral("error typed %1, then found %2 keys showing %3")
-                .arg(arguments.left(i))
-                .arg(*places)
-                .arg(digit);
+            return error(typed + notOneButton(*places, QStringLiteral("key"), digit));
     }
     return QStringLiteral("typed %1").arg(arguments);
 }
@@ -180,33 +192,42 @@ QString FrontDesk::plugStick(const QString &arguments)
 QString FrontDesk::switchOver(const char *command, const QString &arguments, const TwoWays &ways,
                               std::optional<bool> (WindowHand::*change)(bool))
 {
+    const QString name = QLatin1String(command);
     const std::optional<bool> on = onOrOff(arguments, ways.on, ways.off);
-    if (!on)
-        return QStringLiteral("error usage: %1 %2|%3")
-            .arg(QLatin1String(command), QLatin1String(ways.on), QLatin1String(ways.off));
+    if (!on) {
+        const QString onWord = QLatin1String(ways.on);
+        const QString offWord = QLatin1String(ways.off);
+        return usage(QStringLiteral("%1 takes %2 or %3").arg(name, onWord, offWord),
+                     QStringLiteral("%1 %2|%3").arg(name, onWord, offWord));
+    }
     const std::optional<bool> changed = (m_hand.*change)(*on);
     if (!changed)
-        return notAnswered(QLatin1String(command), m_hand);
-    return QStringLiteral("%1 %2%3").arg(QLatin1String(command), *changed ? QString() : QStringLiteral("already "),
-                                         arguments);
+        return notAnswered(m_hand);
+    return QStringLiteral("%1 %2%3").arg(name, *changed ? QString() : QStringLiteral("already "), arguments);
 }
 
 QString FrontDesk::takeShot(const QString &arguments)
 {
     if (!arguments.isEmpty() && !ShotFolder::isValidName(arguments))
-        return QStringLiteral("error usage: shot [name], a name of letters, digits, '-', '_' and '.'");
+        return usage(QStringLiteral("shot takes a name of up to 64 letters, digits, '-', '_' and '.' that starts "
+                                    "with a letter or a digit"),
+                     QStringLiteral("shot [name]"));
     const std::optional<QByteArray> png = m_hand.picture();
     if (!png)
-        return notAnswered(QStringLiteral("shot"), m_hand);
-    const QString path = m_shots.write(*png, arguments);
-    return path.isEmpty() ? QStringLiteral("error shot: %1").arg(m_shots.error()) : QStringLiteral("shot %1").arg(path);
+        return notAnswered(m_hand);
+    return written(m_shots.write(*png, arguments));
+}
+
+QString FrontDesk::written(const QString &path) const
+{
+    return path.isEmpty() ? error(m_shots.error()) : QStringLiteral("shot %1").arg(path);
 }
 
 QString FrontDesk::switchShots(const QString &arguments)
 {
     const std::optional<bool> on = onOrOff(arguments, "on", "off");
     if (!on)
-        return QStringLiteral("error usage: shots on|off");
+        return usage(QStringLiteral("shots takes on or off"), QStringLiteral("shots on|off"));
     m_shotsOn = *on;
     if (!m_shotsOn) {
         m_quiet.stop();
@@ -224,12 +245,13 @@ QString FrontDesk::listCommands(const QString &arguments)
     return {};
 }
 
-void FrontDesk::watchControllerLog()
+// A program's log grew: the emulator reported what it sent or was sent,
+// or the engine reported what it changed, the screen among it (a page, the
+// texts its boxes show), also when nothing was typed.
+void FrontDesk::screenMayChange()
 {
-    const qint64 size = QFileInfo(m_controllerLog).size();
-    if (size != m_controllerLogSize && m_shotsOn)
+    if (m_shotsOn)
         m_quiet.start();
-    m_controllerLogSize = size;
 }
 
 void FrontDesk::shootWhenChanged()
@@ -237,8 +259,5 @@ void FrontDesk::shootWhenChanged()
     const std::optional<QByteArray> png = m_hand.picture();
     if (!png || !m_shots.screenChanged(*png))
         return;
-    const QString path = m_shots.write(*png);
-    m_answers << (path.isEmpty() ? QStringLiteral("error shot: %1").arg(m_shots.error())
-                                 : QStringLiteral("shot %1").arg(path))
-              << Qt::endl;
+    m_answers << written(m_shots.write(*png)) << Qt::endl;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LogGrowth.h"
 #include "ShotFolder.h"
 #include "WindowHand.h"
 
@@ -21,9 +22,10 @@ public:
     {
         quint16 port = 0;
         QString shotFolder;
-        // The emulator's log, whose growth says that the screen may change:
-        // a picture follows once it is quiet, while shots are on.
-        QString controllerLog;
+        // The programs' logs (the emulator's, the engine's), whose growth
+        // says that the screen may change: a picture follows once they are
+        // quiet, while shots are on, whether a line was typed or not.
+        QStringList logs;
     };
 
     FrontDesk(const Options &options, QTextStream &answers, QTextStream &controller, QObject *parent = nullptr);
@@ -46,6 +48,11 @@ private:
     QString listCommands(const QString &arguments);
 
     QString touchText(const QString &text);
+    // Why a touch by the words was not made: no button ('kind') or several
+    // show them.
+    static QString notOneButton(int places, const QString &kind, const QString &shown);
+    // The answer to a picture written to the path, or not written.
+    QString written(const QString &path) const;
     // A switch of two positions (the key switch, the stick): the answer
     // says whether it moved or already was so.
     struct TwoWays
@@ -55,16 +62,14 @@ private:
     };
     QString switchOver(const char *command, const QString &arguments, const TwoWays &ways,
                        std::optional<bool> (WindowHand::*change)(bool));
-    void watchControllerLog();
+    void screenMayChange();
     void shootWhenChanged();
 
     WindowHand m_hand;
     ShotFolder m_shots;
-    QString m_controllerLog;
-    qint64 m_controllerLogSize = -1;
+    LogGrowth m_logs;
     QTextStream &m_answers;
     QTextStream &m_controller;
     bool m_shotsOn = false;
     QTimer m_quiet;
-    QTimer m_logWatch;
 };

@@ -29,12 +29,12 @@ QString ShotFolder::write(const QByteArray &png, const QString &name)
     const QString base = name.isEmpty() ? QStringLiteral("shot-%1").arg(m_written, 3, 10, QLatin1Char('0')) : name;
     const QString file = QDir(m_path).filePath(base + QStringLiteral(".png"));
     if (!QDir().mkpath(m_path)) {
-        m_error = QStringLiteral("cannot make the folder %1").arg(m_path);
+        m_error = QStringLiteral("the folder %1 for the pictures cannot be made").arg(m_path);
         return {};
     }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(png) != png.size() || !out.commit()) {
-        m_error = QStringLiteral("cannot write %1: %2").arg(file, out.errorString());
+        m_error = QStringLiteral("the picture %1 cannot be written: %2").arg(file, out.errorString());
         return {};
     }
     m_lastScreen = QImage::fromData(png, "PNG").copy(screenPart);

@@ -13,7 +13,7 @@ public:
     QString path() const { return m_path; }
     // Writes the picture as "<name>.png", or as the next "shot-<n>.png"
     // without a name; the file's path, or empty when it could not be
-    // written (error() says why).
+    // written (error() says why, in a sentence).
     QString write(const QByteArray &png, const QString &name = {});
     // Whether the screen in the picture differs from the one last written.
     bool screenChanged(const QByteArray &png) const;

@@ -4,7 +4,8 @@
 // window of the engine on --port and answered on standard error, one line
 // each; every other line goes on to the controller emulator, on standard
 // output. Pictures are written to --shots=<folder>; --controller-log=<file>
-// is the emulator's log, whose news makes a picture while shots are on.
+// and --engine-log=<file> are the emulator's and the engine's logs, whose
+// news makes a picture while shots are on.
 #include "FrontDesk.h"
 #include "common/StandardInputLines.h"
 
@@ -28,18 +29,21 @@ int main(int argc, char *argv[])
             portGiven = true;
         } else if (argument.startsWith(QLatin1String("--shots=")))
             options.shotFolder = argument.section(QLatin1Char('='), 1);
-        else if (argument.startsWith(QLatin1String("--controller-log=")))
-            options.controllerLog = argument.section(QLatin1Char('='), 1);
+        else if (argument.startsWith(QLatin1String("--controller-log="))
+                 || argument.startsWith(QLatin1String("--engine-log=")))
+            options.logs << argument.section(QLatin1Char('='), 1);
         else {
-            answers << "frontdesk: unknown argument " << argument
-                    << " (--port=<0-65535>, --shots=<folder>, --controller-log=<file>)" << Qt::endl;
+            answers << "frontdesk: " << argument
+                    << " is not an argument it takes: --port=<0-65535>, --shots=<folder>, --controller-log=<file>, "
+                       "--engine-log=<file>"
+                    << Qt::endl;
             return 2;
         }
     }
     // The engine's port setting names its window's service; an engine told
     // to listen on a port the system chooses (--port=0) serves it as "p0".
     if (!portGiven) {
-        answers << "frontdesk: --port=<0-65535>, the engine's port setting, names its window" << Qt::endl;
+        answers << "frontdesk: --port=<0-65535> is needed: the engine's port setting names its window" << Qt::endl;
         return 2;
     }
     FrontDesk desk(options, answers, controller);

@@ -63,7 +63,10 @@ const QVector<CommandInterpreter::Command> &CommandInterpreter::commands()
         {"lk", "<function code> <payload hex>", "an LkSpeak packet", 1, &CommandInterpreter::lk},
         {"site", "", "the site's configuration, text, network and service pages and the panel clock", 0,
          &CommandInterpreter::siteConfiguration},
-        {"clock", "", "the panel clock, as set from the front panel or the PC's", 0, &CommandInterpreter::panelClock},
+        {"clock", "[stop [panel seconds] | run]",
+         "the panel clock, as set from the front panel or the PC's; stop holds it at a second (now unless given), "
+         "the time of whatever is logged until run lets it go on from there",
+         0, &CommandInterpreter::panelClock},
         {"codepage", "1|2 <code page>", "the code page of a language's texts, named in the next engine configuration",
          2, &CommandInterpreter::codePage},
         {"send", "<channel> [body hex]", "one frame", 1, &CommandInterpreter::send},
@@ -102,7 +105,7 @@ const QVector<CommandInterpreter::Command> &CommandInterpreter::commands()
          "hold the commands that follow until such an event (an engine's input arrives as \"input <name> "
          "active|inactive group=<g> input=<n>\", e.g. input evacuate active); stop with an error after the time-out",
          1, &CommandInterpreter::expect},
-        {"quit", "", "stop", 0, &CommandInterpreter::quit},
+        {"quit", "", "stop (answers quit before it closes the connection)", 0, &CommandInterpreter::quit},
         {"help", "", "this list", 0, &CommandInterpreter::help},
     };
     return table;
@@ -279,9 +282,24 @@ void CommandInterpreter::siteConfiguration(const QStringList &)
     m_controller.sendSiteConfiguration();
 }
 
-void CommandInterpreter::panelClock(const QStringList &)
+void CommandInterpreter::panelClock(const QStringList &arguments)
 {
-    m_controller.sendPanelClock();
+    if (arguments.isEmpty()) {
+        m_controller.sendPanelClock();
+        return;
+    }
+    const QString &verb = arguments.first();
+    bool secondsOk = true;
+    const quint32 seconds = arguments.size() == 2 ? arguments.at(1).toUInt(&secondsOk) : Controller::panelSeconds();
+    if (verb == QLatin1String("stop") && arguments.size() <= 2 && secondsOk) {
+        Controller::stopPanelClock(seconds);
+        emit output(QStringLiteral("clock-stopped %1").arg(seconds));
+    } else if (verb == QLatin1String("run") && arguments.size() == 1) {
+        Controller::runPanelClock();
+        emit output(QStringLiteral("clock-runs %1").arg(seconds));
+    } else {
+        emit output(QStringLiteral("error usage: clock [stop [panel seconds] | run]"));
+    }
 }
 
 void CommandInterpreter::codePage(const QStringList &arguments)
@@ -498,8 +516,12 @@ void CommandInterpreter::expect(const QStringList &arguments)
     m_hold.start(timeout);
 }
 
+// The answer comes before the connection closes, so that a reader of both
+// logs (the demo's terminal) knows the engine's report of the closed
+// connection for the consequence of the quit, and not a fault.
 void CommandInterpreter::quit(const QStringList &)
 {
+    emit output(QStringLiteral("quit"));
     emit finished(0);
 }
 

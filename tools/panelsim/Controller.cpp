@@ -13,6 +13,7 @@
 #include <QDateTime>
 
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -24,6 +25,8 @@ constexpr qint64 PanelEpoch = 694224000;
 
 // How far the panel's clock was set from the PC's.
 qint64 s_clockShift = 0;
+// The second a stopped clock stands at.
+std::optional<quint32> s_stoppedAt;
 
 QString fieldsText(const QVariantMap &fields)
 {
@@ -68,6 +71,7 @@ Controller::Controller(ControllerLink &link, const Site &site, QObject *parent)
     connect(&m_link, &ControllerLink::connected, this, [this] {
         m_answersToReport = 0;
         emit reported(QStringLiteral("connected"));
+        emit connected();
     });
     connect(&m_link, &ControllerLink::disconnected, this, [this] {
         emit reported(QStringLiteral("disconnected"));
@@ -359,12 +363,30 @@ bool Controller::setFire(quint8 panel, bool on)
 
 quint32 Controller::panelSeconds()
 {
+    if (s_stoppedAt)
+        return *s_stoppedAt;
     return quint32(QDateTime::currentSecsSinceEpoch() - PanelEpoch + s_clockShift);
 }
 
 void Controller::setPanelSeconds(quint32 seconds)
 {
     s_clockShift = qint64(seconds) - (QDateTime::currentSecsSinceEpoch() - PanelEpoch);
+    if (s_stoppedAt)
+        s_stoppedAt = seconds;
+}
+
+void Controller::stopPanelClock(quint32 seconds)
+{
+    s_stoppedAt = seconds;
+}
+
+void Controller::runPanelClock()
+{
+    if (!s_stoppedAt)
+        return;
+    const quint32 seconds = *s_stoppedAt;
+    s_stoppedAt.reset();
+    setPanelSeconds(seconds);
 }
 
 void Controller::sendPanelClock()

@@ -27,8 +27,12 @@ public:
     // The time now, in seconds since the panels' epoch.
     static quint32 panelSeconds();
     // The panel's clock set, as an engineer sets it from the front panel:
-    // it runs on from there.
+    // it runs on from there (a stopped clock stands at the new second).
     static void setPanelSeconds(quint32 seconds);
+    // The clock stands at the second until it runs again: whatever is
+    // logged meanwhile carries that time, as when a clock is set back.
+    static void stopPanelClock(quint32 seconds);
+    static void runPanelClock();
 
     const Site &site() const { return m_site; }
     // The site to change: its pages are built again at their next use.
@@ -146,6 +150,9 @@ signals:
     // is known.
     void received(const QString &kind, const QVariantMap &fields, const LkMessage &message);
     void acknowledged(const QString &label, int answer);
+    // An engine has connected: one that may never have heard what the
+    // controller told the engine of an earlier connection.
+    void connected();
     void disconnected();
     // The controller restarts: what it held in memory is gone.
     void restarted();

@@ -118,6 +118,16 @@ EventLogService::EventLogService(Controller &controller, QObject *parent)
         m_historicUnacknowledged.clear();
         m_liveUnacknowledged.clear();
         m_historicHoldAt.reset();
+        m_idleClients.clear();
+    });
+    // An engine acknowledges events only once told to, and the engine of
+    // a new connection may be a new one, started since: the controller
+    // that awaits acknowledgements says so again before anything else.
+    connect(&m_controller, &Controller::connected, this, [this] {
+        if (!m_acknowledging)
+            return;
+        sendAck(0, 0, 0, AcknowledgeEvents);
+        emit reported(QStringLiteral("eventlog acks asked again on the new connection"));
     });
 }
 
@@ -126,10 +136,11 @@ void EventLogService::registerCommands(CommandInterpreter &interpreter)
     interpreter.addCommand(
         QStringLiteral("eventlog"),
         QStringLiteral(
-            "raise <fire|fault|warning|disablement|restoral> [count 1-65535] [panel 0-255] | acks | resend | "
+            "raise <fire|fault|warning|disablement|restoral> [count 1-65535] [panel 0-255] | acks | resend [latest] | "
             "accept <seqNo> | status | fires [panel] | hold <events> | release"),
         QStringLiteral("the controller's event log: raise events (sent live while connected), ask "
-                       "for acknowledgements, send again, accept, show what it holds, the fires "
+                       "for acknowledgements, send again what is unacknowledged (or the latest events logged), "
+                       "accept, show what it holds, the fires "
                        "logged since a panel's last fire reset (this panel's unless given), stop the "
                        "historic transfer under way or the next once it has sent that many events, "
                        "and let it go on"),
@@ -209,9 +220,16 @@ void EventLogService::command(const QStringList &arguments)
     } else if (verb == QLatin1String("acks")) {
         enableAcknowledgements();
         return;
-    } else if (verb == QLatin1String("resend")) {
+    } else if (verb == QLatin1String("resend") && arguments.size() == 1) {
         resendUnacknowledged();
         return;
+    } else if (verb == QLatin1String("resend") && arguments.size() == 2) {
+        bool ok = false;
+        const int events = arguments.at(1).toInt(&ok);
+        if (ok && events > 0) {
+            resendLatest(events);
+            return;
+        }
     } else if (verb == QLatin1String("accept") && arguments.size() >= 2) {
         if (!acceptRemotely(quint16(arguments.at(1).toUInt())))
             emit reported(QStringLiteral("error no event %1").arg(arguments.at(1)));
@@ -564,16 +582,20 @@ void EventLogService::recordAsItStands(Event event)
 {
     event.seqNo = m_nextSeqNo++;
     m_log.append(event);
-    if (!m_controller.isConnected())
-        return;
+    if (m_controller.isConnected())
+        sendLive(m_log.size() - 1);
+}
+
+void EventLogService::sendLive(int index)
+{
     if (m_acknowledging && m_liveUnacknowledged.isEmpty()) {
         m_liveBatchStartNs = m_clock.nsecsElapsed();
         m_liveBatch = 0;
     }
-    const LkHeader request = sendEvent(m_log.size() - 1, LiveClient);
+    const LkHeader request = sendEvent(index, LiveClient);
     ++m_liveSent;
     if (m_acknowledging)
-        m_liveUnacknowledged.append({m_log.size() - 1, event.seqNo, request, m_clock.nsecsElapsed()});
+        m_liveUnacknowledged.append({index, m_log.at(index).seqNo, request, m_clock.nsecsElapsed()});
 }
 
 LkHeader EventLogService::sendEvent(int index, quint16 client)
@@ -616,6 +638,15 @@ void EventLogService::resendUnacknowledged()
     for (Delivery &delivery : m_liveUnacknowledged)
         delivery.request = sendEvent(delivery.index, LiveClient);
     emit reported(QStringLiteral("eventlog resent %1").arg(m_liveUnacknowledged.size()));
+}
+
+void EventLogService::resendLatest(int events)
+{
+    const int first = qMax(0, m_log.size() - events);
+    const bool connected = m_controller.isConnected();
+    for (int index = first; connected && index < m_log.size(); ++index)
+        sendLive(index);
+    emit reported(QStringLiteral("eventlog resent %1").arg(connected ? m_log.size() - first : 0));
 }
 
 void EventLogService::holdHistoricAfter(int events)
@@ -835,6 +866,10 @@ void EventLogService::onRegistration(const QVariantMap &fields, const LkMessage 
         fault(QStringLiteral("registration %1").arg(QString::fromLatin1(message.payload.toHex())));
         return;
     }
+    // The client registered before stays registered, without a transfer,
+    // until the engine de-registers it.
+    if (m_historicClient)
+        m_idleClients.append(*m_historicClient);
     m_historicClient = m_nextHistoricClient++;
     if (m_transferring)
         m_historicHoldAt.reset();
@@ -894,6 +929,11 @@ void EventLogService::endTransferWhenAcknowledged()
 void EventLogService::onDeRegistration(const QVariantMap &fields, const LkMessage &message)
 {
     const quint16 client = quint16(fields.value(QStringLiteral("client")).toUInt());
+    if (m_idleClients.removeOne(client)) {
+        replyAck(message, client, 0, DeRegistrationConfirmed);
+        emit reported(QStringLiteral("eventlog idle client deregistered client=%1").arg(client));
+        return;
+    }
     if (!m_historicClient || client != *m_historicClient) {
         fault(QStringLiteral("de-registration of client %1").arg(client));
         return;

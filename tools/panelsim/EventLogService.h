@@ -15,10 +15,12 @@ class Controller;
 
 // The controller's event log and its event-log service. Raised events are
 // logged and, while the engine is connected, sent to it live; once the
-// controller has asked for acknowledgements (type 15) each live event must
-// come back acknowledged, in order, before it counts as delivered. A
+// controller has asked for acknowledgements (type 15, said again on every
+// new connection) each live event must come back acknowledged, in order,
+// before it counts as delivered. A
 // historic client that registers gets the whole log, then the end of the
-// transfer (type 12). The engine's request for a re-synchronisation (type
+// transfer (type 12); one registered before it stays registered, idle,
+// until de-registered. The engine's request for a re-synchronisation (type
 // 14) stops its acknowledgements until the controller asks again: the
 // history sent before it need not come back acknowledged. The engine's
 // acceptances are answered with the log-manager's accepted-events packet.
@@ -66,6 +68,10 @@ public:
     void enableAcknowledgements();
     // Sends again every live event the engine has not acknowledged.
     void resendUnacknowledged();
+    // Sends the latest events logged again, as they stand, as a controller
+    // does whose acknowledgements went missing: awaited again while
+    // acknowledgements are asked for.
+    void resendLatest(int events);
     // The transfer under way, or else the next, stops once that many of its
     // events have gone ("eventlog historic-held"), until release(). A
     // transfer that ends before, or a lost connection, takes the hold with
@@ -129,6 +135,8 @@ private:
     void record(Event event);
     // The same, the event's time and acceptance kept.
     void recordAsItStands(Event event);
+    // Sends a logged event live, awaited while acknowledgements are asked for.
+    void sendLive(int index);
     // Sends every standing fire and fault again as a new live event.
     void reportStandingEvents();
     static bool isFire(const Event &event);
@@ -175,6 +183,9 @@ private:
     int m_liveBatch = 0;
     quint16 m_nextHistoricClient = FirstHistoricClient;
     std::optional<quint16> m_historicClient;
+    // Clients registered on this connection before the latest, whose
+    // transfers stopped when the next one registered.
+    QList<quint16> m_idleClients;
     bool m_transferring = false;
     // The historic transfer sends the log's events from next up to end (the
     // log's size when it began) while the link has room.
