@@ -9,10 +9,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -132,7 +131,9 @@ public:
     qint64 rows()
     {
         qint64 count = -1;
-        SqliteStatement(m_db, QStringLiteral("SELECT COUNT(*) FROM EventLog")).run([&](qint64 value) { count = value; });
+        SqliteStatement(m_db, QStringLiteral("SELECT COUNT(*) FROM EventLog")).run([&](qint64 value) {
+            count = value;
+        });
         return count;
     }
     bool insertEvent(int index)
@@ -241,6 +242,39 @@ void BM_InsertBurstIntoFullLog(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * LogSize);
 }
 BENCHMARK(BM_InsertBurstIntoFullLog)->ArgName("perRead")->Arg(1)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// The end of a copy of the controller's log, on the screen thread: a full
+// log (live 1: some live events came since the copy was asked for) takes a
+// copy of 'copied' events, their newest 10,000 kept, and settles the window.
+// Only the copy's end is timed: a live fire that comes then waits for it.
+void BM_SettleCopy(benchmark::State &state)
+{
+    const int copied = int(state.range(0));
+    const bool liveSince = state.range(1) != 0;
+    EL_EventLogDBbase *db = FullEventLog::full();
+    int next = LogSize + 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db->beginHistoricCopy();
+        const int first = next - LogSize;
+        for (int i = first; i < first + copied; ++i) {
+            const EventLog::EventData event = siteEvent(i);
+            db->insertData(&event, false);
+            if (liveSince && i % 1000 == 0) {
+                const EventLog::EventData live = siteEvent(next++);
+                db->insertData(&live, true);
+            }
+        }
+        state.ResumeTiming();
+        db->endHistoricCopy();
+    }
+}
+BENCHMARK(BM_SettleCopy)
+    ->ArgNames({"copied", "live"})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({40000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The list queries of the event-log screens over a full log: one page of
 // three rows, or the count that sizes the list.

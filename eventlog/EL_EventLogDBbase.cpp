@@ -90,6 +90,8 @@ EL_EventLogDBbase::EL_EventLogDBbase()
                                                         "timeAndDate, position) VALUES (?, ?, ?, ?, ?)")
                                              .arg(QLatin1String(EventLogTable::windowFiresName)));
     m_forgetFires = SqliteStatement(handle, QStringLiteral("DELETE FROM %1").arg(windowFiresTable));
+    m_readRows = SqliteStatement(handle, sql("SELECT seqNo, timeAndDate, packedKey, eventCode, restoredEventStatus "
+                                             "FROM %1"));
     m_countKept = SqliteStatement(
         handle, sql("SELECT COUNT(*) FROM %1 WHERE seqNo IN (SELECT seqNo FROM %2)").arg(windowFiresTable));
     m_evictions = EventLog::EvictionQueue(handle, QLatin1String(EventLogTable::name), evictionOrder);
@@ -97,7 +99,7 @@ EL_EventLogDBbase::EL_EventLogDBbase()
                        && m_restore.isPrepared() && m_restoreAll.isPrepared() && m_restoreRow.isPrepared()
                        && m_deleteRun.isPrepared() && m_trim.isPrepared() && m_trimOne.isPrepared()
                        && m_evictions.isPrepared() && m_keepFire.isPrepared() && m_forgetFires.isPrepared()
-                       && m_countKept.isPrepared() && m_transactions.prepare(m_db);
+                       && m_countKept.isPrepared() && m_readRows.isPrepared() && m_transactions.prepare(m_db);
     m_rows = countRows();
     selfTest();
 }
@@ -194,8 +196,9 @@ void EL_EventLogDBbase::close()
 // event is acknowledged as stored.
 void EL_EventLogDBbase::finalizeStatements()
 {
-    for (SqliteStatement *statement : {&m_insertNew, &m_replace, &m_dropOther, &m_restore, &m_restoreAll, &m_restoreRow,
-                                       &m_deleteRun, &m_trim, &m_trimOne, &m_keepFire, &m_forgetFires, &m_countKept})
+    for (SqliteStatement *statement :
+         {&m_insertNew, &m_replace, &m_dropOther, &m_restore, &m_restoreAll, &m_restoreRow, &m_deleteRun, &m_trim,
+          &m_trimOne, &m_keepFire, &m_forgetFires, &m_countKept, &m_readRows})
         *statement = SqliteStatement();
     m_evictions = EventLog::EvictionQueue();
     m_transactions = SqlTransaction::Statements();
@@ -508,24 +511,25 @@ bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
     SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction, "EL_EventLogDBbase::storeCopy");
     if (!transaction.isBegun())
         return false;
+    // A copy mostly brings what the table holds already: only what differs
+    // is written, so that a live fire waits for as little as may be.
+    std::vector<StoredRow> stored(65536);
+    if (!readStoredRows(stored))
+        return false;
     std::bitset<65536> kept;
     for (const SeqNum_t seqNo : qAsConst(copy.liveNumbers))
         kept.set(seqNo);
-    for (const EventData &fire : copy.earlierFires) {
-        kept.set(fire.seqNo);
-        int added = 0;
-        if (!copy.liveNumbers.contains(fire.seqNo) && !storeCopiedRow(fire, &added))
-            return false;
-    }
     std::optional<SeqNum_t> newest;
-    for (const EventData &event : copy.events) {
-        newest = event.seqNo;
-        if (copy.liveNumbers.contains(event.seqNo))
-            continue;
-        kept.set(event.seqNo);
-        int added = 0;
-        if (!storeCopiedRow(event, &added))
-            return false;
+    for (const auto *events : {&copy.earlierFires, &copy.events}) {
+        for (const EventData &event : *events) {
+            if (events == &copy.events)
+                newest = event.seqNo;
+            if (copy.liveNumbers.contains(event.seqNo))
+                continue;
+            kept.set(event.seqNo);
+            if (!storeCopiedEvent(event, stored[event.seqNo]))
+                return false;
+        }
     }
     if (!copy.liveNumbers.isEmpty())
         newest = m_window.latest();
@@ -540,6 +544,49 @@ bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
     const bool committed = transaction.commit();
     m_rows = countRows();
     return committed;
+}
+
+bool EL_EventLogDBbase::StoredRow::holds(const EventData &event) const
+{
+    return present && eventCode == event.eventCode && packedKey == event.packedKey()
+           && timeAndDate == event.timeAndDate;
+}
+
+bool EL_EventLogDBbase::readStoredRows(std::vector<StoredRow> &rows)
+{
+    const bool read = m_readRows.runRows([&rows](const SqliteStatement::Columns &column) {
+        StoredRow &row = rows[size_t(SeqNum_t(column(0)))];
+        row.present = true;
+        row.timeAndDate = quint32(column(1));
+        row.packedKey = quint32(column(2));
+        row.eventCode = quint16(column(3));
+        row.restored = column(4) != 0;
+    });
+    if (!read)
+        qWarning() << "EL_EventLogDBbase::storeCopy" << m_readRows.errorText();
+    return read;
+}
+
+// The row of the same event stays: it knows whether the user accepted it
+// since, and is marked restored when the copy says so. Another event under
+// the number is older: the copy's replaces it.
+bool EL_EventLogDBbase::storeCopiedEvent(const EventData &event, StoredRow &row)
+{
+    bool stored = true;
+    if (!row.holds(event)) {
+        SqliteStatement &statement = row.present ? m_replace : m_insertNew;
+        EventLogTable::bindEvent(statement, event);
+        stored = statement.run();
+        row = {true, event.isRestoral(), event.eventCode, event.packedKey(), event.timeAndDate};
+    } else if (event.isRestoral() && !row.restored) {
+        m_restoreRow.bind(0, event.seqNo);
+        stored = m_restoreRow.run();
+        row.restored = true;
+    }
+    if (!stored)
+        qWarning() << "EL_EventLogDBbase::storeCopy"
+                   << "event" << event.seqNo << "not stored:" << m_insertNew.errorText();
+    return stored;
 }
 
 // The row of the same event stays: it knows whether the user accepted it

@@ -199,6 +199,20 @@ private:
     // bring goes, but for the live ones since it was asked for.
     bool storeCopy(HeldCopy &copy);
     bool storeCopiedRow(const EventLog::EventData &event, int *added);
+    // What the table holds under each number, as a copy compares it.
+    struct StoredRow
+    {
+        bool present = false;
+        bool restored = false;
+        quint16 eventCode = 0;
+        quint32 packedKey = 0;
+        quint32 timeAndDate = 0;
+
+        bool holds(const EventLog::EventData &event) const;
+    };
+    bool readStoredRows(std::vector<StoredRow> &rows);
+    // Stores the copy's event unless its row holds it as it is already.
+    bool storeCopiedEvent(const EventLog::EventData &event, StoredRow &row);
     bool storeFetchedAlone(const EventLog::EventData &event);
     bool deleteRowsOutside(const std::bitset<65536> &kept);
     // Makes room for the held events in their transaction.
@@ -247,6 +261,7 @@ private:
     SqliteStatement m_keepFire;
     SqliteStatement m_forgetFires;
     SqliteStatement m_countKept;
+    SqliteStatement m_readRows;
     EventLog::EvictionQueue m_evictions;
     SqlTransaction::Statements m_transactions;
     bool m_insertPrepared = false;

@@ -73,9 +73,8 @@ void SqliteStatement::bind(int index, qint64 value)
 {
     if (!m_statement || index < 0 || size_t(index) >= m_bound.size() || m_bound[size_t(index)] == value)
         return;
-    m_bound[size_t(index)] = sqlite3_bind_int64(m_statement, index + 1, value) == SQLITE_OK
-                                 ? std::optional<qint64>(value)
-                                 : std::nullopt;
+    m_bound[size_t(index)] =
+        sqlite3_bind_int64(m_statement, index + 1, value) == SQLITE_OK ? std::optional<qint64>(value) : std::nullopt;
 }
 
 bool SqliteStatement::run()
@@ -85,12 +84,20 @@ bool SqliteStatement::run()
 
 bool SqliteStatement::run(const std::function<void(qint64)> &row)
 {
+    if (!row)
+        return runRows(nullptr);
+    return runRows([&row](const Columns &columns) { row(columns(0)); });
+}
+
+bool SqliteStatement::runRows(const std::function<void(const Columns &)> &row)
+{
     if (!m_statement)
         return false;
+    const Columns columns = [this](int column) { return sqlite3_column_int64(m_statement, column); };
     int result = sqlite3_step(m_statement);
     for (; result == SQLITE_ROW; result = sqlite3_step(m_statement)) {
         if (row)
-            row(sqlite3_column_int64(m_statement, 0));
+            row(columns);
     }
     // The reset makes the statement's changes final and lets the next
     // transaction end; its result repeats the step's.

@@ -41,6 +41,9 @@ public:
     bool run();
     // The same, handing each row's first column to 'row'.
     bool run(const std::function<void(qint64)> &row);
+    // The same, handing each row's columns, by index from 0, to 'row'.
+    using Columns = std::function<qint64(int column)>;
+    bool runRows(const std::function<void(const Columns &)> &row);
     // Rows the last run() inserted, changed or deleted, not counting those a
     // REPLACE deleted nor those of triggers.
     int changes() const;
