@@ -951,10 +951,3 @@ void EL_EventLogDBbase::tellFireStanding()
     m_fireStandingTold = standing;
     emit fireStandingChanged(standing);
 }
-
-QString seqNoRangeOperator()
-{
-    return EL_EventLogDBbase::instance()->currResetOrOldestSeqNo() > EL_EventLogDBbase::instance()->latestCurrSeqNo()
-               ? QStringLiteral(" OR ")
-               : QStringLiteral(" AND ");
-}

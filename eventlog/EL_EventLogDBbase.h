@@ -280,7 +280,3 @@ private:
     EventLog::LogWindow m_window;
     std::unique_ptr<HeldEvents> m_held;
 };
-
-// The operator between a query's lower-bound condition on seqNo and its
-// upper-bound one: " OR " while the window has wrapped, else " AND ".
-QString seqNoRangeOperator();

@@ -202,7 +202,6 @@ private slots:
     void clearTable();
     void leftoverFile_data();
     void leftoverFile();
-    void seqNoRangeOperator();
 
 private:
     QTemporaryDir m_dataDir;
@@ -1755,18 +1754,6 @@ void TestEventLogDb::leftoverFile()
         QVERIFY(capture.contains(message));
     QCOMPARE(rowCount(), 0);
     QVERIFY(QDir::setCurrent(previous));
-}
-
-void TestEventLogDb::seqNoRangeOperator()
-{
-    QCOMPARE(::seqNoRangeOperator(), QStringLiteral(" AND "));
-    QVERIFY(insertLive(makeEvent(60000)));
-    QVERIFY(insertLive(makeEvent(65535)));
-    QCOMPARE(::seqNoRangeOperator(), QStringLiteral(" AND "));
-
-    QVERIFY(insertLive(makeEvent(0)));
-
-    QCOMPARE(::seqNoRangeOperator(), QStringLiteral(" OR "));
 }
 
 QTEST_GUILESS_MAIN(TestEventLogDb)
