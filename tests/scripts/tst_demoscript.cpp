@@ -94,8 +94,34 @@ private:
     // programs: its Release build only names them, its dependencies are
     // here already. An empty text when it could be laid out, else why not.
     static QString layOutTree(const QDir &root);
+    struct StartedDemo;
     // The processes whose command line names the path.
     static QStringList processesNaming(const QString &path);
+};
+
+// A demo started on a source tree of its own, on a port reserved for it,
+// for the tests that type into its terminal; stopped with Ctrl-C when a test
+// leaves it running.
+struct tst_DemoScript::StartedDemo
+{
+    QTemporaryDir tree;
+    QTemporaryDir temporary;
+    const QDir root{tree.path()};
+    const ReservedPort port;
+    QProcess demo;
+    const InterruptAtEnd interrupt{demo};
+    QByteArray said;
+
+    // An empty text once it runs, else why not.
+    QString start()
+    {
+        const QString laidOut = layOutTree(root);
+        if (!laidOut.isEmpty())
+            return laidOut;
+        if (port.port() == 0)
+            return QStringLiteral("no port could be reserved");
+        return startDemo(demo, root, temporary, port.port(), said);
+    }
 };
 
 QProcessEnvironment tst_DemoScript::demoEnvironment(const QTemporaryDir &temporary, const QString &portVariable)
@@ -334,19 +360,12 @@ void tst_DemoScript::stopsEverything()
     QFETCH(int, exitCode);
     const QStringList sample = readmeQuitLines();
     QCOMPARE(sample.size(), 2);
-    QTemporaryDir tree;
-    QTemporaryDir temporary;
-    const QDir root(tree.path());
-    const QString laidOut = layOutTree(root);
-    QVERIFY2(laidOut.isEmpty(), qPrintable(laidOut));
-    const ReservedPort port;
-    QVERIFY(port.port() != 0);
-
-    QProcess demo;
-    const InterruptAtEnd interrupt(demo);
-    QByteArray said;
-    const QString started = startDemo(demo, root, temporary, port.port(), said);
+    StartedDemo run;
+    const QString started = run.start();
     QVERIFY2(started.isEmpty(), qPrintable(started));
+    QProcess &demo = run.demo;
+    QByteArray &said = run.said;
+    const QDir &root = run.root;
     // The emulator's answer marks the end of what the terminal had to show
     // before the quit.
     demo.write("status\n");
@@ -376,7 +395,7 @@ void tst_DemoScript::stopsEverything()
     QVERIFY2(shown == expected, qPrintable(terminal));
     QVERIFY2(waitUntil([&root] { return processesNaming(root.path()).isEmpty(); }),
              qPrintable(processesNaming(root.path()).join(QLatin1Char('\n'))));
-    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(run.temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 // With shots on, a change the engine makes by itself after the last line
@@ -385,18 +404,11 @@ void tst_DemoScript::stopsEverything()
 // picture follows the engine's report of it.
 void tst_DemoScript::shotsFollowTheEngine()
 {
-    QTemporaryDir tree;
-    QTemporaryDir temporary;
-    const QDir root(tree.path());
-    const QString laidOut = layOutTree(root);
-    QVERIFY2(laidOut.isEmpty(), qPrintable(laidOut));
-    const ReservedPort port;
-    QVERIFY(port.port() != 0);
-    QProcess demo;
-    const InterruptAtEnd interrupt(demo);
-    QByteArray said;
-    const QString started = startDemo(demo, root, temporary, port.port(), said);
+    StartedDemo run;
+    const QString started = run.start();
     QVERIFY2(started.isEmpty(), qPrintable(started));
+    QProcess &demo = run.demo;
+    const QDir &root = run.root;
 
     QByteArray answers;
     const auto answered = [&](const QByteArray &line) {
