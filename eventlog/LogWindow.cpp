@@ -29,6 +29,7 @@ void LogWindow::Run::take(const WindowEvent &event)
 {
     if (event.kind == WindowEvent::Kind::Reset) {
         start = event;
+        lastReset = event;
         events.clear();
         earlierFires.clear();
         firesInEvents = 0;
@@ -108,15 +109,22 @@ bool LogWindow::holdsEveryEventBefore(SeqNum_t seqNo) const
 
 bool LogWindow::isRepeat(const WindowEvent &event) const
 {
-    const auto sent = m_sentOnThisConnection.find(event.seqNo);
-    return sent != m_sentOnThisConnection.end() && sent->second.isSameEvent(event);
+    const auto known = m_knownOnThisConnection.find(event.seqNo);
+    return known != m_knownOnThisConnection.end() && known->second.event.isSameEvent(event)
+           && m_liveTaken - known->second.came < quint64(Span);
+}
+
+void LogWindow::know(const WindowEvent &event)
+{
+    m_knownOnThisConnection[event.seqNo] = {event, m_liveTaken};
 }
 
 bool LogWindow::takeLive(const WindowEvent &event, Changes &changes)
 {
     if (isRepeat(event))
         return false;
-    m_sentOnThisConnection[event.seqNo] = event;
+    ++m_liveTaken;
+    know(event);
     // The controller's fire status told before the reset was about the
     // fires the reset ended.
     if (event.kind == WindowEvent::Kind::Reset)
@@ -172,11 +180,22 @@ bool LogWindow::endCopy(bool complete, Changes &changes)
         if (!newestCopied.count(event))
             settled.take(event);
     };
-    if (copy.liveSince.start)
-        takeNew(*copy.liveSince.start);
-    for (const WindowEvent &event : copy.liveSince.events)
-        takeNew(event);
-    m_settled = true;
+    if (copy.liveSince.lastReset)
+        takeNew(*copy.liveSince.lastReset);
+    for (const auto *events : {&copy.liveSince.earlierFires, &copy.liveSince.events}) {
+        for (const WindowEvent &event : *events)
+            takeNew(event);
+    }
+    // What the copy brought, the controller may send again too; a live
+    // event under the same number is newer.
+    for (const auto *events : {&settled.earlierFires, &settled.events}) {
+        for (const WindowEvent &event : *events) {
+            if (!m_knownOnThisConnection.count(event.seqNo))
+                know(event);
+        }
+    }
+    if (settled.start && !m_knownOnThisConnection.count(settled.start->seqNo))
+        know(*settled.start);
     change([&settled](Run &run) { run = std::move(settled); }, changes);
     m_fireZones.clear();
     for (const WindowEvent &fire : fires())

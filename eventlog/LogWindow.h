@@ -67,8 +67,10 @@ public:
     // Each bound set, in order, so that the owner can tell its listeners.
     using Changes = QVector<Change>;
 
-    // An event the controller sends again: one it sent on this connection,
-    // the newest under its number. It is no newer than it was.
+    // An event the controller sends again: one it sent on this connection
+    // (live, or in a copy complete since), the newest under its number, and
+    // one of its newest: the same event a lap on is another. It is no newer
+    // than it was.
     bool isRepeat(const WindowEvent &event) const;
     // False for a repeat, which changes nothing.
     bool takeLive(const WindowEvent &event, Changes &changes);
@@ -77,11 +79,10 @@ public:
     void startConnection();
     // The engine's log was cleared: what the controller sends again is
     // stored again.
-    void forgetSentEvents() { m_sentOnThisConnection.clear(); }
+    void forgetSentEvents() { m_knownOnThisConnection.clear(); }
 
     // A new copy replaces one that runs.
     void beginCopy();
-    bool isCopying() const { return m_copy.has_value(); }
     // The copy's next event, in the controller's order.
     void takeCopied(const WindowEvent &event);
     // A complete copy settles the window (true); a cut one is dropped: the
@@ -89,8 +90,6 @@ public:
     bool endCopy(bool complete, Changes &changes);
 
     bool isOpen() const { return m_run.start || !m_run.events.empty(); }
-    // Whether a complete copy has told where the last reset lies.
-    bool isSettled() const { return m_settled; }
     SeqNum_t oldest() const;
     SeqNum_t latest() const;
     // The reset the window starts at, if it starts at one.
@@ -113,6 +112,9 @@ private:
     struct Run
     {
         std::optional<WindowEvent> start;
+        // The reset the run began at, kept past the span: taken again, the
+        // run restarts as it did.
+        std::optional<WindowEvent> lastReset;
         std::deque<WindowEvent> events;
         // Fires older than the span's events.
         std::deque<WindowEvent> earlierFires;
@@ -137,11 +139,18 @@ private:
     };
 
     Run m_run;
-    bool m_settled = false;
     std::optional<Copy> m_copy;
     FireZoneMarks m_fireZones;
-    // The newest live event under each number taken on this connection.
-    std::unordered_map<SeqNum_t, WindowEvent> m_sentOnThisConnection;
+    // The newest event under each number the controller sent on this
+    // connection, and when it came, counted in live events.
+    struct Known
+    {
+        WindowEvent event;
+        quint64 came;
+    };
+    void know(const WindowEvent &event);
+    std::unordered_map<SeqNum_t, Known> m_knownOnThisConnection;
+    quint64 m_liveTaken = 0;
     bool m_controllerSaysFire = false;
 };
 

@@ -180,6 +180,10 @@ void TestLogWindow::roads_data()
         << "live reset 10 | live fire 11 | live reset 10 | live fire 11 | listed 11 | range 10 11 reset";
     QTest::newRow("after a link gap, a reset's number comes round to a fire")
         << "live reset 100 | live fire 101 | reconnect | live fire 100 z=2 | listed 101,100 | shows 100 | shows 101";
+    QTest::newRow("the same event a lap on is another")
+        << "live reset 10 | live fire 17 | live 18-65535 | live 0-16 | live fire 17 | listed 17,17";
+    QTest::newRow("an event a copy brought, sent again live, changes nothing")
+        << "reconnect | copy | fetched reset 10 | fetched fire 11 | end | live fire 11 | listed 11";
     QTest::newRow("an event of the last connection is not sent again: a second lap's fire is new")
         << "live reset 10 | live fire 17 | reconnect | live fire 17 | listed 17,17";
     QTest::newRow("wrapped after a reset")
@@ -222,6 +226,9 @@ void TestLogWindow::roads_data()
     QTest::newRow("a missed fire and a live fire during the copy")
         << "live reset 1 | live 2-10 | copy | live 9011 | fetched reset 1 | fetched 2-4510 | fetched fire 4511 "
            "| fetched 4512-4800 | live fire 9012 z=2 | fetched 4801-9010 | listed 9012 | end | listed 4511,9012";
+    QTest::newRow("a live reset during the copy, more live events after it than the span")
+        << "live fire 5 z=3 | copy | fetched fire 5 z=3 | live reset 6 | live fire 7 z=2 | live 8-10600 | end "
+           "| listed 7 | live fire 10601 | listed 7,10601 | zones 1/2 1/1 1/1";
     QTest::newRow("a live reset during the copy ends the copy's fires")
         << "live 5 | copy | fetched fire 1 | live reset 7 | fetched 2-6 | live fire 8 | end | listed 8 "
            "| range 7 8 reset";
