@@ -61,8 +61,6 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     const QString notKept = QStringLiteral("seqNo NOT IN (SELECT seqNo FROM %1)").arg(windowFiresTable);
     m_insertNew = SqliteStatement(handle, EventLogTable::insertNewStatement());
     m_replace = SqliteStatement(handle, EventLogTable::insertStatement());
-    m_dropOther = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo = ? AND (timeAndDate <> ? OR packedKey <> ? "
-                                              "OR eventCode <> ?)"));
     m_restore = SqliteStatement(
         handle, sql("UPDATE %1 SET restoredEventStatus = 1 WHERE packedKey = ? AND restoredEventStatus = 0"));
     m_restoreAll = SqliteStatement(handle, sql("UPDATE %1 SET restoredEventStatus = 1"));
@@ -91,15 +89,15 @@ EL_EventLogDBbase::EL_EventLogDBbase()
                                              .arg(QLatin1String(EventLogTable::windowFiresName)));
     m_forgetFires = SqliteStatement(handle, QStringLiteral("DELETE FROM %1").arg(windowFiresTable));
     m_readRows = SqliteStatement(handle, sql("SELECT seqNo, timeAndDate, packedKey, eventCode, restoredEventStatus "
-                                             "FROM %1"));
+                                             "FROM %1 WHERE seqNo BETWEEN ? AND ?"));
     m_countKept = SqliteStatement(
         handle, sql("SELECT COUNT(*) FROM %1 WHERE seqNo IN (SELECT seqNo FROM %2)").arg(windowFiresTable));
     m_evictions = EventLog::EvictionQueue(handle, QLatin1String(EventLogTable::name), evictionOrder);
-    m_insertPrepared = m_insertNew.isPrepared() && m_replace.isPrepared() && m_dropOther.isPrepared()
-                       && m_restore.isPrepared() && m_restoreAll.isPrepared() && m_restoreRow.isPrepared()
-                       && m_deleteRun.isPrepared() && m_trim.isPrepared() && m_trimOne.isPrepared()
-                       && m_evictions.isPrepared() && m_keepFire.isPrepared() && m_forgetFires.isPrepared()
-                       && m_countKept.isPrepared() && m_readRows.isPrepared() && m_transactions.prepare(m_db);
+    m_insertPrepared = m_insertNew.isPrepared() && m_replace.isPrepared() && m_restore.isPrepared()
+                       && m_restoreAll.isPrepared() && m_restoreRow.isPrepared() && m_deleteRun.isPrepared()
+                       && m_trim.isPrepared() && m_trimOne.isPrepared() && m_evictions.isPrepared()
+                       && m_keepFire.isPrepared() && m_forgetFires.isPrepared() && m_countKept.isPrepared()
+                       && m_readRows.isPrepared() && m_transactions.prepare(m_db);
     m_rows = countRows();
     selfTest();
 }
@@ -196,9 +194,8 @@ void EL_EventLogDBbase::close()
 // event is acknowledged as stored.
 void EL_EventLogDBbase::finalizeStatements()
 {
-    for (SqliteStatement *statement :
-         {&m_insertNew, &m_replace, &m_dropOther, &m_restore, &m_restoreAll, &m_restoreRow, &m_deleteRun, &m_trim,
-          &m_trimOne, &m_keepFire, &m_forgetFires, &m_countKept, &m_readRows})
+    for (SqliteStatement *statement : {&m_insertNew, &m_replace, &m_restore, &m_restoreAll, &m_restoreRow, &m_deleteRun,
+                                       &m_trim, &m_trimOne, &m_keepFire, &m_forgetFires, &m_countKept, &m_readRows})
         *statement = SqliteStatement();
     m_evictions = EventLog::EvictionQueue();
     m_transactions = SqlTransaction::Statements();
@@ -434,9 +431,12 @@ bool EL_EventLogDBbase::storeFetchedAlone(const EventData &event)
 {
     commitHeld();
     SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction, "EL_EventLogDBbase::insertData");
-    int added = 0;
+    StoredRow row;
+    bool stored = transaction.isBegun()
+                  && readStoredRows(event.seqNo, event.seqNo, [&row](SeqNum_t, const StoredRow &held) { row = held; });
+    const int added = row.present ? 0 : 1;
     int trimmed = 0;
-    bool stored = transaction.isBegun() && storeCopiedRow(event, &added);
+    stored = stored && storeCopiedEvent(event, row);
     if (stored) {
         trimmed = trim(m_window.isOpen() ? qint64(m_window.latest()) : -1, m_rows + added, Eviction::Searched);
         stored = trimmed >= 0 && transaction.commit();
@@ -514,7 +514,7 @@ bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
     // A copy mostly brings what the table holds already: only what differs
     // is written, so that a live fire waits for as little as may be.
     std::vector<StoredRow> stored(65536);
-    if (!readStoredRows(stored))
+    if (!readStoredRows(0, 65535, [&stored](SeqNum_t seqNo, const StoredRow &row) { stored[seqNo] = row; }))
         return false;
     std::bitset<65536> kept;
     for (const SeqNum_t seqNo : qAsConst(copy.liveNumbers))
@@ -552,15 +552,13 @@ bool EL_EventLogDBbase::StoredRow::holds(const EventData &event) const
            && timeAndDate == event.timeAndDate;
 }
 
-bool EL_EventLogDBbase::readStoredRows(std::vector<StoredRow> &rows)
+bool EL_EventLogDBbase::readStoredRows(int first, int last,
+                                       const std::function<void(SeqNum_t, const StoredRow &)> &take)
 {
-    const bool read = m_readRows.runRows([&rows](const SqliteStatement::Columns &column) {
-        StoredRow &row = rows[size_t(SeqNum_t(column(0)))];
-        row.present = true;
-        row.timeAndDate = quint32(column(1));
-        row.packedKey = quint32(column(2));
-        row.eventCode = quint16(column(3));
-        row.restored = column(4) != 0;
+    m_readRows.bind(0, first);
+    m_readRows.bind(1, last);
+    const bool read = m_readRows.runRows([&take](const SqliteStatement::Columns &column) {
+        take(SeqNum_t(column(0)), {true, column(4) != 0, quint16(column(3)), quint32(column(2)), quint32(column(1))});
     });
     if (!read)
         qWarning() << "EL_EventLogDBbase::storeCopy" << m_readRows.errorText();
@@ -587,30 +585,6 @@ bool EL_EventLogDBbase::storeCopiedEvent(const EventData &event, StoredRow &row)
         qWarning() << "EL_EventLogDBbase::storeCopy"
                    << "event" << event.seqNo << "not stored:" << m_insertNew.errorText();
     return stored;
-}
-
-// The row of the same event stays: it knows whether the user accepted it
-// since. Another event under the number is older: the copy's replaces it.
-bool EL_EventLogDBbase::storeCopiedRow(const EventData &event, int *added)
-{
-    m_dropOther.bind(0, event.seqNo);
-    m_dropOther.bind(1, event.timeAndDate);
-    m_dropOther.bind(2, event.packedKey());
-    m_dropOther.bind(3, event.eventCode);
-    EventLogTable::bindEvent(m_insertNew, event);
-    const bool dropped = m_dropOther.run();
-    const int droppedRows = m_dropOther.changes();
-    if (!dropped || !m_insertNew.run()) {
-        qWarning() << "EL_EventLogDBbase::storeCopy"
-                   << "event" << event.seqNo << "not stored:" << m_insertNew.errorText();
-        return false;
-    }
-    *added = m_insertNew.changes() - droppedRows;
-    // The same event stays, marked restored when the copy says so.
-    if (m_insertNew.changes() > 0 || !event.isRestoral())
-        return true;
-    m_restoreRow.bind(0, event.seqNo);
-    return m_restoreRow.run();
 }
 
 // The numbers neither the copy nor the live events since hold are runs

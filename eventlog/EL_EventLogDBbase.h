@@ -198,7 +198,6 @@ private:
     // Stores a complete copy in one transaction: every row it does not
     // bring goes, but for the live ones since it was asked for.
     bool storeCopy(HeldCopy &copy);
-    bool storeCopiedRow(const EventLog::EventData &event, int *added);
     // What the table holds under each number, as a copy compares it.
     struct StoredRow
     {
@@ -210,7 +209,9 @@ private:
 
         bool holds(const EventLog::EventData &event) const;
     };
-    bool readStoredRows(std::vector<StoredRow> &rows);
+    // The rows stored under the numbers from 'first' to 'last', each handed
+    // to 'take' with its number.
+    bool readStoredRows(int first, int last, const std::function<void(EventLog::SeqNum_t, const StoredRow &)> &take);
     // Stores the copy's event unless its row holds it as it is already.
     bool storeCopiedEvent(const EventLog::EventData &event, StoredRow &row);
     bool storeFetchedAlone(const EventLog::EventData &event);
@@ -250,7 +251,6 @@ private:
     // handle.
     SqliteStatement m_insertNew;
     SqliteStatement m_replace;
-    SqliteStatement m_dropOther;
     SqliteStatement m_restore;
     SqliteStatement m_restoreAll;
     SqliteStatement m_restoreRow;

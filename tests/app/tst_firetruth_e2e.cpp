@@ -306,6 +306,12 @@ private slots:
     void clearAfterTheCopyWithABusyController();
     void newConnectionNeverToldToAcknowledgeCompletesItsCopy();
     void newConnectionToldToAcknowledgeCompletesItsCopy();
+    void resetDuringACopyStandsThroughMoreLiveEventsThanTheSpan();
+    void resetDuringACopyStandsThroughFewerLiveEventsThanTheSpan();
+    void fireALapOnWithTheClockStoppedIsAnotherFire();
+    void fireALapOnWithTheClockRunningIsAnotherFire();
+    void fireACopyBroughtSentAgainIsCountedOnce();
+    void faultAfterTheCopyOfAMissedFire();
 
 private:
     Screen read();
@@ -384,6 +390,18 @@ private:
     // The controller's clock stopped at the second (now, unless given):
     // that second, or -1.
     qint64 clockStops(const QString &seconds = QString());
+    // This panel's reset and fire A005, live; the sync's copy held after 5
+    // events; this panel's reset, fire A002 and 'faults' faults, live; the
+    // copy released; fire A001, live.
+    void resetDuringACopy(int faults);
+    // 'clockStopped', the controller's clock stopped: fire A003 (F, number
+    // s), live; this panel's reset; events, live, up to number s - 1 a lap
+    // on; fire A003 again, live, under number s.
+    void fireALapOn(bool clockStopped);
+    // This panel's reset; with the link down, fire A003, missed; the link
+    // up, the sync's complete copy; then 'after', live, and the report it
+    // brings.
+    void missedFireThenACopy(const QString &after, const QString &report, const QString &step);
 
     PanelSimProcess &m_controller = InProcessEngine::controller();
     std::unique_ptr<FireRoad> m_road;
@@ -1128,6 +1146,131 @@ void tst_FireTruthInEngine::newConnectionNeverToldToAcknowledgeCompletesItsCopy(
 void tst_FireTruthInEngine::newConnectionToldToAcknowledgeCompletesItsCopy()
 {
     newConnectionWithAcksOff(true);
+}
+
+void tst_FireTruthInEngine::resetDuringACopy(int faults)
+{
+    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("this panel's reset"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 5")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A005"));
+    const int from = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("eventlog hold 5"), QStringLiteral("eventlog hold after=5")) && m_road->sync()
+                 && m_road->fetchStarts(from)
+                 && m_road->says(QStringLiteral("eventlog historic-held 5 "), from, HeavyStepMs),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the sync's copy held after 5 events"));
+    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("this panel's reset, live, during the copy"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 2")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A002, live, during the copy"));
+    const int raised = m_controller.lineCount();
+    QVERIFY2(
+        says(QStringLiteral("eventlog raise fault %1").arg(faults), QStringLiteral("eventlog raised %1 ").arg(faults))
+            && m_road->storedUpTo(raised),
+        qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("%1 faults, live, during the copy").arg(faults));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
+                 && m_road->fetchEnds(from) >= 0,
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the copy's end"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 1")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A001, live, after the copy"));
+}
+
+// A reset comes live while a copy runs, and more live events after it than
+// the window's span before the copy ends: the reset still ends the fire
+// before it, and the fire after it stands first.
+void tst_FireTruthInEngine::resetDuringACopyStandsThroughMoreLiveEventsThanTheSpan()
+{
+    resetDuringACopy(10500);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::resetDuringACopyStandsThroughFewerLiveEventsThanTheSpan()
+{
+    resetDuringACopy(9000);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::fireALapOn(bool clockStopped)
+{
+    if (clockStopped)
+        QVERIFY2(clockStops() >= 0, qPrintable(m_road->failure()));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_road->failure()));
+    const int fire = m_road->newestLogged();
+    m_checks->truth(QStringLiteral("fire A003 (F, number %1)").arg(fire));
+    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("this panel's reset"));
+    const int from = m_controller.lineCount();
+    QVERIFY2(raiseUpTo((fire - 1 + Numbers) % Numbers) && m_road->storedUpTo(from)
+                 && (clockStopped || m_road->clockMovesOn()),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("events, live, up to number %1").arg(m_road->newestLogged()));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_road->failure()));
+    QVERIFY2(m_road->newestLogged() == fire,
+             qPrintable(QStringLiteral("the fire has number %1, not F's %2").arg(m_road->newestLogged()).arg(fire)));
+    m_checks->truth(QStringLiteral("fire A003, live, a lap on under F's number%1")
+                        .arg(clockStopped ? QStringLiteral(" and panel time") : QString()));
+}
+
+// With the controller's clock stopped, a fire a lap on has the number,
+// point, code and panel time of a fire before the last reset: it is no
+// repeat, but a new fire, named at once.
+void tst_FireTruthInEngine::fireALapOnWithTheClockStoppedIsAnotherFire()
+{
+    fireALapOn(true);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::fireALapOnWithTheClockRunningIsAnotherFire()
+{
+    fireALapOn(false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::missedFireThenACopy(const QString &after, const QString &report, const QString &step)
+{
+    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("this panel's reset"));
+    QVERIFY2(m_road->linkDown() && says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("link down: fire A003, missed"));
+    int from = m_controller.lineCount();
+    QVERIFY2(m_road->reconnects() && m_road->sync() && m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("link up, the sync's complete copy"));
+    from = m_controller.lineCount();
+    QVERIFY2(says(after, report) && m_road->says(QStringLiteral("eventlog live-acked"), from, HeavyStepMs),
+             qPrintable(m_road->failure()));
+    m_checks->truth(step);
+}
+
+// The controller sends again its newest event, a fire the engine missed
+// while the link was down and that a complete copy has since brought: it
+// is the fire the engine holds, counted once.
+void tst_FireTruthInEngine::fireACopyBroughtSentAgainIsCountedOnce()
+{
+    missedFireThenACopy(QStringLiteral("eventlog resend 1"), QStringLiteral("eventlog resent 1"),
+                        QStringLiteral("the controller sends fire A003 again"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::faultAfterTheCopyOfAMissedFire()
+{
+    missedFireThenACopy(QStringLiteral("eventlog raise fault 1"), QStringLiteral("eventlog raised 1 "),
+                        QStringLiteral("a fault, live"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
 // The fire screen's truth on roads on which the engine is killed (SIGKILL)
