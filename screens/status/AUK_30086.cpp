@@ -37,6 +37,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -265,12 +266,29 @@ bool AUK_30086::usesEventLog() const
     return state()->guiMode() <= 1 && !m_e30Mode;
 }
 
+// The first change of a pass of the event loop is drawn at once; those
+// after it in the same pass (a read of the link that brings a flood of
+// fires) are drawn together once the pass is over: the newest fire of a
+// flood is drawn within the pass, not behind a redraw for every fire.
 void AUK_30086::updateFireButtonsLabel()
 {
+    if (m_drawnThisPass) {
+        m_redrawDue = true;
+        return;
+    }
     if (usesEventLog())
         refreshFromEventLog();
     else
         refreshFromBus();
+    m_drawnThisPass = true;
+    QMetaObject::invokeMethod(this, &AUK_30086::passEnded, Qt::QueuedConnection);
+}
+
+void AUK_30086::passEnded()
+{
+    m_drawnThisPass = false;
+    if (std::exchange(m_redrawDue, false))
+        updateFireButtonsLabel();
 }
 
 QString AUK_30086::countText() const

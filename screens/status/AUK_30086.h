@@ -58,6 +58,7 @@ public slots:
     void soundersTextUpdated(TC::SounderState state);
 
 private:
+    void passEnded();
     void buildForm();
     bool showsNoFireOnAFire() const;
     void openFires(int initialCard, quint8 zone, quint8 node);
@@ -86,6 +87,8 @@ private:
     enum class MiddleKey { Hidden, Evacuate, SoundersOnOff };
     MiddleKey m_middleKey = MiddleKey::Hidden;
     quint16 m_fireCount = 0;
+    bool m_drawnThisPass = false;
+    bool m_redrawDue = false;
     QSqlQuery m_firesQuery;
     DelaySignal *m_firesRefreshDelay;
     bool m_e30Mode;

@@ -44,8 +44,10 @@ namespace {
 constexpr int ZoneNamesBucket = 6;
 constexpr int EngineBucket = 0;
 
+// What the screen shows once the event loop has had its pass.
 QString value(const AUK_30086 &screen, const char *button)
 {
+    QCoreApplication::sendPostedEvents(const_cast<AUK_30086 *>(&screen));
     return screen.findChild<InfoPaneButton *>(QLatin1String(button))->buttonValue();
 }
 
@@ -166,6 +168,7 @@ private slots:
     void fireStreamIsNeverASettleBehind();
     void liveFireIsNamedAtOnce_data();
     void liveFireIsNamedAtOnce();
+    void floodOfFiresDrawnWithinItsPass();
     void firstFireStandsThroughAFlood();
     void pointNameWholeInItsBox_data();
     void pointNameWholeInItsBox();
@@ -702,6 +705,31 @@ void tst_FireScreen::liveFireIsNamedAtOnce_data()
     QTest::newRow("a settle after the first fire") << false << AUK_30086::RefreshSettleMs;
     QTest::newRow("right after the first fire") << false << 0;
     QTest::newRow("right after a copy brought the first fire") << true << 0;
+}
+
+// A flood of fires in one pass of the event loop (one read of the link):
+// the first is drawn as it comes, the rest together once the pass is over,
+// the newest in the last box, not a redraw for each.
+void tst_FireScreen::floodOfFiresDrawnWithinItsPass()
+{
+    writeLog(100, {});
+    AUK_30086 screen(1, false);
+    QCoreApplication::sendPostedEvents(&screen);
+    const auto shownCount = [&screen] {
+        return screen.findChild<InfoPaneButton *>(QStringLiteral("zonesInFireFilterButton"))->buttonValue();
+    };
+    EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    // 49 fires in zone 2, the newest in zone 3.
+    for (int seqNo = 101; seqNo <= 150; ++seqNo) {
+        const EventLog::EventData fire = EventFixtures::makeEvent(EventLog::SeqNum_t(seqNo), EventLog::CategoryFire, 1,
+                                                                  seqNo == 150 ? 3 : 2, quint8(seqNo - 100));
+        QVERIFY(log->insertData(&fire, true));
+    }
+    QCOMPARE(shownCount(), QStringLiteral("1 fire"));
+
+    QCOMPARE(value(screen, "zonesInFireFilterButton"), QStringLiteral("50 fires"));
+    QCOMPARE(zoneLine(screen, "firstFireFilterButton"), QStringLiteral("Zone 2"));
+    QCOMPARE(zoneLine(screen, "lastFireFilterButton"), QStringLiteral("Zone 3"));
 }
 
 // A second fire while the screen names the first: the last box names it as
