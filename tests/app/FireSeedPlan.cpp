@@ -50,6 +50,19 @@ constexpr double MostQuietSeconds = 90.0;
 // again.
 constexpr int AwayAfterABigFlood = 4;
 constexpr double WhileAway = 0.2;
+// The controller sends again at most this many of its latest events, back
+// to this panel's last reset when it lies so near, or else a few.
+constexpr int MostResent = 400;
+constexpr int FewResent = 20;
+// A fire followed by more events than the engine's table keeps, and a
+// little more.
+constexpr int TableRows = 10000;
+constexpr int PastTheTable = 2000;
+// What a busy controller sends while the engine asks for its copy.
+constexpr int BusyEvents = 3000;
+// A gap that lands a little behind this panel's last reset, a lap on.
+constexpr int LeastBehind = 300;
+constexpr int MostBehind = 3000;
 
 } // namespace
 
@@ -151,6 +164,8 @@ QVector<FireSeedPlan::Pick> FireSeedPlan::allowed() const
     const double hastyHold = copyComing && !m_character.patient ? HastyHolds : 1;
     const double calmer = copyComing ? 0.5 : 1;
     QVector<Pick> picks{
+        {m_clockStopped ? 0.25 : 0.6, m_clockStopped ? "clock-run" : "clock-stop", &FireSeedPlan::clock},
+        {0.3 * calmer, "fire-then-events", &FireSeedPlan::fireThenEvents},
         {4 * calmer, "fire-here", &FireSeedPlan::fireHere},
         {2.5 * calmer, "fire-elsewhere", &FireSeedPlan::fireElsewhere},
         {4, "faults", &FireSeedPlan::someFaults},
@@ -163,13 +178,18 @@ QVector<FireSeedPlan::Pick> FireSeedPlan::allowed() const
     const double back = m_awaySteps > 0 ? WhileAway : 1;
     if (!m_engineRuns)
         return picks << Pick{2, "flood", &FireSeedPlan::flood}
-                     << Pick{6 * back, "engine-start", &FireSeedPlan::engineStart};
+                     << Pick{4 * back, "engine-start", &FireSeedPlan::engineStart}
+                     << Pick{2 * back, "engine-start-connect", &FireSeedPlan::engineStartConnect};
     const double stopping = m_character.steadyEngine ? 0 : ending;
     picks << Pick{0.3 * stopping, "engine-stop", &FireSeedPlan::engineStop}
           << Pick{0.4 * stopping, "engine-kill", &FireSeedPlan::engineKill};
+    const double bigGap = m_mayFloodBig && !m_floodedBig ? 1.5 : 0;
     if (!m_linkUp)
-        return picks << Pick{3, "flood", &FireSeedPlan::flood} << Pick{6 * back, "link-up", &FireSeedPlan::linkUp};
+        return picks << Pick{3, "flood", &FireSeedPlan::flood} << Pick{bigGap, "gap-a-lap-on", &FireSeedPlan::gapALapOn}
+                     << Pick{6 * back, "link-up", &FireSeedPlan::linkUp};
     picks << Pick{1.5, "fire-status-again", &FireSeedPlan::fireStatusAgain};
+    if (!m_copyOwed)
+        picks << Pick{1.5, "resend", &FireSeedPlan::resend};
     if (m_launchedAt && !m_held)
         picks << Pick{m_character.patient ? 8.0 : 1.0, "calm", &FireSeedPlan::calm};
     if (m_held) {
@@ -180,7 +200,8 @@ QVector<FireSeedPlan::Pick> FireSeedPlan::allowed() const
     return picks << Pick{4 * ending, "link-down", &FireSeedPlan::linkDown}
                  << Pick{3 * ending, "sync", &FireSeedPlan::syncAndCopy}
                  << Pick{2.5 * ending * hastyHold, "sync-held", &FireSeedPlan::syncHeld}
-                 << Pick{0.6 * stopping, "clear", &FireSeedPlan::clearLog};
+                 << Pick{0.6 * stopping, "clear", &FireSeedPlan::clearLog}
+                 << Pick{1.2 * ending, "busy-at-registration", &FireSeedPlan::busyAtRegistration};
 }
 
 QVector<SeedStep> FireSeedPlan::closing()
@@ -249,6 +270,8 @@ FireSeedPlan::LoopPoint FireSeedPlan::anyPoint(bool here)
 
 QString FireSeedPlan::fire(const LoopPoint &point)
 {
+    if (point.panel == ThisPanel)
+        m_lastFireHere = LoggedFire{m_logged, point};
     m_active.append({Kind::Fire, point.panel});
     ++m_fireCounts[point.panel];
     ++m_logged;
@@ -367,7 +390,8 @@ QStringList FireSeedPlan::flood()
         // Half of them end a little short of a whole lap from this panel's
         // last reset: the next lap's reset lies below that one's number,
         // and the events after it pass it.
-        const qint64 lapShort = (Numbers - (m_logged - m_lastResetHere) - 300 - m_random.bounded(2700)) / 2;
+        const qint64 lapShort =
+            (Numbers - (m_logged - m_lastResetHere) - LeastBehind - m_random.bounded(MostBehind - LeastBehind)) / 2;
         const bool shortOfALap = m_random.bounded(2) == 0 && lapShort > 0 && lapShort <= MostMissed / 2;
         count(shortOfALap ? QStringLiteral("flood-big-lap-short") : QStringLiteral("flood-big"));
         each = shortOfALap ? int(lapShort) : 17000 + int(m_random.bounded(18001));
@@ -380,9 +404,7 @@ QStringList FireSeedPlan::flood()
     m_missedInOutage += 2 * each;
     if (each == 0)
         return {QStringLiteral("eventlog status")};
-    QStringList commands = faults(each, anyPanel());
-    commands += restorals(each);
-    return events(commands, 2 * each);
+    return events(faultsAndRestorals(2 * each), 2 * each);
 }
 
 // The controller's time passes with nothing to report (its heartbeat
@@ -443,8 +465,12 @@ QStringList FireSeedPlan::maybeHold(const char *held)
 
 QString FireSeedPlan::hold()
 {
-    const qint64 within = m_character.earlyHolds ? qMin<qint64>(m_logged, EarlyHoldEvents) : m_logged;
-    return QStringLiteral("eventlog hold %1").arg(m_random.bounded(int(within)));
+    return holdWithin(m_character.earlyHolds ? qMin<qint64>(m_logged, EarlyHoldEvents) : m_logged);
+}
+
+QString FireSeedPlan::holdWithin(qint64 events)
+{
+    return QStringLiteral("eventlog hold %1").arg(m_random.bounded(int(events)));
 }
 
 QStringList FireSeedPlan::syncAndCopy()
@@ -457,11 +483,16 @@ QStringList FireSeedPlan::syncAndCopy()
 
 QStringList FireSeedPlan::syncHeld()
 {
+    return syncHeldAfter(hold());
+}
+
+QStringList FireSeedPlan::syncHeldAfter(const QString &hold)
+{
     m_copyOwed = false;
     m_launchedAt.reset();
     m_held = true;
     reckonCopy();
-    return {hold(), QStringLiteral("sync")};
+    return {hold, QStringLiteral("sync")};
 }
 
 // The engine goes on with its copy, and copies again once it has ended.
@@ -528,5 +559,104 @@ QStringList FireSeedPlan::engineStart()
         count(QStringLiteral("live-before-first-copy"));
         commands << SeedCommands::AtTheLogRequest << fire(anyPoint());
     }
+    return commands;
+}
+
+// A new engine connected to as a controller finds it again, neither
+// synchronised nor told anew to acknowledge events: its first live event
+// launches the copy it needs.
+QStringList FireSeedPlan::engineStartConnect()
+{
+    m_engineRuns = true;
+    m_seconds += EngineStartSeconds;
+    const QStringList commands = QStringList{SeedCommands::EngineStart} + linkUp();
+    return commands + events({fire(anyPoint())}, 1);
+}
+
+// The controller sends its latest events again, as when their
+// acknowledgements went missing: back to this panel's last reset, or a
+// few. Its log does not grow.
+QStringList FireSeedPlan::resend()
+{
+    const qint64 sinceReset = m_logged - m_lastResetHere;
+    const qint64 latest = sinceReset <= MostResent ? sinceReset : 1 + m_random.bounded(FewResent);
+    count(sinceReset <= MostResent ? QStringLiteral("resend-with-reset") : QStringLiteral("resend-few"));
+    m_seconds += double(latest) * LiveEventSeconds;
+    return {QStringLiteral("eventlog resend %1").arg(latest)};
+}
+
+// A fire that destroys wiring brings many device events, and no reset
+// comes: the fire still stands first.
+QStringList FireSeedPlan::fireThenEvents()
+{
+    const int following = TableRows + 1 + int(m_random.bounded(PastTheTable));
+    if (!hears() && following + 1 > MostMissed - m_missedInOutage)
+        return {};
+    const qint64 before = m_logged;
+    QStringList commands{fire(anyPoint(true))};
+    commands += faultsAndRestorals(following);
+    if (!hears())
+        m_missedInOutage += m_logged - before;
+    return events(commands, m_logged - before);
+}
+
+// The engine asks for its copy as the synchronisation ends; the controller
+// clears the engine's log, or synchronises again, and is busy before it
+// answers the registration.
+QStringList FireSeedPlan::busyAtRegistration()
+{
+    const bool clear = !m_character.steadyEngine && m_random.bounded(2) == 0;
+    count(clear ? QStringLiteral("clear-at-registration") : QStringLiteral("sync-at-registration"));
+    QStringList commands = syncAndCopy();
+    commands << SeedCommands::AtTheCopysRegistration << (clear ? SeedCommands::ClearLog : QStringLiteral("sync"));
+    reckonCopy();
+    const qint64 before = m_logged;
+    const QStringList busy = faultsAndRestorals(BusyEvents);
+    return commands + events(busy, m_logged - before);
+}
+
+// Missed events that land the link's next live event a lap on from what
+// the engine holds: on this panel's last reset's number, a little behind
+// it, or on this panel's latest fire's number, where a fire of the same
+// point comes live during a copy held before it reaches that fire (with
+// the clock stopped, the identity of the fire a lap back).
+QStringList FireSeedPlan::gapALapOn()
+{
+    enum Landing { OnTheReset, BehindTheReset, OnTheFire };
+    static const char *const Names[] = {"gap-on-the-reset", "gap-behind-the-reset", "gap-on-the-fire"};
+    const auto landing = Landing(m_random.bounded(m_lastFireHere ? 3 : 2));
+    const qint64 from = landing == OnTheFire ? m_lastFireHere->at : m_lastResetHere;
+    const qint64 behind = landing == BehindTheReset ? LeastBehind + m_random.bounded(MostBehind - LeastBehind) : 0;
+    const qint64 missed = from + Numbers - behind - m_logged;
+    if (missed <= 0 || missed > MostMissed - m_missedInOutage)
+        return {};
+    m_floodedBig = true;
+    count(QLatin1String(Names[landing]));
+    const LoopPoint point = landing == OnTheFire ? m_lastFireHere->point : anyPoint();
+    QStringList commands = events(faultsAndRestorals(missed), missed);
+    m_missedInOutage += missed;
+    commands += linkUp();
+    if (landing == OnTheFire)
+        commands += syncHeldAfter(holdWithin(qMin<qint64>(from, EarlyHoldEvents) + 1));
+    return commands + events({fire(point)}, 1);
+}
+
+// The clock stops at the second it shows, or runs on from there.
+QStringList FireSeedPlan::clock()
+{
+    m_clockStopped = !m_clockStopped;
+    return {m_clockStopped ? QStringLiteral("clock stop") : QStringLiteral("clock run")};
+}
+
+QStringList FireSeedPlan::faultsAndRestorals(qint64 events)
+{
+    const int each = int(events / 2);
+    QStringList commands;
+    if (each > 0) {
+        commands = faults(each, anyPanel());
+        commands += restorals(each);
+    }
+    if (events % 2 != 0)
+        commands += faults(1, anyPanel());
     return commands;
 }

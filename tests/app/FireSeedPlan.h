@@ -22,6 +22,10 @@ inline const QString ClearLog = QStringLiteral("lk 245 0f01");
 // Holds the emulator's next commands until the synchronisation has reached
 // the engine's request for its log: what follows comes before the copy.
 inline const QString AtTheLogRequest = QStringLiteral("expect sync eventlog-resync requested 120000");
+// Holds the emulator's next commands until the synchronisation has ended
+// and the engine asks for its copy: what follows comes at the copy's
+// registration.
+inline const QString AtTheCopysRegistration = QStringLiteral("expect input sync-complete active 60000");
 // The controller sends nothing until the copy that a live event launched
 // since the link came up has ended.
 inline const QString CalmUntilCopied = QStringLiteral("calm until the launched copy has ended");
@@ -46,11 +50,17 @@ struct SeedStep
 // panel and others, the engine stopped, killed and started again, a copy
 // cut by the link's loss, a clear of the engine's log, a second
 // synchronisation during a copy, the controller's fire status sent again,
-// and a controller that sends nothing until a copy a live event launched
-// has ended. Each seed has a character of its own, drawn from it, that
-// weighs the draws: an engine that runs throughout or one that is stopped,
-// killed and cleared; copies held early or anywhere; a patient controller
-// or a hasty one. The plan keeps what the controller holds (its standing
+// a controller that sends nothing until a copy a live event launched has
+// ended, its latest events sent again (this panel's last reset among
+// them), a fire followed by more events than the engine's table keeps, a
+// clear or a second synchronisation at the copy's registration with a busy
+// controller, a gap that lands the next live event a lap on from this
+// panel's last reset or fire, an engine started again and connected to
+// without a synchronisation, and the controller's clock stopped, so that
+// panel times repeat. Each seed has a character of its own, drawn from it,
+// that weighs the draws: an engine that runs throughout or one that is
+// stopped, killed and cleared; copies held early or anywhere; a patient
+// controller or a hasty one. The plan keeps what the controller holds (its standing
 // events in the order it reports them again, each panel's fire count, the
 // length of its log) so that a restoral restores only faults and the fire
 // status is sent again only while a fire stands; and it reckons what each
@@ -145,6 +155,7 @@ private:
     QStringList linkUp();
     QStringList syncAndCopy();
     QStringList syncHeld();
+    QStringList syncHeldAfter(const QString &hold);
     QStringList secondSync();
     QStringList release();
     QStringList releaseWithLive();
@@ -152,9 +163,20 @@ private:
     QStringList engineStop();
     QStringList engineKill();
     QStringList engineStart();
+    QStringList engineStartConnect();
+    QStringList resend();
+    QStringList fireThenEvents();
+    QStringList busyAtRegistration();
+    QStringList gapALapOn();
+    QStringList clock();
+    // Faults and their restorals, and a fault more for an odd count.
+    QStringList faultsAndRestorals(qint64 events);
     // The hold of the next copy after so many of its events, now and then.
     QStringList maybeHold(const char *held);
+    // Within the log's first thousand events, or anywhere, as the seed's
+    // character says; or within its first so many.
     QString hold();
+    QString holdWithin(qint64 events);
     // A copy of the whole log, as the engine's time goes.
     void reckonCopy();
 
@@ -175,8 +197,16 @@ private:
     std::optional<double> m_launchedAt;
     // Missed since the link or the engine went down.
     qint64 m_missedInOutage = 0;
-    // Where this panel's last reset lies in the log.
+    // Where this panel's last reset lies in the log, and its latest fire.
     qint64 m_lastResetHere = 0;
+    struct LoggedFire
+    {
+        qint64 at;
+        LoopPoint point;
+    };
+    std::optional<LoggedFire> m_lastFireHere;
+    // Whatever is logged meanwhile carries the second it stopped at.
+    bool m_clockStopped = false;
     double m_quietSeconds = 0;
     // Whether this seed may flood the log past its numbers, and has.
     bool m_mayFloodBig = false;

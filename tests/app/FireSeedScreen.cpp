@@ -10,9 +10,6 @@ namespace {
 
 const QString FireScreen = QStringLiteral("AUK_30086");
 const QString HomeScreen = QStringLiteral("AUK_30002");
-// The first fire since the reset at most this many events back: the
-// screen's newest 10,000 numbers hold it whatever the engine's trim keeps.
-constexpr int SurelyInWindow = 9990;
 
 // The count as the screen words it, in English or, without the engine's
 // translations, by the text's key.
@@ -28,10 +25,11 @@ QString pointText(const SeedPoint &point)
     return QStringLiteral("%1/%2/%3").arg(point.panel).arg(point.loop).arg(point.point);
 }
 
-// Why a fire box does not show the point: empty when it does.
-QString fireBoxMismatch(const char *box, const QString &shown, const SeedPoint &point)
+// Why a fire box does not show the point (by its names too, with 'texts'):
+// empty when it does.
+QString fireBoxMismatch(const char *box, const QString &shown, const SeedPoint &point, bool texts)
 {
-    if (SeedScreen::names(shown, point))
+    if (texts ? SeedScreen::names(shown, point) : SeedScreen::addresses(shown, point))
         return QString();
     return QStringLiteral("%1 fire is not %2 (%3)")
         .arg(QLatin1String(box), pointText(point),
@@ -71,7 +69,6 @@ std::optional<SeedOracle> SeedOracle::parse(const QString &line)
     if (!ok)
         return std::nullopt;
     oracle.fireStands = fields.value(QStringLiteral("fire-state")) == QLatin1String("1");
-    oracle.comparable = oracle.count == 0 || fields.value(QStringLiteral("after-first")).toInt() < SurelyInWindow;
     const auto point = [&fields](const QString &name) {
         const QStringList parts = fields.value(name).split(QLatin1Char('/'));
         return parts.size() == 3
@@ -173,23 +170,23 @@ QString seedMismatch(const SeedOracle &oracle, const SeedScreen &screen, const S
         const QString rule = screen.brokenRule();
         if (!rule.isEmpty())
             return rule;
-        if (oracle.comparable) {
-            *level = SeedCheck::Compared;
-            if (oracle.count == 0)
-                return QStringLiteral("a fire stands with none logged since the reset (the steps' fault)");
-            if (!countShows(screen.count, oracle.count))
-                return QStringLiteral("the count is not %1").arg(oracle.count);
-            QString wrong = fireBoxMismatch("first", screen.first, oracle.first);
-            if (wrong.isEmpty() && oracle.count > 1)
-                wrong = fireBoxMismatch("last", screen.last, oracle.last);
-            return wrong;
-        }
+        // However many events followed them, the fires since the reset
+        // stand.
+        *level = SeedCheck::Compared;
+        if (oracle.count == 0)
+            return QStringLiteral("a fire stands with none logged since the reset (the steps' fault)");
+        if (!countShows(screen.count, oracle.count))
+            return QStringLiteral("the count is not %1").arg(oracle.count);
+        QString wrong = fireBoxMismatch("first", screen.first, oracle.first, knowledge.texts);
+        if (wrong.isEmpty() && oracle.count > 1)
+            wrong = fireBoxMismatch("last", screen.last, oracle.last, knowledge.texts);
+        return wrong;
     }
     // The newest fire, live, is the last the screen names, or its only one.
     if (knowledge.newestLiveFire) {
         const bool onlyOne = countShows(screen.count, 1);
         const QString wrong = fireBoxMismatch(onlyOne ? "first" : "last", onlyOne ? screen.first : screen.last,
-                                              *knowledge.newestLiveFire);
+                                              *knowledge.newestLiveFire, knowledge.texts);
         if (!wrong.isEmpty())
             return QStringLiteral("the live fire %1 is not drawn: %2").arg(pointText(*knowledge.newestLiveFire), wrong);
     }

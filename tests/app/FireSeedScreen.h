@@ -29,10 +29,6 @@ struct SeedOracle
     QString line;
     int count = 0;
     bool fireStands = false;
-    // The first fire since the reset lies well inside the newest 10,000
-    // numbers whose fires the screen names: a fire further back has left
-    // the screen, and one at that edge may or may not be there.
-    bool comparable = false;
     SeedPoint first;
     SeedPoint last;
 
@@ -75,6 +71,9 @@ struct SeedKnowledge
     // The controller's fire status has reached the engine since it last
     // changed.
     bool statusKnown = false;
+    // The engine has been synchronised since it started: it knows the
+    // site's texts, and names a fire's zone and point besides its address.
+    bool texts = false;
     // The newest fire of the controller's log, sent live to this engine.
     std::optional<SeedPoint> newestLiveFire;
     // The count the fire screen showed when the engine's log was cleared:

@@ -33,14 +33,18 @@ namespace {
 // reckoned to take, in a process of its own that runs its own engine, on a
 // session bus of its own, three side by side, the next starting as one
 // ends (the longest first). Between them their roads hold an engine whose
-// window of fires follows rules on numbers to: a restarted engine whose
-// first live event comes before its first copy; a live event during a
-// copy taken for a log longer than the numbers, and a missed fire
-// dropped; a copy's reset ending the fire state while a later fire
-// stands; an earlier lap's reset taking the window of a log longer than
-// the numbers; a live fire not drawn across the numbers' wrap. Others
-// play instead when TESK_FIRESEEDS names them ("5005 6006").
-constexpr quint32 Seeds[] = {5955, 11714, 10, 4284, 2669};
+// window of fires follows rules on numbers, or a controller that keeps its
+// wish for acknowledgements from one connection to the next without saying
+// so, to:
+// a reset sent again ending the fire state while a later fire stands; a
+// live fire not drawn when a gap lands it on the number of the window's
+// reset a lap on; the first fire trimmed from the table by the events that
+// followed it; a live fire taken for the fire a lap back whose number,
+// point and time it has, and lost after the copy; the answer to a given-up
+// registration taken for the next one's, and the copy never coming; an
+// engine started again and only connected to, its copies never ending.
+// Others play instead when TESK_FIRESEEDS names them ("5005 6006").
+constexpr quint32 Seeds[] = {1349, 5424, 2029, 2344, 69, 7208};
 constexpr int SideBySide = 3;
 constexpr int MostSteps = 400;
 constexpr double SeedSeconds = 550;
@@ -125,8 +129,10 @@ private:
     bool stopEngine(const QString &how, QString *why);
     bool startEngineAgain(QString *why);
     bool startEngine();
-    // What the engine will know of what the command logs.
+    // What the engine will know of what the command logs, or of the clear
+    // of its log.
     void noteLogged(const QString &command, int line);
+    void noteClear(int line);
     void noteLost(int line);
     SeedKnowledge knowledge() const;
     // Waits until the engine has taken whatever the controller sent it, and
@@ -172,6 +178,8 @@ private:
     // missed (or, started again or cleared, all of them).
     int m_lostAt = -1;
     bool m_statusKnown = false;
+    // Whether this engine has been synchronised since it started.
+    bool m_synchronised = false;
     std::optional<SeedPoint> m_newestLiveFire;
     std::optional<int> m_countAtClear;
     // The fires the controller holds standing, in the order they came.
@@ -416,12 +424,21 @@ void tst_FireSeedRun::noteLogged(const QString &command, int line)
     }
 }
 
+void tst_FireSeedRun::noteClear(int line)
+{
+    const SeedScreen shown = sample();
+    m_countAtClear = shown.fireScreenOnTop ? shown.shownCount() : std::nullopt;
+    m_newestLiveFire.reset();
+    noteLost(line);
+}
+
 SeedKnowledge tst_FireSeedRun::knowledge() const
 {
     SeedKnowledge known;
     known.hears = m_engineRuns && m_linkUp;
     known.current = m_engineRuns && m_copies.newestCompleteFrom() > m_lostAt;
     known.statusKnown = m_engineRuns && m_statusKnown;
+    known.texts = m_synchronised;
     known.newestLiveFire = m_newestLiveFire;
     known.countAtClear = m_countAtClear;
     return known;
@@ -467,23 +484,30 @@ bool tst_FireSeedRun::play(const QStringList &commands, int &at, QString *why)
         const bool duringAHeldCopy = m_copies.held();
         const int typed = m_controller.lineCount();
         m_controller.command(command);
-        // What waits in the emulator for the synchronisation's request of
-        // the log goes with it.
-        while (at + 1 < commands.size() && commands.at(at) == SeedCommands::AtTheLogRequest) {
-            m_controller.command(commands.at(at));
-            m_controller.command(commands.at(at + 1));
-            noteLogged(commands.at(at + 1), typed);
-            at += 2;
+        // What follows an "expect" in the step waits in the emulator for a
+        // moment of the synchronisation (its request of the log, or of the
+        // copy) and goes with it.
+        if (at < commands.size() && verbOf(commands.at(at)) == QLatin1String("expect")) {
+            for (m_controller.command(commands.at(at++)); at < commands.size(); ++at) {
+                m_controller.command(commands.at(at));
+                if (commands.at(at) == SeedCommands::ClearLog)
+                    noteClear(typed);
+                else
+                    noteLogged(commands.at(at), typed);
+            }
         }
         return synchronised(typed, duringAHeldCopy, why);
     }
     if (command == SeedCommands::ClearLog) {
-        const SeedScreen shown = sample();
-        m_countAtClear = shown.fireScreenOnTop ? shown.shownCount() : std::nullopt;
-        m_newestLiveFire.reset();
-        noteLost(from);
+        noteClear(from);
         return says(command, QStringLiteral("eventlog resync-requested"), why);
     }
+    // Neither the controller's latest events sent again nor its clock
+    // change what the engine can know.
+    if (command.startsWith(QLatin1String("eventlog resend ")))
+        return says(command, QStringLiteral("eventlog resent "), why);
+    if (verb == QLatin1String("clock"))
+        return says(command, QStringLiteral("clock-"), why);
     noteLogged(command, from);
     if (verb == QLatin1String("fire"))
         return says(command, QStringLiteral("high-priority sent fire=1 "), why);
@@ -515,8 +539,10 @@ bool tst_FireSeedRun::synchronised(int from, bool duringAHeldCopy, QString *why)
         *why = QStringLiteral("the synchronisation did not end well");
         return false;
     }
-    // The synchronisation sent the controller's standing fire status.
+    // The synchronisation sent the controller's standing fire status, and
+    // the site's texts.
     m_statusKnown = true;
+    m_synchronised = true;
     if (duringAHeldCopy)
         return true;
     if (m_holdFrom) {
@@ -610,6 +636,7 @@ bool tst_FireSeedRun::startEngineAgain(QString *why)
 {
     noteLost(m_controller.lineCount());
     m_statusKnown = false;
+    m_synchronised = false;
     m_newestLiveFire.reset();
     m_countAtClear.reset();
     m_liveFires.clear();
