@@ -1,6 +1,10 @@
 """The programs the end-to-end benchmarks run: the host-services stand-in,
 a fresh engine and the controller emulator with a site, from a Release build,
-each in a temporary directory, with their output read line by line."""
+each in a temporary directory, with their output read line by line.
+
+TESK_BENCH_ENGINE names another build tree to take the engine from (with its
+translations and artwork), so that two engines, an older one and this one,
+can be measured side by side against the same emulator."""
 
 import glob
 import os
@@ -28,6 +32,11 @@ def stamp(pattern, line):
     if not found:
         raise RuntimeError("not a stamped line: " + line)
     return int(found.group(1)), found
+
+
+def engine_build(build):
+    """The build tree the engine comes from."""
+    return os.path.abspath(os.environ.get("TESK_BENCH_ENGINE") or build)
 
 
 def free_port():
@@ -109,6 +118,7 @@ class Rig:
     def __init__(self, build, site, logs, name):
         # The programs start in the rig's own folder.
         build = os.path.abspath(build)
+        engine = engine_build(build)
         self.directory = tempfile.mkdtemp(prefix="tesk-bench-")
         # The build's translations and artwork where an installation has
         # them, so that the screens show words and pictures as they do for a
@@ -116,9 +126,9 @@ class Rig:
         base = os.path.join(self.directory, "c:", "DESKSIM", "DESKSIM 3_6")
         installed = os.path.join(base, "i18n")
         os.makedirs(installed)
-        for translation in glob.glob(os.path.join(build, "i18n", "*.qm")):
+        for translation in glob.glob(os.path.join(engine, "i18n", "*.qm")):
             shutil.copy(translation, installed)
-        artwork = os.path.join(build, "resources")
+        artwork = os.path.join(engine, "resources")
         if not os.path.isdir(os.path.join(artwork, "Frames")):
             raise RuntimeError("no built artwork in " + artwork)
         os.symlink(os.path.abspath(artwork), os.path.join(base, "resources"))
@@ -126,7 +136,7 @@ class Rig:
         self.hosts = LineProcess([os.path.join(build, "tools/hostservices/hostservices")], self.directory,
                                  os.path.join(logs, name + "-hostservices.log"))
         self.hosts.wait_for("ready", 30)
-        self.engine = LineProcess([os.path.join(build, "app/teskengine"), "--port=%d" % port], self.directory,
+        self.engine = LineProcess([os.path.join(engine, "app/teskengine"), "--port=%d" % port], self.directory,
                                   os.path.join(logs, name + "-engine.log"), merge_errors=True)
         self.sim = LineProcess([os.path.join(build, "tools/panelsim/panelsim"), "--port=%d" % port,
                                 "--heartbeat=1000", "--site=" + site], self.directory,
@@ -164,11 +174,15 @@ class Rig:
         self.sim.send("eventlog raise fault %d %d" % (events, panel))
         self.sim.wait_for("eventlog timing live events=%d " % events, timeout)
 
-    def fire(self, panel, loop, point, timeout, seen=None):
+    def fire(self, panel, loop, point, timeout, seen=None, held_by=()):
         """A fire on the point: milliseconds from its status to its first
         drawing, what the screen showed, and seconds from its live event's
         sending to the engine's acknowledgement of it. The emulator's lines
-        passed on the way go to 'seen' when given."""
+        passed on the way go to 'seen' when given. The emulator holds the
+        fire behind the commands 'held_by' (an expect, a wait), so that it
+        goes at a moment of its own, not of this script's."""
+        for command in held_by:
+            self.sim.send(command)
         self.sim.send("pointevent fire %d %d %d" % (panel, loop, point))
         seq_no = fields(self.sim.wait_for("eventlog raised 1 ", timeout, seen))["last"]
         sent, _ = stamp(FIRE_SENT, self.sim.wait_for("high-priority sent fire=1 ", timeout, seen))
