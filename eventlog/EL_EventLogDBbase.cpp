@@ -90,6 +90,7 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_forgetFires = SqliteStatement(handle, QStringLiteral("DELETE FROM %1").arg(windowFiresTable));
     m_readRows = SqliteStatement(handle, sql("SELECT seqNo, timeAndDate, packedKey, eventCode, restoredEventStatus "
                                              "FROM %1 WHERE seqNo BETWEEN ? AND ?"));
+    m_keptNumbersRead = SqliteStatement(handle, QStringLiteral("SELECT seqNo FROM %1").arg(windowFiresTable));
     m_countKept = SqliteStatement(
         handle, sql("SELECT COUNT(*) FROM %1 WHERE seqNo IN (SELECT seqNo FROM %2)").arg(windowFiresTable));
     m_evictions = EventLog::EvictionQueue(handle, QLatin1String(EventLogTable::name), evictionOrder);
@@ -97,7 +98,7 @@ EL_EventLogDBbase::EL_EventLogDBbase()
                        && m_restoreAll.isPrepared() && m_restoreRow.isPrepared() && m_deleteRun.isPrepared()
                        && m_trim.isPrepared() && m_trimOne.isPrepared() && m_evictions.isPrepared()
                        && m_keepFire.isPrepared() && m_forgetFires.isPrepared() && m_countKept.isPrepared()
-                       && m_readRows.isPrepared() && m_transactions.prepare(m_db);
+                       && m_readRows.isPrepared() && m_keptNumbersRead.isPrepared() && m_transactions.prepare(m_db);
     m_rows = countRows();
     selfTest();
 }
@@ -194,8 +195,9 @@ void EL_EventLogDBbase::close()
 // event is acknowledged as stored.
 void EL_EventLogDBbase::finalizeStatements()
 {
-    for (SqliteStatement *statement : {&m_insertNew, &m_replace, &m_restore, &m_restoreAll, &m_restoreRow, &m_deleteRun,
-                                       &m_trim, &m_trimOne, &m_keepFire, &m_forgetFires, &m_countKept, &m_readRows})
+    for (SqliteStatement *statement :
+         {&m_insertNew, &m_replace, &m_restore, &m_restoreAll, &m_restoreRow, &m_deleteRun, &m_trim, &m_trimOne,
+          &m_keepFire, &m_forgetFires, &m_countKept, &m_readRows, &m_keptNumbersRead})
         *statement = SqliteStatement();
     m_evictions = EventLog::EvictionQueue();
     m_transactions = SqlTransaction::Statements();
@@ -450,7 +452,7 @@ bool EL_EventLogDBbase::storeFetchedAlone(const EventData &event)
 
 void EL_EventLogDBbase::beginHistoricCopy()
 {
-    m_copy.emplace();
+    m_copy.emplace(HeldCopy{});
     m_window.beginCopy();
 }
 
@@ -858,18 +860,24 @@ QString EL_EventLogDBbase::numbersCondition(const std::vector<SeqNum_t> &numbers
 bool EL_EventLogDBbase::keepFires(const QVector<EventLog::WindowEvent> &fires)
 {
     for (const EventLog::WindowEvent &fire : fires) {
-        m_keepFire.bind(0, fire.seqNo);
-        m_keepFire.bind(1, fire.packedKey);
-        m_keepFire.bind(2, fire.eventCode);
-        m_keepFire.bind(3, fire.timeAndDate);
-        m_keepFire.bind(4, m_nextFirePosition++);
-        if (!m_keepFire.run()) {
-            qWarning() << "EL_EventLogDBbase::keepFires" << m_keepFire.errorText();
+        if (!keepFire(fire))
             return false;
-        }
     }
     countKeptRows();
     return true;
+}
+
+bool EL_EventLogDBbase::keepFire(const EventLog::WindowEvent &fire)
+{
+    m_keepFire.bind(0, fire.seqNo);
+    m_keepFire.bind(1, fire.packedKey);
+    m_keepFire.bind(2, fire.eventCode);
+    m_keepFire.bind(3, fire.timeAndDate);
+    m_keepFire.bind(4, m_nextFirePosition++);
+    const bool kept = m_keepFire.run();
+    if (!kept)
+        qWarning() << "EL_EventLogDBbase::keepFire" << m_keepFire.errorText();
+    return kept;
 }
 
 // A live fire joins the window's fires, a reset ends them, in the
@@ -877,8 +885,17 @@ bool EL_EventLogDBbase::keepFires(const QVector<EventLog::WindowEvent> &fires)
 bool EL_EventLogDBbase::storeWindowFiresOf(const EventLog::WindowEvent &event)
 {
     using Kind = EventLog::WindowEvent::Kind;
-    if (event.kind == Kind::Fire)
-        return keepFires({event});
+    // The live fire's row is stored: one more row kept, unless its number
+    // was kept already. A flood of fires does not count the kept rows again,
+    // and the eviction's numbers read ahead, all older, stay true.
+    if (event.kind == Kind::Fire) {
+        const bool counted = m_keptNumbers.test(event.seqNo);
+        if (!keepFire(event))
+            return false;
+        m_keptNumbers.set(event.seqNo);
+        m_keptRows += counted ? 0 : 1;
+        return true;
+    }
     if (event.kind != Kind::Reset)
         return true;
     const bool forgotten = m_forgetFires.run();
@@ -901,7 +918,9 @@ void EL_EventLogDBbase::countKeptRows()
     // The eviction's numbers read ahead may hold a row kept since.
     m_evictions.forget();
     m_keptRows = 0;
-    if (!m_countKept.run([this](qint64 rows) { m_keptRows = int(rows); }))
+    m_keptNumbers.reset();
+    if (!m_countKept.run([this](qint64 rows) { m_keptRows = int(rows); })
+        || !m_keptNumbersRead.run([this](qint64 seqNo) { m_keptNumbers.set(size_t(SeqNum_t(seqNo))); }))
         qWarning() << "EL_EventLogDBbase::countKeptRows" << m_countKept.errorText();
 }
 

@@ -225,6 +225,7 @@ private:
     // The window's fires, or those a copy is about to settle, are kept from
     // the trim.
     bool keepFires(const QVector<EventLog::WindowEvent> &fires);
+    bool keepFire(const EventLog::WindowEvent &fire);
     void storeWindowFires();
     bool storeWindowFiresOf(const EventLog::WindowEvent &event);
     void countKeptRows();
@@ -262,6 +263,7 @@ private:
     SqliteStatement m_forgetFires;
     SqliteStatement m_countKept;
     SqliteStatement m_readRows;
+    SqliteStatement m_keptNumbersRead;
     EventLog::EvictionQueue m_evictions;
     SqlTransaction::Statements m_transactions;
     bool m_insertPrepared = false;
@@ -270,6 +272,8 @@ private:
     int m_rows = 0;
     // The rows of the window's fires: the trim keeps MaxEvents besides them.
     int m_keptRows = 0;
+    // The numbers of the window's fires, as the table of them holds them.
+    std::bitset<65536> m_keptNumbers;
     qint64 m_nextFirePosition = 0;
     bool m_fireStandingTold = false;
     EventLog::SeqNum_t m_fireResetSeqNo = 0;

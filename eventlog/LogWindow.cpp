@@ -147,7 +147,7 @@ void LogWindow::startConnection()
 
 void LogWindow::beginCopy()
 {
-    m_copy.emplace();
+    m_copy.emplace(Copy{});
 }
 
 void LogWindow::takeCopied(const WindowEvent &event)
