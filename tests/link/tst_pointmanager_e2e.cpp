@@ -73,6 +73,10 @@ private slots:
 
 private:
     bool uploadEnds(bool expected);
+    // The restarted controller (from its line 'from' on) is back and the
+    // engine has taken its new connection: a request sent before would go
+    // to the connection it replaces.
+    bool comesBackAfterTheRestart(int from, QSignalSpy &linkUp);
     void answer(const QString &how);
 
     std::unique_ptr<InProcessLink> m_link;
@@ -122,11 +126,19 @@ bool tst_PointManagerEndToEnd::uploadEnds(bool expected)
     return complete.count() == 1 && complete.first().at(0).toBool() == expected;
 }
 
+bool tst_PointManagerEndToEnd::comesBackAfterTheRestart(int from, QSignalSpy &linkUp)
+{
+    const int restarting = m_link->waitForLine(QStringLiteral("restarting in"), from);
+    return restarting >= 0 && m_link->said(QStringLiteral("connected"), restarting)
+           && (!linkUp.isEmpty() || linkUp.wait(InProcessLink::WaitMs));
+}
+
 void tst_PointManagerEndToEnd::uploadCommittedAndPanelRestarted()
 {
     change(5, 2);
     change(9, 1);
     const int from = m_link->lineCount();
+    QSignalSpy linkUp(SyncClient::instance(), &SyncClient::reconnected);
 
     QVERIFY(uploadEnds(true));
 
@@ -134,9 +146,7 @@ void tst_PointManagerEndToEnd::uploadCommittedAndPanelRestarted()
     QVERIFY(m_link->said(QStringLiteral("rx restart-panel"), from));
     QVERIFY(!CachedModifiedPoints::hasPoints());
     // The restarted controller comes back before the next test asks it.
-    const int restarting = m_link->waitForLine(QStringLiteral("restarting in"), from);
-    QVERIFY(restarting >= 0);
-    QVERIFY(m_link->said(QStringLiteral("connected"), restarting));
+    QVERIFY(comesBackAfterTheRestart(from, linkUp));
 }
 
 // An insert at a free address, a modify and a delete, committed: the
@@ -150,6 +160,7 @@ void tst_PointManagerEndToEnd::committedUpdateChangesTheSite()
                                             settings(12, 6, 1, QStringLiteral("Plant room")));
     CachedModifiedPoints::cacheDeletion(Panel, Loop, 14);
     const int from = m_link->lineCount();
+    QSignalSpy linkUp(SyncClient::instance(), &SyncClient::reconnected);
 
     QVERIFY(uploadEnds(true));
 
@@ -161,9 +172,7 @@ void tst_PointManagerEndToEnd::committedUpdateChangesTheSite()
         lines.contains(QStringLiteral("pointmanager modified loop=1 point=12 type=1 use=1 zone=6 text=Plant room")));
     QVERIFY(lines.contains(QStringLiteral("pointmanager deleted loop=1 point=14")));
     QVERIFY(m_link->said(QStringLiteral("pointmanager pages-sent panel=1"), committed));
-    const int restarting = m_link->waitForLine(QStringLiteral("restarting in"), from);
-    QVERIFY(restarting >= 0);
-    QVERIFY(m_link->said(QStringLiteral("connected"), restarting));
+    QVERIFY(comesBackAfterTheRestart(from, linkUp));
 }
 
 void tst_PointManagerEndToEnd::refusedUploadKeepsTheChanges()
