@@ -81,8 +81,13 @@ QString InfoPaneButton::buttonValue() const
     return m_value;
 }
 
+// Fitting a text to the box shapes it at several sizes: a text that stays
+// as it was (a fire screen's first fire through a flood of fires) keeps its
+// fit.
 void InfoPaneButton::setButtonValue(const QString &text)
 {
+    if (text == m_value)
+        return;
     m_value = text;
     fitValue();
 }
