@@ -90,15 +90,14 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_forgetFires = SqliteStatement(handle, QStringLiteral("DELETE FROM %1").arg(windowFiresTable));
     m_readRows = SqliteStatement(handle, sql("SELECT seqNo, timeAndDate, packedKey, eventCode, restoredEventStatus "
                                              "FROM %1 WHERE seqNo BETWEEN ? AND ?"));
-    m_keptNumbersRead = SqliteStatement(handle, QStringLiteral("SELECT seqNo FROM %1").arg(windowFiresTable));
-    m_countKept = SqliteStatement(
-        handle, sql("SELECT COUNT(*) FROM %1 WHERE seqNo IN (SELECT seqNo FROM %2)").arg(windowFiresTable));
+    m_readKept =
+        SqliteStatement(handle, sql("SELECT seqNo, seqNo IN (SELECT seqNo FROM %1) FROM %2").arg(windowFiresTable));
     m_evictions = EventLog::EvictionQueue(handle, QLatin1String(EventLogTable::name), evictionOrder);
     m_insertPrepared = m_insertNew.isPrepared() && m_replace.isPrepared() && m_restore.isPrepared()
                        && m_restoreAll.isPrepared() && m_restoreRow.isPrepared() && m_deleteRun.isPrepared()
                        && m_trim.isPrepared() && m_trimOne.isPrepared() && m_evictions.isPrepared()
-                       && m_keepFire.isPrepared() && m_forgetFires.isPrepared() && m_countKept.isPrepared()
-                       && m_readRows.isPrepared() && m_keptNumbersRead.isPrepared() && m_transactions.prepare(m_db);
+                       && m_keepFire.isPrepared() && m_forgetFires.isPrepared() && m_readKept.isPrepared()
+                       && m_readRows.isPrepared() && m_transactions.prepare(m_db);
     m_rows = countRows();
     selfTest();
 }
@@ -195,9 +194,8 @@ void EL_EventLogDBbase::close()
 // event is acknowledged as stored.
 void EL_EventLogDBbase::finalizeStatements()
 {
-    for (SqliteStatement *statement :
-         {&m_insertNew, &m_replace, &m_restore, &m_restoreAll, &m_restoreRow, &m_deleteRun, &m_trim, &m_trimOne,
-          &m_keepFire, &m_forgetFires, &m_countKept, &m_readRows, &m_keptNumbersRead})
+    for (SqliteStatement *statement : {&m_insertNew, &m_replace, &m_restore, &m_restoreAll, &m_restoreRow, &m_deleteRun,
+                                       &m_trim, &m_trimOne, &m_keepFire, &m_forgetFires, &m_readKept, &m_readRows})
         *statement = SqliteStatement();
     m_evictions = EventLog::EvictionQueue();
     m_transactions = SqlTransaction::Statements();
@@ -471,7 +469,8 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
         complete = false;
     }
     if (m_window.endCopy(complete, changes)) {
-        storeWindowFires();
+        // The window's fires as they stand now, in its order.
+        keepOnlyFires(m_window.fires());
         if (const std::optional<EventLog::WindowEvent> &reset = m_window.startReset()) {
             m_fireResetSeqNo = reset->seqNo;
             m_resetAccepted = true;
@@ -491,15 +490,7 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
 bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
 {
     QHash<quint32, std::vector<EventData *>> open;
-    QVector<EventLog::WindowEvent> fires;
-    for (EventData &event : copy.earlierFires)
-        fires.append(windowEventOf(event));
     for (EventData &event : copy.events) {
-        const EventLog::WindowEvent seen = windowEventOf(event);
-        if (seen.kind == EventLog::WindowEvent::Kind::Reset)
-            fires.clear();
-        else if (seen.kind == EventLog::WindowEvent::Kind::Fire)
-            fires.append(seen);
         const quint32 point = event.packedKey();
         std::vector<EventData *> &ofPoint = open[point];
         if (event.isRestoral() && !copy.livePoints.contains(point)) {
@@ -538,7 +529,7 @@ bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
     m_evictions.forget();
     // The fires the copy settles are kept from its trim with those that
     // stand now; the settled window then keeps its own.
-    if (!deleteRowsOutside(kept) || !keepFires(fires))
+    if (!deleteRowsOutside(kept) || !keepFires(m_window.copiedFires()))
         return false;
     const int rows = countRows();
     if (newest && trim(*newest, rows, Eviction::Searched) < 0)
@@ -896,21 +887,16 @@ bool EL_EventLogDBbase::storeWindowFiresOf(const EventLog::WindowEvent &event)
         m_keptRows += counted ? 0 : 1;
         return true;
     }
-    if (event.kind != Kind::Reset)
-        return true;
-    const bool forgotten = m_forgetFires.run();
-    if (!forgotten)
-        qWarning() << "EL_EventLogDBbase::storeWindowFiresOf" << m_forgetFires.errorText();
-    countKeptRows();
-    return forgotten;
+    return event.kind != Kind::Reset || keepOnlyFires({});
 }
 
-// The window's fires as they stand now, in its order.
-void EL_EventLogDBbase::storeWindowFires()
+bool EL_EventLogDBbase::keepOnlyFires(const QVector<EventLog::WindowEvent> &fires)
 {
-    if (!m_forgetFires.run())
-        qWarning() << "EL_EventLogDBbase::storeWindowFires" << m_forgetFires.errorText();
-    keepFires(m_window.fires());
+    if (m_forgetFires.run())
+        return keepFires(fires);
+    qWarning() << "EL_EventLogDBbase::keepOnlyFires" << m_forgetFires.errorText();
+    countKeptRows();
+    return false;
 }
 
 void EL_EventLogDBbase::countKeptRows()
@@ -919,9 +905,12 @@ void EL_EventLogDBbase::countKeptRows()
     m_evictions.forget();
     m_keptRows = 0;
     m_keptNumbers.reset();
-    if (!m_countKept.run([this](qint64 rows) { m_keptRows = int(rows); })
-        || !m_keptNumbersRead.run([this](qint64 seqNo) { m_keptNumbers.set(size_t(SeqNum_t(seqNo))); }))
-        qWarning() << "EL_EventLogDBbase::countKeptRows" << m_countKept.errorText();
+    const bool read = m_readKept.runRows([this](const SqliteStatement::Columns &column) {
+        m_keptNumbers.set(size_t(SeqNum_t(column(0))));
+        m_keptRows += column(1) != 0 ? 1 : 0;
+    });
+    if (!read)
+        qWarning() << "EL_EventLogDBbase::countKeptRows" << m_readKept.errorText();
 }
 
 void EL_EventLogDBbase::noteControllerFireStatus(bool fire)

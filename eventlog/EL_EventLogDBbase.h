@@ -226,7 +226,9 @@ private:
     // the trim.
     bool keepFires(const QVector<EventLog::WindowEvent> &fires);
     bool keepFire(const EventLog::WindowEvent &fire);
-    void storeWindowFires();
+    // The window's fires become those given; false when the table of them
+    // could not be written.
+    bool keepOnlyFires(const QVector<EventLog::WindowEvent> &fires);
     bool storeWindowFiresOf(const EventLog::WindowEvent &event);
     void countKeptRows();
     void tellFireStanding();
@@ -261,9 +263,10 @@ private:
     SqliteStatement m_trimOne;
     SqliteStatement m_keepFire;
     SqliteStatement m_forgetFires;
-    SqliteStatement m_countKept;
+    // The window's fires' numbers, each with whether the table holds a row
+    // under it.
+    SqliteStatement m_readKept;
     SqliteStatement m_readRows;
-    SqliteStatement m_keptNumbersRead;
     EventLog::EvictionQueue m_evictions;
     SqlTransaction::Statements m_transactions;
     bool m_insertPrepared = false;

@@ -64,14 +64,24 @@ SeqNum_t LogWindow::latest() const
     return m_run.start ? m_run.start->seqNo : 0;
 }
 
-QVector<WindowEvent> LogWindow::fires() const
+QVector<WindowEvent> LogWindow::Run::fires() const
 {
-    QVector<WindowEvent> fires(m_run.earlierFires.begin(), m_run.earlierFires.end());
-    for (const WindowEvent &event : m_run.events) {
+    QVector<WindowEvent> fires(earlierFires.begin(), earlierFires.end());
+    for (const WindowEvent &event : events) {
         if (event.kind == WindowEvent::Kind::Fire)
             fires.append(event);
     }
     return fires;
+}
+
+QVector<WindowEvent> LogWindow::fires() const
+{
+    return m_run.fires();
+}
+
+QVector<WindowEvent> LogWindow::copiedFires() const
+{
+    return m_copy ? m_copy->copied.fires() : QVector<WindowEvent>();
 }
 
 std::vector<SeqNum_t> LogWindow::numbers() const

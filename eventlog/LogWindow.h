@@ -85,6 +85,8 @@ public:
     void beginCopy();
     // The copy's next event, in the controller's order.
     void takeCopied(const WindowEvent &event);
+    // The fires since the last reset the copy has brought so far.
+    QVector<WindowEvent> copiedFires() const;
     // A complete copy settles the window (true); a cut one is dropped: the
     // next complete copy brings it all again.
     bool endCopy(bool complete, Changes &changes);
@@ -121,6 +123,7 @@ private:
         int firesInEvents = 0;
 
         void take(const WindowEvent &event);
+        QVector<WindowEvent> fires() const;
         int fireCount() const { return int(earlierFires.size()) + firesInEvents; }
         int size() const { return int(events.size()) + (start ? 1 : 0); }
     };
