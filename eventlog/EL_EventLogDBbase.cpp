@@ -10,7 +10,7 @@
 #include <QSqlError>
 
 #include <cstdio>
-#include <limits>
+#include <iterator>
 #include <optional>
 #include <sqlite3.h>
 
@@ -22,29 +22,17 @@ namespace {
 
 const char leftoverFileName[] = "eventlog.db";
 
+// What tells two events under one number apart.
+using EventIdentity = QPair<quint64, quint32>;
+
+EventIdentity identityOf(const EventLog::WindowEvent &event)
+{
+    return {quint64(event.seqNo) << 48 | quint64(event.eventCode) << 32 | event.packedKey, event.timeAndDate};
+}
+
 QString sql(const char *text)
 {
     return QString::fromLatin1(text).arg(QLatin1String(EventLogTable::name));
-}
-
-// Runs a delete of the trim: how many rows went, -1 on failure.
-int runTrim(SqliteStatement &statement)
-{
-    if (!statement.run()) {
-        qWarning() << "EL_EventLogDBbase::trim" << statement.errorText();
-        return -1;
-    }
-    return statement.changes();
-}
-
-// Deletes the 'count' lowest rows numbered above 'after' and up to 'upTo',
-// all of them when there are fewer, with the log's range delete.
-int deleteLowest(SqliteStatement &rangeDelete, qint64 after, qint64 upTo, int count)
-{
-    rangeDelete.bind(0, after);
-    rangeDelete.bind(1, upTo);
-    rangeDelete.bind(2, count);
-    return runTrim(rangeDelete);
 }
 
 } // namespace
@@ -57,54 +45,38 @@ EL_EventLogDBbase::EL_EventLogDBbase()
         return;
     removeLeftoverFile();
     sqlite3 *handle = SqliteStatement::handleOf(m_db);
-    const QString windowFiresTable = QLatin1String(EventLogTable::windowFiresName);
-    const QString notKept = QStringLiteral("seqNo NOT IN (SELECT seqNo FROM %1)").arg(windowFiresTable);
+    const QString windowFires = QLatin1String(EventLogTable::windowFiresName);
+    const auto onWindowFires = [&windowFires](const char *text) { return QString::fromLatin1(text).arg(windowFires); };
     m_insertNew = SqliteStatement(handle, EventLogTable::insertNewStatement());
     m_replace = SqliteStatement(handle, EventLogTable::insertStatement());
-    m_restore = SqliteStatement(
-        handle, sql("UPDATE %1 SET restoredEventStatus = 1 WHERE packedKey = ? AND restoredEventStatus = 0"));
+    const char restore[] = "UPDATE %1 SET restoredEventStatus = 1 WHERE packedKey = ? AND restoredEventStatus = 0";
+    m_restore = SqliteStatement(handle, sql(restore));
+    m_restoreFires = SqliteStatement(handle, onWindowFires(restore));
     m_restoreAll = SqliteStatement(handle, sql("UPDATE %1 SET restoredEventStatus = 1"));
     m_restoreRow = SqliteStatement(handle, sql("UPDATE %1 SET restoredEventStatus = 1 WHERE seqNo = ?"));
     m_deleteRun = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo BETWEEN ? AND ?"));
-    // The first numbers above the newest, then the lowest: two range scans
-    // of the key, never a sort of the whole table.
-    // The window's fires are never among them.
-    const QString evictionOrder =
-        sql("SELECT seqNo FROM (SELECT seqNo FROM %1 WHERE seqNo > ? AND %2 ORDER BY seqNo LIMIT ?) "
-            "UNION ALL SELECT seqNo FROM (SELECT seqNo FROM %1 WHERE seqNo <= ? AND %2 ORDER BY seqNo LIMIT ?) LIMIT ?")
-            .arg(notKept);
-    // The lowest rows of one range of the key, deleted by range up to the
-    // last of them: a list of their numbers would be built in a temporary
-    // table, which costs more than the delete.
-    m_trim = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo > ?1 AND seqNo <= IFNULL((SELECT seqNo FROM %1 "
-                                         "WHERE seqNo > ?1 AND seqNo <= ?2 AND %2 ORDER BY seqNo LIMIT 1 OFFSET ?3 "
-                                         "- 1), ?2) AND %2")
-                                         .arg(notKept));
-    // The same row for one, by two lookups of the key in one statement.
-    m_trimOne = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo = COALESCE((SELECT MIN(seqNo) FROM %1 WHERE "
-                                            "seqNo > ? AND %2), (SELECT MIN(seqNo) FROM %1 WHERE seqNo <= ? AND %2))")
-                                            .arg(notKept));
-    m_keepFire = SqliteStatement(handle, QStringLiteral("INSERT OR REPLACE INTO %1 (seqNo, packedKey, eventCode, "
-                                                        "timeAndDate, position) VALUES (?, ?, ?, ?, ?)")
-                                             .arg(QLatin1String(EventLogTable::windowFiresName)));
-    m_forgetFires = SqliteStatement(handle, QStringLiteral("DELETE FROM %1").arg(windowFiresTable));
+    m_keepFire = SqliteStatement(handle, EventLogTable::keepFireStatement());
+    // One row of the event given, of those before the settle's first
+    // position, goes after them.
+    m_moveFire = SqliteStatement(
+        handle, onWindowFires("UPDATE %1 SET position = ?1 WHERE position = (SELECT position FROM %1 WHERE position < "
+                              "?2 AND seqNo = ?3 AND packedKey = ?4 AND eventCode = ?5 AND timeAndDate = ?6 LIMIT 1)"));
+    m_forgetFiresBefore = SqliteStatement(handle, onWindowFires("DELETE FROM %1 WHERE position < ?"));
+    m_readRowNumbers = SqliteStatement(handle, sql("SELECT seqNo FROM %1"));
+    m_readKeptNumbers = SqliteStatement(handle, onWindowFires("SELECT seqNo FROM %1"));
     m_readRows = SqliteStatement(handle, sql("SELECT seqNo, timeAndDate, packedKey, eventCode, restoredEventStatus "
                                              "FROM %1 WHERE seqNo BETWEEN ? AND ?"));
-    m_readKept =
-        SqliteStatement(handle, sql("SELECT seqNo, seqNo IN (SELECT seqNo FROM %1) FROM %2").arg(windowFiresTable));
-    m_evictions = EventLog::EvictionQueue(handle, QLatin1String(EventLogTable::name), evictionOrder);
     m_insertPrepared = m_insertNew.isPrepared() && m_replace.isPrepared() && m_restore.isPrepared()
-                       && m_restoreAll.isPrepared() && m_restoreRow.isPrepared() && m_deleteRun.isPrepared()
-                       && m_trim.isPrepared() && m_trimOne.isPrepared() && m_evictions.isPrepared()
-                       && m_keepFire.isPrepared() && m_forgetFires.isPrepared() && m_readKept.isPrepared()
-                       && m_readRows.isPrepared() && m_transactions.prepare(m_db);
-    m_rows = countRows();
+                       && m_restoreFires.isPrepared() && m_restoreAll.isPrepared() && m_restoreRow.isPrepared()
+                       && m_deleteRun.isPrepared() && m_keepFire.isPrepared() && m_moveFire.isPrepared()
+                       && m_forgetFiresBefore.isPrepared() && m_readRowNumbers.isPrepared()
+                       && m_readKeptNumbers.isPrepared() && m_readRows.isPrepared() && m_transactions.prepare(m_db);
+    recount();
     selfTest();
 }
 
-EL_EventLogDBbase::HeldEvents::HeldEvents(SqlTransaction::Statements &statements, int rows)
+EL_EventLogDBbase::HeldEvents::HeldEvents(SqlTransaction::Statements &statements)
     : transaction(statements, SqlTransaction::Level::Transaction, "EL_EventLogDBbase::holdEvents")
-    , rows(rows)
 {
 }
 
@@ -142,9 +114,13 @@ bool EL_EventLogDBbase::open()
     if (!query.exec(EventLogTable::createStatement()) || !query.exec(EventLogTable::windowFiresCreateStatement()))
         qWarning() << "EL_EventLogDBbase::setupTable"
                    << " Failed to create table";
-    else if (!query.exec(EventLogTable::indexStatement()) || !query.exec(EventLogTable::timeIndexStatement()))
-        qWarning() << "EL_EventLogDBbase::setupTable"
-                   << " Failed to create index";
+    const QStringList indexes = QStringList{EventLogTable::indexStatement(), EventLogTable::timeIndexStatement()}
+                                + EventLogTable::windowFiresIndexStatements();
+    for (const QString &index : indexes) {
+        if (!query.exec(index))
+            qWarning() << "EL_EventLogDBbase::setupTable"
+                       << " Failed to create index";
+    }
     return true;
 }
 
@@ -194,10 +170,10 @@ void EL_EventLogDBbase::close()
 // event is acknowledged as stored.
 void EL_EventLogDBbase::finalizeStatements()
 {
-    for (SqliteStatement *statement : {&m_insertNew, &m_replace, &m_restore, &m_restoreAll, &m_restoreRow, &m_deleteRun,
-                                       &m_trim, &m_trimOne, &m_keepFire, &m_forgetFires, &m_readKept, &m_readRows})
+    for (SqliteStatement *statement :
+         {&m_insertNew, &m_replace, &m_restore, &m_restoreFires, &m_restoreAll, &m_restoreRow, &m_deleteRun,
+          &m_keepFire, &m_moveFire, &m_forgetFiresBefore, &m_readRowNumbers, &m_readKeptNumbers, &m_readRows})
         *statement = SqliteStatement();
-    m_evictions = EventLog::EvictionQueue();
     m_transactions = SqlTransaction::Statements();
 }
 
@@ -239,6 +215,15 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
                  << "event" << event->seqNo << "sent again";
         return true;
     }
+    // Stored, so that nothing the controller sent is lost; the copy that
+    // runs, or one asked for now, places it in the window.
+    if (m_window.isSentFromBehind(seen)) {
+        qDebug() << "EL_EventLogDBbase::insertData"
+                 << "event" << event->seqNo << "sent from behind the newest";
+        if (!m_copy)
+            emit resyncHistoricLog();
+        return storeFetchedAlone(*event);
+    }
     // A fire or its restoral joins the held events and commits them with it
     // at once: the events of a read do not pay for a transaction and an
     // eviction of the fire's own.
@@ -262,27 +247,19 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         transaction.emplace(m_transactions,
                             held ? SqlTransaction::Level::Savepoint : SqlTransaction::Level::Transaction,
                             "EL_EventLogDBbase::insertData");
-    bool stored = (!transaction || transaction->isBegun()) && markRestored(*event, reset);
-    int added = 0;
-    if (stored)
-        stored = storeRow(*event, &added) && storeWindowFiresOf(seen);
-    int trimmed = 0;
+    bool stored = (!transaction || transaction->isBegun()) && markRestored(*event, reset) && storeRow(*event)
+                  && storeWindowFiresOf(*event, seen);
     if (stored) {
-        m_evictions.noteStored(event->seqNo, added, event->seqNo);
-        if (!held)
-            trimmed = trim(event->seqNo, m_rows + added, Eviction::OfBurst);
-        stored = trimmed >= 0 && (!transaction || transaction->commit());
+        m_numbers.addRow(event->seqNo);
+        stored = (held || trim(event->seqNo)) && (!transaction || transaction->commit());
     }
-    if (stored)
-        m_rows += added - trimmed;
     if (!stored) {
-        m_evictions.forget();
         qWarning() << "EL_EventLogDBbase::insertData"
                    << "event" << event->seqNo << "not stored:" << m_insertNew.errorText();
         // Listeners of the update read the table: it must be as it was.
         if (transaction)
             transaction->rollback();
-        countKeptRows();
+        recount();
         announce(held, [this] { emit eventLogUpdated(); });
         if (held && firesNow)
             commitHeld();
@@ -312,7 +289,7 @@ bool EL_EventLogDBbase::holdEvents()
 {
     if (m_held)
         return true;
-    auto held = std::make_unique<HeldEvents>(m_transactions, m_rows);
+    auto held = std::make_unique<HeldEvents>(m_transactions);
     if (!held->transaction.isBegun())
         return false;
     m_held = std::move(held);
@@ -337,9 +314,7 @@ bool EL_EventLogDBbase::commitHeld()
     const bool committed = held->transaction.commit();
     if (!committed) {
         qWarning() << "EL_EventLogDBbase::commitHeld" << held->events << "live events not stored";
-        m_evictions.forget();
-        m_rows = held->rows;
-        countKeptRows();
+        recount();
     }
     for (const auto &action : held->actions)
         action(committed);
@@ -353,12 +328,11 @@ void EL_EventLogDBbase::evictForHeld(const HeldEvents &held)
 {
     if (!held.lastSeqNo)
         return;
-    const int trimmed = trim(*held.lastSeqNo, m_rows, Eviction::Searched);
-    if (trimmed < 0)
-        qWarning() << "EL_EventLogDBbase::evictForHeld" << m_rows - MaxEvents << "events stay stored beyond the log's"
-                   << MaxEvents << "rows";
-    else
-        m_rows -= trimmed;
+    if (!trim(*held.lastSeqNo)) {
+        recount();
+        qWarning() << "EL_EventLogDBbase::evictForHeld" << m_numbers.otherRows() - MaxEvents
+                   << "events stay stored beyond the log's" << MaxEvents << "rows";
+    }
 }
 
 bool EL_EventLogDBbase::isFireResetOfThisPanel(const EventData &event) const
@@ -380,7 +354,10 @@ EventLog::WindowEvent EL_EventLogDBbase::windowEventOf(const EventData &event) c
     const Kind kind = isFireResetOfThisPanel(event)                ? Kind::Reset
                       : event.category() == EventLog::CategoryFire ? Kind::Fire
                                                                    : Kind::Other;
-    return {event.seqNo, kind, event.node, event.zone, event.eventCode, event.packedKey(), event.timeAndDate};
+    return {event.seqNo,       kind,
+            event.node,        event.zone,
+            event.eventCode,   event.packedKey(),
+            event.timeAndDate, event.eventsAfterInLog()};
 }
 
 // A reset may restore every stored event only when the log holds every
@@ -434,16 +411,13 @@ bool EL_EventLogDBbase::storeFetchedAlone(const EventData &event)
     StoredRow row;
     bool stored = transaction.isBegun()
                   && readStoredRows(event.seqNo, event.seqNo, [&row](SeqNum_t, const StoredRow &held) { row = held; });
-    const int added = row.present ? 0 : 1;
-    int trimmed = 0;
     stored = stored && storeCopiedEvent(event, row);
     if (stored) {
-        trimmed = trim(m_window.isOpen() ? qint64(m_window.latest()) : -1, m_rows + added, Eviction::Searched);
-        stored = trimmed >= 0 && transaction.commit();
+        m_numbers.addRow(event.seqNo);
+        stored = trim(m_window.isOpen() ? qint64(m_window.latest()) : -1) && transaction.commit();
     }
-    m_evictions.forget();
-    if (stored)
-        m_rows += added - trimmed;
+    if (!stored)
+        recount();
     emit eventLogUpdated();
     return stored;
 }
@@ -464,13 +438,13 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
     m_copy.reset();
     LogWindow::Changes changes;
     if (complete && !storeCopy(copy)) {
+        recount();
         qWarning() << "EL_EventLogDBbase::endHistoricCopy"
                    << "the copy of the controller's log was not stored; the next one is awaited";
         complete = false;
     }
     if (m_window.endCopy(complete, changes)) {
-        // The window's fires as they stand now, in its order.
-        keepOnlyFires(m_window.fires());
+        settleWindowFires(copy);
         if (const std::optional<EventLog::WindowEvent> &reset = m_window.startReset()) {
             m_fireResetSeqNo = reset->seqNo;
             m_resetAccepted = true;
@@ -509,9 +483,15 @@ bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
     std::vector<StoredRow> stored(65536);
     if (!readStoredRows(0, 65535, [&stored](SeqNum_t seqNo, const StoredRow &row) { stored[seqNo] = row; }))
         return false;
-    std::bitset<65536> kept;
-    for (const SeqNum_t seqNo : qAsConst(copy.liveNumbers))
-        kept.set(seqNo);
+    // The rows that stay: the copy's, and those of the live events since
+    // that the table still holds.
+    EventLog::SeqNoSet kept;
+    EventLog::SeqNoSet rows;
+    for (const SeqNum_t seqNo : qAsConst(copy.liveNumbers)) {
+        kept.insert(seqNo);
+        if (m_numbers.hasRow(seqNo))
+            rows.insert(seqNo);
+    }
     std::optional<SeqNum_t> newest;
     for (const auto *events : {&copy.earlierFires, &copy.events}) {
         for (const EventData &event : *events) {
@@ -519,24 +499,22 @@ bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
                 newest = event.seqNo;
             if (copy.liveNumbers.contains(event.seqNo))
                 continue;
-            kept.set(event.seqNo);
+            kept.insert(event.seqNo);
+            rows.insert(event.seqNo);
             if (!storeCopiedEvent(event, stored[event.seqNo]))
                 return false;
         }
     }
     if (!copy.liveNumbers.isEmpty())
         newest = m_window.latest();
-    m_evictions.forget();
+    if (!deleteRowsOutside(kept))
+        return false;
+    m_numbers.setRows(rows);
     // The fires the copy settles are kept from its trim with those that
     // stand now; the settled window then keeps its own.
-    if (!deleteRowsOutside(kept) || !keepFires(m_window.copiedFires()))
-        return false;
-    const int rows = countRows();
-    if (newest && trim(*newest, rows, Eviction::Searched) < 0)
-        return false;
-    const bool committed = transaction.commit();
-    m_rows = countRows();
-    return committed;
+    for (const EventLog::WindowEvent &fire : m_window.copiedFires())
+        m_numbers.keepFire(fire.seqNo);
+    return (!newest || trim(*newest)) && transaction.commit();
 }
 
 bool EL_EventLogDBbase::StoredRow::holds(const EventData &event) const
@@ -582,16 +560,16 @@ bool EL_EventLogDBbase::storeCopiedEvent(const EventData &event, StoredRow &row)
 
 // The numbers neither the copy nor the live events since hold are runs
 // between theirs: one delete a run.
-bool EL_EventLogDBbase::deleteRowsOutside(const std::bitset<65536> &kept)
+bool EL_EventLogDBbase::deleteRowsOutside(const EventLog::SeqNoSet &kept)
 {
     int seqNo = 0;
     while (seqNo < 65536) {
-        if (kept.test(size_t(seqNo))) {
+        if (kept.contains(SeqNum_t(seqNo))) {
             ++seqNo;
             continue;
         }
         const int first = seqNo;
-        while (seqNo < 65536 && !kept.test(size_t(seqNo)))
+        while (seqNo < 65536 && !kept.contains(SeqNum_t(seqNo)))
             ++seqNo;
         m_deleteRun.bind(0, first);
         m_deleteRun.bind(1, seqNo - 1);
@@ -609,12 +587,6 @@ void EL_EventLogDBbase::restoreBeforeWindow()
     if (!query.exec(sql("UPDATE %1 SET restoredEventStatus = 1 WHERE restoredEventStatus = 0 AND NOT ")
                     + numbersCondition(m_window.numbers())))
         qWarning() << "EL_EventLogDBbase::restoreBeforeWindow" << query.lastError().text();
-}
-
-int EL_EventLogDBbase::countRows()
-{
-    QSqlQuery query(m_db);
-    return query.exec(sql("SELECT COUNT(*) FROM %1")) && query.next() ? query.value(0).toInt() : 0;
 }
 
 void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
@@ -687,16 +659,16 @@ bool EL_EventLogDBbase::markRestored(const EventData &event, ResetKind kind)
     if (!event.isRestoral())
         return true;
     m_restore.bind(0, event.packedKey());
-    return m_restore.run();
+    m_restoreFires.bind(0, event.packedKey());
+    return m_restore.run() && m_restoreFires.run();
 }
 
-bool EL_EventLogDBbase::storeRow(const EventData &event, int *added)
+bool EL_EventLogDBbase::storeRow(const EventData &event)
 {
     EventLogTable::bindEvent(m_insertNew, event);
     if (!m_insertNew.run())
         return false;
-    *added = m_insertNew.changes();
-    if (*added > 0)
+    if (m_insertNew.changes() > 0)
         return true;
     EventLogTable::bindEvent(m_replace, event);
     return m_replace.run();
@@ -722,35 +694,45 @@ void EL_EventLogDBbase::emitCategorySignals(const EventData &event)
     emit outstandingEventsUpdated();
 }
 
-// Keeps the table to MaxEvents rows, dropping the oldest: those furthest
-// back from the newest live number, counted through the wrap past 65535, so
-// that numbers above the latest bound (from before a wrap) go before the low
-// numbers after it, whether the window itself has wrapped or not. Before the
-// first live event there is no newest number and the lowest go first.
-int EL_EventLogDBbase::trim(qint64 newest, int rows, Eviction eviction)
+// Keeps the table to MaxEvents rows besides the fires given, dropping the
+// oldest: those furthest back from the newest live number, counted through
+// the wrap past 65535, so that numbers above the latest bound (from before a
+// wrap) go before the low numbers after it, whether the window itself has
+// wrapped or not. Before the first live event there is no newest number and
+// the lowest go first.
+bool EL_EventLogDBbase::trim(qint64 newest)
 {
-    const int excess = rows - m_keptRows - MaxEvents;
+    const int excess = m_numbers.otherRows() - MaxEvents;
     if (excess <= 0)
-        return 0;
-    if (excess == 1 && newest >= 0 && eviction == Eviction::OfBurst) {
-        const int evicted = m_evictions.evictOldest(EventLog::SeqNum_t(newest));
-        if (evicted < 0)
-            qWarning() << "EL_EventLogDBbase::trim" << m_evictions.errorText();
-        return evicted;
+        return true;
+    std::vector<SeqNum_t> oldest;
+    oldest.reserve(size_t(excess));
+    m_numbers.walkOtherRowsFrom(newest < 0 ? 0 : SeqNum_t(newest + 1), [&oldest, excess](SeqNum_t seqNo) {
+        oldest.push_back(seqNo);
+        return int(oldest.size()) < excess;
+    });
+    if (!deleteRows(oldest))
+        return false;
+    for (const SeqNum_t seqNo : oldest)
+        m_numbers.removeRow(seqNo);
+    return true;
+}
+
+bool EL_EventLogDBbase::deleteRows(const std::vector<SeqNum_t> &seqNos)
+{
+    for (size_t first = 0; first < seqNos.size();) {
+        size_t last = first;
+        while (last + 1 < seqNos.size() && seqNos[last + 1] == seqNos[last] + 1)
+            ++last;
+        m_deleteRun.bind(0, seqNos[first]);
+        m_deleteRun.bind(1, seqNos[last]);
+        if (!m_deleteRun.run()) {
+            qWarning() << "EL_EventLogDBbase::trim" << m_deleteRun.errorText();
+            return false;
+        }
+        first = last + 1;
     }
-    m_evictions.forget();
-    if (excess == 1) {
-        m_trimOne.bind(0, newest);
-        m_trimOne.bind(1, newest);
-        return runTrim(m_trimOne);
-    }
-    // The numbers above the newest (from before a wrap) go first, then the
-    // lowest; with no newest number, the lowest of all.
-    const int aboveNewest = deleteLowest(m_trim, newest, std::numeric_limits<EventLog::SeqNum_t>::max(), excess);
-    if (aboveNewest < 0 || aboveNewest == excess || newest < 0)
-        return aboveNewest;
-    const int lowest = deleteLowest(m_trim, -1, newest, excess - aboveNewest);
-    return lowest < 0 ? -1 : aboveNewest + lowest;
+    return true;
 }
 
 bool EL_EventLogDBbase::run(QSqlQuery &query, const QString &statement, const QVariantList &values)
@@ -775,11 +757,11 @@ bool EL_EventLogDBbase::execStatement(const QString &statement, const QVariantLi
         return false;
     }
     query.finish();
+    recount();
     if (!statement.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
-        trim(m_window.isOpen() ? qint64(m_window.latest()) : -1, countRows(), Eviction::Searched);
-    m_evictions.forget();
+        trim(m_window.isOpen() ? qint64(m_window.latest()) : -1);
     const bool committed = transaction.commit();
-    m_rows = countRows();
+    recount();
     return committed;
 }
 
@@ -801,9 +783,7 @@ bool EL_EventLogDBbase::clearTable(const QString &tableName)
     query.exec(QStringLiteral("VACUUM"));
     if (tableName == QLatin1String(EventLogTable::name))
         m_window.forgetSentEvents();
-    m_evictions.forget();
-    m_rows = countRows();
-    countKeptRows();
+    recount();
     return true;
 }
 
@@ -830,8 +810,7 @@ void EL_EventLogDBbase::pruneSeqNoRange(SeqNum_t seqNo, int positionInLog, int t
     if (!run(query, statement, values))
         qWarning() << "EL_EventLogDBbase::pruneSeqNoRange"
                    << "Failed to execute 'prune' query" << query.lastError().text();
-    m_evictions.forget();
-    m_rows = countRows();
+    recount();
 }
 
 QString EL_EventLogDBbase::windowEventsCondition() const
@@ -848,69 +827,110 @@ QString EL_EventLogDBbase::numbersCondition(const std::vector<SeqNum_t> &numbers
     return QStringLiteral("( seqNo IN (%1) )").arg(texts.join(QLatin1Char(',')));
 }
 
-bool EL_EventLogDBbase::keepFires(const QVector<EventLog::WindowEvent> &fires)
+bool EL_EventLogDBbase::keepFire(const EventData &fire)
 {
-    for (const EventLog::WindowEvent &fire : fires) {
-        if (!keepFire(fire))
-            return false;
-    }
-    countKeptRows();
-    return true;
-}
-
-bool EL_EventLogDBbase::keepFire(const EventLog::WindowEvent &fire)
-{
-    m_keepFire.bind(0, fire.seqNo);
-    m_keepFire.bind(1, fire.packedKey);
-    m_keepFire.bind(2, fire.eventCode);
-    m_keepFire.bind(3, fire.timeAndDate);
-    m_keepFire.bind(4, m_nextFirePosition++);
+    EventLogTable::bindKeptFire(m_keepFire, fire, m_nextFirePosition++);
     const bool kept = m_keepFire.run();
-    if (!kept)
+    if (kept)
+        m_numbers.keepFire(fire.seqNo);
+    else
         qWarning() << "EL_EventLogDBbase::keepFire" << m_keepFire.errorText();
     return kept;
 }
 
-// A live fire joins the window's fires, a reset ends them, in the
-// transaction that stores the event.
-bool EL_EventLogDBbase::storeWindowFiresOf(const EventLog::WindowEvent &event)
+// In the transaction that stores the event.
+bool EL_EventLogDBbase::storeWindowFiresOf(const EventData &event, const EventLog::WindowEvent &seen)
 {
     using Kind = EventLog::WindowEvent::Kind;
-    // The live fire's row is stored: one more row kept, unless its number
-    // was kept already. A flood of fires does not count the kept rows again,
-    // and the eviction's numbers read ahead, all older, stay true.
-    if (event.kind == Kind::Fire) {
-        const bool counted = m_keptNumbers.test(event.seqNo);
-        if (!keepFire(event))
-            return false;
-        m_keptNumbers.set(event.seqNo);
-        m_keptRows += counted ? 0 : 1;
-        return true;
+    if (seen.kind == Kind::Fire)
+        return keepFire(event);
+    return seen.kind != Kind::Reset || forgetFiresBefore(m_nextFirePosition);
+}
+
+bool EL_EventLogDBbase::settleWindowFires(const HeldCopy &copy)
+{
+    SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction,
+                               "EL_EventLogDBbase::settleWindowFires");
+    const qint64 settled = m_nextFirePosition;
+    // The copy's events by what they are, for the fires the window did not
+    // hold before.
+    QHash<EventIdentity, const EventData *> copied;
+    for (const auto *events : {&copy.earlierFires, &copy.events}) {
+        for (const EventData &event : *events) {
+            const EventLog::WindowEvent seen = windowEventOf(event);
+            if (seen.kind == EventLog::WindowEvent::Kind::Fire)
+                copied.insert(identityOf(seen), &event);
+        }
     }
-    return event.kind != Kind::Reset || keepOnlyFires({});
+    bool stored = transaction.isBegun();
+    m_numbers.forgetFires();
+    for (const EventLog::WindowEvent &fire : m_window.fires()) {
+        if (!stored)
+            break;
+        const qint64 values[] = {m_nextFirePosition, settled,        fire.seqNo,
+                                 fire.packedKey,     fire.eventCode, fire.timeAndDate};
+        for (int i = 0; i < int(std::size(values)); ++i)
+            m_moveFire.bind(i, values[i]);
+        stored = m_moveFire.run();
+        if (stored && m_moveFire.changes() > 0) {
+            ++m_nextFirePosition;
+            m_numbers.keepFire(fire.seqNo);
+        } else if (const EventData *event = copied.value(identityOf(fire))) {
+            stored = stored && keepFire(*event);
+        } else if (stored) {
+            qWarning() << "EL_EventLogDBbase::settleWindowFires"
+                       << "no row of fire" << fire.seqNo;
+        }
+    }
+    stored = stored && forgetFiresBefore(settled) && transaction.commit();
+    if (!stored) {
+        qWarning() << "EL_EventLogDBbase::settleWindowFires" << m_moveFire.errorText();
+        recount();
+    }
+    return stored;
 }
 
-bool EL_EventLogDBbase::keepOnlyFires(const QVector<EventLog::WindowEvent> &fires)
+bool EL_EventLogDBbase::forgetFiresBefore(qint64 position)
 {
-    if (m_forgetFires.run())
-        return keepFires(fires);
-    qWarning() << "EL_EventLogDBbase::keepOnlyFires" << m_forgetFires.errorText();
-    countKeptRows();
-    return false;
+    m_forgetFiresBefore.bind(0, position);
+    if (!m_forgetFiresBefore.run()) {
+        qWarning() << "EL_EventLogDBbase::forgetFiresBefore" << m_forgetFiresBefore.errorText();
+        return false;
+    }
+    if (position == m_nextFirePosition)
+        m_numbers.forgetFires();
+    return true;
 }
 
-void EL_EventLogDBbase::countKeptRows()
+void EL_EventLogDBbase::recount()
 {
-    // The eviction's numbers read ahead may hold a row kept since.
-    m_evictions.forget();
-    m_keptRows = 0;
-    m_keptNumbers.reset();
-    const bool read = m_readKept.runRows([this](const SqliteStatement::Columns &column) {
-        m_keptNumbers.set(size_t(SeqNum_t(column(0))));
-        m_keptRows += column(1) != 0 ? 1 : 0;
-    });
-    if (!read)
-        qWarning() << "EL_EventLogDBbase::countKeptRows" << m_readKept.errorText();
+    const auto read = [](SqliteStatement &statement) {
+        EventLog::SeqNoSet numbers;
+        if (!statement.run([&numbers](qint64 seqNo) { numbers.insert(SeqNum_t(seqNo)); }))
+            qWarning() << "EL_EventLogDBbase::recount" << statement.errorText();
+        return numbers;
+    };
+    m_numbers.setRows(read(m_readRowNumbers));
+    m_numbers.setFires(read(m_readKeptNumbers));
+}
+
+bool EL_EventLogDBbase::markAccepted(const EventData &event)
+{
+    commitHeld();
+    SqlTransaction transaction(m_db, "EL_EventLogDBbase::markAccepted");
+    const QVariantList values{event.acceptStatus, event.node,  event.channel,
+                              event.channelAddr,  event.seqNo, event.eventCode};
+    for (const char *table : {EventLogTable::name, EventLogTable::windowFiresName}) {
+        QSqlQuery query(m_db);
+        const QString statement = QStringLiteral("UPDATE %1 SET acceptStatus = ? WHERE node = ? AND channel = ? AND "
+                                                 "channelAddr = ? AND seqNo = ? AND eventCode = ?")
+                                      .arg(QLatin1String(table));
+        if (!transaction.isBegun() || !run(query, statement, values)) {
+            qWarning() << "EL_EventLogDBbase::markAccepted" << query.lastError().text();
+            return false;
+        }
+    }
+    return transaction.commit();
 }
 
 void EL_EventLogDBbase::noteControllerFireStatus(bool fire)

@@ -2,11 +2,11 @@
 
 #include "core/SC_Singleton.h"
 #include "eventlog/EventData.h"
-#include "eventlog/EvictionQueue.h"
 #include "eventlog/FireZoneMarks.h"
 #include "eventlog/LogWindow.h"
 #include "eventlog/SqlTransaction.h"
 #include "eventlog/SqliteStatement.h"
+#include "eventlog/StoredNumbers.h"
 
 #include <QObject>
 #include <QSet>
@@ -14,7 +14,6 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
-#include <bitset>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -28,7 +27,7 @@
 // the lists show and the zones in fire since the last fire reset, and tells
 // the rest of the engine what kind of event arrived and whether a fire
 // stands. Readers open their own queries on the default connection; the
-// window's fires are the rows of EventLogTable::windowFires().
+// window's fires are the rows of the table EventLogTable::windowFiresName.
 //
 // Live events that come together (a read of the link) may be held: stored
 // in one transaction they share, which commitHeld() commits. Each is still
@@ -77,6 +76,9 @@ public:
     // '?' placeholders in order; a statement that changes rows trims the
     // table.
     bool execStatement(const QString &statement, const QVariantList &values = {});
+    // Gives the event of the event's panel, channel, number and code the
+    // event's acceptStatus, in the log and among the window's fires.
+    bool markAccepted(const EventLog::EventData &event);
     bool clearTable(const QString &tableName);
     // Deletes the stored events outside the controller's log, given one of
     // its events: its number, its position in the log and the log's length;
@@ -144,17 +146,15 @@ private:
 
     enum class ResetKind { None, Accepted, Refused };
 
-    // The held events' transaction, what waits for its commit, and what to
-    // go back to when it is refused. Held events are neither fires nor
-    // resets, and move the window only once committed, so the row count is
-    // all they change before. A full log makes room for them all at once,
-    // before the commit.
+    // The held events' transaction and what waits for its commit. Held
+    // events are neither fires nor resets, and move the window only once
+    // committed, so the table's numbers are all they change before. A full
+    // log makes room for them all at once, before the commit.
     struct HeldEvents
     {
-        HeldEvents(SqlTransaction::Statements &statements, int rows);
+        explicit HeldEvents(SqlTransaction::Statements &statements);
 
         SqlTransaction transaction;
-        int rows;
         int events = 0;
         // The newest number: the eviction counts back from it.
         std::optional<EventLog::SeqNum_t> lastSeqNo;
@@ -192,9 +192,8 @@ private:
     bool holdFetched(const EventLog::EventData &event);
     ResetKind resetKindOf(const EventLog::EventData &event);
     bool markRestored(const EventLog::EventData &event, ResetKind kind);
-    // Inserts the event's row, or replaces the row stored under its number;
-    // 'added' tells which.
-    bool storeRow(const EventLog::EventData &event, int *added);
+    // Inserts the event's row, or replaces the row stored under its number.
+    bool storeRow(const EventLog::EventData &event);
     // Stores a complete copy in one transaction: every row it does not
     // bring goes, but for the live ones since it was asked for.
     bool storeCopy(HeldCopy &copy);
@@ -215,22 +214,26 @@ private:
     // Stores the copy's event unless its row holds it as it is already.
     bool storeCopiedEvent(const EventLog::EventData &event, StoredRow &row);
     bool storeFetchedAlone(const EventLog::EventData &event);
-    bool deleteRowsOutside(const std::bitset<65536> &kept);
+    bool deleteRowsOutside(const EventLog::SeqNoSet &kept);
+    // Deletes the rows of these numbers, a run of consecutive ones at once.
+    bool deleteRows(const std::vector<EventLog::SeqNum_t> &seqNos);
     // Makes room for the held events in their transaction.
     void evictForHeld(const HeldEvents &held);
     // The window takes in a stored live event, and its listeners are told.
     void applyLiveEvent(const EventLog::EventData &event, ResetKind kind);
     // "( seqNo IN (...) )" for the numbers given.
     static QString numbersCondition(const std::vector<EventLog::SeqNum_t> &numbers);
-    // The window's fires, or those a copy is about to settle, are kept from
-    // the trim.
-    bool keepFires(const QVector<EventLog::WindowEvent> &fires);
-    bool keepFire(const EventLog::WindowEvent &fire);
-    // The window's fires become those given; false when the table of them
-    // could not be written.
-    bool keepOnlyFires(const QVector<EventLog::WindowEvent> &fires);
-    bool storeWindowFiresOf(const EventLog::WindowEvent &event);
-    void countKeptRows();
+    // The fire joins the window's fires, after those it holds.
+    bool keepFire(const EventLog::EventData &fire);
+    // A live fire joins the window's fires, a reset ends them.
+    bool storeWindowFiresOf(const EventLog::EventData &event, const EventLog::WindowEvent &seen);
+    // The window's fires become those the settled window holds, in its
+    // order; the copy brought those it did not hold already.
+    bool settleWindowFires(const HeldCopy &copy);
+    bool forgetFiresBefore(qint64 position);
+    // Reads again which numbers the table and the window's fires hold,
+    // after a refused write or a statement that deletes at will.
+    void recount();
     void tellFireStanding();
     // The events before a settled window's reset were ended by it.
     void restoreBeforeWindow();
@@ -238,14 +241,10 @@ private:
     void emitCategorySignals(const EventLog::EventData &event);
     void emitResetSignals();
     void emitCategoryRefresh();
-    // How the oldest row is found: read ahead for a live event, which comes
-    // in bursts of consecutive numbers, or searched for each time.
-    enum class Eviction { OfBurst, Searched };
-    // Deletes the rows beyond MaxEvents when the table holds 'rows', the
-    // oldest counted back from the newest live number (-1: none yet, the
-    // lowest go first); returns how many went, -1 on failure.
-    int trim(qint64 newest, int rows, Eviction eviction);
-    int countRows();
+    // Deletes the rows beyond MaxEvents besides those of the window's fires,
+    // the oldest counted back from the newest live number (-1: none yet, the
+    // lowest go first); false on failure.
+    bool trim(qint64 newest);
     void finalizeStatements();
     bool run(QSqlQuery &query, const QString &statement, const QVariantList &values);
 
@@ -258,25 +257,18 @@ private:
     SqliteStatement m_restoreAll;
     SqliteStatement m_restoreRow;
     SqliteStatement m_deleteRun;
-    SqliteStatement m_trim;
-    // The trim of one row, as a live event into a full log makes it.
-    SqliteStatement m_trimOne;
     SqliteStatement m_keepFire;
-    SqliteStatement m_forgetFires;
-    // The window's fires' numbers, each with whether the table holds a row
-    // under it.
-    SqliteStatement m_readKept;
+    SqliteStatement m_moveFire;
+    SqliteStatement m_forgetFiresBefore;
+    SqliteStatement m_restoreFires;
+    SqliteStatement m_readRowNumbers;
+    SqliteStatement m_readKeptNumbers;
     SqliteStatement m_readRows;
-    EventLog::EvictionQueue m_evictions;
     SqlTransaction::Statements m_transactions;
     bool m_insertPrepared = false;
-    // The table's rows, kept as they change, so an insert does not count
-    // the table; recounted after the rare statements that delete at will.
-    int m_rows = 0;
-    // The rows of the window's fires: the trim keeps MaxEvents besides them.
-    int m_keptRows = 0;
-    // The numbers of the window's fires, as the table of them holds them.
-    std::bitset<65536> m_keptNumbers;
+    // Kept as the table changes, so that neither an insert nor the trim
+    // searches the table.
+    EventLog::StoredNumbers m_numbers;
     qint64 m_nextFirePosition = 0;
     bool m_fireStandingTold = false;
     EventLog::SeqNum_t m_fireResetSeqNo = 0;

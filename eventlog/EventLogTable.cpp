@@ -54,16 +54,36 @@ const std::array<Column, 29> columns{{
     {"soloDetector", [](const EventData &e) -> quint32 { return (e.pointBits >> 2) & 0x01; }},
 }};
 
-QString insertInto(const char *conflict)
+QString columnNames()
 {
     QStringList names;
-    QStringList placeholders;
-    for (const Column &column : columns) {
+    for (const Column &column : columns)
         names << QLatin1String(column.name);
-        placeholders << QStringLiteral("?");
+    return names.join(',');
+}
+
+// "?,?,...": one placeholder for each of 'count' values.
+QString placeholders(int count)
+{
+    return QStringLiteral("?,").repeated(count).chopped(1);
+}
+
+// "seqNo INTEGER PRIMARY KEY,packedKey INTEGER,...": the number is the key
+// when 'numberIsKey'.
+QString columnDefinitions(bool numberIsKey)
+{
+    QStringList definitions;
+    for (const Column &column : columns) {
+        const char *type = definitions.isEmpty() && numberIsKey ? "INTEGER PRIMARY KEY" : "INTEGER";
+        definitions << QStringLiteral("%1 %2").arg(QLatin1String(column.name), QLatin1String(type));
     }
+    return definitions.join(',');
+}
+
+QString insertInto(const char *conflict)
+{
     return QStringLiteral("INSERT OR %1 INTO %2 (%3) VALUES (%4);")
-        .arg(QLatin1String(conflict), QLatin1String(name), names.join(','), placeholders.join(','));
+        .arg(QLatin1String(conflict), QLatin1String(name), columnNames(), placeholders(int(columns.size())));
 }
 
 template <typename Bind> void bindColumns(const EventData &event, Bind bind)
@@ -76,13 +96,7 @@ template <typename Bind> void bindColumns(const EventData &event, Bind bind)
 
 QString createStatement()
 {
-    QStringList definitions;
-    for (const Column &column : columns) {
-        const char *type = definitions.isEmpty() ? "INTEGER PRIMARY KEY" : "INTEGER";
-        definitions << QStringLiteral("%1 %2").arg(QLatin1String(column.name), QLatin1String(type));
-    }
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2").arg(QLatin1String(name), definitions.join(','))
-           + QLatin1Char(')');
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(QLatin1String(name), columnDefinitions(true));
 }
 
 QString indexStatement()
@@ -93,15 +107,28 @@ QString indexStatement()
 
 QString windowFiresCreateStatement()
 {
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (seqNo INTEGER PRIMARY KEY, packedKey INTEGER, eventCode "
-                          "INTEGER, timeAndDate INTEGER, position INTEGER)")
-        .arg(QLatin1String(windowFiresName));
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2,position INTEGER PRIMARY KEY)")
+        .arg(QLatin1String(windowFiresName), columnDefinitions(false));
 }
 
-QString windowFires()
+QStringList windowFiresIndexStatements()
 {
-    return QStringLiteral("%1 JOIN %2 USING (seqNo, packedKey, eventCode, timeAndDate)")
-        .arg(QLatin1String(name), QLatin1String(windowFiresName));
+    const QString index = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)");
+    return {index.arg(QStringLiteral("windowFiresIndex"), QLatin1String(windowFiresName), QStringLiteral("seqNo")),
+            index.arg(QStringLiteral("windowFiresPointIndex"), QLatin1String(windowFiresName),
+                      QStringLiteral("packedKey,restoredEventStatus"))};
+}
+
+QString keepFireStatement()
+{
+    return QStringLiteral("INSERT INTO %1 (%2,position) VALUES (%3)")
+        .arg(QLatin1String(windowFiresName), columnNames(), placeholders(int(columns.size()) + 1));
+}
+
+void bindKeptFire(SqliteStatement &statement, const EventData &event, qint64 position)
+{
+    bindEvent(statement, event);
+    statement.bind(int(columns.size()), position);
 }
 
 QString timeIndexStatement()

@@ -3,6 +3,7 @@
 #include "eventlog/EventData.h"
 
 #include <QString>
+#include <QStringList>
 
 class QSqlQuery;
 class SqliteStatement;
@@ -27,13 +28,18 @@ QString insertStatement();
 QString insertNewStatement();
 void bindEvent(QSqlQuery &query, const EventLog::EventData &event);
 
-// The fires of the window the screens list, in the window's order
-// (position): which events they are, not where their texts lie.
+// The fires of the window the screens list, each a row of its own with the
+// event log's columns and the fire's position in the window's order: a fire
+// keeps its row when the log's row under its number goes, replaced by the
+// event that number names a lap on.
 inline constexpr char windowFiresName[] = "WindowFires";
 QString windowFiresCreateStatement();
-// "EventLog JOIN WindowFires USING (...)": the rows of the window's fires,
-// each the very event the window holds; for a query's FROM clause.
-QString windowFires();
+// A fire is found by its number, and its point's restoral finds it by
+// the point.
+QStringList windowFiresIndexStatements();
+// Stores a fire of the window: bound by bindKeptFire.
+QString keepFireStatement();
+void bindKeptFire(SqliteStatement &statement, const EventLog::EventData &event, qint64 position);
 void bindEvent(SqliteStatement &statement, const EventLog::EventData &event);
 
 } // namespace EventLogTable

@@ -117,11 +117,25 @@ bool LogWindow::holdsEveryEventBefore(SeqNum_t seqNo) const
     return found == wanted;
 }
 
+// Whether this connection carried, among its newest, an event under the
+// number; 'same', when given, is the event it must have been.
+bool LogWindow::carried(SeqNum_t seqNo, const WindowEvent *same) const
+{
+    const auto known = m_knownOnThisConnection.find(seqNo);
+    return known != m_knownOnThisConnection.end() && (!same || known->second.event.isSameEvent(*same))
+           && m_liveTaken - known->second.came < quint64(Span);
+}
+
 bool LogWindow::isRepeat(const WindowEvent &event) const
 {
-    const auto known = m_knownOnThisConnection.find(event.seqNo);
-    return known != m_knownOnThisConnection.end() && known->second.event.isSameEvent(event)
-           && m_liveTaken - known->second.came < quint64(Span);
+    return carried(event.seqNo, &event);
+}
+
+// When the controller sent the event, its newest lay the events after it
+// further on: one this connection carried.
+bool LogWindow::isSentFromBehind(const WindowEvent &event) const
+{
+    return event.eventsAfterInLog > 0 && carried(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr);
 }
 
 void LogWindow::know(const WindowEvent &event)
@@ -131,7 +145,7 @@ void LogWindow::know(const WindowEvent &event)
 
 bool LogWindow::takeLive(const WindowEvent &event, Changes &changes)
 {
-    if (isRepeat(event))
+    if (isRepeat(event) || isSentFromBehind(event))
         return false;
     ++m_liveTaken;
     know(event);

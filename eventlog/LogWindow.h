@@ -25,6 +25,9 @@ struct WindowEvent
     quint16 eventCode = 0;
     quint32 packedKey = 0;
     quint32 timeAndDate = 0;
+    // How many events followed it in the controller's log when the
+    // controller sent it; -1 when the record does not say.
+    int eventsAfterInLog = -1;
 
     // Two events under one number are told apart by what and when.
     bool isSameEvent(const WindowEvent &other) const
@@ -72,7 +75,12 @@ public:
     // one of its newest: the same event a lap on is another. It is no newer
     // than it was.
     bool isRepeat(const WindowEvent &event) const;
-    // False for a repeat, which changes nothing.
+    // An event the controller sends again from behind one this connection
+    // carried, which the engine missed (started again, or after a link gap):
+    // it is older than what the window holds, and only a copy of the log
+    // can put it in its place.
+    bool isSentFromBehind(const WindowEvent &event) const;
+    // False for a repeat or an event sent from behind, which change nothing.
     bool takeLive(const WindowEvent &event, Changes &changes);
     // The link was lost or the engine started: the events of the last
     // connection are never sent again.
@@ -152,6 +160,7 @@ private:
         quint64 came;
     };
     void know(const WindowEvent &event);
+    bool carried(SeqNum_t seqNo, const WindowEvent *same) const;
     std::unordered_map<SeqNum_t, Known> m_knownOnThisConnection;
     quint64 m_liveTaken = 0;
     bool m_controllerSaysFire = false;

@@ -26,7 +26,7 @@ QString SystemStatusFireFaultZonesModel::statement() const
     case Fires:
         return QStringLiteral("SELECT node, zone, COUNT(zone) AS eventsCount FROM %1 WHERE (eventCat & 15) = %2 "
                               "AND (activeEventStatus=2 ) AND node=%3 GROUP BY zone ORDER BY zone ASC")
-            .arg(EventLogTable::windowFires())
+            .arg(QLatin1String(EventLogTable::windowFiresName))
             .arg(EventLog::CategoryFire)
             .arg(node);
     case Faults:

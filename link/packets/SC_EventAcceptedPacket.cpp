@@ -2,7 +2,6 @@
 
 #include "core/ChannelConversion.h"
 #include "eventlog/EL_EventLogDBbase.h"
-#include "eventlog/EventLogTable.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkEventLog.h"
 #include "link/sc_LkLogManagerServices.h"
@@ -39,13 +38,15 @@ SC_EventAcceptedPacket::SC_EventAcceptedPacket(const QSharedPointer<SC_PacketBuf
 void SC_EventAcceptedPacket::handlePacketData()
 {
     EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
-    const QString statement =
-        QStringLiteral("UPDATE %1 SET acceptStatus=? WHERE node=? AND channel=? AND channelAddr=? AND seqNo=? "
-                       "AND eventCode=?")
-            .arg(QLatin1String(EventLogTable::name));
     for (const Entry &entry : qAsConst(m_entries)) {
-        log->execStatement(statement, {LocallyAccepted, entry.node, entry.channel, entry.channelAddress, entry.seqNo,
-                                       entry.eventCode});
+        EventLog::EventData accepted;
+        accepted.node = entry.node;
+        accepted.channel = entry.channel;
+        accepted.channelAddr = entry.channelAddress;
+        accepted.seqNo = EventLog::SeqNum_t(entry.seqNo);
+        accepted.eventCode = quint16(entry.eventCode);
+        accepted.acceptStatus = LocallyAccepted;
+        log->markAccepted(accepted);
         emit log->outstandingEventSettled(quint16(entry.seqNo));
         emit log->outstandingEventsUpdated();
     }

@@ -135,7 +135,7 @@ QString AUK_30021::statement() const
     if (m_kind == SystemStatusZoneScreens::Fires)
         return QStringLiteral("SELECT * FROM %1 WHERE node = %2 AND zone = %3 AND (eventCat & 15) = %4 "
                               "ORDER BY timeAndDate DESC,seqNo DESC")
-            .arg(EventLogTable::windowFires())
+            .arg(QLatin1String(EventLogTable::windowFiresName))
             .arg(m_panel)
             .arg(m_zone)
             .arg(EventLog::CategoryFire);

@@ -214,7 +214,7 @@ void AUK_30085::reload()
 // row the zone's first fire.
 QString AUK_30085::firesQuery() const
 {
-    const QString fires = EventLogTable::windowFires();
+    const QString fires = QLatin1String(EventLogTable::windowFiresName);
     if (m_viewMode == ZonesView) {
         return QStringLiteral("SELECT *, COUNT(*) AS firesInZone, MIN(position) AS firstPosition, timeAndDate AS "
                               "minTimeAndDate FROM %1 WHERE ( (eventCat & 15) = %2 ) GROUP BY zone, node "

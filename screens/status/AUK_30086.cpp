@@ -74,11 +74,17 @@ QString fireText(const QSqlRecord &row)
              panels->pointName(node, channel, pointCat, channelAddr, pointNum, language));
 }
 
-// A query on the event-log database, opening it first when nothing has yet.
-QSqlQuery eventLogQuery()
+// The row of one of the window's fires, prepared once on the event-log
+// database (opened first when nothing has yet): a flood of fires redraws the
+// boxes for every one.
+QSqlQuery windowFireQuery()
 {
     EL_EventLogDBbase::instance();
-    return QSqlQuery();
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE seqNo = ? AND packedKey = ? AND eventCode = ? AND "
+                                 "timeAndDate = ? ORDER BY position DESC LIMIT 1")
+                      .arg(QLatin1String(EventLogTable::windowFiresName)));
+    return query;
 }
 
 QString busFireText(const RbusEvent &event)
@@ -90,7 +96,7 @@ QString busFireText(const RbusEvent &event)
 
 AUK_30086::AUK_30086(int accessLevel, bool e30Mode, QWidget *parent)
     : AUK_90001A(parent)
-    , m_firesQuery(eventLogQuery())
+    , m_firesQuery(windowFireQuery())
     , m_firesRefreshDelay(new DelaySignal(this))
     , m_e30Mode(e30Mode)
 {
@@ -359,9 +365,11 @@ void AUK_30086::refreshFromEventLog()
 bool AUK_30086::showFire(AUK_90025 *button, const QVector<WindowEvent> &candidates)
 {
     for (const WindowEvent &fire : candidates) {
-        const QString statement =
-            QStringLiteral("SELECT * FROM %1 WHERE seqNo = %2").arg(EventLogTable::windowFires()).arg(fire.seqNo);
-        const bool found = m_firesQuery.exec(statement) && m_firesQuery.next();
+        m_firesQuery.bindValue(0, fire.seqNo);
+        m_firesQuery.bindValue(1, fire.packedKey);
+        m_firesQuery.bindValue(2, fire.eventCode);
+        m_firesQuery.bindValue(3, fire.timeAndDate);
+        const bool found = m_firesQuery.exec() && m_firesQuery.next();
         if (found)
             button->setButtonValue(fireText(m_firesQuery.record()));
         m_firesQuery.finish();

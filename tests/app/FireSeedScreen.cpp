@@ -36,6 +36,22 @@ QString fireBoxMismatch(const char *box, const QString &shown, const SeedPoint &
              DemoSitePoint::names(point.panel, point.loop, point.point).join(QLatin1String(", ")));
 }
 
+// A fire stands while the controller's fire status says so, or while a fire
+// is logged since this panel's last reset: only that reset ends the fires
+// of this panel's window, another panel's reset ends its own fires at the
+// controller alone. None when the engine cannot know: the status is off,
+// and the fires since the reset may all be ones it missed.
+std::optional<bool> fireStands(const SeedOracle &oracle, const SeedKnowledge &knowledge)
+{
+    if (oracle.statusSaysFire)
+        return true;
+    if (oracle.count == 0)
+        return false;
+    if (knowledge.current || knowledge.liveFireSinceReset)
+        return true;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<SeedPoint> SeedPoint::ofFireCommand(const QString &command)
@@ -68,7 +84,7 @@ std::optional<SeedOracle> SeedOracle::parse(const QString &line)
     oracle.count = fields.value(QStringLiteral("count")).toInt(&ok);
     if (!ok)
         return std::nullopt;
-    oracle.fireStands = fields.value(QStringLiteral("fire-state")) == QLatin1String("1");
+    oracle.statusSaysFire = fields.value(QStringLiteral("fire-state")) == QLatin1String("1");
     const auto point = [&fields](const QString &name) {
         const QStringList parts = fields.value(name).split(QLatin1Char('/'));
         return parts.size() == 3
@@ -151,14 +167,15 @@ QString seedCheckName(SeedCheck level)
 QString seedMismatch(const SeedOracle &oracle, const SeedScreen &screen, const SeedKnowledge &knowledge,
                      SeedCheck *level)
 {
+    const std::optional<bool> stands = fireStands(oracle, knowledge);
     // An engine not told whether a fire stands cannot be held to it.
     *level = !knowledge.hears         ? SeedCheck::Away
              : !knowledge.statusKnown ? SeedCheck::StatusUnknown
-             : oracle.fireStands      ? SeedCheck::Partly
+             : stands.value_or(true)  ? SeedCheck::Partly
                                       : SeedCheck::NoFire;
-    if (!knowledge.hears || !knowledge.statusKnown)
+    if (!knowledge.hears || !knowledge.statusKnown || !stands)
         return QString();
-    if (!oracle.fireStands)
+    if (!*stands)
         return screen.homeScreenOnTop ? QString() : QStringLiteral("no fire stands, yet the home screen is not on top");
     if (!screen.fireScreenOnTop)
         return QStringLiteral("a fire stands, yet the fire screen is not on top");

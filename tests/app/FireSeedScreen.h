@@ -27,8 +27,11 @@ QMap<QString, QString> lineFields(const QString &line);
 struct SeedOracle
 {
     QString line;
+    // The fires logged since this panel's last reset.
     int count = 0;
-    bool fireStands = false;
+    // The controller's fire status: a reset of another panel ends that
+    // panel's fires here, though they stay among this panel's count.
+    bool statusSaysFire = false;
     SeedPoint first;
     SeedPoint last;
 
@@ -76,8 +79,12 @@ struct SeedKnowledge
     bool texts = false;
     // The newest fire of the controller's log, sent live to this engine.
     std::optional<SeedPoint> newestLiveFire;
-    // The count the fire screen showed when the engine's log was cleared:
-    // until a copy has brought the log again it names no fewer.
+    // A fire logged since this panel's last reset has reached this engine
+    // live: its window holds a fire, whatever else it lacks.
+    bool liveFireSinceReset = false;
+    // The count the fire screen showed when the engine's log was cleared,
+    // while no complete copy has brought the log again: until then it
+    // names no fewer.
     std::optional<int> countAtClear;
 };
 

@@ -181,7 +181,11 @@ private:
     // Whether this engine has been synchronised since it started.
     bool m_synchronised = false;
     std::optional<SeedPoint> m_newestLiveFire;
+    // A fire logged since this panel's last reset reached this engine live.
+    bool m_liveFireSinceReset = false;
     std::optional<int> m_countAtClear;
+    // The controller's line at the newest clear of the engine's log.
+    int m_clearedAt = -1;
     // The fires the controller holds standing, in the order they came.
     QVector<SeedPoint> m_standingFires;
     // The live fires this engine has had: all a fresh engine may name
@@ -401,6 +405,7 @@ void tst_FireSeedRun::noteLogged(const QString &command, int line)
     if (const std::optional<SeedPoint> fire = SeedPoint::ofFireCommand(command)) {
         m_standingFires << *fire;
         m_newestLiveFire = live ? fire : std::nullopt;
+        m_liveFireSinceReset = m_liveFireSinceReset || live;
         if (live)
             m_liveFires << *fire;
     }
@@ -418,6 +423,7 @@ void tst_FireSeedRun::noteLogged(const QString &command, int line)
     // order they came: the newest of them is the newest fire.
     m_countAtClear.reset();
     m_newestLiveFire.reset();
+    m_liveFireSinceReset = live && !m_standingFires.isEmpty();
     if (live && !m_standingFires.isEmpty()) {
         m_newestLiveFire = m_standingFires.last();
         m_liveFires += m_standingFires;
@@ -428,6 +434,7 @@ void tst_FireSeedRun::noteClear(int line)
 {
     const SeedScreen shown = sample();
     m_countAtClear = shown.fireScreenOnTop ? shown.shownCount() : std::nullopt;
+    m_clearedAt = line;
     m_newestLiveFire.reset();
     noteLost(line);
 }
@@ -440,7 +447,9 @@ SeedKnowledge tst_FireSeedRun::knowledge() const
     known.statusKnown = m_engineRuns && m_statusKnown;
     known.texts = m_synchronised;
     known.newestLiveFire = m_newestLiveFire;
-    known.countAtClear = m_countAtClear;
+    known.liveFireSinceReset = m_liveFireSinceReset;
+    // A complete copy since the clear has brought the log again.
+    known.countAtClear = m_copies.newestCompleteFrom() > m_clearedAt ? std::nullopt : m_countAtClear;
     return known;
 }
 
@@ -638,6 +647,7 @@ bool tst_FireSeedRun::startEngineAgain(QString *why)
     m_statusKnown = false;
     m_synchronised = false;
     m_newestLiveFire.reset();
+    m_liveFireSinceReset = false;
     m_countAtClear.reset();
     m_liveFires.clear();
     m_completeAtStart = m_copies.complete();

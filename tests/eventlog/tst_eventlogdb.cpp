@@ -165,6 +165,7 @@ private slots:
     void fireStanding_data();
     void fireStanding();
     void trimKeepsTheFiresSinceTheReset();
+    void firesKeepTheirRowsWhenTheirNumbersComeRound();
     void firstLiveEvent_opensWindow();
     void fireZones_followLiveFires();
     void failedInsert_changesNothing();
@@ -484,7 +485,9 @@ void TestEventLogDb::eviction_ofBurstsFollowsTheTable_data()
                                                      << range(0, 4466) + range(60002, 60005) + range(60007, 65535);
     QTest::newRow("a fire reset in the burst") << "F1-10000 A10001 L10002 R10003 L10004 L10005 C" << range(6, 10005);
     QTest::newRow("a fetched event in the burst") << "F1-10000 A10001 K L10002 H20000 L10003 C" << range(4, 10003);
-    QTest::newRow("a row deleted behind the log's back") << "F1-10000 A10001 D2 A10002 C" << range(4, 10002);
+    // The number taken for the oldest row has none: the next live event
+    // finds the log holding its full number of rows.
+    QTest::newRow("a row deleted behind the log's back") << "F1-10000 A10001 D2 A10002 C" << range(3, 10002);
     // The window reads 0/0 before the first live event and after one
     // numbered 0: the event is the newest, and a full log makes room for it.
     QTest::newRow("a first live event numbered 0") << "F1-10000 A0" << range(0, 0) + range(2, 10000);
@@ -647,7 +650,7 @@ bool insertStep(const QString &step)
 QVector<qint64> listedFires()
 {
     return EventFixtures::column(QStringLiteral("SELECT seqNo FROM %1 WHERE (eventCat & 15) = %2 ORDER BY position")
-                                     .arg(EventLogTable::windowFires())
+                                     .arg(QLatin1String(EventLogTable::windowFiresName))
                                      .arg(EventLog::CategoryFire));
 }
 
@@ -1041,6 +1044,29 @@ void TestEventLogDb::trimKeepsTheFiresSinceTheReset()
     QCOMPARE(listedFires(), QVector<qint64>{});
     QCOMPARE(EventFixtures::column(QStringLiteral("SELECT COUNT(*) FROM EventLog")),
              QVector<qint64>{EL_EventLogDBbase::MaxEvents});
+}
+
+// More events than the numbers without a reset: the log's row under a
+// fire's number is replaced by the event that number names a lap on, and
+// the fire keeps its own row, as the user accepted it; a fire a lap on under
+// the same number is another.
+void TestEventLogDb::firesKeepTheirRowsWhenTheirNumbersComeRound()
+{
+    QVERIFY(insertStep(QStringLiteral("live reset 1")));
+    QVERIFY(insertStep(QStringLiteral("live fire 2 3")));
+    EventData accepted = makeEvent(2, EventLog::CategoryFire, 1, 3);
+    accepted.acceptStatus = 1;
+    QVERIFY(db()->markAccepted(accepted));
+    QVERIFY(insertStep(QStringLiteral("live fault 3-65537 lap")));
+    QVERIFY(insertStep(QStringLiteral("live fire 65538 4 lap")));
+
+    const QString fires = QStringLiteral("SELECT %1 FROM %2 ORDER BY position");
+    const QString windowFires = QLatin1String(EventLogTable::windowFiresName);
+    QCOMPARE(EventFixtures::column(fires.arg(QStringLiteral("seqNo"), windowFires)), (QVector<qint64>{2, 2}));
+    QCOMPARE(EventFixtures::column(fires.arg(QStringLiteral("zone"), windowFires)), (QVector<qint64>{3, 4}));
+    QCOMPARE(EventFixtures::column(fires.arg(QStringLiteral("acceptStatus"), windowFires)), (QVector<qint64>{1, 3}));
+    QCOMPARE(EventFixtures::column(QStringLiteral("SELECT zone FROM EventLog WHERE seqNo = 2")), QVector<qint64>{4});
+    QCOMPARE(rowCount(), EL_EventLogDBbase::MaxEvents + 1);
 }
 
 void TestEventLogDb::firstLiveEvent_opensWindow()

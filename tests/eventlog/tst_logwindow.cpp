@@ -53,7 +53,9 @@ QVector<SeqNum_t> numbersOf(const QString &text)
 }
 
 // Drives a window through a road, one step a time:
-//   live|fetched [fire|reset|fault] N[-M] [z=zone] [p=panel] [lap]
+//   live|fetched [fire|reset|fault] N[-M] [z=zone] [p=panel] [lap] [back=K]
+//                                    back: sent again, K events behind the
+//                                    controller's newest after the last one
 //   copy | end | cut
 //   reconnect                        the link lost and found again
 //   listed N,N,... | listed -        the window's fires, oldest first
@@ -115,6 +117,7 @@ private:
         event.node = ThisPanel;
         event.zone = 1;
         quint32 time = Now;
+        int back = -1;
         QString numbers;
         for (const QString &word : words.mid(1)) {
             if (word == QLatin1String("fire"))
@@ -127,6 +130,8 @@ private:
                 event.zone = quint8(word.mid(2).toUInt());
             else if (word.startsWith(QLatin1String("p=")))
                 event.node = quint8(word.mid(2).toUInt());
+            else if (word.startsWith(QLatin1String("back=")))
+                back = word.mid(5).toInt();
             else if (word != QLatin1String("fault"))
                 numbers = word;
         }
@@ -135,8 +140,11 @@ private:
             event.kind = WindowEvent::Kind::Other;
         event.eventCode = quint16(event.kind);
         event.packedKey = event.node;
-        for (const SeqNum_t seqNo : numbersOf(numbers)) {
+        const QVector<SeqNum_t> seqNos = numbersOf(numbers);
+        for (const SeqNum_t seqNo : seqNos) {
             event.seqNo = seqNo;
+            if (back >= 0)
+                event.eventsAfterInLog = back + SeqNum_t(seqNos.last() - seqNo);
             event.timeAndDate = time + seqNo;
             LogWindow::Changes changes;
             if (live)
@@ -184,6 +192,17 @@ void TestLogWindow::roads_data()
         << "live reset 10 | live fire 17 | live 18-65535 | live 0-16 | live fire 17 | listed 17,17";
     QTest::newRow("an event a copy brought, sent again live, changes nothing")
         << "reconnect | copy | fetched reset 10 | fetched fire 11 | end | live fire 11 | listed 11";
+    // What the controller sends again from behind its newest, the engine
+    // had missed: older than the live events after it.
+    QTest::newRow("restarted: the latest events sent again, a reset and a fire among them, the engine missed")
+        << "reconnect | live fire 127 z=2 | live fire 128 z=3 | live reset 86 back=42 | live 87-125 back=3 "
+           "| live fire 126 z=4 back=2 | live fire 127 z=2 back=1 | live fire 128 z=3 back=0 "
+           "| listed 127,128 | range 127 128 | live fire 129 z=5 | listed 127,128,129";
+    QTest::newRow("after a link gap: the missed events sent again before the live fire they came before")
+        << "live reset 11000 | live fire 11001 | reconnect | live fire 14798 z=3 | live 14783-14796 back=2 "
+           "| live fire 14797 z=2 back=1 | listed 11001,14798 | range 11000 14798 reset";
+    QTest::newRow("a live event the controller sent late, its newer ones still to come, is new")
+        << "live reset 10 | live fire 11 z=2 back=2 | live 12 back=1 | live fire 13 z=3 back=0 | listed 11,13";
     QTest::newRow("an event of the last connection is not sent again: a second lap's fire is new")
         << "live reset 10 | live fire 17 | reconnect | live fire 17 | listed 17,17";
     QTest::newRow("wrapped after a reset")

@@ -132,7 +132,7 @@ void tst_LongLogEndToEnd::refetchKeepsTheNewest()
                                        .arg(EventLog::CategoryFire)),
              (QVector<qint64>{10, 11, 4466}));
     QCOMPARE(EventFixtures::column(QStringLiteral("SELECT seqNo FROM %1 WHERE (eventCat & 15) = %2 ORDER BY position")
-                                       .arg(EventLogTable::windowFires())
+                                       .arg(QLatin1String(EventLogTable::windowFiresName))
                                        .arg(EventLog::CategoryFire)),
              (QVector<qint64>{10, 11, 4466}));
     QCOMPARE(EL_EventLogDBbase::instance()->latestCurrSeqNo(), EventLog::SeqNum_t(4466));
