@@ -2,6 +2,8 @@
 
 #include "eventlog/SeqNoSet.h"
 
+#include <optional>
+
 namespace EventLog {
 
 // The numbers the event log's table holds rows under, and the numbers of the
@@ -22,6 +24,12 @@ public:
             return;
         m_rows.insert(seqNo);
         m_otherRows += m_fires.contains(seqNo) ? 0 : 1;
+        // A row where the last walk started (the newest, as a live event
+        // comes) leaves the numbers after it as they were.
+        if (m_walked && seqNo == m_walked->from)
+            ++m_walked->from;
+        else if (m_walked && isWithin(seqNo, m_walked->from, m_walked->found))
+            m_walked.reset();
     }
     void removeRow(SeqNum_t seqNo)
     {
@@ -41,29 +49,58 @@ public:
     {
         m_fires.clear();
         m_otherRows = m_rows.size();
+        m_walked.reset();
     }
     void setRows(const SeqNoSet &rows)
     {
         m_rows = rows;
         m_otherRows = m_rows.size() - m_rows.countCommon(m_fires);
+        m_walked.reset();
     }
     void setFires(const SeqNoSet &fires)
     {
         m_fires = fires;
         m_otherRows = m_rows.size() - m_rows.countCommon(m_fires);
+        m_walked.reset();
     }
 
     // Hands 'take' the numbers of the other rows, from 'from' up through
     // 65535 and then from 0 up to it, until 'take' returns false.
-    template <typename Take> void walkOtherRowsFrom(SeqNum_t from, Take take) const
+    // A walk that starts within the numbers the last one passed over starts
+    // where that one found its first row: in a full log whose oldest rows
+    // are fires, every event would pass over them all again.
+    template <typename Take> void walkOtherRowsFrom(SeqNum_t from, Take take)
     {
-        m_rows.walkFrom(from, m_fires, take);
+        const SeqNum_t start = m_walked && isWithin(from, m_walked->from, m_walked->found) ? m_walked->found : from;
+        m_walked.reset();
+        m_rows.walkFrom(start, m_fires, [this, from, &take](SeqNum_t seqNo) {
+            if (!m_walked)
+                m_walked = Walked{from, seqNo};
+            return take(seqNo);
+        });
     }
 
 private:
+    // Whether seqNo lies from 'first' up to, not including, 'end', through
+    // the wrap.
+    static bool isWithin(SeqNum_t seqNo, SeqNum_t first, SeqNum_t end)
+    {
+        return SeqNum_t(seqNo - first) < SeqNum_t(end - first);
+    }
+
+    // Where the last walk started and the first other row it found: the
+    // numbers between hold no row but the window's fires' until a row is
+    // added among them or the fires are forgotten.
+    struct Walked
+    {
+        SeqNum_t from;
+        SeqNum_t found;
+    };
+
     SeqNoSet m_rows;
     SeqNoSet m_fires;
     int m_otherRows = 0;
+    std::optional<Walked> m_walked;
 };
 
 } // namespace EventLog

@@ -6,6 +6,8 @@
 
 #include <QPixmap>
 
+#include <optional>
+
 namespace {
 
 struct PaneLook
@@ -99,11 +101,15 @@ void InfoPaneButton::fitValue()
     // Each line whole on a line of its own when a step allows; a line still
     // too long (a fire's long point name) wraps between its words, and only
     // what cannot wrap into the box is cut short with "…".
+    // The wrapped font is sought only for a text that needs it: a flood of
+    // fires refits the last fire's box for every one.
     const QFont unbroken = TextFit::font(font, m_value, room);
-    const QFont wrapped = TextFit::wrappedFont(font, m_value, room);
-    const bool wrap = !TextFit::linesFit(unbroken, m_value, room) && TextFit::wrapFits(wrapped, m_value, room);
+    const std::optional<QFont> wrapped = TextFit::linesFit(unbroken, m_value, room)
+                                             ? std::nullopt
+                                             : std::optional<QFont>(TextFit::wrappedFont(font, m_value, room));
+    const bool wrap = wrapped && TextFit::wrapFits(*wrapped, m_value, room);
     m_buttonValue->setWordWrap(wrap);
-    m_buttonValue->setFont(wrap ? wrapped : unbroken);
+    m_buttonValue->setFont(wrap ? *wrapped : unbroken);
     m_buttonValue->setText(wrap ? m_value : TextFit::elided(m_value, unbroken, room.width()));
 }
 

@@ -4,11 +4,11 @@
 #include "CommissioningService.h"
 #include "Controller.h"
 #include "ControllerLink.h"
+#include "DeviceToolsService.h"
 #include "EventLogService.h"
 #include "LinkFlood.h"
 #include "OperatorDesk.h"
 #include "PanelUpdateService.h"
-#include "DeviceToolsService.h"
 #include "PointManagerService.h"
 #include "SerialisationService.h"
 #include "Site.h"
@@ -145,7 +145,14 @@ int main(int argc, char *argv[])
     walkTests.registerCommands(interpreter);
 
     QTextStream out(stdout);
-    const auto print = [&out](const QString &line) {
+    // The line that ends the run (the answer to quit, or a failed
+    // expectation) is the last: what the controller reports while the
+    // application winds down (a heartbeat's answer read meanwhile) would hide
+    // it from a reader that waits for it.
+    bool ended = false;
+    const auto print = [&out, &ended](const QString &line) {
+        if (ended)
+            return;
         out << line << '\n';
         out.flush();
     };
@@ -170,6 +177,7 @@ int main(int argc, char *argv[])
     relay(&systemStatus, &SystemStatusService::reported);
     relay(&walkTests, &WalkTestService::reported);
     QObject::connect(&interpreter, &CommandInterpreter::output, &application, print);
+    QObject::connect(&interpreter, &CommandInterpreter::finished, &application, [&ended] { ended = true; });
     QObject::connect(&interpreter, &CommandInterpreter::finished, &application, &QCoreApplication::exit,
                      Qt::QueuedConnection);
 
