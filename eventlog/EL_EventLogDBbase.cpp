@@ -224,6 +224,13 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
             emit resyncHistoricLog();
         return storeFetchedAlone(*event);
     }
+    // Taken as new, as the same event a lap on would be; the copy counts it
+    // once if the controller sent it again.
+    if (m_window.opensConnectionWithHeldEvent(seen)) {
+        qDebug() << "EL_EventLogDBbase::insertData"
+                 << "event" << event->seqNo << "held already opens the connection";
+        emit historicCopyWanted();
+    }
     // A fire or its restoral joins the held events and commits them with it
     // at once: the events of a read do not pay for a transaction and an
     // eviction of the fire's own.

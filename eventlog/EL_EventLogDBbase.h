@@ -139,6 +139,9 @@ signals:
     void resyncHistoricLog();
     // A historic copy has ended: what it stored is all there is to read.
     void historicCopyEnded();
+    // Only a copy of the controller's log, asked for at once, can place
+    // what the controller sent.
+    void historicCopyWanted();
     void fireStandingChanged(bool standing);
 
 private:

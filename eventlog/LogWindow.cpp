@@ -138,6 +138,16 @@ bool LogWindow::isSentFromBehind(const WindowEvent &event) const
     return event.eventsAfterInLog > 0 && carried(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr);
 }
 
+bool LogWindow::opensConnectionWithHeldEvent(const WindowEvent &event) const
+{
+    if (m_liveTaken != m_liveTakenAtConnection)
+        return false;
+    const auto held = [&event](const WindowEvent &other) { return other.isSameEvent(event); };
+    return std::any_of(m_run.events.rbegin(), m_run.events.rend(), held)
+           || std::any_of(m_run.earlierFires.rbegin(), m_run.earlierFires.rend(), held)
+           || (m_run.start && held(*m_run.start));
+}
+
 void LogWindow::know(const WindowEvent &event)
 {
     m_knownOnThisConnection[event.seqNo] = {event, m_liveTaken};
@@ -166,6 +176,7 @@ bool LogWindow::takeLive(const WindowEvent &event, Changes &changes)
 void LogWindow::startConnection()
 {
     forgetSentEvents();
+    m_liveTakenAtConnection = m_liveTaken;
     m_controllerSaysFire = false;
 }
 

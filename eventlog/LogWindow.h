@@ -80,6 +80,11 @@ public:
     // it is older than what the window holds, and only a copy of the log
     // can put it in its place.
     bool isSentFromBehind(const WindowEvent &event) const;
+    // The connection's first live event is one the window holds among its
+    // newest: the controller sends again what the lost link did not
+    // acknowledge, or the same event comes a lap on (its number, point,
+    // code and time all come round). Only a copy of the log tells which.
+    bool opensConnectionWithHeldEvent(const WindowEvent &event) const;
     // False for a repeat or an event sent from behind, which change nothing.
     bool takeLive(const WindowEvent &event, Changes &changes);
     // The link was lost or the engine started: the events of the last
@@ -163,6 +168,7 @@ private:
     bool carried(SeqNum_t seqNo, const WindowEvent *same) const;
     std::unordered_map<SeqNum_t, Known> m_knownOnThisConnection;
     quint64 m_liveTaken = 0;
+    quint64 m_liveTakenAtConnection = 0;
     bool m_controllerSaysFire = false;
 };
 

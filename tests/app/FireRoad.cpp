@@ -406,6 +406,20 @@ bool FireRoad::fetchStarts(int from)
     return registered;
 }
 
+bool FireRoad::fetchStartsAtOnce(int from)
+{
+    const bool registered = waitUntil(
+        [this, from] {
+            m_fetchClock.advance(0);
+            return said(QStringLiteral("eventlog registered"), from);
+        },
+        HeavyStepMs);
+    if (!registered)
+        m_failure =
+            QStringLiteral("no fetch began at once: %1").arg(m_controller.lines().mid(from).join(QLatin1Char('\n')));
+    return registered;
+}
+
 int FireRoad::fetchEnds(int from)
 {
     const int length = copyEnds(from);

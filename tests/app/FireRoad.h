@@ -171,6 +171,9 @@ public:
     // controller's line 'from' on, or from now).
     bool fetchStarts(int from);
     bool fetchStarts();
+    // Waits for a fetch the engine asked for at once, not moving the fetch
+    // clock on: one scheduled for later does not begin.
+    bool fetchStartsAtOnce(int from);
     // The fetch ends: every event fetched is stored; the length of the log
     // the controller sent, -1 when it did not end.
     int fetchEnds(int from);

@@ -45,6 +45,10 @@ std::optional<bool> fireStands(const SeedOracle &oracle, const SeedKnowledge &kn
 {
     if (oracle.statusSaysFire)
         return true;
+    // Knowing none of the resets for its own, the engine holds the fires
+    // they ended: only the status can say.
+    if (!knowledge.configured)
+        return std::nullopt;
     if (oracle.count == 0)
         return false;
     if (knowledge.current || knowledge.liveFireSinceReset)

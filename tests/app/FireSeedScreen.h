@@ -77,6 +77,10 @@ struct SeedKnowledge
     // The engine has been synchronised since it started: it knows the
     // site's texts, and names a fire's zone and point besides its address.
     bool texts = false;
+    // The controller's engine configuration has reached the engine since it
+    // started (the emulator sends it within a synchronisation only): the
+    // engine knows its panel, and which resets are its own.
+    bool configured = false;
     // The newest fire of the controller's log, sent live to this engine.
     std::optional<SeedPoint> newestLiveFire;
     // A fire logged since this panel's last reset has reached this engine

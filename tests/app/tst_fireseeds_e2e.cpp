@@ -443,7 +443,8 @@ SeedKnowledge tst_FireSeedRun::knowledge() const
 {
     SeedKnowledge known;
     known.hears = m_engineRuns && m_linkUp;
-    known.current = m_engineRuns && m_copies.newestCompleteFrom() > m_lostAt;
+    known.configured = m_synchronised;
+    known.current = m_engineRuns && known.configured && m_copies.newestCompleteFrom() > m_lostAt;
     known.statusKnown = m_engineRuns && m_statusKnown;
     known.texts = m_synchronised;
     known.newestLiveFire = m_newestLiveFire;

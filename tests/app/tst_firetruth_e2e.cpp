@@ -312,6 +312,7 @@ private slots:
     void fireALapOnWithTheClockRunningIsAnotherFire();
     void fireACopyBroughtSentAgainIsCountedOnce();
     void faultAfterTheCopyOfAMissedFire();
+    void firesSentAgainOnANewConnectionAreCountedOnce();
 
 private:
     Screen read();
@@ -1261,6 +1262,25 @@ void tst_FireTruthInEngine::fireACopyBroughtSentAgainIsCountedOnce()
                         QStringLiteral("the controller sends fire A003 again"));
     if (QTest::currentTestFailed())
         return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// The controller sends again, as the first events of a new connection, the
+// fires the lost link left unacknowledged. They could as well be the same
+// fires a lap on: the engine takes them as new, and asks at once for the
+// copy that counts them once.
+void tst_FireTruthInEngine::firesSentAgainOnANewConnectionAreCountedOnce()
+{
+    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+                 && says(QStringLiteral("pointevent fire 1 1 1")) && says(QStringLiteral("pointevent fire 1 1 2")),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("this panel's reset, fires A001 and A002"));
+    QVERIFY2(m_road->linkDown() && m_road->reconnects(), qPrintable(m_road->failure()));
+    const int from = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("eventlog resend 2"), QStringLiteral("eventlog resent 2"))
+                 && m_road->fetchStartsAtOnce(from) && m_road->fetchEnds(from) >= 0,
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the controller sends both fires again on the new connection, and the copy"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
