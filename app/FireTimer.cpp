@@ -16,7 +16,7 @@ FireTimer::FireTimer()
     SystemState *state = SystemState::instance();
     connect(state, &SystemState::fireStarted, this, &FireTimer::fireStart);
     connect(state, &SystemState::fireReset, this, &FireTimer::fireReset);
-    connect(SyncClient::instance(), &SyncClient::disconnected, this, &FireTimer::fireReset);
+    connect(SyncClient::instance(), &SyncClient::disconnected, this, &FireTimer::linkLost);
     connect(Rbus::instance(), &Rbus::disconnectedRbusOrE30, this, &FireTimer::fireReset);
     connect(InputSignaller::instance(), &InputSignaller::userInputReceived, this, &FireTimer::resetFireTimer);
 }
@@ -52,6 +52,18 @@ void FireTimer::fireReset()
 {
     m_timer->stop();
     PageStack::instance()->showMainScreen(false);
+}
+
+// A fire stands through the link's loss: its display comes to the front, and
+// keeps coming back.
+void FireTimer::linkLost()
+{
+    if (!isFireActive()) {
+        fireReset();
+        return;
+    }
+    PageStack::instance()->showMainScreen(false);
+    m_timer->start();
 }
 
 void FireTimer::fireTimeout()

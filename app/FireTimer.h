@@ -8,7 +8,8 @@ class SC_Timer;
 
 // Keeps the fire display in front while a fire is active: the home screen
 // with the fire screen on top comes back after half a minute without input,
-// and once more when the fire is reset or the panel link is lost.
+// and once more when the fire is reset or the panel link is lost (which
+// ends no fire that stands).
 class FireTimer final
     : public QObject
     , public SC_Singleton<FireTimer>
@@ -25,6 +26,7 @@ public slots:
     void fireTimeout();
     void fireStart();
     void fireReset();
+    void linkLost();
     void fireNewEvent();
     void resetFireTimer();
 

@@ -57,10 +57,11 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_deleteRun = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo BETWEEN ? AND ?"));
     m_keepFire = SqliteStatement(handle, EventLogTable::keepFireStatement());
     // One row of the event given, of those before the settle's first
-    // position, goes after them.
+    // position, goes after them, restored when the copy says so.
     m_moveFire = SqliteStatement(
-        handle, onWindowFires("UPDATE %1 SET position = ?1 WHERE position = (SELECT position FROM %1 WHERE position < "
-                              "?2 AND seqNo = ?3 AND packedKey = ?4 AND eventCode = ?5 AND timeAndDate = ?6 LIMIT 1)"));
+        handle, onWindowFires("UPDATE %1 SET position = ?1, restoredEventStatus = MAX(restoredEventStatus, ?7) WHERE "
+                              "position = (SELECT position FROM %1 WHERE position < ?2 AND seqNo = ?3 AND packedKey = "
+                              "?4 AND eventCode = ?5 AND timeAndDate = ?6 LIMIT 1)"));
     m_forgetFiresBefore = SqliteStatement(handle, onWindowFires("DELETE FROM %1 WHERE position < ?"));
     m_readRowNumbers = SqliteStatement(handle, sql("SELECT seqNo FROM %1"));
     m_readKeptNumbers = SqliteStatement(handle, onWindowFires("SELECT seqNo FROM %1"));
@@ -874,15 +875,21 @@ bool EL_EventLogDBbase::settleWindowFires(const HeldCopy &copy)
     for (const EventLog::WindowEvent &fire : m_window.fires()) {
         if (!stored)
             break;
-        const qint64 values[] = {m_nextFirePosition, settled,        fire.seqNo,
-                                 fire.packedKey,     fire.eventCode, fire.timeAndDate};
+        const EventData *event = copied.value(identityOf(fire));
+        const qint64 values[] = {m_nextFirePosition,
+                                 settled,
+                                 fire.seqNo,
+                                 fire.packedKey,
+                                 fire.eventCode,
+                                 fire.timeAndDate,
+                                 event && event->isRestoral() ? 1 : 0};
         for (int i = 0; i < int(std::size(values)); ++i)
             m_moveFire.bind(i, values[i]);
         stored = m_moveFire.run();
         if (stored && m_moveFire.changes() > 0) {
             ++m_nextFirePosition;
             m_numbers.keepFire(fire.seqNo);
-        } else if (const EventData *event = copied.value(identityOf(fire))) {
+        } else if (event) {
             stored = stored && keepFire(*event);
         } else if (stored) {
             qWarning() << "EL_EventLogDBbase::settleWindowFires"

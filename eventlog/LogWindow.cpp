@@ -32,10 +32,13 @@ void LogWindow::Run::take(const WindowEvent &event)
         lastReset = event;
         events.clear();
         earlierFires.clear();
+        earlierFiresTaken.clear();
         firesInEvents = 0;
+        taken = 1;
         return;
     }
     events.push_back(event);
+    ++taken;
     if (event.kind == WindowEvent::Kind::Fire)
         ++firesInEvents;
     // Past the span the window starts at the oldest event it keeps; a fire
@@ -43,6 +46,7 @@ void LogWindow::Run::take(const WindowEvent &event)
     if (int(events.size()) > Span) {
         if (events.front().kind == WindowEvent::Kind::Fire) {
             earlierFires.push_back(events.front());
+            earlierFiresTaken.push_back(taken - events.size() + 1);
             --firesInEvents;
         }
         events.pop_front();
@@ -62,6 +66,15 @@ SeqNum_t LogWindow::latest() const
     if (!m_run.events.empty())
         return m_run.events.back().seqNo;
     return m_run.start ? m_run.start->seqNo : 0;
+}
+
+template <typename Take> void LogWindow::Run::forNewest(quint64 count, Take take) const
+{
+    std::for_each(events.rbegin(), events.rbegin() + std::ptrdiff_t(std::min<quint64>(count, events.size())), take);
+    if (start && count > events.size())
+        take(*start);
+    for (size_t i = earlierFires.size(); i-- > 0 && taken - earlierFiresTaken[i] < count;)
+        take(earlierFires[i]);
 }
 
 QVector<WindowEvent> LogWindow::Run::fires() const
@@ -204,12 +217,8 @@ bool LogWindow::endCopy(bool complete, Changes &changes)
     if (!complete)
         return false;
     EventSet newestCopied;
-    const Run &copied = copy.copied;
-    const int reach = std::min(copy.liveCount, copied.size());
-    std::for_each(copied.events.rbegin(), copied.events.rbegin() + std::min<int>(reach, int(copied.events.size())),
-                  [&newestCopied](const WindowEvent &event) { newestCopied.insert(event); });
-    if (copied.start && reach > int(copied.events.size()))
-        newestCopied.insert(*copied.start);
+    copy.copied.forNewest(quint64(copy.liveCount),
+                          [&newestCopied](const WindowEvent &event) { newestCopied.insert(event); });
     Run settled = std::move(copy.copied);
     const auto takeNew = [&](const WindowEvent &event) {
         if (!newestCopied.count(event))

@@ -80,10 +80,10 @@ public:
     // it is older than what the window holds, and only a copy of the log
     // can put it in its place.
     bool isSentFromBehind(const WindowEvent &event) const;
-    // The connection's first live event is one the window holds among its
-    // newest: the controller sends again what the lost link did not
-    // acknowledge, or the same event comes a lap on (its number, point,
-    // code and time all come round). Only a copy of the log tells which.
+    // The connection's first live event is one the window holds: the
+    // controller sends again what the lost link did not acknowledge, or the
+    // same event comes a lap on (its number, point, code and time all come
+    // round). Only a copy of the log tells which.
     bool opensConnectionWithHeldEvent(const WindowEvent &event) const;
     // False for a repeat or an event sent from behind, which change nothing.
     bool takeLive(const WindowEvent &event, Changes &changes);
@@ -131,12 +131,18 @@ private:
         // run restarts as it did.
         std::optional<WindowEvent> lastReset;
         std::deque<WindowEvent> events;
-        // Fires older than the span's events.
+        // Fires older than the span's events, each with how many events the
+        // run had taken when it came.
         std::deque<WindowEvent> earlierFires;
+        std::deque<quint64> earlierFiresTaken;
         int firesInEvents = 0;
+        // The events taken since the run's start.
+        quint64 taken = 0;
 
         void take(const WindowEvent &event);
         QVector<WindowEvent> fires() const;
+        // The run's newest 'count' events, its earlier fires among them.
+        template <typename Take> void forNewest(quint64 count, Take take) const;
         int fireCount() const { return int(earlierFires.size()) + firesInEvents; }
         int size() const { return int(events.size()) + (start ? 1 : 0); }
     };

@@ -67,7 +67,8 @@ private slots:
     void secondFireStartChangesNothing();
     void fireStartWithoutAFireStops();
     void fireResetShowsHomeOnce();
-    void linkLossEndsTheFireDisplay();
+    void linkLossKeepsTheFireDisplay();
+    void linkLossWithoutAFireStops();
     void fireResetSeenInTheLog();
     void newFireEventRestarts();
 
@@ -176,13 +177,29 @@ void tst_FireTimer::fireResetShowsHomeOnce()
     QCOMPARE(m_fireShows, 1);
 }
 
-void tst_FireTimer::linkLossEndsTheFireDisplay()
+// The fire stands through the link's loss: its display comes to the front at
+// once, and back again after the user leaves it.
+void tst_FireTimer::linkLossKeepsTheFireDisplay()
 {
     startFire();
     stack()->push(new Screen);
     emit SyncClient::instance()->disconnected();
+    QVERIFY(FireTimer::instance()->isRunning());
+    const QStringList fireDisplay = names({"AUK_30001", "AUK_30002", "AUK_30086"});
+    QCOMPARE(stack()->pageNames(), fireDisplay);
+    const int shown = m_fireShows;
+    stack()->push(new Screen);
+    m_clock.advance(ReshowMs);
+    QCOMPARE(stack()->pageNames(), fireDisplay);
+    QCOMPARE(m_fireShows, shown + 1);
+}
+
+void tst_FireTimer::linkLossWithoutAFireStops()
+{
+    FireTimer::instance()->fireNewEvent();
+    QVERIFY(FireTimer::instance()->isRunning());
+    emit SyncClient::instance()->disconnected();
     QVERIFY(!FireTimer::instance()->isRunning());
-    QVERIFY(!stack()->isTopPage(QStringLiteral("Screen")));
 }
 
 void tst_FireTimer::fireResetSeenInTheLog()

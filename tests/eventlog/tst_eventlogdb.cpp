@@ -552,6 +552,7 @@ void TestEventLogDb::restoral_marksOpenEventsOfItsPoint()
 void TestEventLogDb::restoral_inACopyMarksWhatCameBefore()
 {
     QVERIFY(insertLive(makeEvent(1, EventLog::CategoryFault, 1, 1, 1)));
+    QVERIFY(insertLive(makeEvent(2, EventLog::CategoryFire, 1, 1, 1)));
     db()->beginHistoricCopy();
     QVERIFY(insertLive(makeEvent(8, EventLog::CategoryFault, 1, 1, 2)));
     for (const EventData &event :
@@ -565,6 +566,10 @@ void TestEventLogDb::restoral_inACopyMarksWhatCameBefore()
     QCOMPARE(
         EventFixtures::column(QStringLiteral("SELECT seqNo * 10 + restoredEventStatus FROM EventLog ORDER BY seqNo")),
         (QVector<qint64>{11, 21, 31, 40, 50, 71, 80}));
+    // The window's own row of the fire, which came live, says so too.
+    QCOMPARE(EventFixtures::column(QStringLiteral("SELECT seqNo * 10 + restoredEventStatus FROM %1")
+                                       .arg(QLatin1String(EventLogTable::windowFiresName))),
+             QVector<qint64>{21});
 }
 
 void TestEventLogDb::liveSignals_data()

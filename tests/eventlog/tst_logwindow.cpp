@@ -201,6 +201,12 @@ void TestLogWindow::roads_data()
     QTest::newRow("after a link gap: the missed events sent again before the live fire they came before")
         << "live reset 11000 | live fire 11001 | reconnect | live fire 14798 z=3 | live 14783-14796 back=2 "
            "| live fire 14797 z=2 back=1 | listed 11001,14798 | range 11000 14798 reset";
+    // The events sent again after a reconnection come live during the copy,
+    // and more than the span follow them: the copy's fire they repeat is
+    // among its newest events, older than its span.
+    QTest::newRow("a fire sent again on a new connection, the span's worth of events behind it in the copy")
+        << "live reset 10 | live fire 11 | reconnect | copy | live fire 11 | live 12-11012 | fetched reset 10 "
+           "| fetched fire 11 | fetched 12-11012 | end | listed 11";
     QTest::newRow("a live event the controller sent late, its newer ones still to come, is new")
         << "live reset 10 | live fire 11 z=2 back=2 | live 12 back=1 | live fire 13 z=3 back=0 | listed 11,13";
     QTest::newRow("an event of the last connection is not sent again: a second lap's fire is new")
