@@ -13,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <sqlite3.h>
+#include <unordered_map>
 
 using EventLog::EventData;
 using EventLog::LogWindow;
@@ -21,14 +22,6 @@ using EventLog::SeqNum_t;
 namespace {
 
 const char leftoverFileName[] = "eventlog.db";
-
-// What tells two events under one number apart.
-using EventIdentity = QPair<quint64, quint32>;
-
-EventIdentity identityOf(const EventLog::WindowEvent &event)
-{
-    return {quint64(event.seqNo) << 48 | quint64(event.eventCode) << 32 | event.packedKey, event.timeAndDate};
-}
 
 QString sql(const char *text)
 {
@@ -579,12 +572,8 @@ bool EL_EventLogDBbase::deleteRowsOutside(const EventLog::SeqNoSet &kept)
         const int first = seqNo;
         while (seqNo < 65536 && !kept.contains(SeqNum_t(seqNo)))
             ++seqNo;
-        m_deleteRun.bind(0, first);
-        m_deleteRun.bind(1, seqNo - 1);
-        if (!m_deleteRun.run()) {
-            qWarning() << "EL_EventLogDBbase::storeCopy" << m_deleteRun.errorText();
+        if (!deleteRun(first, seqNo - 1))
             return false;
-        }
     }
     return true;
 }
@@ -593,7 +582,7 @@ void EL_EventLogDBbase::restoreBeforeWindow()
 {
     QSqlQuery query(m_db);
     if (!query.exec(sql("UPDATE %1 SET restoredEventStatus = 1 WHERE restoredEventStatus = 0 AND NOT ")
-                    + numbersCondition(m_window.numbers())))
+                    + windowEventsCondition()))
         qWarning() << "EL_EventLogDBbase::restoreBeforeWindow" << query.lastError().text();
 }
 
@@ -732,15 +721,21 @@ bool EL_EventLogDBbase::deleteRows(const std::vector<SeqNum_t> &seqNos)
         size_t last = first;
         while (last + 1 < seqNos.size() && seqNos[last + 1] == seqNos[last] + 1)
             ++last;
-        m_deleteRun.bind(0, seqNos[first]);
-        m_deleteRun.bind(1, seqNos[last]);
-        if (!m_deleteRun.run()) {
-            qWarning() << "EL_EventLogDBbase::trim" << m_deleteRun.errorText();
+        if (!deleteRun(seqNos[first], seqNos[last]))
             return false;
-        }
         first = last + 1;
     }
     return true;
+}
+
+bool EL_EventLogDBbase::deleteRun(int first, int last)
+{
+    m_deleteRun.bind(0, first);
+    m_deleteRun.bind(1, last);
+    const bool deleted = m_deleteRun.run();
+    if (!deleted)
+        qWarning() << "EL_EventLogDBbase::deleteRun" << first << "to" << last << m_deleteRun.errorText();
+    return deleted;
 }
 
 bool EL_EventLogDBbase::run(QSqlQuery &query, const QString &statement, const QVariantList &values)
@@ -765,11 +760,14 @@ bool EL_EventLogDBbase::execStatement(const QString &statement, const QVariantLi
         return false;
     }
     query.finish();
+    // The statement may have changed any row: the numbers are read again
+    // for the trim, and again only when what they say did not come to be.
     recount();
-    if (!statement.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
-        trim(m_window.isOpen() ? qint64(m_window.latest()) : -1);
+    const bool trimmed = statement.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)
+                         || trim(m_window.isOpen() ? qint64(m_window.latest()) : -1);
     const bool committed = transaction.commit();
-    recount();
+    if (!trimmed || !committed)
+        recount();
     return committed;
 }
 
@@ -813,7 +811,7 @@ void EL_EventLogDBbase::pruneSeqNoRange(SeqNum_t seqNo, int positionInLog, int t
     QString statement = sql("DELETE FROM %1 WHERE ((seqNo - ? + 65536) % 65536) > ?");
     QVariantList values{int(first), span};
     if (m_window.isOpen())
-        statement += QLatin1String(" AND NOT ") + numbersCondition(m_window.numbers());
+        statement += QLatin1String(" AND NOT ") + windowEventsCondition();
     QSqlQuery query(m_db);
     if (!run(query, statement, values))
         qWarning() << "EL_EventLogDBbase::pruneSeqNoRange"
@@ -862,12 +860,13 @@ bool EL_EventLogDBbase::settleWindowFires(const HeldCopy &copy)
     const qint64 settled = m_nextFirePosition;
     // The copy's events by what they are, for the fires the window did not
     // hold before.
-    QHash<EventIdentity, const EventData *> copied;
+    using WindowEvent = EventLog::WindowEvent;
+    std::unordered_map<WindowEvent, const EventData *, WindowEvent::Hash, WindowEvent::Same> copied;
     for (const auto *events : {&copy.earlierFires, &copy.events}) {
         for (const EventData &event : *events) {
-            const EventLog::WindowEvent seen = windowEventOf(event);
-            if (seen.kind == EventLog::WindowEvent::Kind::Fire)
-                copied.insert(identityOf(seen), &event);
+            const WindowEvent seen = windowEventOf(event);
+            if (seen.kind == WindowEvent::Kind::Fire)
+                copied.emplace(seen, &event);
         }
     }
     bool stored = transaction.isBegun();
@@ -875,7 +874,8 @@ bool EL_EventLogDBbase::settleWindowFires(const HeldCopy &copy)
     for (const EventLog::WindowEvent &fire : m_window.fires()) {
         if (!stored)
             break;
-        const EventData *event = copied.value(identityOf(fire));
+        const auto copiedFire = copied.find(fire);
+        const EventData *event = copiedFire == copied.end() ? nullptr : copiedFire->second;
         const qint64 values[] = {m_nextFirePosition,
                                  settled,
                                  fire.seqNo,

@@ -220,6 +220,7 @@ private:
     bool deleteRowsOutside(const EventLog::SeqNoSet &kept);
     // Deletes the rows of these numbers, a run of consecutive ones at once.
     bool deleteRows(const std::vector<EventLog::SeqNum_t> &seqNos);
+    bool deleteRun(int first, int last);
     // Makes room for the held events in their transaction.
     void evictForHeld(const HeldEvents &held);
     // The window takes in a stored live event, and its listeners are told.

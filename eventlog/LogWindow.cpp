@@ -5,26 +5,6 @@
 
 namespace EventLog {
 
-namespace {
-
-struct SameEvent
-{
-    bool operator()(const WindowEvent &a, const WindowEvent &b) const { return a.isSameEvent(b); }
-};
-
-struct EventHash
-{
-    size_t operator()(const WindowEvent &event) const
-    {
-        return std::hash<quint64>()(quint64(event.seqNo) << 48 ^ quint64(event.eventCode) << 32 ^ event.timeAndDate
-                                    ^ quint64(event.packedKey) << 16);
-    }
-};
-
-using EventSet = std::unordered_set<WindowEvent, EventHash, SameEvent>;
-
-} // namespace
-
 void LogWindow::Run::take(const WindowEvent &event)
 {
     if (event.kind == WindowEvent::Kind::Reset) {
@@ -216,7 +196,7 @@ bool LogWindow::endCopy(bool complete, Changes &changes)
     m_copy.reset();
     if (!complete)
         return false;
-    EventSet newestCopied;
+    std::unordered_set<WindowEvent, WindowEvent::Hash, WindowEvent::Same> newestCopied;
     copy.copied.forNewest(quint64(copy.liveCount),
                           [&newestCopied](const WindowEvent &event) { newestCopied.insert(event); });
     Run settled = std::move(copy.copied);

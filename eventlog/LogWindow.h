@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,20 @@ struct WindowEvent
         return seqNo == other.seqNo && packedKey == other.packedKey && eventCode == other.eventCode
                && timeAndDate == other.timeAndDate;
     }
+
+    // For the sets and maps that hold events by what they are.
+    struct Same
+    {
+        bool operator()(const WindowEvent &a, const WindowEvent &b) const { return a.isSameEvent(b); }
+    };
+    struct Hash
+    {
+        size_t operator()(const WindowEvent &event) const
+        {
+            return std::hash<quint64>()(quint64(event.seqNo) << 48 ^ quint64(event.eventCode) << 32 ^ event.timeAndDate
+                                        ^ quint64(event.packedKey) << 16);
+        }
+    };
 };
 
 // The events the screens list: those after the last fire reset of this
@@ -144,7 +159,6 @@ private:
         // The run's newest 'count' events, its earlier fires among them.
         template <typename Take> void forNewest(quint64 count, Take take) const;
         int fireCount() const { return int(earlierFires.size()) + firesInEvents; }
-        int size() const { return int(events.size()) + (start ? 1 : 0); }
     };
 
     // Edits the window's run and tells which bounds moved; a new reset

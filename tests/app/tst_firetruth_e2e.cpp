@@ -366,8 +366,9 @@ private:
     // newest already), faults and their restorals; false when it does not
     // get there.
     bool raiseUpTo(int newest);
-    // This panel's reset and fire A003, live; the reset's number, or -1.
-    int fireAfterAReset();
+    // This panel's reset and a fire of the point (A003), live, each held
+    // against the controller's log; the reset's number, or -1.
+    int fireAfterAReset(int point = 3);
     // This panel's reset (number r) and fire A001, live; with the link
     // down, events up to r + 'past' - 1, a lap on; the link up, fire A002,
     // live, under number r + 'past', drawn before any copy (launched from
@@ -786,15 +787,16 @@ bool tst_FireTruthInEngine::raiseUpTo(int newest)
            || m_road->fail(QStringLiteral("the newest event is %1, not %2").arg(m_road->newestLogged()).arg(newest));
 }
 
-int tst_FireTruthInEngine::fireAfterAReset()
+int tst_FireTruthInEngine::fireAfterAReset(int point)
 {
     const int reset = resetNumber();
     if (reset < 0)
         return -1;
     m_checks->truth(QStringLiteral("this panel's reset (number %1)").arg(reset));
-    if (!says(QStringLiteral("pointevent fire 1 1 3")))
+    if (!says(QStringLiteral("pointevent fire 1 1 %1").arg(point)))
         return -1;
-    m_checks->truth(QStringLiteral("fire A003 (number %1)").arg(m_road->newestLogged()));
+    m_checks->truth(
+        QStringLiteral("fire A%1 (number %2)").arg(point, 3, 10, QLatin1Char('0')).arg(m_road->newestLogged()));
     return reset;
 }
 
@@ -935,10 +937,7 @@ void tst_FireTruthInEngine::oldLapFaultAfterAGap()
 
 void tst_FireTruthInEngine::fireThenEvents(int pairs)
 {
-    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset")), qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("this panel's reset"));
-    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 1")), qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("fire A001"));
+    QVERIFY2(fireAfterAReset(1) >= 0, qPrintable(m_road->failure()));
     int from = m_controller.lineCount();
     QVERIFY2(m_road->raisePairs(pairs) && m_road->storedUpTo(from), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("%1 events, live, no reset").arg(2 * pairs));
@@ -1108,10 +1107,7 @@ void tst_FireTruthInEngine::clearAfterTheCopyWithABusyController()
 
 void tst_FireTruthInEngine::newConnectionWithAcksOff(bool told)
 {
-    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset")), qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("this panel's reset"));
-    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 1")), qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("fire A001"));
+    QVERIFY2(fireAfterAReset(1) >= 0, qPrintable(m_road->failure()));
     // One write, read at once: the controller drops the link before it can
     // read the engine's answer to the clear.
     QSignalSpy down(SyncClient::instance(), &SyncClient::disconnected);
@@ -1151,10 +1147,7 @@ void tst_FireTruthInEngine::newConnectionToldToAcknowledgeCompletesItsCopy()
 
 void tst_FireTruthInEngine::resetDuringACopy(int faults)
 {
-    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset")), qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("this panel's reset"));
-    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 5")), qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("fire A005"));
+    QVERIFY2(fireAfterAReset(5) >= 0, qPrintable(m_road->failure()));
     const int from = m_controller.lineCount();
     QVERIFY2(says(QStringLiteral("eventlog hold 5"), QStringLiteral("eventlog hold after=5")) && m_road->sync()
                  && m_road->fetchStarts(from)
