@@ -40,7 +40,6 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     sqlite3 *handle = SqliteStatement::handleOf(m_db);
     const QString windowFires = QLatin1String(EventLogTable::windowFiresName);
     const auto onWindowFires = [&windowFires](const char *text) { return QString::fromLatin1(text).arg(windowFires); };
-    m_insertNew = SqliteStatement(handle, EventLogTable::insertNewStatement());
     m_replace = SqliteStatement(handle, EventLogTable::insertStatement());
     const char restore[] = "UPDATE %1 SET restoredEventStatus = 1 WHERE packedKey = ? AND restoredEventStatus = 0";
     m_restore = SqliteStatement(handle, sql(restore));
@@ -60,11 +59,11 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_readKeptNumbers = SqliteStatement(handle, onWindowFires("SELECT seqNo FROM %1"));
     m_readRows = SqliteStatement(handle, sql("SELECT seqNo, timeAndDate, packedKey, eventCode, restoredEventStatus "
                                              "FROM %1 WHERE seqNo BETWEEN ? AND ?"));
-    m_insertPrepared = m_insertNew.isPrepared() && m_replace.isPrepared() && m_restore.isPrepared()
-                       && m_restoreFires.isPrepared() && m_restoreAll.isPrepared() && m_restoreRow.isPrepared()
-                       && m_deleteRun.isPrepared() && m_keepFire.isPrepared() && m_moveFire.isPrepared()
-                       && m_forgetFiresBefore.isPrepared() && m_readRowNumbers.isPrepared()
-                       && m_readKeptNumbers.isPrepared() && m_readRows.isPrepared() && m_transactions.prepare(m_db);
+    m_insertPrepared = m_replace.isPrepared() && m_restore.isPrepared() && m_restoreFires.isPrepared()
+                       && m_restoreAll.isPrepared() && m_restoreRow.isPrepared() && m_deleteRun.isPrepared()
+                       && m_keepFire.isPrepared() && m_moveFire.isPrepared() && m_forgetFiresBefore.isPrepared()
+                       && m_readRowNumbers.isPrepared() && m_readKeptNumbers.isPrepared() && m_readRows.isPrepared()
+                       && m_transactions.prepare(m_db);
     recount();
     selfTest();
 }
@@ -108,8 +107,8 @@ bool EL_EventLogDBbase::open()
     if (!query.exec(EventLogTable::createStatement()) || !query.exec(EventLogTable::windowFiresCreateStatement()))
         qWarning() << "EL_EventLogDBbase::setupTable"
                    << " Failed to create table";
-    const QStringList indexes = QStringList{EventLogTable::indexStatement(), EventLogTable::timeIndexStatement()}
-                                + EventLogTable::windowFiresIndexStatements();
+    const QStringList indexes{EventLogTable::indexStatement(), EventLogTable::timeIndexStatement(),
+                              EventLogTable::windowFiresIndexStatement()};
     for (const QString &index : indexes) {
         if (!query.exec(index))
             qWarning() << "EL_EventLogDBbase::setupTable"
@@ -165,8 +164,8 @@ void EL_EventLogDBbase::close()
 void EL_EventLogDBbase::finalizeStatements()
 {
     for (SqliteStatement *statement :
-         {&m_insertNew, &m_replace, &m_restore, &m_restoreFires, &m_restoreAll, &m_restoreRow, &m_deleteRun,
-          &m_keepFire, &m_moveFire, &m_forgetFiresBefore, &m_readRowNumbers, &m_readKeptNumbers, &m_readRows})
+         {&m_replace, &m_restore, &m_restoreFires, &m_restoreAll, &m_restoreRow, &m_deleteRun, &m_keepFire, &m_moveFire,
+          &m_forgetFiresBefore, &m_readRowNumbers, &m_readKeptNumbers, &m_readRows})
         *statement = SqliteStatement();
     m_transactions = SqlTransaction::Statements();
 }
@@ -225,10 +224,10 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
                  << "event" << event->seqNo << "held already opens the connection";
         emit historicCopyWanted();
     }
-    // A fire or its restoral joins the held events and commits them with it
-    // at once: the events of a read do not pay for a transaction and an
-    // eviction of the fire's own.
-    const bool firesNow = touchesFireIndications(*event);
+    // The read's first fire or fire restoral joins the held events and
+    // commits them with it at once: the events of a read do not pay for a
+    // transaction and an eviction of the fire's own.
+    const bool firesNow = touchesFireIndications(*event) && !m_fireCommittedThisRead;
     const bool held = commit == Commit::Held && !isFireResetOfThisPanel(*event) && holdEvents();
     if (!held)
         commitHeld();
@@ -238,8 +237,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // savepoint of the held events' one) and applied to the window and the
     // listeners only once it has been stored: a failed insert changes
     // nothing. A held event that marks no restorals needs no savepoint: a
-    // statement that fails leaves nothing of itself behind, and the replace
-    // runs only when the insert before it changed nothing. Held events do not
+    // statement that fails leaves nothing of itself behind. Held events do not
     // evict: the commit makes room for them all at once. A live event is the
     // newest: the eviction counts back from its number.
     const bool restores = reset == ResetKind::Accepted || event->isRestoral();
@@ -256,7 +254,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     }
     if (!stored) {
         qWarning() << "EL_EventLogDBbase::insertData"
-                   << "event" << event->seqNo << "not stored:" << m_insertNew.errorText();
+                   << "event" << event->seqNo << "not stored:" << m_replace.errorText();
         // Listeners of the update read the table: it must be as it was.
         if (transaction)
             transaction->rollback();
@@ -283,7 +281,14 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // Refused with the others, the fire is stored again on its own.
     if (firesNow && !commitHeld())
         return insertData(event, live, Commit::AtOnce);
+    m_fireCommittedThisRead = m_fireCommittedThisRead || firesNow;
     return true;
+}
+
+bool EL_EventLogDBbase::endRead()
+{
+    m_fireCommittedThisRead = false;
+    return commitHeld();
 }
 
 bool EL_EventLogDBbase::holdEvents()
@@ -544,9 +549,8 @@ bool EL_EventLogDBbase::storeCopiedEvent(const EventData &event, StoredRow &row)
 {
     bool stored = true;
     if (!row.holds(event)) {
-        SqliteStatement &statement = row.present ? m_replace : m_insertNew;
-        EventLogTable::bindEvent(statement, event);
-        stored = statement.run();
+        EventLogTable::bindEvent(m_replace, event);
+        stored = m_replace.run();
         row = {true, event.isRestoral(), event.eventCode, event.packedKey(), event.timeAndDate};
     } else if (event.isRestoral() && !row.restored) {
         m_restoreRow.bind(0, event.seqNo);
@@ -555,7 +559,7 @@ bool EL_EventLogDBbase::storeCopiedEvent(const EventData &event, StoredRow &row)
     }
     if (!stored)
         qWarning() << "EL_EventLogDBbase::storeCopy"
-                   << "event" << event.seqNo << "not stored:" << m_insertNew.errorText();
+                   << "event" << event.seqNo << "not stored:" << m_replace.errorText();
     return stored;
 }
 
@@ -662,11 +666,6 @@ bool EL_EventLogDBbase::markRestored(const EventData &event, ResetKind kind)
 
 bool EL_EventLogDBbase::storeRow(const EventData &event)
 {
-    EventLogTable::bindEvent(m_insertNew, event);
-    if (!m_insertNew.run())
-        return false;
-    if (m_insertNew.changes() > 0)
-        return true;
     EventLogTable::bindEvent(m_replace, event);
     return m_replace.run();
 }

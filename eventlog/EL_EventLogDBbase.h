@@ -61,12 +61,18 @@ public:
     // when it is complete; outside a copy, one is stored alone and moves
     // nothing. False when the event could not be stored. A live
     // event may be Held (see above); one that touches the fire indications
-    // is stored at once, so a fire waits for nothing: a fire or its restoral
-    // is committed with the held events before it, a fire reset after them.
+    // is stored at once, so a fire waits for nothing: the read's first fire
+    // or fire restoral is committed with the held events before it, a fire
+    // reset after them. The screens draw what follows a fire in the same
+    // read once the read is over, so the read's later fires are held with
+    // the rest: a flood of fires does not pay for a commit each.
     bool insertData(const EventLog::EventData *event, bool live, Commit commit = Commit::AtOnce);
     // Commits the held events and runs, in order, what waits for them. False,
     // with a warning, when the commit was refused: none of them is stored.
     bool commitHeld();
+    // The read that held events is over: they are committed, and the next
+    // read's first fire is committed at once.
+    bool endRead();
     bool holdsEvents() const { return m_held != nullptr; }
     // Runs the action once the events held now are committed (true) or
     // refused (false); at once, with true, when none are held. An object the
@@ -255,7 +261,6 @@ private:
     QSqlDatabase m_db;
     // The statements every event runs, prepared once on the connection's
     // handle.
-    SqliteStatement m_insertNew;
     SqliteStatement m_replace;
     SqliteStatement m_restore;
     SqliteStatement m_restoreAll;
@@ -275,6 +280,7 @@ private:
     EventLog::StoredNumbers m_numbers;
     qint64 m_nextFirePosition = 0;
     bool m_fireStandingTold = false;
+    bool m_fireCommittedThisRead = false;
     EventLog::SeqNum_t m_fireResetSeqNo = 0;
     // Once a reset has been accepted, every later one must find the log
     // complete, even after a refused one.

@@ -80,12 +80,6 @@ QString columnDefinitions(bool numberIsKey)
     return definitions.join(',');
 }
 
-QString insertInto(const char *conflict)
-{
-    return QStringLiteral("INSERT OR %1 INTO %2 (%3) VALUES (%4);")
-        .arg(QLatin1String(conflict), QLatin1String(name), columnNames(), placeholders(int(columns.size())));
-}
-
 template <typename Bind> void bindColumns(const EventData &event, Bind bind)
 {
     for (int i = 0; i < int(columns.size()); ++i)
@@ -111,12 +105,10 @@ QString windowFiresCreateStatement()
         .arg(QLatin1String(windowFiresName), columnDefinitions(false));
 }
 
-QStringList windowFiresIndexStatements()
+QString windowFiresIndexStatement()
 {
-    const QString index = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)");
-    return {index.arg(QStringLiteral("windowFiresIndex"), QLatin1String(windowFiresName), QStringLiteral("seqNo")),
-            index.arg(QStringLiteral("windowFiresPointIndex"), QLatin1String(windowFiresName),
-                      QStringLiteral("packedKey,restoredEventStatus"))};
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS windowFiresIndex ON %1 (packedKey,seqNo)")
+        .arg(QLatin1String(windowFiresName));
 }
 
 QString keepFireStatement()
@@ -138,12 +130,8 @@ QString timeIndexStatement()
 
 QString insertStatement()
 {
-    return insertInto("REPLACE");
-}
-
-QString insertNewStatement()
-{
-    return insertInto("IGNORE");
+    return QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3);")
+        .arg(QLatin1String(name), columnNames(), placeholders(int(columns.size())));
 }
 
 void bindEvent(QSqlQuery &query, const EventData &event)

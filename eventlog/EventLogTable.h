@@ -3,7 +3,6 @@
 #include "eventlog/EventData.h"
 
 #include <QString>
-#include <QStringList>
 
 class QSqlQuery;
 class SqliteStatement;
@@ -23,9 +22,6 @@ QString timeIndexStatement();
 // "INSERT OR REPLACE INTO EventLog (...) VALUES (?,...);", one placeholder
 // per column, bound by bindEvent in column order.
 QString insertStatement();
-// The same insert that leaves a stored row of the same number as it is and
-// inserts nothing.
-QString insertNewStatement();
 void bindEvent(QSqlQuery &query, const EventLog::EventData &event);
 
 // The fires of the window the screens list, each a row of its own with the
@@ -34,9 +30,9 @@ void bindEvent(QSqlQuery &query, const EventLog::EventData &event);
 // event that number names a lap on.
 inline constexpr char windowFiresName[] = "WindowFires";
 QString windowFiresCreateStatement();
-// A fire is found by its number, and its point's restoral finds it by
-// the point.
-QStringList windowFiresIndexStatements();
+// A fire is found by its point and number, and its point's restoral finds
+// it by the point: one index serves both, and a flood of fires pays for one.
+QString windowFiresIndexStatement();
 // Stores a fire of the window: bound by bindKeptFire.
 QString keepFireStatement();
 void bindKeptFire(SqliteStatement &statement, const EventLog::EventData &event, qint64 position);

@@ -11,27 +11,34 @@ void LogWindow::Run::take(const WindowEvent &event)
         start = event;
         lastReset = event;
         events.clear();
-        earlierFires.clear();
-        earlierFiresTaken.clear();
-        firesInEvents = 0;
+        fires.clear();
+        firesTaken.clear();
         taken = 1;
         return;
     }
     events.push_back(event);
     ++taken;
-    if (event.kind == WindowEvent::Kind::Fire)
-        ++firesInEvents;
+    if (event.kind == WindowEvent::Kind::Fire) {
+        fires.append(event);
+        firesTaken.push_back(taken);
+    }
     // Past the span the window starts at the oldest event it keeps; a fire
     // stands until a reset, however many events follow it.
     if (int(events.size()) > Span) {
-        if (events.front().kind == WindowEvent::Kind::Fire) {
-            earlierFires.push_back(events.front());
-            earlierFiresTaken.push_back(taken - events.size() + 1);
-            --firesInEvents;
-        }
         events.pop_front();
         start.reset();
     }
+}
+
+int LogWindow::Run::earlierFireCount() const
+{
+    return int(std::upper_bound(firesTaken.cbegin(), firesTaken.cend(), taken - events.size()) - firesTaken.cbegin());
+}
+
+template <typename Take> void LogWindow::Run::forEachEvent(Take take) const
+{
+    std::for_each(fires.cbegin(), fires.cbegin() + earlierFireCount(), take);
+    std::for_each(events.cbegin(), events.cend(), take);
 }
 
 SeqNum_t LogWindow::oldest() const
@@ -53,40 +60,22 @@ template <typename Take> void LogWindow::Run::forNewest(quint64 count, Take take
     std::for_each(events.rbegin(), events.rbegin() + std::ptrdiff_t(std::min<quint64>(count, events.size())), take);
     if (start && count > events.size())
         take(*start);
-    for (size_t i = earlierFires.size(); i-- > 0 && taken - earlierFiresTaken[i] < count;)
-        take(earlierFires[i]);
-}
-
-QVector<WindowEvent> LogWindow::Run::fires() const
-{
-    QVector<WindowEvent> fires(earlierFires.begin(), earlierFires.end());
-    for (const WindowEvent &event : events) {
-        if (event.kind == WindowEvent::Kind::Fire)
-            fires.append(event);
-    }
-    return fires;
-}
-
-QVector<WindowEvent> LogWindow::fires() const
-{
-    return m_run.fires();
+    for (int i = earlierFireCount(); i-- > 0 && taken - firesTaken[size_t(i)] < count;)
+        take(fires[i]);
 }
 
 QVector<WindowEvent> LogWindow::copiedFires() const
 {
-    return m_copy ? m_copy->copied.fires() : QVector<WindowEvent>();
+    return m_copy ? m_copy->copied.fires : QVector<WindowEvent>();
 }
 
 std::vector<SeqNum_t> LogWindow::numbers() const
 {
     std::vector<SeqNum_t> numbers;
-    numbers.reserve(m_run.earlierFires.size() + m_run.events.size() + 1);
-    for (const WindowEvent &fire : m_run.earlierFires)
-        numbers.push_back(fire.seqNo);
+    numbers.reserve(size_t(m_run.earlierFireCount()) + m_run.events.size() + 1);
     if (m_run.start)
         numbers.push_back(m_run.start->seqNo);
-    for (const WindowEvent &event : m_run.events)
-        numbers.push_back(event.seqNo);
+    m_run.forEachEvent([&numbers](const WindowEvent &event) { numbers.push_back(event.seqNo); });
     return numbers;
 }
 
@@ -137,8 +126,7 @@ bool LogWindow::opensConnectionWithHeldEvent(const WindowEvent &event) const
         return false;
     const auto held = [&event](const WindowEvent &other) { return other.isSameEvent(event); };
     return std::any_of(m_run.events.rbegin(), m_run.events.rend(), held)
-           || std::any_of(m_run.earlierFires.rbegin(), m_run.earlierFires.rend(), held)
-           || (m_run.start && held(*m_run.start));
+           || std::any_of(m_run.fires.crbegin(), m_run.fires.crend(), held) || (m_run.start && held(*m_run.start));
 }
 
 void LogWindow::know(const WindowEvent &event)
@@ -206,23 +194,18 @@ bool LogWindow::endCopy(bool complete, Changes &changes)
     };
     if (copy.liveSince.lastReset)
         takeNew(*copy.liveSince.lastReset);
-    for (const auto *events : {&copy.liveSince.earlierFires, &copy.liveSince.events}) {
-        for (const WindowEvent &event : *events)
-            takeNew(event);
-    }
+    copy.liveSince.forEachEvent(takeNew);
     // What the copy brought, the controller may send again too; a live
     // event under the same number is newer.
-    for (const auto *events : {&settled.earlierFires, &settled.events}) {
-        for (const WindowEvent &event : *events) {
-            if (!m_knownOnThisConnection.count(event.seqNo))
-                know(event);
-        }
-    }
+    settled.forEachEvent([this](const WindowEvent &event) {
+        if (!m_knownOnThisConnection.count(event.seqNo))
+            know(event);
+    });
     if (settled.start && !m_knownOnThisConnection.count(settled.start->seqNo))
         know(*settled.start);
     change([&settled](Run &run) { run = std::move(settled); }, changes);
     m_fireZones.clear();
-    for (const WindowEvent &fire : fires())
+    for (const WindowEvent &fire : qAsConst(m_run.fires))
         m_fireZones.note(fire.node, fire.zone);
     return true;
 }

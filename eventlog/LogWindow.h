@@ -125,8 +125,8 @@ public:
     // The reset the window starts at, if it starts at one.
     const std::optional<WindowEvent> &startReset() const { return m_run.start; }
     // The window's fires, oldest first.
-    QVector<WindowEvent> fires() const;
-    bool hasFire() const { return m_run.fireCount() > 0; }
+    QVector<WindowEvent> fires() const { return m_run.fires; }
+    bool hasFire() const { return !m_run.fires.isEmpty(); }
     // The numbers of the window's events, its reset among them.
     std::vector<SeqNum_t> numbers() const;
     // Whether the window holds an event under every number from its oldest
@@ -146,19 +146,22 @@ private:
         // run restarts as it did.
         std::optional<WindowEvent> lastReset;
         std::deque<WindowEvent> events;
-        // Fires older than the span's events, each with how many events the
-        // run had taken when it came.
-        std::deque<WindowEvent> earlierFires;
-        std::deque<quint64> earlierFiresTaken;
-        int firesInEvents = 0;
+        // Every fire since the run's start, oldest first, each with how many
+        // events the run had taken when it came: those older than the span's
+        // events stand all the same. Kept apart, the screens read them
+        // without a pass over the span.
+        QVector<WindowEvent> fires;
+        std::vector<quint64> firesTaken;
         // The events taken since the run's start.
         quint64 taken = 0;
 
         void take(const WindowEvent &event);
-        QVector<WindowEvent> fires() const;
+        // How many of the fires are older than the span's events.
+        int earlierFireCount() const;
+        // The fires older than the span, then the span's events, in order.
+        template <typename Take> void forEachEvent(Take take) const;
         // The run's newest 'count' events, its earlier fires among them.
         template <typename Take> void forNewest(quint64 count, Take take) const;
-        int fireCount() const { return int(earlierFires.size()) + firesInEvents; }
     };
 
     // Edits the window's run and tells which bounds moved; a new reset

@@ -79,13 +79,14 @@ bool sc_LkEventLog::handleDataPacket(const SyncPacket &packet, bool noAck)
     return true;
 }
 
+// A log not made yet holds nothing, and is not made for that.
 void sc_LkEventLog::endRead()
 {
     m_inRead = false;
-    commitHeldEvents();
+    if (EL_EventLogDBbase *log = EL_EventLogDBbase::existingInstance())
+        log->endRead();
 }
 
-// A log not made yet holds nothing, and is not made for that.
 void sc_LkEventLog::commitHeldEvents()
 {
     if (EL_EventLogDBbase *log = EL_EventLogDBbase::existingInstance())

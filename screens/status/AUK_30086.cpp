@@ -314,17 +314,6 @@ int fireZoneCount(const QVector<WindowEvent> &fires)
     return zones.size();
 }
 
-// The zone's first fire, then every fire in the order given.
-QVector<WindowEvent> withZoneFirst(const EventLog::FireZoneMarks::Mark &mark, QVector<WindowEvent> fires)
-{
-    const auto ofZone = std::find_if(fires.cbegin(), fires.cend(), [&mark](const WindowEvent &fire) {
-        return fire.node == mark.panel() && fire.zone == mark.zone();
-    });
-    if (ofZone != fires.cend())
-        fires.prepend(*ofZone);
-    return fires;
-}
-
 } // namespace
 
 // The window says which fires stand, how many and in which order; the
@@ -349,7 +338,7 @@ void AUK_30086::refreshFromEventLog()
     // never blank.
     if (m_fireCount != 0) {
         const EventLog::FireZoneMarks::Mark &first = log->firstFireZone();
-        showFire(m_firstFire, first.set ? withZoneFirst(first, fires) : fires);
+        showFire(m_firstFire, first.set ? &first : nullptr, fires.cbegin(), fires.cend());
     }
     if (m_fireCount > 1) {
         const bool secondFire = config->getFirstSecondFire();
@@ -357,26 +346,35 @@ void AUK_30086::refreshFromEventLog()
         // With first and second fire shown, the button shows the second fire
         // itself, with zone filtering or without.
         const bool byZone = (zoneFiltering || secondFire) && mark.set;
-        QVector<WindowEvent> newestFirst(fires.crbegin(), fires.crend());
-        showFire(m_lastFire, byZone ? withZoneFirst(mark, newestFirst) : newestFirst);
+        showFire(m_lastFire, byZone ? &mark : nullptr, fires.crbegin(), fires.crend());
     }
 }
 
-bool AUK_30086::showFire(AUK_90025 *button, const QVector<WindowEvent> &candidates)
+template <typename Fires>
+bool AUK_30086::showFire(AUK_90025 *button, const EventLog::FireZoneMarks::Mark *zone, Fires first, Fires last)
 {
-    for (const WindowEvent &fire : candidates) {
-        m_firesQuery.bindValue(0, fire.seqNo);
-        m_firesQuery.bindValue(1, fire.packedKey);
-        m_firesQuery.bindValue(2, fire.eventCode);
-        m_firesQuery.bindValue(3, fire.timeAndDate);
-        const bool found = m_firesQuery.exec() && m_firesQuery.next();
-        if (found)
-            button->setButtonValue(fireText(m_firesQuery.record()));
-        m_firesQuery.finish();
-        if (found)
+    const auto show = [this, button](const WindowEvent &fire) { return showFire(button, fire); };
+    if (zone) {
+        const auto ofZone = std::find_if(first, last, [zone](const WindowEvent &fire) {
+            return fire.node == zone->panel() && fire.zone == zone->zone();
+        });
+        if (ofZone != last && show(*ofZone))
             return true;
     }
-    return false;
+    return std::any_of(first, last, show);
+}
+
+bool AUK_30086::showFire(AUK_90025 *button, const WindowEvent &fire)
+{
+    m_firesQuery.bindValue(0, fire.seqNo);
+    m_firesQuery.bindValue(1, fire.packedKey);
+    m_firesQuery.bindValue(2, fire.eventCode);
+    m_firesQuery.bindValue(3, fire.timeAndDate);
+    const bool found = m_firesQuery.exec() && m_firesQuery.next();
+    if (found)
+        button->setButtonValue(fireText(m_firesQuery.record()));
+    m_firesQuery.finish();
+    return found;
 }
 
 void AUK_30086::refreshFromBus()

@@ -72,9 +72,12 @@ private:
     bool usesEventLog() const;
     void refreshFromEventLog();
     void refreshFromBus();
-    // Shows the first of the fires whose row the table holds; false when
-    // it holds none of them.
-    bool showFire(AUK_90025 *button, const QVector<EventLog::WindowEvent> &candidates);
+    // Shows the first of the fires from 'first' to 'last' whose row the
+    // table holds, the marked zone's first fire ahead of them all; false
+    // when it holds none of them.
+    template <typename Fires>
+    bool showFire(AUK_90025 *button, const EventLog::FireZoneMarks::Mark *zone, Fires first, Fires last);
+    bool showFire(AUK_90025 *button, const EventLog::WindowEvent &fire);
     void showSounderText(const char *key);
     QString countText() const;
 

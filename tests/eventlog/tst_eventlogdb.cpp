@@ -196,6 +196,7 @@ private slots:
     void held_refusedEvictionKeepsTheEvents();
     void held_fireIndicationsAreNotHeld_data();
     void held_fireIndicationsAreNotHeld();
+    void held_laterFiresOfAReadWaitForIt();
     void held_fireIntoAFullLog();
     void held_fireStoredWhenTheReadIsRefused();
     void held_otherWritesCommitFirst_data();
@@ -1653,6 +1654,28 @@ void TestEventLogDb::held_fireIndicationsAreNotHeld()
     QCOMPARE(storedSeqNos(), (QVector<qint64>{12, 13, 14}));
     waiter.waitFor(QStringLiteral("later"));
     QCOMPARE(waiter.log.last(), QStringLiteral("later stored"));
+}
+
+// The read's first fire is stored at once. The screens draw the fires after
+// it once the read is over, so they wait for its commit; the next read's
+// first fire is stored at once again.
+void TestEventLogDb::held_laterFiresOfAReadWaitForIt()
+{
+    QVERIFY(insertLive(makeEvent(12)));
+    CommitWaiter waiter;
+    QVERIFY(insertHeld(makeEvent(13, EventLog::CategoryFire)));
+    QVERIFY(!db()->holdsEvents());
+    QVERIFY(insertHeld(makeEvent(14, EventLog::CategoryFire)));
+    QVERIFY(insertHeld(restoral(15, EventLog::CategoryFire, EventLog::CategoryNone)));
+    waiter.waitFor(QStringLiteral("15"));
+    QVERIFY(db()->holdsEvents());
+    QVERIFY(waiter.log.isEmpty());
+
+    QVERIFY(db()->endRead());
+    QCOMPARE(waiter.log, QStringList{QStringLiteral("15 stored")});
+    QVERIFY(insertHeld(makeEvent(16, EventLog::CategoryFire)));
+    QVERIFY(!db()->holdsEvents());
+    QCOMPARE(storedSeqNos(), (QVector<qint64>{12, 13, 14, 15, 16}));
 }
 
 // A fire into a full log keeps the newest rows with the events held before

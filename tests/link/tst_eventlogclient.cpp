@@ -534,7 +534,10 @@ void tst_EventLogClient::readIsOneTransaction_data()
     QTest::newRow("a fire first") << "Fff" << QList<int>{0, 1};
     QTest::newRow("a fire between") << "ffFff" << QList<int>{0, 3};
     QTest::newRow("a fire last") << "ffF" << QList<int>{0};
-    QTest::newRow("two fires") << "fFFf" << QList<int>{0, 2, 3};
+    // The screens draw the second once the read is over: it waits for the
+    // read's commit. The next read's first fire goes at once again.
+    QTest::newRow("two fires") << "fFFf" << QList<int>{0, 2};
+    QTest::newRow("two fires in two reads") << "fF|Ff" << QList<int>{0, 2, 3};
     QTest::newRow("another packet between") << "ffaff" << QList<int>{0, 2};
     QTest::newRow("another packet first") << "afff" << QList<int>{0};
 }
@@ -565,8 +568,8 @@ void tst_EventLogClient::readIsOneTransaction()
 }
 
 // The acknowledgements of the events committed together reach the
-// transport together, in one write; a fire's, committed at once, does not
-// wait for the rest of its read.
+// transport together, in one write; the read's first fire's, committed at
+// once, does not wait for the rest of its read.
 void tst_EventLogClient::acknowledgementsOfATransactionLeaveInOneWrite_data()
 {
     QTest::addColumn<QString>("reads");
@@ -575,6 +578,7 @@ void tst_EventLogClient::acknowledgementsOfATransactionLeaveInOneWrite_data()
     QTest::newRow("split over two reads") << "fff|ff" << QList<int>{3, 2};
     QTest::newRow("a fire between") << "ffFff" << QList<int>{3, 2};
     QTest::newRow("a fire alone") << "F" << QList<int>{1};
+    QTest::newRow("two fires") << "fFfFf" << QList<int>{2, 3};
     QTest::newRow("another packet between") << "ffaff" << QList<int>{2, 2};
 }
 
