@@ -107,8 +107,8 @@ bool EL_EventLogDBbase::open()
     if (!query.exec(EventLogTable::createStatement()) || !query.exec(EventLogTable::windowFiresCreateStatement()))
         qWarning() << "EL_EventLogDBbase::setupTable"
                    << " Failed to create table";
-    const QStringList indexes{EventLogTable::indexStatement(), EventLogTable::timeIndexStatement(),
-                              EventLogTable::windowFiresIndexStatement()};
+    const QStringList indexes = QStringList{EventLogTable::indexStatement(), EventLogTable::timeIndexStatement()}
+                                + EventLogTable::windowFiresIndexStatements();
     for (const QString &index : indexes) {
         if (!query.exec(index))
             qWarning() << "EL_EventLogDBbase::setupTable"
@@ -203,14 +203,14 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // Sent again, it is stored already and changes nothing: a reset sent
     // again must not end the fires after it.
     const EventLog::WindowEvent seen = windowEventOf(*event);
-    if (m_window.isRepeat(seen)) {
+    if (isRepeat(seen)) {
         qDebug() << "EL_EventLogDBbase::insertData"
                  << "event" << event->seqNo << "sent again";
         return true;
     }
     // Stored, so that nothing the controller sent is lost; the copy that
     // runs, or one asked for now, places it in the window.
-    if (m_window.isSentFromBehind(seen)) {
+    if (isSentFromBehind(seen)) {
         qDebug() << "EL_EventLogDBbase::insertData"
                  << "event" << event->seqNo << "sent from behind the newest";
         if (!m_copy)
@@ -274,6 +274,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // does not count it.
     m_held->events += firesNow ? 0 : 1;
     m_held->lastSeqNo = event->seqNo;
+    m_held->live[event->seqNo] = seen;
     announce(true, [this, copy = *event] {
         applyLiveEvent(copy, ResetKind::None);
         emit eventLogUpdated();
@@ -369,6 +370,23 @@ EventLog::WindowEvent EL_EventLogDBbase::windowEventOf(const EventData &event) c
 // A reset may restore every stored event only when the log holds every
 // event since the window's start; the first reset needs no check. Refused
 // or not, it ends the fires before it on the screens.
+bool EL_EventLogDBbase::isRepeat(const EventLog::WindowEvent &event) const
+{
+    if (m_window.isRepeat(event))
+        return true;
+    if (!m_held)
+        return false;
+    const auto held = m_held->live.find(event.seqNo);
+    return held != m_held->live.end() && held->second.isSameEvent(event);
+}
+
+bool EL_EventLogDBbase::isSentFromBehind(const EventLog::WindowEvent &event) const
+{
+    return m_window.isSentFromBehind(event)
+           || (m_held && event.eventsAfterInLog > 0
+               && m_held->live.count(SeqNum_t(event.seqNo + event.eventsAfterInLog)) > 0);
+}
+
 EL_EventLogDBbase::ResetKind EL_EventLogDBbase::resetKindOf(const EventData &event)
 {
     if (!isFireResetOfThisPanel(event))

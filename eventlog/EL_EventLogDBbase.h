@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 // The engine's store of panel events: the table EventLog of an SQLite
@@ -168,6 +169,10 @@ private:
         // The newest number: the eviction counts back from it.
         std::optional<EventLog::SeqNum_t> lastSeqNo;
         std::vector<std::function<void(bool committed)>> actions;
+        // The held events by number: the window learns them at the commit,
+        // and the controller may send one again, or send from behind one,
+        // in the same read.
+        std::unordered_map<EventLog::SeqNum_t, EventLog::WindowEvent> live;
     };
 
     // What a copy has brought so far: its newest MaxEvents events besides
@@ -193,6 +198,10 @@ private:
     bool isFireResetOfThisPanel(const EventLog::EventData &event) const;
     bool touchesFireIndications(const EventLog::EventData &event) const;
     EventLog::WindowEvent windowEventOf(const EventLog::EventData &event) const;
+    // What the window says of an event sent again or from behind, for the
+    // events it holds and for those held for its next commit.
+    bool isRepeat(const EventLog::WindowEvent &event) const;
+    bool isSentFromBehind(const EventLog::WindowEvent &event) const;
     // The held events' transaction, begun when none is open; false when it
     // cannot be.
     bool holdEvents();

@@ -105,10 +105,12 @@ QString windowFiresCreateStatement()
         .arg(QLatin1String(windowFiresName), columnDefinitions(false));
 }
 
-QString windowFiresIndexStatement()
+QStringList windowFiresIndexStatements()
 {
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS windowFiresIndex ON %1 (packedKey,seqNo)")
-        .arg(QLatin1String(windowFiresName));
+    const QString index = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)");
+    return {index.arg(QStringLiteral("windowFiresIndex"), QLatin1String(windowFiresName), QStringLiteral("seqNo")),
+            index.arg(QStringLiteral("windowFiresPointIndex"), QLatin1String(windowFiresName),
+                      QStringLiteral("packedKey,restoredEventStatus"))};
 }
 
 QString keepFireStatement()

@@ -3,6 +3,7 @@
 #include "eventlog/EventData.h"
 
 #include <QString>
+#include <QStringList>
 
 class QSqlQuery;
 class SqliteStatement;
@@ -30,9 +31,10 @@ void bindEvent(QSqlQuery &query, const EventLog::EventData &event);
 // event that number names a lap on.
 inline constexpr char windowFiresName[] = "WindowFires";
 QString windowFiresCreateStatement();
-// A fire is found by its point and number, and its point's restoral finds
-// it by the point: one index serves both, and a flood of fires pays for one.
-QString windowFiresIndexStatement();
+// A fire is found by its number (the user's acceptance names no point), and
+// its point's restoral finds it by the point among the unrestored: one index
+// for both would pass over every fire of a point for each.
+QStringList windowFiresIndexStatements();
 // Stores a fire of the window: bound by bindKeptFire.
 QString keepFireStatement();
 void bindKeptFire(SqliteStatement &statement, const EventLog::EventData &event, qint64 position);

@@ -197,6 +197,8 @@ private slots:
     void held_fireIndicationsAreNotHeld_data();
     void held_fireIndicationsAreNotHeld();
     void held_laterFiresOfAReadWaitForIt();
+    void held_eventsOfTheReadAreSentAgain_data();
+    void held_eventsOfTheReadAreSentAgain();
     void held_fireIntoAFullLog();
     void held_fireStoredWhenTheReadIsRefused();
     void held_otherWritesCommitFirst_data();
@@ -1676,6 +1678,39 @@ void TestEventLogDb::held_laterFiresOfAReadWaitForIt()
     QVERIFY(insertHeld(makeEvent(16, EventLog::CategoryFire)));
     QVERIFY(!db()->holdsEvents());
     QCOMPARE(storedSeqNos(), (QVector<qint64>{12, 13, 14, 15, 16}));
+}
+
+// Within the read that holds an event, the controller may send it again, or
+// send from behind it what the engine missed: a reset from behind the read's
+// second fire ends none of the fires, and a held fire sent again is one.
+void TestEventLogDb::held_eventsOfTheReadAreSentAgain_data()
+{
+    QTest::addColumn<EventData>("sentAgain");
+    QTest::addColumn<QVector<qint64>>("stored");
+    EventData missedReset = fireReset(10);
+    missedReset.totalNoEvents = 15;
+    missedReset.eventPosTotal = 10;
+    QTest::newRow("a reset from behind the held fire") << missedReset << QVector<qint64>{10, 12, 13, 14};
+    QTest::newRow("the held fire") << makeEvent(14, EventLog::CategoryFire) << QVector<qint64>{12, 13, 14};
+}
+
+void TestEventLogDb::held_eventsOfTheReadAreSentAgain()
+{
+    QFETCH(EventData, sentAgain);
+    QFETCH(QVector<qint64>, stored);
+    QVERIFY(insertLive(makeEvent(12)));
+    DbSignalLog signalLog(db());
+    QVERIFY(insertHeld(makeEvent(13, EventLog::CategoryFire)));
+    QVERIFY(insertHeld(makeEvent(14, EventLog::CategoryFire)));
+
+    QVERIFY(insertHeld(sentAgain));
+    QVERIFY(db()->endRead());
+
+    QCOMPARE(storedSeqNos(), stored);
+    QCOMPARE(listedFires(), (QVector<qint64>{13, 14}));
+    QCOMPARE(db()->windowFires().size(), 2);
+    QVERIFY(db()->isFireStanding());
+    QVERIFY(!signalLog.log.contains(QStringLiteral("reset10")));
 }
 
 // A fire into a full log keeps the newest rows with the events held before
