@@ -243,6 +243,57 @@ void BM_InsertBurstIntoFullLog(benchmark::State &state)
 }
 BENCHMARK(BM_InsertBurstIntoFullLog)->ArgName("perRead")->Arg(1)->Arg(256)->Unit(benchmark::kMillisecond);
 
+// A detector that goes into fire again and again until thousands of its
+// fires stand, then is restored as often: each restoral finds the point's
+// fires not yet restored without passing over those that are.
+void BM_RestoralsOfAPointInFire(benchmark::State &state)
+{
+    const int fires = int(state.range(0));
+    const auto pointEvent = [](int index, bool restoral) {
+        EventLog::EventData event = siteEvent(index);
+        event.node = 1;
+        event.pointNum = 1;
+        event.eventCat = restoral ? quint8(EventLog::CategoryFire << 4) : quint8(EventLog::CategoryFire);
+        event.statusBits = restoral ? 1 : 0;
+        return event;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        EL_EventLogDBbase *db = FullEventLog::empty();
+        for (int i = 1; i <= fires; ++i) {
+            const EventLog::EventData fire = pointEvent(i, false);
+            db->insertData(&fire, true);
+        }
+        state.ResumeTiming();
+        for (int i = fires + 1; i <= 2 * fires; ++i) {
+            const EventLog::EventData restoral = pointEvent(i, true);
+            benchmark::DoNotOptimize(db->insertData(&restoral, true));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * fires);
+}
+BENCHMARK(BM_RestoralsOfAPointInFire)->ArgName("fires")->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// The user's acceptance of an event while thousands of fires stand: the
+// acceptance names no point, and finds the rows by the event's number.
+void BM_AcceptWhileFiresStand(benchmark::State &state)
+{
+    const int fires = int(state.range(0));
+    EL_EventLogDBbase *db = FullEventLog::empty();
+    for (int i = 1; i <= fires; ++i) {
+        EventLog::EventData fire = siteEvent(i);
+        fire.eventCat = EventLog::CategoryFire;
+        db->insertData(&fire, true);
+    }
+    int next = 0;
+    for (auto _ : state) {
+        EventLog::EventData accepted = siteEvent(1 + next++ % fires);
+        accepted.acceptStatus = 2;
+        benchmark::DoNotOptimize(db->markAccepted(accepted));
+    }
+}
+BENCHMARK(BM_AcceptWhileFiresStand)->ArgName("fires")->Arg(30000)->Unit(benchmark::kMicrosecond);
+
 // The end of a copy of the controller's log, on the screen thread: a full
 // log (live 1: some live events came since the copy was asked for) takes a
 // copy of 'copied' events, their newest 10,000 kept, and settles the window.
