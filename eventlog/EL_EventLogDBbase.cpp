@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <optional>
@@ -209,12 +210,13 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         return true;
     }
     // Stored, so that nothing the controller sent is lost; the copy that
-    // runs, or one asked for now, places it in the window.
+    // runs, or one asked for now, places it in the window: until then a
+    // missed fire goes uncounted.
     if (isSentFromBehind(seen)) {
         qDebug() << "EL_EventLogDBbase::insertData"
                  << "event" << event->seqNo << "sent from behind the newest";
         if (!m_copy)
-            emit resyncHistoricLog();
+            emit historicCopyWanted();
         return storeFetchedAlone(*event);
     }
     // Taken as new, as the same event a lap on would be; the copy counts it
@@ -274,7 +276,8 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // does not count it.
     m_held->events += firesNow ? 0 : 1;
     m_held->lastSeqNo = event->seqNo;
-    m_held->live[event->seqNo] = seen;
+    m_held->live.push_back(seen);
+    m_held->liveNumbers.insert(event->seqNo);
     announce(true, [this, copy = *event] {
         applyLiveEvent(copy, ResetKind::None);
         emit eventLogUpdated();
@@ -374,17 +377,19 @@ bool EL_EventLogDBbase::isRepeat(const EventLog::WindowEvent &event) const
 {
     if (m_window.isRepeat(event))
         return true;
-    if (!m_held)
+    if (!m_held || !m_held->liveNumbers.contains(event.seqNo))
         return false;
-    const auto held = m_held->live.find(event.seqNo);
-    return held != m_held->live.end() && held->second.isSameEvent(event);
+    // The newest held under the number, as the window keeps it.
+    const auto held = std::find_if(m_held->live.crbegin(), m_held->live.crend(),
+                                   [&event](const EventLog::WindowEvent &other) { return other.seqNo == event.seqNo; });
+    return held->isSameEvent(event);
 }
 
 bool EL_EventLogDBbase::isSentFromBehind(const EventLog::WindowEvent &event) const
 {
     return m_window.isSentFromBehind(event)
            || (m_held && event.eventsAfterInLog > 0
-               && m_held->live.count(SeqNum_t(event.seqNo + event.eventsAfterInLog)) > 0);
+               && m_held->liveNumbers.contains(SeqNum_t(event.seqNo + event.eventsAfterInLog)));
 }
 
 EL_EventLogDBbase::ResetKind EL_EventLogDBbase::resetKindOf(const EventData &event)

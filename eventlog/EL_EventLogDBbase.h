@@ -4,6 +4,7 @@
 #include "eventlog/EventData.h"
 #include "eventlog/FireZoneMarks.h"
 #include "eventlog/LogWindow.h"
+#include "eventlog/SeqNoSet.h"
 #include "eventlog/SqlTransaction.h"
 #include "eventlog/SqliteStatement.h"
 #include "eventlog/StoredNumbers.h"
@@ -18,7 +19,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 // The engine's store of panel events: the table EventLog of an SQLite
@@ -169,10 +169,11 @@ private:
         // The newest number: the eviction counts back from it.
         std::optional<EventLog::SeqNum_t> lastSeqNo;
         std::vector<std::function<void(bool committed)>> actions;
-        // The held events by number: the window learns them at the commit,
-        // and the controller may send one again, or send from behind one,
-        // in the same read.
-        std::unordered_map<EventLog::SeqNum_t, EventLog::WindowEvent> live;
+        // The held events in order, and their numbers: the window learns
+        // them at the commit, and the controller may send one again, or
+        // send from behind one, in the same read.
+        std::vector<EventLog::WindowEvent> live;
+        EventLog::SeqNoSet liveNumbers;
     };
 
     // What a copy has brought so far: its newest MaxEvents events besides

@@ -23,6 +23,7 @@ DbSignalLog::DbSignalLog(EL_EventLogDBbase *db)
             [this](const EventLog::EventData *event) { log << QStringLiteral("new%1").arg(event->seqNo); });
     connect(db, &DB::staleDBInLog, this, record("stale"));
     connect(db, &DB::resyncHistoricLog, this, record("resync"));
+    connect(db, &DB::historicCopyWanted, this, record("copyWanted"));
 }
 
 namespace {

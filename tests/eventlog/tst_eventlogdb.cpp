@@ -1682,22 +1682,25 @@ void TestEventLogDb::held_laterFiresOfAReadWaitForIt()
 
 // Within the read that holds an event, the controller may send it again, or
 // send from behind it what the engine missed: a reset from behind the read's
-// second fire ends none of the fires, and a held fire sent again is one.
+// second fire ends none of the fires, and asks at once for the copy that
+// places it; a held fire sent again is one.
 void TestEventLogDb::held_eventsOfTheReadAreSentAgain_data()
 {
     QTest::addColumn<EventData>("sentAgain");
     QTest::addColumn<QVector<qint64>>("stored");
+    QTest::addColumn<bool>("copyWanted");
     EventData missedReset = fireReset(10);
     missedReset.totalNoEvents = 15;
     missedReset.eventPosTotal = 10;
-    QTest::newRow("a reset from behind the held fire") << missedReset << QVector<qint64>{10, 12, 13, 14};
-    QTest::newRow("the held fire") << makeEvent(14, EventLog::CategoryFire) << QVector<qint64>{12, 13, 14};
+    QTest::newRow("a reset from behind the held fire") << missedReset << QVector<qint64>{10, 12, 13, 14} << true;
+    QTest::newRow("the held fire") << makeEvent(14, EventLog::CategoryFire) << QVector<qint64>{12, 13, 14} << false;
 }
 
 void TestEventLogDb::held_eventsOfTheReadAreSentAgain()
 {
     QFETCH(EventData, sentAgain);
     QFETCH(QVector<qint64>, stored);
+    QFETCH(bool, copyWanted);
     QVERIFY(insertLive(makeEvent(12)));
     DbSignalLog signalLog(db());
     QVERIFY(insertHeld(makeEvent(13, EventLog::CategoryFire)));
@@ -1711,6 +1714,7 @@ void TestEventLogDb::held_eventsOfTheReadAreSentAgain()
     QCOMPARE(db()->windowFires().size(), 2);
     QVERIFY(db()->isFireStanding());
     QVERIFY(!signalLog.log.contains(QStringLiteral("reset10")));
+    QCOMPARE(signalLog.log.contains(QStringLiteral("copyWanted")), copyWanted);
 }
 
 // A fire into a full log keeps the newest rows with the events held before
