@@ -45,6 +45,10 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     const char restore[] = "UPDATE %1 SET restoredEventStatus = 1 WHERE packedKey = ? AND restoredEventStatus = 0";
     m_restore = SqliteStatement(handle, sql(restore));
     m_restoreFires = SqliteStatement(handle, onWindowFires(restore));
+    const char accept[] = "UPDATE %1 SET acceptStatus = ? WHERE node = ? AND channel = ? AND channelAddr = ? AND "
+                          "seqNo = ? AND eventCode = ?";
+    m_accept = SqliteStatement(handle, sql(accept));
+    m_acceptFires = SqliteStatement(handle, onWindowFires(accept));
     m_restoreAll = SqliteStatement(handle, sql("UPDATE %1 SET restoredEventStatus = 1"));
     m_restoreRow = SqliteStatement(handle, sql("UPDATE %1 SET restoredEventStatus = 1 WHERE seqNo = ?"));
     m_deleteRun = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo BETWEEN ? AND ?"));
@@ -61,10 +65,10 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_readRows = SqliteStatement(handle, sql("SELECT seqNo, timeAndDate, packedKey, eventCode, restoredEventStatus "
                                              "FROM %1 WHERE seqNo BETWEEN ? AND ?"));
     m_insertPrepared = m_replace.isPrepared() && m_restore.isPrepared() && m_restoreFires.isPrepared()
-                       && m_restoreAll.isPrepared() && m_restoreRow.isPrepared() && m_deleteRun.isPrepared()
-                       && m_keepFire.isPrepared() && m_moveFire.isPrepared() && m_forgetFiresBefore.isPrepared()
-                       && m_readRowNumbers.isPrepared() && m_readKeptNumbers.isPrepared() && m_readRows.isPrepared()
-                       && m_transactions.prepare(m_db);
+                       && m_accept.isPrepared() && m_acceptFires.isPrepared() && m_restoreAll.isPrepared()
+                       && m_restoreRow.isPrepared() && m_deleteRun.isPrepared() && m_keepFire.isPrepared()
+                       && m_moveFire.isPrepared() && m_forgetFiresBefore.isPrepared() && m_readRowNumbers.isPrepared()
+                       && m_readKeptNumbers.isPrepared() && m_readRows.isPrepared() && m_transactions.prepare(m_db);
     recount();
     selfTest();
 }
@@ -164,9 +168,9 @@ void EL_EventLogDBbase::close()
 // event is acknowledged as stored.
 void EL_EventLogDBbase::finalizeStatements()
 {
-    for (SqliteStatement *statement :
-         {&m_replace, &m_restore, &m_restoreFires, &m_restoreAll, &m_restoreRow, &m_deleteRun, &m_keepFire, &m_moveFire,
-          &m_forgetFiresBefore, &m_readRowNumbers, &m_readKeptNumbers, &m_readRows})
+    for (SqliteStatement *statement : {&m_replace, &m_restore, &m_restoreFires, &m_accept, &m_acceptFires,
+                                       &m_restoreAll, &m_restoreRow, &m_deleteRun, &m_keepFire, &m_moveFire,
+                                       &m_forgetFiresBefore, &m_readRowNumbers, &m_readKeptNumbers, &m_readRows})
         *statement = SqliteStatement();
     m_transactions = SqlTransaction::Statements();
 }
@@ -370,9 +374,6 @@ EventLog::WindowEvent EL_EventLogDBbase::windowEventOf(const EventData &event) c
             event.timeAndDate, event.eventsAfterInLog()};
 }
 
-// A reset may restore every stored event only when the log holds every
-// event since the window's start; the first reset needs no check. Refused
-// or not, it ends the fires before it on the screens.
 bool EL_EventLogDBbase::isRepeat(const EventLog::WindowEvent &event) const
 {
     if (m_window.isRepeat(event))
@@ -392,6 +393,9 @@ bool EL_EventLogDBbase::isSentFromBehind(const EventLog::WindowEvent &event) con
                && m_held->liveNumbers.contains(SeqNum_t(event.seqNo + event.eventsAfterInLog)));
 }
 
+// A reset may restore every stored event only when the log holds every
+// event since the window's start; the first reset needs no check. Refused
+// or not, it ends the fires before it on the screens.
 EL_EventLogDBbase::ResetKind EL_EventLogDBbase::resetKindOf(const EventData &event)
 {
     if (!isFireResetOfThisPanel(event))
@@ -953,20 +957,19 @@ void EL_EventLogDBbase::recount()
 bool EL_EventLogDBbase::markAccepted(const EventData &event)
 {
     commitHeld();
-    SqlTransaction transaction(m_db, "EL_EventLogDBbase::markAccepted");
-    const QVariantList values{event.acceptStatus, event.node,  event.channel,
-                              event.channelAddr,  event.seqNo, event.eventCode};
-    for (const char *table : {EventLogTable::name, EventLogTable::windowFiresName}) {
-        QSqlQuery query(m_db);
-        const QString statement = QStringLiteral("UPDATE %1 SET acceptStatus = ? WHERE node = ? AND channel = ? AND "
-                                                 "channelAddr = ? AND seqNo = ? AND eventCode = ?")
-                                      .arg(QLatin1String(table));
-        if (!transaction.isBegun() || !run(query, statement, values)) {
-            qWarning() << "EL_EventLogDBbase::markAccepted" << query.lastError().text();
-            return false;
+    SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction, "EL_EventLogDBbase::markAccepted");
+    const qint64 values[] = {event.acceptStatus, event.node,  event.channel,
+                             event.channelAddr,  event.seqNo, event.eventCode};
+    bool marked = transaction.isBegun();
+    for (SqliteStatement *statement : {&m_accept, &m_acceptFires}) {
+        for (int i = 0; i < int(std::size(values)); ++i)
+            statement->bind(i, values[i]);
+        if (marked && !statement->run()) {
+            qWarning() << "EL_EventLogDBbase::markAccepted" << statement->errorText();
+            marked = false;
         }
     }
-    return transaction.commit();
+    return marked && transaction.commit();
 }
 
 void EL_EventLogDBbase::noteControllerFireStatus(bool fire)

@@ -157,8 +157,8 @@ private:
     enum class ResetKind { None, Accepted, Refused };
 
     // The held events' transaction and what waits for its commit. Held
-    // events are neither fires nor resets, and move the window only once
-    // committed, so the table's numbers are all they change before. A full
+    // events are no fire resets, and move the window only once committed,
+    // so the tables and their numbers are all they change before. A full
     // log makes room for them all at once, before the commit.
     struct HeldEvents
     {
@@ -280,6 +280,8 @@ private:
     SqliteStatement m_moveFire;
     SqliteStatement m_forgetFiresBefore;
     SqliteStatement m_restoreFires;
+    SqliteStatement m_accept;
+    SqliteStatement m_acceptFires;
     SqliteStatement m_readRowNumbers;
     SqliteStatement m_readKeptNumbers;
     SqliteStatement m_readRows;
