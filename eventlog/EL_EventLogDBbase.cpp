@@ -191,7 +191,19 @@ template <typename Action> void EL_EventLogDBbase::announce(bool held, Action ac
     });
 }
 
-bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit commit)
+void EL_EventLogDBbase::acknowledgeStored(Acknowledge acknowledge)
+{
+    if (!acknowledge)
+        return;
+    if (m_held) {
+        m_held->acknowledgements.push_back(std::move(acknowledge));
+        return;
+    }
+    acknowledge();
+    emit acknowledgementsHandedOver();
+}
+
+bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit commit, Acknowledge acknowledge)
 {
     if (!event) {
         qWarning() << "EL_EventLogDBbase::insertData"
@@ -211,6 +223,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     if (isRepeat(seen)) {
         qDebug() << "EL_EventLogDBbase::insertData"
                  << "event" << event->seqNo << "sent again";
+        acknowledgeStored(std::move(acknowledge));
         return true;
     }
     // Stored, so that nothing the controller sent is lost; the copy that
@@ -221,7 +234,10 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
                  << "event" << event->seqNo << "sent from behind the newest";
         if (!m_copy)
             emit historicCopyWanted();
-        return storeFetchedAlone(*event);
+        if (!storeFetchedAlone(*event))
+            return false;
+        acknowledgeStored(std::move(acknowledge));
+        return true;
     }
     // Taken as new, as the same event a lap on would be; the copy counts it
     // once if the controller sent it again.
@@ -272,6 +288,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     }
 
     if (!held) {
+        acknowledgeStored(std::move(acknowledge));
         applyLiveEvent(*event, reset);
         emit eventLogUpdated();
         return true;
@@ -282,13 +299,15 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     m_held->lastSeqNo = event->seqNo;
     m_held->live.push_back(seen);
     m_held->liveNumbers.insert(event->seqNo);
+    if (acknowledge)
+        m_held->acknowledgements.push_back(firesNow ? acknowledge : std::move(acknowledge));
     announce(true, [this, copy = *event] {
         applyLiveEvent(copy, ResetKind::None);
         emit eventLogUpdated();
     });
     // Refused with the others, the fire is stored again on its own.
     if (firesNow && !commitHeld())
-        return insertData(event, live, Commit::AtOnce);
+        return insertData(event, live, Commit::AtOnce, std::move(acknowledge));
     m_fireCommittedThisRead = m_fireCommittedThisRead || firesNow;
     return true;
 }
@@ -329,6 +348,11 @@ bool EL_EventLogDBbase::commitHeld()
     if (!committed) {
         qWarning() << "EL_EventLogDBbase::commitHeld" << held->events << "live events not stored";
         recount();
+    }
+    if (committed && !held->acknowledgements.empty()) {
+        for (const Acknowledge &acknowledge : held->acknowledgements)
+            acknowledge();
+        emit acknowledgementsHandedOver();
     }
     for (const auto &action : held->actions)
         action(committed);

@@ -67,7 +67,13 @@ public:
     // reset after them. The screens draw what follows a fire in the same
     // read once the read is over, so the read's later fires are held with
     // the rest: a flood of fires does not pay for a commit each.
-    bool insertData(const EventLog::EventData *event, bool live, Commit commit = Commit::AtOnce);
+    //
+    // A live event's acknowledgement runs once it is committed, ahead of
+    // what tells the screens of it, and never for an event not stored; a
+    // repeat is acknowledged as a stored event.
+    using Acknowledge = std::function<void()>;
+    bool insertData(const EventLog::EventData *event, bool live, Commit commit = Commit::AtOnce,
+                    Acknowledge acknowledge = {});
     // Commits the held events and runs, in order, what waits for them. False,
     // with a warning, when the commit was refused: none of them is stored.
     bool commitHeld();
@@ -149,6 +155,11 @@ signals:
     // Only a copy of the controller's log, asked for at once, can place
     // what the controller sent.
     void historicCopyWanted();
+    // A commit's acknowledgements have been run, and the screens are told
+    // next: a link that gathers its packets into one write sends them now,
+    // so the controller hears that a fire is stored without waiting for the
+    // fire's redraw.
+    void acknowledgementsHandedOver();
     void fireStandingChanged(bool standing);
 
 private:
@@ -168,6 +179,7 @@ private:
         int events = 0;
         // The newest number: the eviction counts back from it.
         std::optional<EventLog::SeqNum_t> lastSeqNo;
+        std::vector<Acknowledge> acknowledgements;
         std::vector<std::function<void(bool committed)>> actions;
         // The held events in order, and their numbers: the window learns
         // them at the commit, and the controller may send one again, or
@@ -208,6 +220,9 @@ private:
     bool holdEvents();
     // Runs now, or once the held events are committed when 'held'.
     template <typename Action> void announce(bool held, Action action);
+    // Acknowledges now, or with the held events' commit while events are
+    // held: an event sent again may be one of them.
+    void acknowledgeStored(Acknowledge acknowledge);
     bool holdFetched(const EventLog::EventData &event);
     ResetKind resetKindOf(const EventLog::EventData &event);
     bool markRestored(const EventLog::EventData &event, ResetKind kind);

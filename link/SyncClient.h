@@ -121,6 +121,9 @@ public:
     // acknowledged before this returns.
     void RxLkSpeak(const SyncPacket &packet);
     void sendRawPacket(quint8 channel, const QByteArray &bytes);
+    // Sends now what waits for the end of the read: the acknowledgements of
+    // a commit, ahead of the redraw that follows it.
+    void sendOutgoing();
     // Serialises a request and sends its bytes on the LkSpeak channel.
     void sendPacket(SC_LkSpeakBasePacket &packet);
 
@@ -331,7 +334,6 @@ private:
     void handleReceived(ReceivedOrder order);
     void linkStateChanged(bool up, quint8 status);
     void queueOutgoing(quint8 channel, const QByteArray &bytes);
-    void sendOutgoing();
     void writeLinkStatusKey();
     // The banner by the status word last received and the link status.
     void showBanner();

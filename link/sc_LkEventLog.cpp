@@ -108,16 +108,23 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
 {
     const EventLog::EventData &record = data->record();
     EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    const bool acknowledged = !noAck && m_client->isEventAckEnabled();
     if (!log->isUsable()) {
         if (!m_unusableLogTold)
             qWarning() << "sc_LkEventLog::storeLiveEvent"
                        << "the event log is unusable: live events are acknowledged without being stored";
         m_unusableLogTold = true;
+        if (acknowledged)
+            acknowledgeData(*data, LiveDataStatus);
     } else {
+        sendAcknowledgementsOfCommits(log);
         if (m_reSyncPending)
             log->pruneSeqNoRange(record.seqNo, record.eventPosTotal, record.totalNoEvents);
         const auto commit = m_inRead ? EL_EventLogDBbase::Commit::Held : EL_EventLogDBbase::Commit::AtOnce;
-        if (!log->insertData(&record, true, commit)) {
+        EL_EventLogDBbase::Acknowledge acknowledge;
+        if (acknowledged)
+            acknowledge = [this, data] { acknowledgeData(*data, LiveDataStatus); };
+        if (!log->insertData(&record, true, commit, std::move(acknowledge))) {
             qWarning() << "!!! Insertion of event log data failed !!!";
             return;
         }
@@ -134,15 +141,22 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
             });
         }
     }
-    if (noAck || !m_client->isEventAckEnabled())
+    if (acknowledged && record.isRestoral()) {
+        log->afterCommit([data, log](bool committed) {
+            if (committed)
+                emit log->outstandingEventSettled(&data->record());
+        });
+    }
+}
+
+// A read's acknowledgements leave together at its end, but those of a
+// commit that tells the screens of a fire must not wait for the redraw.
+void sc_LkEventLog::sendAcknowledgementsOfCommits(EL_EventLogDBbase *log)
+{
+    if (m_acknowledgingLog == log)
         return;
-    log->afterCommit([this, data, log](bool committed) {
-        if (!committed)
-            return;
-        acknowledgeData(*data, LiveDataStatus);
-        if (data->record().isRestoral())
-            emit log->outstandingEventSettled(&data->record());
-    });
+    connect(log, &EL_EventLogDBbase::acknowledgementsHandedOver, m_client, &SyncClient::sendOutgoing);
+    m_acknowledgingLog = log;
 }
 
 bool sc_LkEventLog::handleAckPacket(const SyncPacket &packet)

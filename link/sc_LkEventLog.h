@@ -6,11 +6,13 @@
 #include "link/packets/SC_EventLogAckPacket.h"
 #include "link/packets/SC_EventLogDataPacket.h"
 
+#include <QPointer>
 #include <QVector>
 
 #include <memory>
 #include <utility>
 
+class EL_EventLogDBbase;
 class SC_ReceiveBacklog;
 class SyncClient;
 namespace LkSpeak {
@@ -22,7 +24,8 @@ class HistoricalDataReceivedEmitter;
 // The engine's client of the controller's event-log service. Live events
 // (function code 139) go into the event log and, once stored, are
 // acknowledged; those of one read of the link share one transaction and are
-// acknowledged after its commit (a fire is stored and acknowledged at once); the first one after a start or a lost link
+// acknowledged after its commit (a fire is stored and acknowledged at once,
+// before the screens are told of it); the first one after a start or a lost link
 // prunes the log to the controller's range and launches the historic synchroniser. Data for the registered historic
 // client goes to the synchroniser instead, which stores and acknowledges it itself; data for a historic client given
 // up on this connection is dropped. Acknowledgements from the
@@ -98,6 +101,7 @@ public slots:
 private:
     void acknowledgeData(const SC_EventLogDataPacket &data, quint8 status);
     void storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool noAck);
+    void sendAcknowledgementsOfCommits(EL_EventLogDBbase *log);
     void retire(quint16 clientId);
 
     SyncClient *m_client;
@@ -112,6 +116,9 @@ private:
     bool m_reSyncPending = true;
     bool m_unusableLogTold = false;
     bool m_inRead = false;
+    // The log whose commits send their acknowledgements at once; a log made
+    // anew is connected again.
+    QPointer<EL_EventLogDBbase> m_acknowledgingLog;
     LkSpeak::EventLog::HistoricalDataReceivedEmitter *m_emitter;
     std::shared_ptr<const SC_ReceiveBacklog> m_receiveBacklog;
 };

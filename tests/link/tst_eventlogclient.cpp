@@ -55,6 +55,29 @@ QByteArrayList sentBytes(const QSignalSpy &spy)
     return sent;
 }
 
+// The LkSpeak packets as the link layer frames them, one after another.
+QByteArray framed(const QByteArrayList &packets)
+{
+    QByteArray frames;
+    for (const QByteArray &packet : packets)
+        frames += SC_LinkFramer::frame(SyncClient::LkSpeakChannel, packet);
+    return frames;
+}
+
+// A link layer over a transport played by hand, taking what the client
+// sends.
+struct HandPlayedLink
+{
+    HandPlayedLink()
+    {
+        link.Start();
+        client()->connectLinkLayer(&link);
+    }
+
+    FakeTransport transport;
+    SC_LinkLayer link{&transport};
+};
+
 QVector<qint64> storedSeqNos()
 {
     QVector<qint64> values;
@@ -81,8 +104,9 @@ WireEvent liveEvent(quint16 seqNo)
 }
 
 // Reads written one letter a packet: 'f' a live fault, 'F' a live fire,
-// 'a' a packet that is no event (an acknowledgement with nothing to do);
-// '|' ends a read. The events are numbered from firstSeqNo on.
+// 'R' a fire reset of this panel, 'a' a packet that is no event (an
+// acknowledgement with nothing to do); '|' ends a read. The events are
+// numbered from firstSeqNo on.
 QVector<QVector<SyncPacket>> readsOf(const QString &letters, quint16 firstSeqNo)
 {
     QVector<QVector<SyncPacket>> reads(1);
@@ -96,6 +120,11 @@ QVector<QVector<SyncPacket>> readsOf(const QString &letters, quint16 firstSeqNo)
         if (letter != QLatin1Char('a')) {
             WireEvent event = liveEvent(seqNo++);
             event.eventCat = letter == QLatin1Char('F') ? EventLog::CategoryFire : EventLog::CategoryFault;
+            if (letter == QLatin1Char('R')) {
+                const TeskGlobalConfig *config = TeskGlobalConfig::instance();
+                event.node = config->getPanelNumber();
+                event.eventCode = config->getResetEventCode1();
+            }
             body = event.packet();
         }
         reads.last().append(SyncPacket{SyncClient::LkSpeakChannel, body});
@@ -197,6 +226,8 @@ private slots:
     void readIsOneTransaction();
     void acknowledgementsOfATransactionLeaveInOneWrite_data();
     void acknowledgementsOfATransactionLeaveInOneWrite();
+    void fireIsAcknowledgedBeforeTheScreensAreTold_data();
+    void fireIsAcknowledgedBeforeTheScreensAreTold();
     void refusedCommitAcknowledgesNone();
     void refusedEventOfAReadLeavesTheOthers();
     void firstLiveEventPrunesAndLaunches();
@@ -223,6 +254,9 @@ private slots:
 
 private:
     void enableAcks();
+    // Acknowledgements on, and the first live event (which prunes and
+    // launches) behind: what is sent from here on answers what follows.
+    void acknowledgeFromNowOn();
     void registerHistoricClient(quint16 clientId);
 
     std::unique_ptr<FakeClock> m_clock;
@@ -254,6 +288,13 @@ void tst_EventLogClient::enableAcks()
 {
     receive(controllerAck(0, SC_EventLogAckPacket::AcknowledgeEvents));
     QVERIFY(client()->isEventAckEnabled());
+}
+
+void tst_EventLogClient::acknowledgeFromNowOn()
+{
+    enableAcks();
+    receive(liveEvent(1).packet());
+    m_sent->clear();
 }
 
 // A live event launches the synchroniser, which the controller registers.
@@ -586,13 +627,8 @@ void tst_EventLogClient::acknowledgementsOfATransactionLeaveInOneWrite()
 {
     QFETCH(QString, reads);
     QFETCH(QList<int>, acknowledgementsPerWrite);
-    enableAcks();
-    receive(liveEvent(1).packet());
-    FakeTransport transport;
-    SC_LinkLayer link(&transport);
-    link.Start();
-    client()->connectLinkLayer(&link);
-    m_sent->clear();
+    acknowledgeFromNowOn();
+    HandPlayedLink wire;
 
     for (const QVector<SyncPacket> &read : readsOf(reads, 10))
         client()->ReceivedPackets(read);
@@ -601,22 +637,56 @@ void tst_EventLogClient::acknowledgementsOfATransactionLeaveInOneWrite()
     QByteArrayList expected;
     int next = 0;
     for (int count : acknowledgementsPerWrite) {
-        QByteArray write;
-        for (int i = 0; i < count && next < acks.size(); ++i)
-            write += SC_LinkFramer::frame(SyncClient::LkSpeakChannel, acks.at(next++));
-        expected << write;
+        expected << framed(acks.mid(next, count));
+        next += count;
     }
     QCOMPARE(next, acks.size());
-    QCOMPARE(transport.takeSent(), expected);
+    QCOMPARE(wire.transport.takeSent(), expected);
+}
+
+void tst_EventLogClient::fireIsAcknowledgedBeforeTheScreensAreTold_data()
+{
+    QTest::addColumn<QString>("reads");
+    QTest::addColumn<QList<int>>("acknowledgedAtEachTelling");
+    QTest::newRow("a fire alone") << "F" << QList<int>{1};
+    QTest::newRow("a fire behind faults") << "ffF" << QList<int>{3};
+    QTest::newRow("the read's later fire") << "fFfF" << QList<int>{2, 4};
+    QTest::newRow("a fire in the next read") << "ff|fF" << QList<int>{4};
+    QTest::newRow("a reset") << "fR" << QList<int>{2};
+}
+
+// The controller hears that a fire is stored as soon as it is, not after
+// the redraw it causes: each time the screens are told of the fires, every
+// acknowledgement given so far has left on the link, the fire's own among
+// them.
+void tst_EventLogClient::fireIsAcknowledgedBeforeTheScreensAreTold()
+{
+    QFETCH(QString, reads);
+    QFETCH(QList<int>, acknowledgedAtEachTelling);
+    acknowledgeFromNowOn();
+    HandPlayedLink wire;
+    QList<int> acknowledged;
+    QVector<bool> allLeft;
+    QByteArray written;
+    connect(EL_EventLogDBbase::instance(), &EL_EventLogDBbase::updatedFires, this, [&] {
+        const QByteArrayList acks = sentBytes(*m_sent);
+        acknowledged << acks.size();
+        written += wire.transport.takeSent().join();
+        allLeft << (written == framed(acks));
+    });
+
+    for (const QVector<SyncPacket> &read : readsOf(reads, 10))
+        client()->ReceivedPackets(read);
+
+    QCOMPARE(acknowledged, acknowledgedAtEachTelling);
+    QCOMPARE(allLeft, QVector<bool>(acknowledgedAtEachTelling.size(), true));
 }
 
 // A commit the database refuses stores none of the read's events, and none
 // is acknowledged: the controller sends them all again.
 void tst_EventLogClient::refusedCommitAcknowledgesNone()
 {
-    enableAcks();
-    receive(liveEvent(1).packet());
-    m_sent->clear();
+    acknowledgeFromNowOn();
     // A deferred foreign key is checked only at the commit.
     QSqlQuery query;
     for (const char *statement : {"PRAGMA foreign_keys = ON", "CREATE TABLE Parent (id INTEGER PRIMARY KEY)",
@@ -650,9 +720,7 @@ void tst_EventLogClient::refusedCommitAcknowledgesNone()
 // nothing: they are stored and acknowledged, it is not.
 void tst_EventLogClient::refusedEventOfAReadLeavesTheOthers()
 {
-    enableAcks();
-    receive(liveEvent(1).packet());
-    m_sent->clear();
+    acknowledgeFromNowOn();
     QSqlQuery trigger;
     QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON EventLog WHEN NEW.seqNo = 11 "
                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
