@@ -299,8 +299,8 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     m_held->lastSeqNo = event->seqNo;
     m_held->live.push_back(seen);
     m_held->liveNumbers.insert(event->seqNo);
-    if (acknowledge)
-        m_held->acknowledgements.push_back(firesNow ? acknowledge : std::move(acknowledge));
+    // Kept for the fire's second try should the commit be refused.
+    acknowledgeStored(firesNow ? acknowledge : std::move(acknowledge));
     announce(true, [this, copy = *event] {
         applyLiveEvent(copy, ResetKind::None);
         emit eventLogUpdated();
