@@ -277,24 +277,24 @@ void TeskGlobalConfig::setCurrentLang(int slot)
 void TeskGlobalConfig::setLanguages(quint8 usage, quint8 first, quint16 firstCodepage, quint8 second,
                                     quint16 secondCodepage)
 {
-    bool changed = false;
-    const auto update = [&changed](auto &field, auto value) {
-        if (field != value) {
-            field = value;
-            changed = true;
-        }
-    };
-    if (first <= MaxLanguageId)
-        update(m_firstLang, int(first));
-    update(m_firstCodepage, firstCodepage);
-    if (second <= MaxLanguageId)
-        update(m_secondLang, int(second));
-    update(m_secondCodepage, secondCodepage);
-    update(m_langUsage, usage);
-    if (changed)
+    if (changesLanguages(usage, first, firstCodepage, second, secondCodepage)) {
+        m_firstLang = acceptedLanguage(first, m_firstLang);
+        m_firstCodepage = firstCodepage;
+        m_secondLang = acceptedLanguage(second, m_secondLang);
+        m_secondCodepage = secondCodepage;
+        m_langUsage = usage;
         saveChanges();
+    }
     clearZoneTextCache();
     emit updateLanguage();
+}
+
+bool TeskGlobalConfig::changesLanguages(quint8 usage, quint8 first, quint16 firstCodepage, quint8 second,
+                                        quint16 secondCodepage) const
+{
+    return acceptedLanguage(first, m_firstLang) != m_firstLang || firstCodepage != m_firstCodepage
+           || acceptedLanguage(second, m_secondLang) != m_secondLang || secondCodepage != m_secondCodepage
+           || usage != m_langUsage;
 }
 
 void TeskGlobalConfig::setAddressLetters(int table, const QVector<QChar> &letters)

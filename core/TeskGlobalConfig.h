@@ -97,6 +97,9 @@ public:
     // Language ids above 38 are ignored; the file is saved when anything
     // changed, and updateLanguage() follows in every case.
     void setLanguages(quint8 usage, quint8 first, quint16 firstCodepage, quint8 second, quint16 secondCodepage);
+    // Whether setLanguages with these values would change any of them.
+    bool changesLanguages(quint8 usage, quint8 first, quint16 firstCodepage, quint8 second,
+                          quint16 secondCodepage) const;
     // A front end in the second repeater mode shows language 9 in place of
     // each language the file configures.
     void fixLanguagesForRepeater();
@@ -143,6 +146,9 @@ private:
     void saveConfigFile() const;
     static std::function<void()> &zoneTextCacheClearer();
     static void clearZoneTextCache();
+    // The language id that setLanguages keeps for a slot: the id given, or
+    // the held one when the id given is above 38.
+    static int acceptedLanguage(quint8 given, int held) { return given <= MaxLanguageId ? int(given) : held; }
     // Saves now, or once the open batches end.
     void saveChanges();
     // True when the value changed (and is saved, now or when the batch ends).

@@ -220,16 +220,19 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // Sent again, it is stored already and changes nothing: a reset sent
     // again must not end the fires after it.
     const EventLog::WindowEvent seen = windowEventOf(*event);
-    if (isRepeat(seen)) {
+    switch (m_window.arrivalOf(seen)) {
+    case LogWindow::Arrival::Repeat:
         qDebug() << "EL_EventLogDBbase::insertData"
                  << "event" << event->seqNo << "sent again";
         acknowledgeStored(std::move(acknowledge));
+        // In its place among the read's held events.
+        if (m_copy)
+            afterCommit([this, seen](bool) { m_window.takeSinceCopyAsked(seen); });
         return true;
-    }
     // Stored, so that nothing the controller sent is lost; the copy that
     // runs, or one asked for now, places it in the window: until then a
     // missed fire goes uncounted.
-    if (isSentFromBehind(seen)) {
+    case LogWindow::Arrival::FromBehind:
         qDebug() << "EL_EventLogDBbase::insertData"
                  << "event" << event->seqNo << "sent from behind the newest";
         if (!m_copy)
@@ -238,12 +241,14 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
             return false;
         acknowledgeStored(std::move(acknowledge));
         return true;
+    case LogWindow::Arrival::New:
+        break;
     }
-    // Taken as new, as the same event a lap on would be; the copy counts it
-    // once if the controller sent it again.
-    if (m_window.opensConnectionWithHeldEvent(seen)) {
+    // What the link's gap hid, a missed fire or reset among it, is known
+    // only once a copy has brought it: it is asked for at once.
+    if (m_window.followsAGap(seen)) {
         qDebug() << "EL_EventLogDBbase::insertData"
-                 << "event" << event->seqNo << "held already opens the connection";
+                 << "event" << event->seqNo << "follows events the link missed";
         emit historicCopyWanted();
     }
     // The read's first fire or fire restoral joins the held events and
@@ -287,6 +292,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         return false;
     }
 
+    m_window.noteStored(seen);
     if (!held) {
         acknowledgeStored(std::move(acknowledge));
         applyLiveEvent(*event, reset);
@@ -298,7 +304,6 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     m_held->events += firesNow ? 0 : 1;
     m_held->lastSeqNo = event->seqNo;
     m_held->live.push_back(seen);
-    m_held->liveNumbers.insert(event->seqNo);
     // Kept for the fire's second try should the commit be refused.
     acknowledgeStored(firesNow ? acknowledge : std::move(acknowledge));
     announce(true, [this, copy = *event] {
@@ -348,6 +353,8 @@ bool EL_EventLogDBbase::commitHeld()
     if (!committed) {
         qWarning() << "EL_EventLogDBbase::commitHeld" << held->events << "live events not stored";
         recount();
+        for (const EventLog::WindowEvent &event : held->live)
+            m_window.noteRefused(event);
     }
     if (committed && !held->acknowledgements.empty()) {
         for (const Acknowledge &acknowledge : held->acknowledgements)
@@ -396,25 +403,6 @@ EventLog::WindowEvent EL_EventLogDBbase::windowEventOf(const EventData &event) c
             event.node,        event.zone,
             event.eventCode,   event.packedKey(),
             event.timeAndDate, event.eventsAfterInLog()};
-}
-
-bool EL_EventLogDBbase::isRepeat(const EventLog::WindowEvent &event) const
-{
-    if (m_window.isRepeat(event))
-        return true;
-    if (!m_held || !m_held->liveNumbers.contains(event.seqNo))
-        return false;
-    // The newest held under the number, as the window keeps it.
-    const auto held = std::find_if(m_held->live.crbegin(), m_held->live.crend(),
-                                   [&event](const EventLog::WindowEvent &other) { return other.seqNo == event.seqNo; });
-    return held->isSameEvent(event);
-}
-
-bool EL_EventLogDBbase::isSentFromBehind(const EventLog::WindowEvent &event) const
-{
-    return m_window.isSentFromBehind(event)
-           || (m_held && event.eventsAfterInLog > 0
-               && m_held->liveNumbers.contains(SeqNum_t(event.seqNo + event.eventsAfterInLog)));
 }
 
 // A reset may restore every stored event only when the log holds every
@@ -517,20 +505,18 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
 
 // A restoral in the copy marks the open events of its point restored
 // before they are stored, as it would have live; never the live events
-// since, which are newer: their rows stay as the engine knew them.
+// since, which are newer: their rows stay as the engine knew them. Read
+// newest first, an event is restored when a restoral of its point came
+// after it: one set of points, rather than the open events of each.
 bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
 {
-    QHash<quint32, std::vector<EventData *>> open;
-    for (EventData &event : copy.events) {
-        const quint32 point = event.packedKey();
-        std::vector<EventData *> &ofPoint = open[point];
-        if (event.isRestoral() && !copy.livePoints.contains(point)) {
-            for (EventData *earlier : ofPoint)
-                earlier->statusBits |= 0x01;
-            ofPoint.clear();
-        }
-        if (!event.isRestoral())
-            ofPoint.push_back(&event);
+    QSet<quint32> restoredLater;
+    for (auto event = copy.events.rbegin(); event != copy.events.rend(); ++event) {
+        const quint32 point = event->packedKey();
+        if (!event->isRestoral() && restoredLater.contains(point))
+            event->statusBits |= 0x01;
+        else if (event->isRestoral() && !copy.livePoints.contains(point))
+            restoredLater.insert(point);
     }
     SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction, "EL_EventLogDBbase::storeCopy");
     if (!transaction.isBegun())

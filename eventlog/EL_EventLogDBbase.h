@@ -181,11 +181,9 @@ private:
         std::optional<EventLog::SeqNum_t> lastSeqNo;
         std::vector<Acknowledge> acknowledgements;
         std::vector<std::function<void(bool committed)>> actions;
-        // The held events in order, and their numbers: the window learns
-        // them at the commit, and the controller may send one again, or
-        // send from behind one, in the same read.
+        // The held events in order: the window takes them at the commit,
+        // and forgets them should it be refused.
         std::vector<EventLog::WindowEvent> live;
-        EventLog::SeqNoSet liveNumbers;
     };
 
     // What a copy has brought so far: its newest MaxEvents events besides
@@ -211,10 +209,6 @@ private:
     bool isFireResetOfThisPanel(const EventLog::EventData &event) const;
     bool touchesFireIndications(const EventLog::EventData &event) const;
     EventLog::WindowEvent windowEventOf(const EventLog::EventData &event) const;
-    // What the window says of an event sent again or from behind, for the
-    // events it holds and for those held for its next commit.
-    bool isRepeat(const EventLog::WindowEvent &event) const;
-    bool isSentFromBehind(const EventLog::WindowEvent &event) const;
     // The held events' transaction, begun when none is open; false when it
     // cannot be.
     bool holdEvents();

@@ -10,12 +10,15 @@ namespace EventLog {
 // The zones that went into fire since the last accepted fire reset: the
 // first one, the first one after it that differs, and the latest one (other
 // than the first) that went into fire for the first time. The fire screens
-// name the first and the last zone in fire from these.
+// name the first and the last zone in fire from these. The fires of a
+// panel's points without a zone count as one zone more, as the zones in fire
+// are counted.
 class FireZoneMarks final
 {
 public:
     static constexpr int Panels = 100;
     static constexpr int Zones = 241;
+    static constexpr quint8 NoZone = 254;
 
     struct Mark
     {
@@ -39,7 +42,8 @@ private:
     Mark m_first;
     Mark m_second;
     Mark m_lastNew;
-    std::array<std::bitset<Zones>, Panels> m_zonesInFire;
+    // Zones 0 to Zones - 1, then the panel's points without a zone.
+    std::array<std::bitset<Zones + 1>, Panels> m_zonesInFire;
 };
 
 } // namespace EventLog

@@ -2,6 +2,7 @@
 
 #include "core/SC_LogBudget.h"
 #include "core/SC_Timer.h"
+#include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricAckType.h"
 #include "eventlog/HistoricEventsSynchronizerFSM/AckTypeTransition.h"
@@ -194,11 +195,39 @@ void HistoricEventsSynchronizer::launchNow()
     launchAfter(0);
 }
 
+namespace {
+
+bool knowsResetCodes()
+{
+    const TeskGlobalConfig *config = TeskGlobalConfig::instance();
+    return config->getResetEventCode1() != 0 || config->getResetEventCode2() != 0;
+}
+
+} // namespace
+
 // The run starts once the caller has returned.
 void HistoricEventsSynchronizer::launchAfter(int delayMs)
 {
     QMetaObject::invokeMethod(
-        this, [this, delayMs] { m_machine.postAfter<StartEvent>(delayMs); }, Qt::QueuedConnection);
+        this,
+        [this, delayMs] {
+            if (!knowsResetCodes()) {
+                if (!m_awaitingResetCodes)
+                    qDebug() << "[Hist EventLog SM] the copy waits for the engine configuration's reset codes";
+                m_awaitingResetCodes = true;
+                return;
+            }
+            m_machine.postAfter<StartEvent>(delayMs);
+        },
+        Qt::QueuedConnection);
+}
+
+void HistoricEventsSynchronizer::resetCodesKnown()
+{
+    if (!m_awaitingResetCodes)
+        return;
+    m_awaitingResetCodes = false;
+    launchNow();
 }
 
 void HistoricEventsSynchronizer::stop()

@@ -24,6 +24,11 @@ namespace EventLog {
 //   unanswered-> TimeoutError -30 s-> Running.
 // A later launch() starts a new run from Finished and DisconnectedError; a
 // run that did not bring the controller's whole log launches the next one.
+//
+// Only a copy taken while the engine knows its panel's reset codes can say
+// which fires its last reset ended: without them every fire the copy brings
+// would stand. A run asked for before the controller's engine configuration
+// has told them waits for it, and the screens keep to the live events.
 class HistoricEventsSynchronizer final
     : public QObject
     , public SC_Singleton<HistoricEventsSynchronizer>
@@ -54,6 +59,9 @@ public slots:
     // sync there is nothing left to wait for. Void while a run is going on.
     void launchNow();
     void stop();
+    // The engine configuration has told this panel's reset codes: a run that
+    // waited for them starts at once.
+    void resetCodesKnown();
 
 signals:
     void finished();
@@ -91,6 +99,8 @@ private:
     bool m_copyComplete = false;
     // Whether this run was stopped rather than ended by the controller.
     bool m_stopped = false;
+    // A run was asked for while the reset codes were unknown.
+    bool m_awaitingResetCodes = false;
 };
 
 } // namespace EventLog

@@ -41,18 +41,18 @@ template <typename Take> void LogWindow::Run::forEachEvent(Take take) const
     std::for_each(events.cbegin(), events.cend(), take);
 }
 
-SeqNum_t LogWindow::oldest() const
+SeqNum_t LogWindow::Run::oldest() const
 {
-    if (m_run.start)
-        return m_run.start->seqNo;
-    return m_run.events.empty() ? 0 : m_run.events.front().seqNo;
+    if (start)
+        return start->seqNo;
+    return events.empty() ? 0 : events.front().seqNo;
 }
 
-SeqNum_t LogWindow::latest() const
+SeqNum_t LogWindow::Run::latest() const
 {
-    if (!m_run.events.empty())
-        return m_run.events.back().seqNo;
-    return m_run.start ? m_run.start->seqNo : 0;
+    if (!events.empty())
+        return events.back().seqNo;
+    return start ? start->seqNo : 0;
 }
 
 template <typename Take> void LogWindow::Run::forNewest(quint64 count, Take take) const
@@ -99,66 +99,75 @@ bool LogWindow::holdsEveryEventBefore(SeqNum_t seqNo) const
     return found == wanted;
 }
 
-// Whether this connection carried, among its newest, an event under the
+// Whether the controller sent, among its newest, an event under the
 // number; 'same', when given, is the event it must have been.
-bool LogWindow::carried(SeqNum_t seqNo, const WindowEvent *same) const
+bool LogWindow::sent(SeqNum_t seqNo, const WindowEvent *same) const
 {
-    const auto known = m_knownOnThisConnection.find(seqNo);
-    return known != m_knownOnThisConnection.end() && (!same || known->second.event.isSameEvent(*same))
-           && m_liveTaken - known->second.came < quint64(Span);
+    const auto known = m_sent.find(seqNo);
+    return known != m_sent.end() && (!same || known->second.first.isSameEvent(*same))
+           && m_liveStored - known->second.second < quint64(Span);
 }
 
-bool LogWindow::isRepeat(const WindowEvent &event) const
+// An event sent from behind: when the controller sent it, its newest lay
+// the events after it further on, and that one it had sent before.
+LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
 {
-    return carried(event.seqNo, &event);
+    if (sent(event.seqNo, &event))
+        return Arrival::Repeat;
+    if (event.eventsAfterInLog > 0 && sent(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr))
+        return Arrival::FromBehind;
+    return Arrival::New;
 }
 
-// When the controller sent the event, its newest lay the events after it
-// further on: one this connection carried.
-bool LogWindow::isSentFromBehind(const WindowEvent &event) const
+bool LogWindow::followsAGap(const WindowEvent &event) const
 {
-    return event.eventsAfterInLog > 0 && carried(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr);
+    return m_liveStored == m_liveStoredAtConnection && m_newest && event.seqNo != SeqNum_t(*m_newest + 1);
 }
 
-bool LogWindow::opensConnectionWithHeldEvent(const WindowEvent &event) const
+void LogWindow::noteStored(const WindowEvent &event)
 {
-    if (m_liveTaken != m_liveTakenAtConnection)
-        return false;
-    const auto held = [&event](const WindowEvent &other) { return other.isSameEvent(event); };
-    return std::any_of(m_run.events.rbegin(), m_run.events.rend(), held)
-           || std::any_of(m_run.fires.crbegin(), m_run.fires.crend(), held) || (m_run.start && held(*m_run.start));
+    noteSent(event, ++m_liveStored);
+    m_newest = event.seqNo;
 }
 
-void LogWindow::know(const WindowEvent &event)
+void LogWindow::noteRefused(const WindowEvent &event)
 {
-    m_knownOnThisConnection[event.seqNo] = {event, m_liveTaken};
+    if (sent(event.seqNo, &event))
+        m_sent.erase(event.seqNo);
 }
 
-bool LogWindow::takeLive(const WindowEvent &event, Changes &changes)
+bool LogWindow::isFireStanding() const
 {
-    if (isRepeat(event) || isSentFromBehind(event))
-        return false;
-    ++m_liveTaken;
-    know(event);
+    return m_controllerFire.value_or(false) || (hasFire() && (m_firesConfirmed || m_controllerFire != false));
+}
+
+void LogWindow::takeLive(const WindowEvent &event, Changes &changes)
+{
     // The controller's fire status told before the reset was about the
     // fires the reset ended.
     if (event.kind == WindowEvent::Kind::Reset)
-        m_controllerSaysFire = false;
-    if (m_copy) {
-        m_copy->liveSince.take(event);
-        ++m_copy->liveCount;
-    }
+        m_controllerFire.reset();
+    if (event.kind == WindowEvent::Kind::Fire)
+        m_firesConfirmed = true;
+    takeSinceCopyAsked(event);
     change([&event](Run &run) { run.take(event); }, changes);
     if (event.kind == WindowEvent::Kind::Fire)
         m_fireZones.note(event.node, event.zone);
-    return true;
+}
+
+void LogWindow::takeSinceCopyAsked(const WindowEvent &event)
+{
+    if (!m_copy)
+        return;
+    m_copy->liveSince.take(event);
+    ++m_copy->liveCount;
 }
 
 void LogWindow::startConnection()
 {
-    forgetSentEvents();
-    m_liveTakenAtConnection = m_liveTaken;
-    m_controllerSaysFire = false;
+    m_liveStoredAtConnection = m_liveStored;
+    m_controllerFire.reset();
+    m_firesConfirmed = false;
 }
 
 void LogWindow::beginCopy()
@@ -196,13 +205,17 @@ bool LogWindow::endCopy(bool complete, Changes &changes)
         takeNew(*copy.liveSince.lastReset);
     copy.liveSince.forEachEvent(takeNew);
     // What the copy brought, the controller may send again too; a live
-    // event under the same number is newer.
-    settled.forEachEvent([this](const WindowEvent &event) {
-        if (!m_knownOnThisConnection.count(event.seqNo))
-            know(event);
-    });
-    if (settled.start && !m_knownOnThisConnection.count(settled.start->seqNo))
-        know(*settled.start);
+    // event sent under the same number is newer.
+    const auto noteCopied = [this](const WindowEvent &event) {
+        if (!sent(event.seqNo, nullptr))
+            noteSent(event, m_liveStored);
+    };
+    settled.forEachEvent(noteCopied);
+    if (settled.start)
+        noteCopied(*settled.start);
+    if (settled.isOpen())
+        m_newest = settled.latest();
+    m_firesConfirmed = true;
     change([&settled](Run &run) { run = std::move(settled); }, changes);
     m_fireZones.clear();
     for (const WindowEvent &fire : qAsConst(m_run.fires))

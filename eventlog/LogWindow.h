@@ -58,18 +58,19 @@ struct WindowEvent
 // It keeps at most Span events besides its fires, which stand until the
 // next reset however many events follow them.
 //
-// A live event is the controller's newest, whatever its number, unless it
-// is one the controller sends again: those are the events it sent on this
-// connection. A copy of the controller's log comes oldest first, each event
-// newer than those before it; once complete, it settles the window: the
-// copy, then the live events that came since it was asked for, decide where
-// the last reset lies and which fires follow it. Until the first complete
-// copy, only live events are in the window: a fetched fire may be one that
-// a later reset of the copy ended.
+// A live event is the controller's newest, whatever its number, unless the
+// controller sends it again (see Arrival). A copy of the controller's log
+// comes oldest first, each event newer than those before it; once complete,
+// it settles the window: the copy, then the live events that came since it
+// was asked for, decide where the last reset lies and which fires follow
+// it. Until the first complete copy, only live events are in the window: a
+// fetched fire may be one that a later reset of the copy ended.
 //
-// The window also answers whether a fire stands: while it holds a fire, or
-// while the controller's fire status, told on this connection since the
-// window's reset, says so.
+// A fire stands while the controller's fire status, told on this connection
+// since the window's reset, says so, or while the window holds a fire; but
+// fires held from before a link gap, which a reset the gap hid may have
+// ended, stand only until the new connection's status denies them, unless
+// a live fire or a settled copy has come since.
 class LogWindow final
 {
 public:
@@ -85,29 +86,33 @@ public:
     // Each bound set, in order, so that the owner can tell its listeners.
     using Changes = QVector<Change>;
 
-    // An event the controller sends again: one it sent on this connection
-    // (live, or in a copy complete since), the newest under its number, and
-    // one of its newest: the same event a lap on is another. It is no newer
-    // than it was.
-    bool isRepeat(const WindowEvent &event) const;
-    // An event the controller sends again from behind one this connection
-    // carried, which the engine missed (started again, or after a link gap):
-    // it is older than what the window holds, and only a copy of the log
-    // can put it in its place.
-    bool isSentFromBehind(const WindowEvent &event) const;
-    // The connection's first live event is one the window holds: the
-    // controller sends again what the lost link did not acknowledge, or the
-    // same event comes a lap on (its number, point, code and time all come
-    // round). Only a copy of the log tells which.
-    bool opensConnectionWithHeldEvent(const WindowEvent &event) const;
-    // False for a repeat or an event sent from behind, which change nothing.
-    bool takeLive(const WindowEvent &event, Changes &changes);
-    // The link was lost or the engine started: the events of the last
-    // connection are never sent again.
+    // A Repeat has the number, point, code and time of an event the
+    // controller sent (live, on any connection, or in a complete copy), the
+    // newest under its number among its newest: it is that event, no newer.
+    // One sent FromBehind an event the controller sent, which the engine
+    // missed (restarted, or across a gap), only a copy can place.
+    enum class Arrival { New, Repeat, FromBehind };
+    // The window alone says what a live event is, the events stored for a
+    // commit still to come among those it knows.
+    Arrival arrivalOf(const WindowEvent &event) const;
+    // The first new live event of a connection that does not follow the
+    // newest the engine had: the link missed events only a copy brings.
+    bool followsAGap(const WindowEvent &event) const;
+    // A new live event is stored; a refused commit stored it after all not,
+    // and the controller's sending it again is new.
+    void noteStored(const WindowEvent &event);
+    void noteRefused(const WindowEvent &event);
+    // A stored new live event joins the window.
+    void takeLive(const WindowEvent &event, Changes &changes);
+    // Every live event since the copy was asked for, in its order, a repeat
+    // among them: only the copy tells a repeat from the same event a lap on.
+    void takeSinceCopyAsked(const WindowEvent &event);
+    // The link was lost or the engine started: what the controller told of
+    // its state is no longer so; what it sent it may send again.
     void startConnection();
     // The engine's log was cleared: what the controller sends again is
     // stored again.
-    void forgetSentEvents() { m_knownOnThisConnection.clear(); }
+    void forgetSentEvents() { m_sent.clear(); }
 
     // A new copy replaces one that runs.
     void beginCopy();
@@ -119,9 +124,9 @@ public:
     // next complete copy brings it all again.
     bool endCopy(bool complete, Changes &changes);
 
-    bool isOpen() const { return m_run.start || !m_run.events.empty(); }
-    SeqNum_t oldest() const;
-    SeqNum_t latest() const;
+    bool isOpen() const { return m_run.isOpen(); }
+    SeqNum_t oldest() const { return m_run.oldest(); }
+    SeqNum_t latest() const { return m_run.latest(); }
     // The reset the window starts at, if it starts at one.
     const std::optional<WindowEvent> &startReset() const { return m_run.start; }
     // The window's fires, oldest first.
@@ -134,8 +139,8 @@ public:
     bool holdsEveryEventBefore(SeqNum_t seqNo) const;
     const FireZoneMarks &fireZones() const { return m_fireZones; }
 
-    void noteControllerFire(bool fire) { m_controllerSaysFire = fire; }
-    bool isFireStanding() const { return hasFire() || m_controllerSaysFire; }
+    void noteControllerFire(bool fire) { m_controllerFire = fire; }
+    bool isFireStanding() const;
 
 private:
     // Events in the controller's order since the last reset among them.
@@ -156,6 +161,9 @@ private:
         quint64 taken = 0;
 
         void take(const WindowEvent &event);
+        bool isOpen() const { return start || !events.empty(); }
+        SeqNum_t oldest() const;
+        SeqNum_t latest() const;
         // How many of the fires are older than the span's events.
         int earlierFireCount() const;
         // The fires older than the span, then the span's events, in order.
@@ -180,19 +188,18 @@ private:
     Run m_run;
     std::optional<Copy> m_copy;
     FireZoneMarks m_fireZones;
-    // The newest event under each number the controller sent on this
-    // connection, and when it came, counted in live events.
-    struct Known
-    {
-        WindowEvent event;
-        quint64 came;
-    };
-    void know(const WindowEvent &event);
-    bool carried(SeqNum_t seqNo, const WindowEvent *same) const;
-    std::unordered_map<SeqNum_t, Known> m_knownOnThisConnection;
-    quint64 m_liveTaken = 0;
-    quint64 m_liveTakenAtConnection = 0;
-    bool m_controllerSaysFire = false;
+    // The newest event under each number the controller sent, and when it
+    // came, counted in new live events.
+    void noteSent(const WindowEvent &event, quint64 came) { m_sent[event.seqNo] = {event, came}; }
+    bool sent(SeqNum_t seqNo, const WindowEvent *same) const;
+    std::unordered_map<SeqNum_t, std::pair<WindowEvent, quint64>> m_sent;
+    quint64 m_liveStored = 0;
+    quint64 m_liveStoredAtConnection = 0;
+    // The number of the newest event the engine had of the controller.
+    std::optional<SeqNum_t> m_newest;
+    std::optional<bool> m_controllerFire;
+    // A live fire or a settled copy since the connection began.
+    bool m_firesConfirmed = false;
 };
 
 } // namespace EventLog

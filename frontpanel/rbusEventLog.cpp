@@ -5,21 +5,21 @@
 
 #include <algorithm>
 
-quint16 rbusEventLog::orFireFlag(int count) const
+int rbusEventLog::orFireFlag(int count) const
 {
     if (count != 0)
-        return quint16(count);
+        return count;
     const IndicationEnvironment *state = IndicationState::instance()->environment();
     return state && state->isE30Connected() && state->isFireActive() ? 1 : 0;
 }
 
-quint16 rbusEventLog::getFireCount() const
+int rbusEventLog::getFireCount() const
 {
     return orFireFlag(int(std::count_if(events.cbegin(), events.cend(),
                                         [](const RbusEvent &event) { return event.kind == RbusEvent::Fire; })));
 }
 
-quint16 rbusEventLog::getFireZoneCount() const
+int rbusEventLog::getFireZoneCount() const
 {
     return orFireFlag(fireZones.size());
 }

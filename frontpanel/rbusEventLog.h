@@ -48,9 +48,9 @@ class rbusEventLog final
 
 public:
     // Fire events, active or not; without any on E30, the fire flag.
-    quint16 getFireCount() const;
+    int getFireCount() const;
     // Zones in fire; without any on E30, the fire flag.
-    quint16 getFireZoneCount() const;
+    int getFireZoneCount() const;
     // The first active event of the highest kind from 8 down to lowestKind,
     // walking from the newest or the oldest; null when none.
     const RbusEvent *findEvent(bool newestFirst, int lowestKind) const;
@@ -72,5 +72,5 @@ private:
 
     rbusEventLog() = default;
 
-    quint16 orFireFlag(int count) const;
+    int orFireFlag(int count) const;
 };

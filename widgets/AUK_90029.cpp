@@ -7,7 +7,7 @@
 AUK_90029::AUK_90029(QWidget *parent)
     : AUK_90011(parent)
 {
-    m_counter->setFont(FontRepository::instance()->normal22b());
+    setCounterFont(FontRepository::instance()->normal22b());
     m_title->setFont(FontRepository::instance()->normal22b());
 }
 

@@ -10,13 +10,30 @@
 #include "widgets/TouchList.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QTransform>
+#include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int SettleMs = 3000;
+// Room kept between the title and a widened counter, and between the
+// counter's text and the edges of its pane.
+constexpr int CounterGap = 8;
+constexpr int CounterPadding = 4;
+// The rounded corners of the counter's pane, kept as they are when it
+// widens.
+constexpr int PaneCorner = 6;
+
+QPixmap counterPane()
+{
+    return CachedPixmap::frame(QStringLiteral("80115_log_cntr_pane"), QStringLiteral("AUK_80115_log_counter_pane.png"));
+}
 
 QLabel *namedLabel(QWidget *parent, const char *name, const QRect &geometry)
 {
@@ -63,16 +80,13 @@ CardViewIface::CardViewIface(QWidget *parent, const Layout &layout)
     m_leftShadow->setAutoFillBackground(false);
     m_rightShadow->setAutoFillBackground(false);
 
+    m_counterPlace = layout.counter;
+    m_counterLeftmost = std::min(layout.title.right() + 1 + CounterGap, layout.counter.left());
     m_counter->setAutoFillBackground(true);
     m_counter->setText(QStringLiteral("000/000"));
     m_counter->setAlignment(Qt::AlignCenter);
-    m_counter->setFont(FontRepository::instance()->bold15());
-    QPalette counterPalette = PaletteRepository::instance()->greyPalette();
-    const QBrush pane(
-        CachedPixmap::frame(QStringLiteral("80115_log_cntr_pane"), QStringLiteral("AUK_80115_log_counter_pane.png")));
-    for (int group = 0; group < QPalette::NColorGroups; ++group)
-        counterPalette.setBrush(QPalette::ColorGroup(group), QPalette::Window, pane);
-    m_counter->setPalette(counterPalette);
+    setCounterFont(FontRepository::instance()->bold15());
+    setCounterPane(layout.counter.width());
     m_counter->installEventFilter(this);
     m_title->setPalette(PaletteRepository::instance()->whitePalette());
     m_title->setFont(FontRepository::instance()->bold18());
@@ -177,9 +191,49 @@ void CardViewIface::refreshCounter(int itemCount)
         m_currentIndex = shownItemRow();
     }
     const int shown = m_currentIndex + 1 < m_totalCount ? m_currentIndex + 1 : m_totalCount;
-    m_counter->setText(zeroPadded(shown, 3) + QLatin1Char('/') + zeroPadded(m_totalCount, 3));
+    showCounter(zeroPadded(shown, 3) + QLatin1Char('/') + zeroPadded(m_totalCount, 3));
     m_nextButton->setVisible(m_currentIndex + 1 < m_totalCount);
     m_backButton->setVisible(m_currentIndex > 0);
+}
+
+void CardViewIface::setCounterFont(const QFont &font)
+{
+    m_counterFont = font;
+    m_counter->setFont(font);
+}
+
+void CardViewIface::showCounter(const QString &text)
+{
+    const int needed = QFontMetrics(m_counterFont).horizontalAdvance(text) + 2 * CounterPadding;
+    const int widest = std::max(m_counterPlace.right() + 1 - m_counterLeftmost, m_counterPlace.width());
+    const int width = std::clamp(needed, m_counterPlace.width(), widest);
+    if (width != m_counter->width()) {
+        m_counter->setGeometry(m_counterPlace.right() + 1 - width, m_counterPlace.top(), width,
+                               m_counterPlace.height());
+        setCounterPane(width);
+    }
+    // Only the width binds: the pane's height is the font's own.
+    const QSize room(width - 2 * CounterPadding, QWIDGETSIZE_MAX);
+    const QFont font = TextFit::font(m_counterFont, text, room);
+    m_counter->setFont(font);
+    m_counter->setText(TextFit::linesFit(font, text, room) ? text : TextFit::elided(text, font, room.width()));
+}
+
+void CardViewIface::setCounterPane(int width)
+{
+    const QPixmap source = counterPane();
+    QPixmap pane = source;
+    if (width != source.width() && !source.isNull()) {
+        pane = QPixmap(width, source.height());
+        pane.fill(Qt::transparent);
+        QPainter painter(&pane);
+        const QMargins corners(PaneCorner, PaneCorner, PaneCorner, PaneCorner);
+        qDrawBorderPixmap(&painter, pane.rect(), corners, source);
+    }
+    QPalette palette = PaletteRepository::instance()->greyPalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        palette.setBrush(QPalette::ColorGroup(group), QPalette::Window, QBrush(pane));
+    m_counter->setPalette(palette);
 }
 
 void CardViewIface::toggleArrows()

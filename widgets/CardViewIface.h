@@ -2,6 +2,7 @@
 
 #include "widgets/Flicker.h"
 
+#include <QFont>
 #include <QModelIndex>
 #include <QRect>
 #include <QSize>
@@ -70,6 +71,9 @@ protected:
     QModelIndex centreIndex() const;
     // The counter and the arrows for the centre card of itemCount cards.
     void refreshCounter(int itemCount);
+    // The counter's own font, which a count too long for the counter's room
+    // steps down from.
+    void setCounterFont(const QFont &font);
     // A tap on a card shows the arrows that apply, or hides both.
     void toggleArrows();
     void placeArrows(const QRect &back, const QRect &next);
@@ -94,5 +98,14 @@ protected:
     bool m_fixedCounter = false;
 
 private:
+    // Writes the counter whole at any count: one longer than its pane
+    // widens the pane to the left, into the room beside the title, then
+    // steps the font down; only what still does not fit ends in "…".
+    void showCounter(const QString &text);
+    void setCounterPane(int width);
+
     static bool s_rightToLeft;
+    QRect m_counterPlace;
+    int m_counterLeftmost = 0;
+    QFont m_counterFont;
 };

@@ -77,6 +77,35 @@ bool buttonShows(const QAbstractButton *button, const QString &text)
                        [&text](const QLabel *label) { return label->isVisible() && reads(labelShows(label), text); });
 }
 
+// A popup's backdrop darkens the screen below it rather than hiding it: it
+// fills itself with a colour the screen shows through.
+bool seeThrough(const QWidget *widget)
+{
+    return widget->autoFillBackground() && widget->palette().color(widget->backgroundRole()).alpha() < 255;
+}
+
+// The innermost widget drawn at the point of the parent, as the eye finds it
+// through see-through backdrops, where the finger stops at them.
+QWidget *seenAt(QWidget *parent, const QPoint &at)
+{
+    const QObjectList &children = parent->children();
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        auto *widget = qobject_cast<QWidget *>(*child);
+        if (!widget || widget->isWindow() || widget->isHidden() || !widget->geometry().contains(at))
+            continue;
+        if (QWidget *inner = seenAt(widget, at - widget->pos()))
+            return inner;
+        if (!seeThrough(widget))
+            return widget;
+    }
+    return nullptr;
+}
+
+bool isOrHolds(const QWidget *button, const QWidget *widget)
+{
+    return widget == button || button->isAncestorOf(widget);
+}
+
 } // namespace
 
 SimulatorHand::SimulatorHand(MainWindow *window, QObject *parent)
@@ -130,15 +159,20 @@ int SimulatorHand::touchText(const QString &text)
         return 0;
     QWidget *central = m_window->centralWidget();
     QList<QAbstractButton *> places;
+    bool darkened = false;
     for (QAbstractButton *button : central->findChildren<QAbstractButton *>()) {
         const QPoint centre = button->mapTo(central, button->rect().center());
         if (!button->isVisible() || !screenArea.contains(centre) || !buttonShows(button, wanted))
             continue;
-        // A page or popup over it hides it from the finger.
-        QWidget *under = central->childAt(centre);
-        if (under == button || button->isAncestorOf(under))
+        // A page or popup over it hides it from the finger; behind a
+        // popup's backdrop it still shows, darkened as a greyed one.
+        if (isOrHolds(button, central->childAt(centre)))
             places << button;
+        else if (isOrHolds(button, seenAt(central, centre)))
+            darkened = true;
     }
+    if (places.isEmpty() && darkened)
+        return Disabled;
     if (places.size() != 1)
         return int(places.size());
     // A greyed button takes no touch; the caller is told rather than

@@ -30,7 +30,8 @@ public slots:
     bool touch(int x, int y);
     // How many buttons of the screen show the text as drawn, on themselves
     // or on a label of theirs, uncovered: only when it is one is it
-    // touched, and when that one is greyed, Disabled and no touch.
+    // touched, and when that one is greyed, Disabled and no touch. When
+    // none is uncovered but one shows darkened behind a popup, Disabled.
     int touchText(const QString &text);
     // False when the switch or the socket already was so.
     bool turnKeySwitch(bool on);

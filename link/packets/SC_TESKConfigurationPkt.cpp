@@ -2,6 +2,7 @@
 
 #include "core/SC_LogBudget.h"
 #include "core/TeskGlobalConfig.h"
+#include "eventlog/HistoricEventsSynchronizer.h"
 #include "link/PanelTextDecoder.h"
 #include "link/SC_LinkEffects.h"
 #include "link/SyncClient.h"
@@ -122,8 +123,14 @@ void SC_TESKConfigurationPkt::apply()
 {
     TeskGlobalConfig *config = TeskGlobalConfig::instance();
     const TeskGlobalConfig::SaveBatch oneSave(config);
-    SC_LinkEffects::installed()->resetTextRequests();
-    m_client->clearSyncPageSignature(SC_SyncPageIDS::ePanelPointNames);
+    // Every connection brings the configuration, the languages mostly as
+    // they were: the point names held are in them already, and stay until
+    // the languages or their code pages change.
+    if (config->changesLanguages(m_languageUsage, m_firstLanguage, m_firstCodepage, m_secondLanguage,
+                                 m_secondCodepage)) {
+        SC_LinkEffects::installed()->resetTextRequests();
+        m_client->clearSyncPageSignature(SC_SyncPageIDS::ePanelPointNames);
+    }
     config->setLanguages(m_languageUsage, m_firstLanguage, m_firstCodepage, m_secondLanguage, m_secondCodepage);
     // Every panel text from here on is in the code pages just named.
     textDecoders().setupTextDecoders();
@@ -141,6 +148,8 @@ void SC_TESKConfigurationPkt::apply()
 
     config->setResetEventCode1(m_resetEventCode1);
     config->setResetEventCode2(m_resetEventCode2);
+    if (EventLog::HistoricEventsSynchronizer *synchronizer = EventLog::HistoricEventsSynchronizer::existingInstance())
+        synchronizer->resetCodesKnown();
     config->setCustomLink1(m_customLink1);
     config->setCustomLink2(m_customLink2);
     config->setEngineerLogoutTime(m_logoutMinutes * MillisecondsPerMinute);

@@ -129,12 +129,14 @@ QString AUK_30021::counterTitle() const
 }
 
 // The fires window is read at each refresh, so fires after the screen
-// opened are listed too.
+// opened are listed too, newest first in the controller's order: neither
+// the panel's clock, which can be set back, nor the numbers, which wrap,
+// tell which of two fires came later.
 QString AUK_30021::statement() const
 {
     if (m_kind == SystemStatusZoneScreens::Fires)
         return QStringLiteral("SELECT * FROM %1 WHERE node = %2 AND zone = %3 AND (eventCat & 15) = %4 "
-                              "ORDER BY timeAndDate DESC,seqNo DESC")
+                              "ORDER BY position DESC")
             .arg(QLatin1String(EventLogTable::windowFiresName))
             .arg(m_panel)
             .arg(m_zone)

@@ -324,7 +324,7 @@ void AUK_30086::refreshFromEventLog()
     const QVector<WindowEvent> fires = log->windowFires();
     const TeskGlobalConfig *config = TeskGlobalConfig::instance();
     const bool zoneFiltering = config->getZoneFiltering();
-    m_fireCount = quint16(zoneFiltering ? fireZoneCount(fires) : fires.size());
+    m_fireCount = zoneFiltering ? fireZoneCount(fires) : fires.size();
     // The controller's fire status can come before the fire's event:
     // a panel in fire never reads "0 fires".
     m_zonesInFire->setButtonValue(showsNoFireOnAFire() ? QString() : countText());
@@ -334,34 +334,33 @@ void AUK_30086::refreshFromEventLog()
         m_firstFire->setButtonValue(QString());
     if (m_fireCount < 2)
         m_lastFire->setButtonValue(QString());
-    // A marked zone's fire comes first; while there is a fire, its box is
-    // never blank.
-    if (m_fireCount != 0) {
-        const EventLog::FireZoneMarks::Mark &first = log->firstFireZone();
-        showFire(m_firstFire, first.set ? &first : nullptr, fires.cbegin(), fires.cend());
-    }
+    // The first fire that stands, whatever its zone: while there is a fire,
+    // its box is never blank.
+    if (m_fireCount != 0)
+        showFire(m_firstFire, fires.cbegin(), fires.cend());
     if (m_fireCount > 1) {
         const bool secondFire = config->getFirstSecondFire();
         const EventLog::FireZoneMarks::Mark &mark = secondFire ? log->secondFireZone() : log->lastNewFireZone();
-        // With first and second fire shown, the button shows the second fire
-        // itself, with zone filtering or without.
+        // A zone is named by its first fire, as the first box names the
+        // first; with first and second fire shown, the button shows the
+        // second fire itself, with zone filtering or without.
         const bool byZone = (zoneFiltering || secondFire) && mark.set;
-        showFire(m_lastFire, byZone ? &mark : nullptr, fires.crbegin(), fires.crend());
+        if (!byZone || !showZoneFire(m_lastFire, mark, fires))
+            showFire(m_lastFire, fires.crbegin(), fires.crend());
     }
 }
 
-template <typename Fires>
-bool AUK_30086::showFire(AUK_90025 *button, const EventLog::FireZoneMarks::Mark *zone, Fires first, Fires last)
+template <typename Fires> bool AUK_30086::showFire(AUK_90025 *button, Fires first, Fires last)
 {
-    const auto show = [this, button](const WindowEvent &fire) { return showFire(button, fire); };
-    if (zone) {
-        const auto ofZone = std::find_if(first, last, [zone](const WindowEvent &fire) {
-            return fire.node == zone->panel() && fire.zone == zone->zone();
-        });
-        if (ofZone != last && show(*ofZone))
-            return true;
-    }
-    return std::any_of(first, last, show);
+    return std::any_of(first, last, [this, button](const WindowEvent &fire) { return showFire(button, fire); });
+}
+
+bool AUK_30086::showZoneFire(AUK_90025 *button, const EventLog::FireZoneMarks::Mark &zone,
+                             const QVector<WindowEvent> &fires)
+{
+    return std::any_of(fires.cbegin(), fires.cend(), [this, button, &zone](const WindowEvent &fire) {
+        return fire.node == zone.panel() && fire.zone == zone.zone() && showFire(button, fire);
+    });
 }
 
 bool AUK_30086::showFire(AUK_90025 *button, const WindowEvent &fire)

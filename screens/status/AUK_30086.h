@@ -29,7 +29,7 @@ public:
     AUK_30086(int accessLevel, bool e30Mode, QWidget *parent = nullptr);
     ~AUK_30086() override;
 
-    quint16 fireCount() const { return m_fireCount; }
+    int fireCount() const { return m_fireCount; }
 
     // Reads what this screen draws and a quiet panel's screens do not, so
     // that the first fire does not wait for the files: the skins of its
@@ -73,10 +73,12 @@ private:
     void refreshFromEventLog();
     void refreshFromBus();
     // Shows the first of the fires from 'first' to 'last' whose row the
-    // table holds, the marked zone's first fire ahead of them all; false
-    // when it holds none of them.
-    template <typename Fires>
-    bool showFire(AUK_90025 *button, const EventLog::FireZoneMarks::Mark *zone, Fires first, Fires last);
+    // table holds; false when it holds none of them.
+    template <typename Fires> bool showFire(AUK_90025 *button, Fires first, Fires last);
+    // Shows the zone's earliest fire whose row the table holds; false when
+    // it holds none of them.
+    bool showZoneFire(AUK_90025 *button, const EventLog::FireZoneMarks::Mark &zone,
+                      const QVector<EventLog::WindowEvent> &fires);
     bool showFire(AUK_90025 *button, const EventLog::WindowEvent &fire);
     void showSounderText(const char *key);
     QString countText() const;
@@ -89,7 +91,9 @@ private:
 
     enum class MiddleKey { Hidden, Evacuate, SoundersOnOff };
     MiddleKey m_middleKey = MiddleKey::Hidden;
-    quint16 m_fireCount = 0;
+    // As many as stand: a panel can take more fires than the controller has
+    // numbers for between two resets.
+    int m_fireCount = 0;
     bool m_drawnThisPass = false;
     bool m_redrawDue = false;
     QSqlQuery m_firesQuery;

@@ -110,7 +110,8 @@ void tst_AutoConfigEndToEnd::initTestCase()
     m_controller.command(QStringLiteral("pointlog 12"));
     // Point logs are kept by controllers of feature level 4 and above.
     m_controller.command(QStringLiteral("feature 5"));
-    m_controller.command(QStringLiteral("sync"));
+    // The links come with the next connection's engine configuration.
+    m_controller.command(QStringLiteral("reconnect"));
     const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
     QVERIFY2(done >= 0, qPrintable(m_controller.lines().mid(from).join('\n')));
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));

@@ -146,7 +146,8 @@ void tst_CommissioningEndToEnd::initTestCase()
     m_controller.command(QStringLiteral("user 7 7777 11"));
     m_controller.command(QStringLiteral("links 26 0"));
     const int synced = m_controller.lineCount();
-    m_controller.command(QStringLiteral("sync"));
+    // The links come with the next connection's engine configuration.
+    m_controller.command(QStringLiteral("reconnect"));
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("sync done"), synced, 120000) >= 0);
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
     logOnEngineerAfresh(m_controller);

@@ -95,7 +95,8 @@ void tst_DeviceToolsEndToEnd::initTestCase()
     const int from = m_controller.lineCount();
     m_controller.command(QStringLiteral("links 75 76"));
     m_controller.command(QStringLiteral("user 7 7777 11"));
-    m_controller.command(QStringLiteral("sync"));
+    // The links come with the next connection's engine configuration.
+    m_controller.command(QStringLiteral("reconnect"));
     const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
     QVERIFY2(done >= 0, qPrintable(m_controller.lines().mid(from).join('\n')));
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));

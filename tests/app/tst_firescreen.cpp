@@ -427,7 +427,7 @@ void tst_FireScreen::e30FollowsTheBusLog()
     AUK_30086 screen(1, true);
     screen.show();
     QCOMPARE(value(screen, "firstFireFilterButton"), QStringLiteral("001/0042\nKitchen\nSmoke detector"));
-    QCOMPARE(screen.fireCount(), quint16(1));
+    QCOMPARE(screen.fireCount(), 1);
     QVERIFY(!screen.findChild<AUK_90050 *>()->findChild<QLabel *>(QStringLiteral("sounderInfoText"))->isVisible());
 }
 
@@ -623,7 +623,7 @@ void tst_FireScreen::fireStoredAfterAScreenOpenedWithTheLinkDownIsShown()
     QVERIFY(EL_EventLogDBbase::instance()->insertData(&fire, true));
     m_clock.advance(AUK_30086::RefreshSettleMs);
 
-    QCOMPARE(screen.fireCount(), quint16(1));
+    QCOMPARE(screen.fireCount(), 1);
     QCOMPARE(zoneLine(screen, "firstFireFilterButton"), QStringLiteral("Zone 2"));
 }
 

@@ -313,6 +313,11 @@ private slots:
     void fireACopyBroughtSentAgainIsCountedOnce();
     void faultAfterTheCopyOfAMissedFire();
     void firesSentAgainOnANewConnectionAreCountedOnce();
+    void resendPastAMissedResetAfterTheCopysFirstEvents();
+    void resendPastAMissedResetBeforeTheCopysFirstEvents();
+    void fireAndItsResetSentAgainAfterAGapMarkNoZone();
+    void gapsMissedResetEndsTheFiresAtOnce();
+    void gapsMissedFireIsNamedAtOnce();
 
 private:
     Screen read();
@@ -320,11 +325,12 @@ private:
     // This panel's reset, logged: its number, or -1.
     int resetNumber();
     // This panel's reset; with the link down, 9,000 events and fire A001,
-    // missed; with the link up again, 1,500 live faults.
-    bool gapWithAMissedFire();
-    // The sync's copy held after 300 of its events (from the controller's
-    // line 'from' on), then fire A002, live.
-    bool liveFireDuringAHeldCopy(int *from);
+    // missed; with the link up again, 1,500 live faults: the first asks at
+    // once for the copy (from the controller's line 'from' on), which the
+    // controller holds after 300 of its events.
+    bool gapWithAMissedFire(int *from);
+    // Fire A002, live, while the copy is held.
+    bool liveFireDuringAHeldCopy();
     // This panel's reset and fire A001; with the link down, this panel's
     // reset and fire A002, missed; the link up again.
     bool resetAndFireMissed();
@@ -404,6 +410,12 @@ private:
     // up, the sync's complete copy; then 'after', live, and the report it
     // brings.
     void missedFireThenACopy(const QString &after, const QString &report, const QString &step);
+    // This panel's reset (R0) and fire A001; with the link down, this
+    // panel's reset (R) and fire A002, missed; the link up, the sync's copy
+    // held after 20 events; the controller's newest 16 events sent again
+    // and fire A004, live, 'afterTheCopysFirst' once the copy's first 20
+    // events have come, or before; the copy let go on.
+    void resendPastAMissedReset(bool afterTheCopysFirst);
 
     PanelSimProcess &m_controller = InProcessEngine::controller();
     std::unique_ptr<FireRoad> m_road;
@@ -454,7 +466,7 @@ void tst_FireTruthInEngine::cleanupTestCase()
     m_road.reset();
 }
 
-bool tst_FireTruthInEngine::gapWithAMissedFire()
+bool tst_FireTruthInEngine::gapWithAMissedFire(int *from)
 {
     if (!says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
         return false;
@@ -462,24 +474,21 @@ bool tst_FireTruthInEngine::gapWithAMissedFire()
     if (!m_road->linkDown() || !m_road->raisePairs(4500) || !says(QStringLiteral("pointevent fire 1 1 1")))
         return false;
     m_checks->unseen(QStringLiteral("link down: 9,000 events and fire A001, missed"));
-    const int from = m_controller.lineCount();
-    if (!m_road->reconnects()
+    *from = m_controller.lineCount();
+    if (!says(QStringLiteral("eventlog hold 300"), QStringLiteral("eventlog hold after=300")) || !m_road->reconnects()
         || !says(QStringLiteral("eventlog raise fault 1500"), QStringLiteral("eventlog raised 1500 "))
-        || !m_road->storedUpTo(from))
+        || !m_road->storedUpTo(*from) || !m_road->fetchStartsAtOnce(*from)
+        || !m_road->says(QStringLiteral("eventlog historic-held 300 "), *from, HeavyStepMs))
         return false;
-    m_checks->unseen(QStringLiteral("link up: 1,500 faults, live"));
+    m_checks->unseen(QStringLiteral("link up: 1,500 faults, live; the copy they asked for at once held"));
     return true;
 }
 
-bool tst_FireTruthInEngine::liveFireDuringAHeldCopy(int *from)
+bool tst_FireTruthInEngine::liveFireDuringAHeldCopy()
 {
-    *from = m_controller.lineCount();
-    if (!says(QStringLiteral("eventlog hold 300"), QStringLiteral("eventlog hold after=300")) || !m_road->sync()
-        || !m_road->fetchStarts(*from)
-        || !m_road->says(QStringLiteral("eventlog historic-held 300 "), *from, HeavyStepMs)
-        || !says(QStringLiteral("pointevent fire 1 1 2")))
+    if (!says(QStringLiteral("pointevent fire 1 1 2")))
         return false;
-    m_checks->liveFire(QStringLiteral("fire A002, live, after 300 events of the sync's copy"));
+    m_checks->liveFire(QStringLiteral("fire A002, live, after 300 events of the copy"));
     return true;
 }
 
@@ -488,7 +497,7 @@ bool tst_FireTruthInEngine::liveFireDuringAHeldCopy(int *from)
 void tst_FireTruthInEngine::liveFireDuringTheCopyOfAGap()
 {
     int from = 0;
-    QVERIFY2(gapWithAMissedFire() && liveFireDuringAHeldCopy(&from), qPrintable(m_road->failure()));
+    QVERIFY2(gapWithAMissedFire(&from) && liveFireDuringAHeldCopy(), qPrintable(m_road->failure()));
     QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client=")),
              qPrintable(m_road->failure()));
     QVERIFY2(m_road->fetchEnds(from) >= 0, qPrintable(m_road->failure()));
@@ -498,10 +507,12 @@ void tst_FireTruthInEngine::liveFireDuringTheCopyOfAGap()
 
 void tst_FireTruthInEngine::liveFireAfterTheCopyOfAGap()
 {
-    QVERIFY2(gapWithAMissedFire(), qPrintable(m_road->failure()));
-    const int from = m_controller.lineCount();
-    QVERIFY2(m_road->sync() && m_road->fetches(from), qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("the sync's copy"));
+    int from = 0;
+    QVERIFY2(gapWithAMissedFire(&from)
+                 && says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
+                 && m_road->fetchEnds(from) >= 0,
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the copy the gap asked for"));
     QVERIFY2(says(QStringLiteral("pointevent fire 1 1 2")), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("fire A002, live, after the copy"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
@@ -733,7 +744,7 @@ void tst_FireTruthInEngine::clearedLogKeepsTheFiresShown()
 void tst_FireTruthInEngine::clearDuringACopyKeepsTheLiveFireShown()
 {
     int from = 0;
-    QVERIFY2(gapWithAMissedFire() && liveFireDuringAHeldCopy(&from), qPrintable(m_road->failure()));
+    QVERIFY2(gapWithAMissedFire(&from) && liveFireDuringAHeldCopy(), qPrintable(m_road->failure()));
     QVERIFY2(clearDuringTheCopy(QStringLiteral("the controller clears the engine's log during the copy"),
                                 &ScreenChecks::liveFire),
              qPrintable(m_road->failure()));
@@ -1259,21 +1270,132 @@ void tst_FireTruthInEngine::fireACopyBroughtSentAgainIsCountedOnce()
 }
 
 // The controller sends again, as the first events of a new connection, the
-// fires the lost link left unacknowledged. They could as well be the same
-// fires a lap on: the engine takes them as new, and asks at once for the
-// copy that counts them once.
+// fires the lost link left unacknowledged: they are the fires the engine
+// holds, counted once from the first: no copy, held or not, is needed.
 void tst_FireTruthInEngine::firesSentAgainOnANewConnectionAreCountedOnce()
 {
     QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
                  && says(QStringLiteral("pointevent fire 1 1 1")) && says(QStringLiteral("pointevent fire 1 1 2")),
              qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("this panel's reset, fires A001 and A002"));
-    QVERIFY2(m_road->linkDown() && m_road->reconnects(), qPrintable(m_road->failure()));
+    QVERIFY2(m_road->linkDown() && m_road->reconnects()
+                 && says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1"))
+                 && says(QStringLiteral("eventlog resend 2"), QStringLiteral("eventlog resent 2")),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the controller sends both fires again on the new connection, a copy held"));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released")), qPrintable(m_road->failure()));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A003, live"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::resendPastAMissedReset(bool afterTheCopysFirst)
+{
+    QVERIFY2(resetAndFireMissed(), qPrintable(m_road->failure()));
     const int from = m_controller.lineCount();
-    QVERIFY2(says(QStringLiteral("eventlog resend 2"), QStringLiteral("eventlog resent 2"))
+    const auto resend = [this] {
+        return says(QStringLiteral("eventlog resend 16"), QStringLiteral("eventlog resent 16"))
+               && says(QStringLiteral("pointevent fire 1 1 4"));
+    };
+    QVERIFY2(says(QStringLiteral("eventlog hold 20"), QStringLiteral("eventlog hold after=20")) && m_road->sync()
+                 && (afterTheCopysFirst || resend()) && m_road->fetchStarts(from)
+                 && m_road->says(QStringLiteral("eventlog historic-held 20 "), from, HeavyStepMs)
+                 && (!afterTheCopysFirst || resend()),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the newest 16 events sent again and fire A004, live, the copy held"));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
+                 && m_road->fetchEnds(from) >= 0,
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the copy's end"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 5")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A005, live"));
+}
+
+// The controller sends again, after a link gap and while the copy of its
+// log is held, its newest events back past the reset the gap hid: the
+// fires the resend brings stand through the copy's end, each counted once.
+void tst_FireTruthInEngine::resendPastAMissedResetAfterTheCopysFirstEvents()
+{
+    resendPastAMissedReset(true);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::resendPastAMissedResetBeforeTheCopysFirstEvents()
+{
+    resendPastAMissedReset(false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// A fire (zone 13) and the reset that ended it, sent again after a link
+// gap, are the events the engine holds: the first fire after them, of
+// another zone, is the first fire named.
+void tst_FireTruthInEngine::fireAndItsResetSentAgainAfterAGapMarkNoZone()
+{
+    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+                 && says(QStringLiteral("pointevent fire 1 1 2")),
+             qPrintable(m_road->failure()));
+    const int reset = resetNumber();
+    QVERIFY2(reset >= 0, qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A002 (zone 13) and this panel's reset"));
+    // Back to the fire, which the reset's number follows.
+    const QString resend = QStringLiteral("eventlog resend %1").arg(m_road->newestLogged() - reset + 2);
+    QVERIFY2(m_road->linkDown() && m_road->reconnects()
+                 && says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1"))
+                 && says(resend, QStringLiteral("eventlog resent ")),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the link up, fire A002 and the reset sent again, a copy held"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 15")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A015 (zone 14), live"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A003 (zone 13), live"));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("any copy let go on"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// With the link down, this panel's reset ends the fire that stood; the link
+// up, another panel's reset, live: the engine learns at once that it missed
+// events, and the fire it held is no longer shown, the controller's fire
+// status saying none, even with the copy held.
+void tst_FireTruthInEngine::gapsMissedResetEndsTheFiresAtOnce()
+{
+    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+                 && says(QStringLiteral("pointevent fire 1 1 1")),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("this panel's reset, fire A001"));
+    QVERIFY2(m_road->linkDown() && says(QStringLiteral("reset"), QStringLiteral("eventlog reset")),
+             qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("link down: this panel's reset, missed"));
+    const int from = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")) && m_road->reconnects()
+                 && says(QStringLiteral("reset 3"), QStringLiteral("eventlog reset")),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("link up: panel 3's reset, live, the copy held"));
+    QVERIFY2(m_road->fetchStartsAtOnce(from), qPrintable(m_road->failure()));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
+                 && m_road->fetchEnds(from) >= 0,
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the copy's end"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// A fire missed while the link was down is fetched as soon as the first
+// live event shows the gap, not a start delay later.
+void tst_FireTruthInEngine::gapsMissedFireIsNamedAtOnce()
+{
+    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("this panel's reset"));
+    QVERIFY2(m_road->linkDown() && says(QStringLiteral("pointevent fire 1 1 1")), qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("link down: fire A001, missed"));
+    const int from = m_controller.lineCount();
+    QVERIFY2(m_road->reconnects() && says(QStringLiteral("pointevent fire 1 1 2"))
                  && m_road->fetchStartsAtOnce(from) && m_road->fetchEnds(from) >= 0,
              qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("the controller sends both fires again on the new connection, and the copy"));
+    m_checks->truth(QStringLiteral("link up: fire A002, live, and the copy it asked for at once"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
@@ -1307,8 +1429,17 @@ private slots:
     void restartedEngineNamesTheFireThatStandsInALogLongerThanTheNumbers();
     void restartedEngineNamesTheFireThatStandsAfterACutCopy();
     void restartedEngineNamesALiveFireAfterItsCopy();
+    void restartedEngineOnlyConnectedToNamesTheFireAfterTheReset();
+    void linkLostAndOnlyConnectedToNamesTheFireAfterTheReset();
 
 private:
+    // Fire A001 after this panel's reset; then, while the engine cannot
+    // hear ('restart': killed, else its link lost), this panel's reset and
+    // fire A007, logged; the engine (started again) only connected to, no
+    // sync; fault A009, live; A007 and the fault sent again, A007 from
+    // behind the fault, so that the engine asks for its copy at once; the
+    // copy ('restart': then a sync, for the texts); fire A003, live.
+    void onlyConnectedToAfterAResetAndAFire(bool restart);
     Screen read();
     bool startEngine();
     bool says(const QString &command, const QString &report = QStringLiteral("eventlog raised 1 "));
@@ -1591,6 +1722,64 @@ void tst_FireTruthRestarts::restartedEngineNamesALiveFireAfterItsCopy()
     QVERIFY2(fireBeforeTheRestart(0), qPrintable(m_steps.failure()));
     QVERIFY2(killEngine() && engineRestarts() && syncAndCopy(), qPrintable(m_steps.failure()));
     m_checks.truth(QStringLiteral("engine killed and started again: its first copy"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("fire A003, live, after the copy"));
+    QVERIFY2(m_checks.wrong() == 0, WrongSteps);
+}
+
+// The controller tells every connection the engine configuration, a
+// restarted engine's too: the engine knows this panel's reset codes before
+// its first copy, which names A007 alone, never A001 that the reset ended.
+void tst_FireTruthRestarts::restartedEngineOnlyConnectedToNamesTheFireAfterTheReset()
+{
+    onlyConnectedToAfterAResetAndAFire(true);
+}
+
+// The road beside it: the engine kept what the configuration told it
+// through the link's loss.
+void tst_FireTruthRestarts::linkLostAndOnlyConnectedToNamesTheFireAfterTheReset()
+{
+    onlyConnectedToAfterAResetAndAFire(false);
+}
+
+void tst_FireTruthRestarts::onlyConnectedToAfterAResetAndAFire(bool restart)
+{
+    QVERIFY2(fireBeforeTheRestart(0), qPrintable(m_steps.failure()));
+    QVERIFY2((restart ? killEngine() : linkDown()) && says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+                 && says(QStringLiteral("pointevent fire 1 1 7")),
+             qPrintable(m_steps.failure()));
+    QVERIFY2(restart ? engineRestarts()
+                     : reconnects() && says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on")),
+             qPrintable(m_steps.failure()));
+    const QString gap = restart ? QStringLiteral("engine killed, reset and fire A007 logged, started again and only "
+                                                 "connected to")
+                                : QStringLiteral("link lost, reset and fire A007 logged, link up again, no sync");
+    const int from = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("pointevent fault 1 1 9")), qPrintable(m_steps.failure()));
+    m_checks.unseen(gap + QStringLiteral(": fault A009, live"));
+    QVERIFY2(says(QStringLiteral("eventlog resend 2"), QStringLiteral("eventlog resent 2"))
+                 && m_steps.copyEnds(from) >= 0,
+             qPrintable(m_steps.failure()));
+    const QString copied = QStringLiteral("fire A007 and fault A009 sent again: the copy the engine asked for");
+    if (!restart) {
+        m_checks.truth(copied);
+    } else {
+        // The engine killed kept no texts of its panel, which only a sync's
+        // pages bring: until then its boxes are held against the
+        // controller's fires by their addresses and the count.
+        const std::optional<ControllersFires> account = m_steps.controllersAccount();
+        QVERIFY2(account && account->fireStands, qPrintable(m_steps.failure()));
+        const auto address = [](const QString &box) { return box.section(QLatin1Char('\n'), 0, 0); };
+        const FireBoxes &fires = account->boxes;
+        m_checks.happens(copied, QStringLiteral("the fire screen, %1, by address and count").arg(describe(fires)), [&] {
+            const Screen shown = read();
+            return shown.top == FireScreen && shown.boxes.count == fires.count
+                   && address(shown.boxes.first) == address(fires.first)
+                   && address(shown.boxes.last) == address(fires.last);
+        });
+        QVERIFY2(syncAndCopy(), qPrintable(m_steps.failure()));
+        m_checks.truth(QStringLiteral("a sync, its pages and its copy"));
+    }
     QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_steps.failure()));
     m_checks.truth(QStringLiteral("fire A003, live, after the copy"));
     QVERIFY2(m_checks.wrong() == 0, WrongSteps);

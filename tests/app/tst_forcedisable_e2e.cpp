@@ -150,7 +150,8 @@ void tst_ForceDisableEndToEnd::initTestCase()
     int from = m_link->controller().lineCount();
     m_link->controller().command(QStringLiteral("links 11 13"));
     m_link->controller().command(QStringLiteral("feature 5"));
-    m_link->controller().command(QStringLiteral("sync"));
+    // The links come with the next connection's engine configuration.
+    m_link->controller().command(QStringLiteral("reconnect"));
     QVERIFY(m_link->waitForLine(QStringLiteral("sync done status=0"), from) >= 0);
     QCOMPARE(TeskGlobalConfig::instance()->getConnectionNodeNumber(), 5);
     installListScreenPages();

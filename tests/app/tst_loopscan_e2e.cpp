@@ -122,7 +122,8 @@ void tst_LoopScanEndToEnd::initTestCase()
     int from = m_controller.lineCount();
     m_controller.command(QStringLiteral("links 24 0"));
     m_controller.command(QStringLiteral("user 7 7777 11"));
-    m_controller.command(QStringLiteral("sync"));
+    // The links come with the next connection's engine configuration.
+    m_controller.command(QStringLiteral("reconnect"));
     QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000) >= 0);
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));
     // An engineer logged on through the controller.

@@ -131,7 +131,9 @@ void tst_NetworkStatusEndToEnd::initTestCase()
     m_controller.command(QStringLiteral("rbusnode 4 silent"));
     // Panel 1 reports node 3 of its network not answering.
     m_controller.command(QStringLiteral("nodefault 1 panel 3"));
-    m_controller.command(QStringLiteral("sync"));
+    // The layout and the links come with the next connection's engine
+    // configuration.
+    m_controller.command(QStringLiteral("reconnect"));
     const int done = m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, 120000);
     QVERIFY2(done >= 0, qPrintable(m_controller.lines().mid(from).join('\n')));
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }));

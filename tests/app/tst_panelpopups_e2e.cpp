@@ -107,7 +107,8 @@ void tst_PanelPopupsEndToEnd::initTestCase()
 
     const int from = m_link->controller().lineCount();
     m_link->controller().command(QStringLiteral("engineflags %1").arg(EvacuateEnabledFlag));
-    m_link->controller().command(QStringLiteral("sync"));
+    // The flags come with the next connection's engine configuration.
+    m_link->controller().command(QStringLiteral("reconnect"));
     const int done = m_link->waitForLine(QStringLiteral("sync done"), from);
     QVERIFY(done >= 0);
     QCOMPARE(m_link->controller().lines().at(done), QStringLiteral("sync done status=0"));

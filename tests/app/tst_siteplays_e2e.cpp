@@ -179,7 +179,8 @@ void tst_SitePlaysEndToEnd::initTestCase()
     QVERIFY(waitUntil([] { return SystemState::instance()->isEthernetConnected(); }, Timeout));
     const int from = m_link->controller().lineCount();
     m_link->controller().command(QStringLiteral("links 11 13"));
-    m_link->controller().command(QStringLiteral("sync"));
+    // The links come with the next connection's engine configuration.
+    m_link->controller().command(QStringLiteral("reconnect"));
     QVERIFY(m_link->waitForLine(QStringLiteral("sync done status=0"), from) >= 0);
     installListScreenPages();
     QVERIFY(m_link->logOnUser(7, QStringLiteral("7777"), 11));

@@ -146,13 +146,12 @@ private:
     // The card of the only point shown, once the controller's values fill
     // its input state.
     void expectCardOf(int point, int from);
-    // The links come with the engine configuration of a synchronisation; a
+    // The links come with the engine configuration of a new connection; a
     // fresh log-on rebuilds the home screen's buttons.
     void showLinks(int first, int second);
     void run(const QString &command, const QString &line);
 
     PanelSimProcess &m_controller = InProcessEngine::controller();
-    bool m_synced = false;
 };
 
 void tst_StatusLinksEndToEnd::initTestCase()
@@ -164,14 +163,12 @@ void tst_StatusLinksEndToEnd::initTestCase()
 void tst_StatusLinksEndToEnd::showLinks(int first, int second)
 {
     m_controller.command(QStringLiteral("links %1 %2").arg(first).arg(second));
-    // The engine takes a configuration once per connection.
-    if (m_synced) {
-        const int connections = m_controller.count(QStringLiteral("connected"));
-        m_controller.command(QStringLiteral("reconnect"));
-        QVERIFY(waitUntil([this, connections] { return m_controller.count(QStringLiteral("connected")) > connections; },
-                          60000));
-    }
-    m_synced = true;
+    // The engine takes a configuration once per connection, as the
+    // connection is made.
+    const int connections = m_controller.count(QStringLiteral("connected"));
+    m_controller.command(QStringLiteral("reconnect"));
+    QVERIFY(waitUntil([this, connections] { return m_controller.count(QStringLiteral("connected")) > connections; },
+                      60000));
     const int synced = m_controller.lineCount();
     m_controller.command(QStringLiteral("sync"));
     QVERIFY2(m_controller.waitForLineWithEvents(QStringLiteral("sync done"), synced, 120000) >= 0,

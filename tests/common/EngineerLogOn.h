@@ -42,6 +42,8 @@ inline void syncSiteWithEngineer(PanelSimProcess &controller, int level = 11)
 inline void syncAsEngineer(PanelSimProcess &controller, const QString &links)
 {
     controller.command(QStringLiteral("links ") + links);
+    // The links come with the next connection's engine configuration.
+    controller.command(QStringLiteral("reconnect"));
     syncSiteWithEngineer(controller, 12);
     if (QTest::currentTestFailed())
         return;

@@ -39,6 +39,8 @@ private slots:
     void launch_registers45sLater();
     void launch_twiceRegistersOnce();
     void launch_twiceRunsOnceEvenWhenTheRunEndsQuickly();
+    void launch_withoutResetCodesWaitsForThem_data();
+    void launch_withoutResetCodesWaitsForThem();
     void registration_acceptedStoresClientId();
     void registration_unansweredRetriesEvery90s();
     void data_storedAsHistoricAndAcknowledged_data();
@@ -81,6 +83,12 @@ private:
 
 void TestHistoricSync::init()
 {
+    // The engine knows its panel's reset codes, as every connection's
+    // engine configuration tells them: only then is a copy taken.
+    TeskGlobalConfig *config = TeskGlobalConfig::instance();
+    config->setPanelNumber(1);
+    config->setResetEventCode1(0x0301);
+    config->setResetEventCode2(0x0302);
     EL_EventLogDBbase::destroyInstance();
     m_client = std::make_unique<FakeHistoricLogClient>();
     m_sync = std::make_unique<HistoricEventsSynchronizer>(m_client.get());
@@ -222,6 +230,48 @@ void TestHistoricSync::launch_twiceRunsOnceEvenWhenTheRunEndsQuickly()
 
     QCOMPARE(m_sync->stateName(), QStringLiteral("FinishedState"));
     QVERIFY(m_client->calls.isEmpty());
+}
+
+void TestHistoricSync::launch_withoutResetCodesWaitsForThem_data()
+{
+    QTest::addColumn<QString>("launch");
+    QTest::newRow("45 s from now") << "launch";
+    QTest::newRow("at once") << "launchNow";
+    QTest::newRow("none asked for") << QString();
+}
+
+// Without the reset codes a copy would name every fire it brings, those a
+// reset ended among them: a run asked for waits, however long, for the
+// engine configuration to tell them, and then starts at once. Told while
+// no run waits, they start none.
+void TestHistoricSync::launch_withoutResetCodesWaitsForThem()
+{
+    QFETCH(QString, launch);
+    TeskGlobalConfig *config = TeskGlobalConfig::instance();
+    config->setResetEventCode1(0);
+    config->setResetEventCode2(0);
+    if (!launch.isEmpty())
+        QVERIFY(QMetaObject::invokeMethod(m_sync.get(), qPrintable(launch)));
+    QCoreApplication::sendPostedEvents();
+    m_clock.advance(10 * startDelay);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_sync->stateName(), QStringLiteral("IdleState"));
+    QVERIFY(m_client->calls.isEmpty());
+
+    config->setResetEventCode2(0x0302);
+    m_sync->resetCodesKnown();
+    // No time passes: the start is due now.
+    m_clock.advance(0);
+
+    if (launch.isEmpty()) {
+        m_clock.advance(10 * startDelay);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_sync->stateName(), QStringLiteral("IdleState"));
+        QVERIFY(m_client->calls.isEmpty());
+        return;
+    }
+    QTRY_COMPARE(m_sync->stateName(), QStringLiteral("RegisteringState"));
+    QCOMPARE(m_client->calls, QStringList{"register 2,0,0,3"});
 }
 
 void TestHistoricSync::registration_acceptedStoresClientId()

@@ -62,6 +62,10 @@ QVector<SeqNum_t> numbersOf(const QString &text)
 //   range N M [reset]                the window's bounds; from a reset or not
 //   shows N                          the window's numbers hold N
 //   zones first second lastNew       the fire-zone marks ("-" when not set)
+//   status fire|none                 the controller's fire status told
+//   standing yes|no                  whether a fire stands
+//   gap N yes|no                     whether a new live event N shows events
+//                                    the link missed
 // A check returns what it found when it differs.
 class Road
 {
@@ -90,6 +94,14 @@ public:
             return std::count(numbers.cbegin(), numbers.cend(), SeqNum_t(words.at(1).toInt())) > 0
                        ? QString()
                        : QStringLiteral("not shown");
+        } else if (verb == QLatin1String("status")) {
+            m_window.noteControllerFire(words.at(1) == QLatin1String("fire"));
+        } else if (verb == QLatin1String("standing")) {
+            return expect(words.at(1), m_window.isFireStanding() ? QStringLiteral("yes") : QStringLiteral("no"));
+        } else if (verb == QLatin1String("gap")) {
+            WindowEvent event;
+            event.seqNo = SeqNum_t(words.at(1).toInt());
+            return expect(words.at(2), m_window.followsAGap(event) ? QStringLiteral("yes") : QStringLiteral("no"));
         } else if (verb == QLatin1String("zones")) {
             const FireZoneMarks &zones = m_window.fireZones();
             return expect(words.mid(1).join(' '),
@@ -100,6 +112,23 @@ public:
             take(words);
         }
         return {};
+    }
+
+    // As the event log takes a live event: true when it was new.
+    bool takeLive(const WindowEvent &event, LogWindow::Changes &changes)
+    {
+        switch (m_window.arrivalOf(event)) {
+        case LogWindow::Arrival::New:
+            m_window.noteStored(event);
+            m_window.takeLive(event, changes);
+            return true;
+        case LogWindow::Arrival::Repeat:
+            m_window.takeSinceCopyAsked(event);
+            return false;
+        case LogWindow::Arrival::FromBehind:
+            return false;
+        }
+        return false;
     }
 
     LogWindow m_window;
@@ -148,7 +177,7 @@ private:
             event.timeAndDate = time + seqNo;
             LogWindow::Changes changes;
             if (live)
-                m_window.takeLive(event, changes);
+                takeLive(event, changes);
             else
                 m_window.takeCopied(event);
         }
@@ -209,8 +238,45 @@ void TestLogWindow::roads_data()
            "| fetched fire 11 | fetched 12-11012 | end | listed 11";
     QTest::newRow("a live event the controller sent late, its newer ones still to come, is new")
         << "live reset 10 | live fire 11 z=2 back=2 | live 12 back=1 | live fire 13 z=3 back=0 | listed 11,13";
-    QTest::newRow("an event of the last connection is not sent again: a second lap's fire is new")
-        << "live reset 10 | live fire 17 | reconnect | live fire 17 | listed 17,17";
+    QTest::newRow("a fire sent again on a new connection is the fire the window holds")
+        << "live reset 10 | live fire 17 | reconnect | live fire 17 | listed 17 | live fire 18 | listed 17,18";
+    // Sent again after a link gap, during a copy or not, an event is the
+    // one the window holds; what the gap hid comes as new.
+    QTest::newRow("a resend after a gap reaching back past a missed reset, during the copy")
+        << "live reset 5 | live fire 6 | reconnect | copy | fetched 1-4 | live reset 5 back=3 | live fire 6 back=2 "
+           "| live reset 7 back=1 | live fire 8 back=0 | live fire 9 | listed 8,9 | fetched reset 5 | fetched fire 6 "
+           "| fetched reset 7 | fetched fire 8 | end | listed 8,9 | range 7 9 reset";
+    QTest::newRow("a resend after a gap before the copy's first event")
+        << "live reset 5 | live fire 6 | reconnect | copy | live reset 5 back=3 | live fire 6 back=2 "
+           "| live reset 7 back=1 | live fire 8 back=0 | live fire 9 | fetched 1-4 | fetched reset 5 | fetched fire 6 "
+           "| fetched reset 7 | fetched fire 8 | end | listed 8,9";
+    QTest::newRow("a fire and the reset that ended it, sent again after a gap, mark no zone")
+        << "live reset 1 | live fire 2 z=13 | live reset 3 | reconnect | live fire 2 z=13 back=1 "
+           "| live reset 3 back=0 | listed - | live fire 4 z=14 | live fire 5 z=13 | listed 4,5 "
+           "| zones 1/14 1/13 1/13";
+    QTest::newRow("a reset sent again after a gap ends no fire after it")
+        << "live reset 1 | live fire 2 | reconnect | live reset 1 back=1 | listed 2 | live fire 2 back=0 | listed 2 "
+           "| range 1 2 reset";
+    // The first new live event of a connection tells whether the link
+    // missed events.
+    QTest::newRow("a new connection's first event after the newest") << "live reset 1 | live fire 2 | reconnect | gap 3 no";
+    QTest::newRow("a new connection's first event past the newest") << "live reset 1 | live fire 2 | reconnect | gap 4 yes";
+    QTest::newRow("a resend does not count as the connection's first event")
+        << "live reset 1 | live fire 2 | reconnect | live fire 2 | gap 4 yes";
+    QTest::newRow("only the first new event of a connection")
+        << "live reset 1 | live fire 2 | reconnect | live 3 | gap 9 no";
+    QTest::newRow("a fresh engine has missed nothing it knows of") << "gap 9 no";
+    // The controller's fire status on a new connection.
+    QTest::newRow("a gap's held fires, the new connection's status says none")
+        << "live reset 1 | live fire 2 | reconnect | standing yes | status none | standing no | live fire 5 "
+           "| standing yes";
+    QTest::newRow("a live fire of this connection stands whatever the status")
+        << "live reset 1 | reconnect | live fire 2 | status none | standing yes";
+    QTest::newRow("a settled copy's fires stand whatever the status")
+        << "live reset 1 | live fire 2 | reconnect | copy | fetched reset 1 | fetched fire 2 | end | status none "
+           "| standing yes";
+    QTest::newRow("the status says fire with no fire held") << "reconnect | status fire | standing yes | status none "
+                                                               "| standing no";
     QTest::newRow("wrapped after a reset")
         << "live reset 65530 | live fire 65533 | live 0 | live fire 1 | listed 65533,1 | range 65530 1 reset";
     // A live event is the controller's newest, whatever its number.
@@ -340,13 +406,13 @@ void TestLogWindow::bounds()
     WindowEvent event;
     event.seqNo = SeqNum_t(seqNo);
     event.timeAndDate = Now + 70000;
-    QVERIFY(driven.m_window.takeLive(event, changes));
+    QVERIFY(driven.takeLive(event, changes));
     QTEST(describe(changes), "changes");
 
     changes.clear();
     event.seqNo = SeqNum_t(seqNo + 1);
     event.kind = WindowEvent::Kind::Reset;
-    QVERIFY(driven.m_window.takeLive(event, changes));
+    QVERIFY(driven.takeLive(event, changes));
     QCOMPARE(describe(changes), QStringLiteral("B%1 L%1 L%1").arg(event.seqNo));
 }
 
@@ -366,7 +432,7 @@ void TestLogWindow::repeatedLiveEventMovesNothing()
     again.packedKey = ThisPanel;
     again.timeAndDate = Now + 100;
     LogWindow::Changes changes;
-    QVERIFY(!driven.m_window.takeLive(again, changes));
+    QVERIFY(!driven.takeLive(again, changes));
     QVERIFY(changes.isEmpty());
     QCOMPARE(driven.step("listed 100,101"), QString());
     QCOMPARE(driven.step("range 100 101"), QString());
@@ -388,6 +454,7 @@ void TestLogWindow::fireZoneMarks_data()
     QTest::newRow("panel 99 zone 240") << QVector<int>{99 * 256 + 240} << "99/240 - -";
     QTest::newRow("panel 120 ignored") << QVector<int>{120 * 256 + 1, a} << "1/10 - -";
     QTest::newRow("zone 250 ignored") << QVector<int>{1 * 256 + 250, a} << "1/10 - -";
+    QTest::newRow("no zone is a zone") << QVector<int>{1 * 256 + 254, a, b} << "1/254 1/10 1/11";
 }
 
 void TestLogWindow::fireZoneMarks()

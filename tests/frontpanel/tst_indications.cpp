@@ -71,6 +71,7 @@ private slots:
     void findEvent();
     void fireCounts_data();
     void fireCounts();
+    void fireCountsPastTheNumbers();
     void clearKeepsSoundersOff_data();
     void clearKeepsSoundersOff();
     void banner_data();
@@ -161,6 +162,15 @@ void TestIndications::fireCounts()
     m_state->fire = fireFlag;
     QCOMPARE(int(log->getFireCount()), fires);
     QCOMPARE(int(log->getFireZoneCount()), fireZones);
+}
+
+// The bus log counts as many fires as it holds, past what 16 bits count.
+void TestIndications::fireCountsPastTheNumbers()
+{
+    rbusEventLog *log = rbusEventLog::instance();
+    constexpr int Fires = 65537;
+    log->events.fill(busEvent(8, true), Fires);
+    QCOMPARE(log->getFireCount(), Fires);
 }
 
 void TestIndications::clearKeepsSoundersOff_data()

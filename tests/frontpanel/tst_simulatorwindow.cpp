@@ -1,4 +1,5 @@
 #include "ArtworkDir.h"
+#include "PopupBackdrop.h"
 #include "WidgetShot.h"
 #include "app/AUK_30001.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
@@ -653,10 +654,11 @@ void TestSimulatorWindow::handTouchesButtonsByText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("places");
     // Which of the buttons "OK", "Log on", "Save", "Yes", "Service & settings",
-    // "Save & close", "Print", "Fire & fault", "Greyed", "Greyed label" and
-    // "Commission" (with a soft hyphen) is
-    // clicked, or -1.
+    // "Save & close", "Print", "Fire & fault", "Greyed", "Greyed label",
+    // "Commission" (with a soft hyphen), and "Behind" and "Log on" behind a
+    // popup's darkening backdrop is clicked, or -1.
     QTest::addColumn<int>("clicked");
+    // The "Log on" behind the backdrop does not count beside the open one.
     QTest::newRow("its own text") << "Log on" << 1 << 1;
     QTest::newRow("blanks as one") << " Log   on " << 1 << 1;
     QTest::newRow("a label on it") << "Save" << 1 << 2;
@@ -679,6 +681,9 @@ void TestSimulatorWindow::handTouchesButtonsByText_data()
     // A greyed button shows its text but takes no touch.
     QTest::newRow("greyed") << "Greyed" << int(SimulatorHand::Disabled) << -1;
     QTest::newRow("greyed label on a button") << "Greyed label" << int(SimulatorHand::Disabled) << -1;
+    // Behind a popup's backdrop a button shows darkened, out of the finger's
+    // reach, as a greyed one does.
+    QTest::newRow("behind a backdrop") << "Behind" << int(SimulatorHand::Disabled) << -1;
 }
 
 // Only a button the finger can reach counts, by its text or a label's on
@@ -704,7 +709,9 @@ void TestSimulatorWindow::handTouchesButtonsByText()
                                         place(new QPushButton, {350, 160, 100, 40}),
                                         place(new QPushButton(QStringLiteral("Greyed")), {350, 210, 100, 40}),
                                         place(new QPushButton, {350, 260, 100, 40}),
-                                        place(new QPushButton, {350, 360, 100, 40})};
+                                        place(new QPushButton, {350, 360, 100, 40}),
+                                        place(new QPushButton(QStringLiteral("Behind")), {10, 300, 100, 40}),
+                                        place(new QPushButton(QStringLiteral("Log on")), {150, 300, 100, 40})};
     place(new QPushButton(QStringLiteral("OK")), {200, 10, 100, 40});
     // Off the screen, beside it: never touched by text.
     place(new QPushButton(QStringLiteral("Cancel")), {700, 500, 100, 40});
@@ -727,6 +734,8 @@ void TestSimulatorWindow::handTouchesButtonsByText()
     // A popup over "Yes".
     auto *popup = new QWidget(screen);
     popup->setGeometry(0, 150, 300, 100);
+    // Over "Behind" and the second "Log on".
+    popupBackdrop(screen, {0, 280, 290, 80});
     m_window->show();
     QList<std::shared_ptr<QSignalSpy>> clicks;
     for (QAbstractButton *button : buttons)

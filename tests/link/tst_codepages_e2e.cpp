@@ -75,7 +75,8 @@ void tst_CodePagesEndToEnd::namesInTheConfiguredCodePages()
     int from = controller.lineCount();
     controller.command(QStringLiteral("codepage 1 1251"));
     controller.command(QStringLiteral("codepage 2 1253"));
-    controller.command(QStringLiteral("sync"));
+    // Named in the next connection's engine configuration.
+    controller.command(QStringLiteral("reconnect"));
     QVERIFY(said(QStringLiteral("sync done status=0"), from));
     QCOMPARE(TeskGlobalConfig::instance()->getCodepage(1), quint16(1251));
     QCOMPARE(TeskGlobalConfig::instance()->getCodepage(2), quint16(1253));

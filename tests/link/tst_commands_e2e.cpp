@@ -230,7 +230,7 @@ void tst_CommandsEndToEnd::forceMaps()
 }
 
 // The custom links the emulator names in its engine configuration reach
-// the engine's global configuration.
+// the engine's global configuration with the next connection's.
 void tst_CommandsEndToEnd::customLinks()
 {
     QVERIFY(m_link->heartbeatAnswered());
@@ -238,7 +238,7 @@ void tst_CommandsEndToEnd::customLinks()
     QCOMPARE(config->getCustomLink1(), 0);
     m_link->controller().command(QStringLiteral("links 11 13"));
     const int from = m_link->controller().lineCount();
-    m_link->controller().command(QStringLiteral("sync"));
+    m_link->controller().command(QStringLiteral("reconnect"));
     QVERIFY(m_link->waitForLine(QStringLiteral("sync done"), from) >= 0);
     QCOMPARE(config->getCustomLink1(), 11);
     QCOMPARE(config->getCustomLink2(), 13);

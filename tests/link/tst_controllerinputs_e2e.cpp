@@ -61,7 +61,8 @@ void tst_ControllerInputsEndToEnd::regionalBoardSwitches()
     QCOMPARE(hostServices.command(QStringLiteral("emit svc.swiss silentStatus true")).left(7),
              QStringLiteral("emitted"));
     controller.command(QStringLiteral("engineflags 2"));
-    controller.command(QStringLiteral("sync"));
+    // The flags come with the next connection's engine configuration.
+    controller.command(QStringLiteral("reconnect"));
     const int synchronised = controller.waitForLine(QStringLiteral("sync done"));
     QVERIFY2(synchronised >= 0, qPrintable(controller.lines().join('\n')));
     QCOMPARE(panelKeyChanges(), QStringList());

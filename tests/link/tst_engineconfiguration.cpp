@@ -3,8 +3,11 @@
 #include "StdoutCapture.h"
 #include "SyncPageBench.h"
 #include "core/TeskGlobalConfig.h"
+#include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/HistoricEventsSynchronizer.h"
 #include "link/SyncClient.h"
 #include "link/packets/SC_TESKConfigurationPkt.h"
+#include "link/sc_LkEventLog.h"
 #include "link/sc_syncPages.h"
 #include "session/SystemState.h"
 
@@ -48,6 +51,9 @@ private slots:
     void applied();
     void appliedOncePerLinkLoss();
     void languagesAbove38AreIgnored();
+    void pointNamesStayWhileTheLanguagesDo_data();
+    void pointNamesStayWhileTheLanguagesDo();
+    void copyWaitingForTheResetCodesStarts();
     void brandAnswer_data();
     void brandAnswer();
     void truncatedLetterTableIsDropped();
@@ -110,6 +116,8 @@ void tst_EngineConfiguration::applied()
     QFETCH(int, maskExt);
     QFETCH(QString, letters);
     TeskGlobalConfig *config = TeskGlobalConfig::instance();
+    // Other languages than the packet's, which it changes.
+    config->setLanguages(0, 1, 437, 1, 437);
     config->setInputPointChannel(99);
     config->setRestrictionMask(0x1234);
     SyncClient::instance()->syncPages().storeSignature(7, 1, 0, {true, true, 0x77});
@@ -190,6 +198,68 @@ void tst_EngineConfiguration::languagesAbove38AreIgnored()
     m_bench->receive(supportPacket(payload));
     QCOMPARE(TeskGlobalConfig::instance()->getLanguage(1), 26);
     QCOMPARE(TeskGlobalConfig::instance()->getLanguage(2), 38);
+}
+
+void tst_EngineConfiguration::pointNamesStayWhileTheLanguagesDo_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<bool>("kept");
+    // Offsets into the payload: 1 the first language, 16 the low byte of
+    // the second code page, 3 the usage.
+    QTest::newRow("the same languages") << 0 << 0x15 << true;
+    QTest::newRow("a first language above 38, ignored") << 1 << 39 << true;
+    QTest::newRow("another first language") << 1 << 6 << false;
+    QTest::newRow("another second code page") << 16 << 0xe2 << false;
+    QTest::newRow("another usage") << 3 << 0x82 << false;
+}
+
+// Every connection brings the configuration again: the point names held
+// stay unless it changes the languages or their code pages, when the names
+// of this panel are asked for again.
+void tst_EngineConfiguration::pointNamesStayWhileTheLanguagesDo()
+{
+    QFETCH(int, offset);
+    QFETCH(int, byte);
+    QFETCH(bool, kept);
+    m_bench->receive(supportPacket(configuration("")));
+    SyncClient *client = SyncClient::instance();
+    client->LinkStatus(false, 2);
+    client->syncPages().storeSignature(7, 1, 0, {true, true, 0x77});
+    QByteArray next = configuration("");
+    next[offset] = char(byte);
+    StdoutCapture out;
+
+    m_bench->receive(supportPacket(next));
+
+    QCOMPARE(out.text(), QStringLiteral("sc_TESKConfiguration processed\n"));
+    sc_syncPages::SignatureEntry entry;
+    QVERIFY(client->syncPages().signature(7, 1, 0, entry));
+    QCOMPARE(entry.current, kept);
+    QCOMPARE(entry.signature, kept ? 0x77u : 0u);
+}
+
+// A copy of the controller's log asked for before the engine knew this
+// panel's reset codes starts once the configuration has told them.
+void tst_EngineConfiguration::copyWaitingForTheResetCodesStarts()
+{
+    TeskGlobalConfig *config = TeskGlobalConfig::instance();
+    config->setResetEventCode1(0);
+    config->setResetEventCode2(0);
+    // The controller is there to hear the registration.
+    SyncClient::instance()->LinkStatus(true, 2);
+    EventLog::HistoricEventsSynchronizer::setLinkClient(SyncClient::instance()->getEventLog());
+    EventLog::HistoricEventsSynchronizer *synchronizer = EventLog::HistoricEventsSynchronizer::instance();
+    synchronizer->launchNow();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(synchronizer->stateName(), QStringLiteral("IdleState"));
+
+    m_bench->receive(supportPacket(configuration("")));
+
+    QTRY_COMPARE(synchronizer->stateName(), QStringLiteral("RegisteringState"));
+    EventLog::HistoricEventsSynchronizer::destroyInstance();
+    EL_EventLogDBbase::destroyInstance();
 }
 
 void tst_EngineConfiguration::brandAnswer_data()

@@ -5,6 +5,7 @@
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
+#include "link/HistoricalDataReceivedEmitter.h"
 #include "link/RegistrationAnswers.h"
 #include "link/SC_LinkEffects.h"
 #include "link/SC_LinkFramer.h"
@@ -240,6 +241,9 @@ private slots:
     void fireGoesAheadOfTheHistoricDataWaiting_data();
     void fireGoesAheadOfTheHistoricDataWaiting();
     void endOfTransferFollowsTheHistoricDataBeforeIt();
+    void readGoesAheadOfTheHistoricDataWaiting_data();
+    void readGoesAheadOfTheHistoricDataWaiting();
+    void acknowledgementsOfASliceLeaveTogether();
     void replacedSynchronizerStarts_data();
     void replacedSynchronizerStarts();
     void answerToAGivenUpRegistrationIsDeRegistered_data();
@@ -269,6 +273,9 @@ void tst_EventLogClient::init()
     m_clock = std::make_unique<FakeClock>();
     m_messages = std::make_unique<MessageCapture>();
     TeskGlobalConfig::instance()->setPacketHeaderLayout(0);
+    // The engine configuration has told this panel's reset codes: the
+    // synchroniser takes no copy before.
+    TeskGlobalConfig::instance()->setResetEventCode1(0x0301);
     HistoricEventsSynchronizer::setLinkClient(eventLog());
     // The controller is there to hear the synchroniser's requests.
     client()->LinkStatus(true, 2);
@@ -979,6 +986,98 @@ void tst_EventLogClient::endOfTransferFollowsTheHistoricDataBeforeIt()
     // Complete, the copy is the controller's log: these 200 events.
     receive(controllerAck(0x55, SC_EventLogAckPacket::DeRegistrationConfirmed));
     QCOMPARE(storedSeqNos().size(), Historic);
+}
+
+// A read the link hands over while a re-fetch's data waits goes ahead of
+// the rest of the slice once the slice has handed on its least: what the
+// controller sent since, a fire behind a flood of live events among it,
+// does not wait one slice a read. Every event is acknowledged once, each
+// kind in the order it came.
+void tst_EventLogClient::readGoesAheadOfTheHistoricDataWaiting_data()
+{
+    using LkSpeak::EventLog::HistoricalDataReceivedEmitter;
+    QTest::addColumn<int>("handedOverAfter");
+    QTest::addColumn<int>("storedAfter");
+    QTest::newRow("past the least of a slice") << 20 << 20;
+    QTest::newRow("within the least of a slice") << 3 << HistoricalDataReceivedEmitter::LeastSlice;
+    QTest::newRow("in a later slice") << HistoricalDataReceivedEmitter::SliceSize + 1
+                                      << HistoricalDataReceivedEmitter::SliceSize
+                                             + HistoricalDataReceivedEmitter::LeastSlice;
+}
+
+void tst_EventLogClient::readGoesAheadOfTheHistoricDataWaiting()
+{
+    QFETCH(int, handedOverAfter);
+    QFETCH(int, storedAfter);
+    constexpr int Historic = 300;
+    constexpr quint16 LiveSeqNo = 5001;
+    enableAcks();
+    registerHistoricClient(0x55);
+    FakeTransport transport;
+    SC_LinkLayer link(&transport);
+    client()->connectLinkLayer(&link);
+    // What the link thread counts as it hands a read over.
+    const std::shared_ptr<SC_ReceiveBacklog> backlog = link.receiveBacklog();
+    const auto handOver = [&backlog](const QVector<SyncPacket> &read) {
+        for (int i = 0; i < read.size(); ++i)
+            backlog->added();
+        QMetaObject::invokeMethod(
+            client(), [read] { client()->ReceivedPackets(read); }, Qt::QueuedConnection);
+    };
+    QStringList order;
+    connect(EL_EventLogDBbase::instance(), &EL_EventLogDBbase::eventLogUpdated, this,
+            [&order] { order << QStringLiteral("live stored"); });
+    connect(eventLog(), &EventLog::HistoricLogClient::historicalDataReceived, this,
+            [&](const EventLog::EventData &record) {
+                order << QStringLiteral("historic %1").arg(record.seqNo);
+                if (record.seqNo == handedOverAfter)
+                    handOver({{SyncClient::LkSpeakChannel, liveEvent(LiveSeqNo).packet()}});
+            });
+    m_sent->clear();
+
+    handOver(historicRead(0x55, Historic));
+    QStringList expected;
+    QByteArrayList acks;
+    for (int seqNo = 1; seqNo <= Historic; ++seqNo) {
+        expected << QStringLiteral("historic %1").arg(seqNo);
+        acks << dataAck(0x55, quint16(seqNo), sc_LkEventLog::HistoricDataStatus);
+        if (seqNo == storedAfter) {
+            expected << QStringLiteral("live stored");
+            acks << dataAck(1, LiveSeqNo, sc_LkEventLog::LiveDataStatus);
+        }
+    }
+    QTRY_COMPARE(m_sent->count(), acks.size());
+
+    QCOMPARE(order, expected);
+    QCOMPARE(sentBytes(*m_sent), acks);
+    QVERIFY(!backlog->isReadWaiting());
+    QCOMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("RegisteredState"));
+}
+
+// The acknowledgements of a slice of historic data reach the link layer in
+// one hand-over, not one each.
+void tst_EventLogClient::acknowledgementsOfASliceLeaveTogether()
+{
+    using LkSpeak::EventLog::HistoricalDataReceivedEmitter;
+    constexpr int Historic = 200;
+    enableAcks();
+    registerHistoricClient(0x55);
+    FakeTransport transport;
+    SC_LinkLayer link(&transport);
+    client()->connectLinkLayer(&link);
+    QSignalSpy handedOver(client(), &SyncClient::SendPackets);
+    m_sent->clear();
+
+    client()->ReceivedPackets(historicRead(0x55, Historic));
+    QTRY_COMPARE(m_sent->count(), Historic);
+
+    const int slices =
+        (Historic + HistoricalDataReceivedEmitter::SliceSize - 1) / HistoricalDataReceivedEmitter::SliceSize;
+    QCOMPARE(handedOver.count(), slices);
+    int acknowledged = 0;
+    for (const QList<QVariant> &handOver : qAsConst(handedOver))
+        acknowledged += handOver.at(0).value<QVector<SyncPacket>>().size();
+    QCOMPARE(acknowledged, Historic);
 }
 
 void tst_EventLogClient::replacedSynchronizerStarts_data()

@@ -88,10 +88,13 @@ void tst_PointModelsEndToEnd::init()
 {
     m_link = std::make_unique<SameThreadLink>();
     SyncClient *client = SyncClient::instance();
-    TeskGlobalConfig::instance()->setPacketHeaderLayout(600);
     // No point disabled before the test disables its own.
     QVERIFY(m_link->connect({QStringLiteral("--empty-log")}));
     m_link->controller().command(QStringLiteral("layout 1"));
+    // The connection's engine configuration named the older layout; the
+    // engine here speaks the newer one with the emulator from now on.
+    QVERIFY(m_link->waitForLine(QStringLiteral("ack engine-configuration status=0"), 0) >= 0);
+    TeskGlobalConfig::instance()->setPacketHeaderLayout(600);
     QVERIFY(m_link->heartbeatAnswered());
     QTRY_VERIFY_WITH_TIMEOUT(client->isLinkUp(), Timeout);
 }

@@ -1,6 +1,7 @@
 #include "ReservedPort.h"
 #include "TestPrograms.h"
 #include "WaitUntil.h"
+#include "WindowHand.h"
 
 #include <QImage>
 #include <QProcess>
@@ -9,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,12 +61,49 @@ private:
 // The home screen's events pane as a picture of the window shows it.
 const QRect eventsPane(429, 43, 210, 338);
 
+// A terminal for the demo's standard input, as a user's: what is written to
+// its master side the demo reads as typed there, Ctrl-D included.
+class PseudoTerminal final
+{
+public:
+    PseudoTerminal()
+        : m_master(::posix_openpt(O_RDWR | O_NOCTTY))
+    {
+        if (m_master >= 0 && (::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)) {
+            ::close(m_master);
+            m_master = -1;
+        }
+    }
+    ~PseudoTerminal()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    PseudoTerminal(const PseudoTerminal &) = delete;
+    PseudoTerminal &operator=(const PseudoTerminal &) = delete;
+
+    // The side a program reads; empty when there is no terminal.
+    QString path() const
+    {
+        const char *name = m_master < 0 ? nullptr : ::ptsname(m_master);
+        return name ? QString::fromLocal8Bit(name) : QString();
+    }
+    bool type(const QByteArray &keys)
+    {
+        return m_master >= 0 && ::write(m_master, keys.constData(), size_t(keys.size())) == keys.size();
+    }
+
+private:
+    int m_master;
+};
+
 } // namespace
 
 // scripts/demo checks its port before it builds or starts anything: with
 // another program on the port its engine could not listen, and the emulator
 // would drive the other one. Once running, it stops everything it started
-// as a whole, whether by Ctrl-C or by the emulator's quit.
+// as a whole, whether by Ctrl-C, the emulator's quit, Ctrl-D or the end of
+// the engine.
 class tst_DemoScript final : public QObject
 {
     Q_OBJECT
@@ -81,9 +122,16 @@ private slots:
     void shotsFollowTheEngine();
 
 private:
+    // Where the demo reads its lines from, and whose session bus it uses.
+    enum class Input { Pipe, Terminal };
+    enum class Bus { Tests, Own };
+    // How a running demo is brought to its end.
+    enum Ending { Quit, CtrlC, CtrlD, PipeEnd, EngineKilled };
+
     // Starts the demo of a laid-out tree on the port, on an X display of its
-    // own as on a machine without one; empty when it runs, else what it said.
-    static QString startDemo(QProcess &demo, const QDir &root, const QTemporaryDir &temporary, quint16 port,
+    // own as on a machine without one, and on a session bus of its own too
+    // when asked; empty when it runs, else what it said.
+    static QString startDemo(QProcess &demo, const QDir &root, const QTemporaryDir &temporary, quint16 port, Bus bus,
                              QByteArray &said);
     // Runs the demo with a private temporary folder and no runtime folder,
     // so that the one it makes can be looked for afterwards.
@@ -108,19 +156,32 @@ struct tst_DemoScript::StartedDemo
     QTemporaryDir temporary;
     const QDir root{tree.path()};
     const ReservedPort port;
+    PseudoTerminal terminal;
+    Input input = Input::Pipe;
     QProcess demo;
     const InterruptAtEnd interrupt{demo};
     QByteArray said;
 
     // An empty text once it runs, else why not.
-    QString start()
+    QString start(Input from = Input::Pipe, Bus bus = Bus::Tests)
     {
         const QString laidOut = layOutTree(root);
         if (!laidOut.isEmpty())
             return laidOut;
         if (port.port() == 0)
             return QStringLiteral("no port could be reserved");
-        return startDemo(demo, root, temporary, port.port(), said);
+        input = from;
+        if (input == Input::Terminal) {
+            if (terminal.path().isEmpty())
+                return QStringLiteral("no terminal could be opened");
+            demo.setStandardInputFile(terminal.path());
+        }
+        return startDemo(demo, root, temporary, port.port(), bus, said);
+    }
+    // Keys typed into the demo's terminal, or written to its pipe.
+    bool type(const QByteArray &keys)
+    {
+        return input == Input::Terminal ? terminal.type(keys) : demo.write(keys) == keys.size();
     }
 };
 
@@ -319,18 +380,42 @@ QStringList tst_DemoScript::processesNaming(const QString &path)
 
 void tst_DemoScript::stopsEverything_data()
 {
-    QTest::addColumn<bool>("quit");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<bool>("onTerminal");
+    // What the demo says before its stop line; "%1" stands for its logs
+    // folder.
+    QTest::addColumn<QStringList>("before");
+    // The lines of others that may show among the demo's, or none.
+    QTest::addColumn<QString>("othersShown");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("the emulator's quit") << true << 0;
-    QTest::newRow("Ctrl-C") << false << 128 + SIGINT;
+    QTest::newRow("the emulator's quit") << int(Quit) << true << QStringList(readmeQuitLines().mid(0, 1)) << QString()
+                                         << 0;
+    // Ctrl-C is answered by the stop line alone.
+    QTest::newRow("Ctrl-C") << int(CtrlC) << true << QStringList() << QString() << 128 + SIGINT;
+    QTest::newRow("Ctrl-D") << int(CtrlD) << true
+                            << QStringList{"scripts/demo: the terminal's input has ended (Ctrl-D); stopping the demo"}
+                            << QString() << 0;
+    // Lines piped in may still be at work in the engine when the pipe ends.
+    QTest::newRow("the end of a pipe, then Ctrl-C")
+        << int(PipeEnd) << false
+        << QStringList{"scripts/demo: the input has ended; the engine and the emulator run on until Ctrl-C"}
+        << QString() << 128 + SIGINT;
+    QTest::newRow("the engine killed")
+        << int(EngineKilled) << true
+        << QStringList{"scripts/demo: the engine was killed by signal KILL (see %1/teskengine.log); stopping the demo"}
+        // The emulator reports the link it lost, and its tries to make it
+        // again, until the demo stops it.
+        << "^(disconnected|reconnecting every |connecting to |retrying every )" << 128 + SIGKILL;
 }
 
 QString tst_DemoScript::startDemo(QProcess &demo, const QDir &root, const QTemporaryDir &temporary, quint16 port,
-                                  QByteArray &said)
+                                  Bus bus, QByteArray &said)
 {
     QProcessEnvironment environment = demoEnvironment(temporary);
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (bus == Bus::Own)
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     demo.setProcessEnvironment(environment);
     demo.start(root.filePath(QStringLiteral("scripts/demo")), {QStringLiteral("--port=%1").arg(port)});
     if (!demo.waitForStarted(10000))
@@ -347,52 +432,102 @@ QString tst_DemoScript::startDemo(QProcess &demo, const QDir &root, const QTempo
     return QString::fromLocal8Bit(said + demo.readAllStandardError());
 }
 
-// The emulator's quit ends the demo as Ctrl-C does, rather than leaving a
-// terminal whose commands nothing answers any more: every program the demo
-// started ends, the demo names them, and the runtime folder it made is
-// gone. After the quit the terminal shows what the README shows, and
-// nothing else: the engine's warning of the link the quit closed is no news.
-// The programs are this build's, on an X display of the demo's own as on a
-// machine without one.
+// The demo as a new user meets it on a fresh machine, typing into its
+// terminal: an empty line is answered, and the emulator's quit ends the
+// demo as Ctrl-C does, rather than leaving a terminal whose commands nothing
+// answers any more, and so do Ctrl-D and an engine that ends; only the end
+// of a pipe leaves the programs running, and says so. Every program the demo
+// started ends, the demo names them, and the runtime folder it made is gone.
+// After the ending the terminal shows the demo's own sentences, in the words
+// the README shows, and nothing else: the engine's warning of the link the
+// quit closed is no news, nor is bash's line on a program a signal killed.
+// The programs are this build's, on an X display and a session bus of the
+// demo's own as on a machine without either.
 void tst_DemoScript::stopsEverything()
 {
-    QFETCH(bool, quit);
+    QFETCH(int, ending);
+    QFETCH(bool, onTerminal);
+    QFETCH(QStringList, before);
+    QFETCH(QString, othersShown);
     QFETCH(int, exitCode);
     const QStringList sample = readmeQuitLines();
     QCOMPARE(sample.size(), 2);
     StartedDemo run;
-    const QString started = run.start();
+    const QString started = run.start(onTerminal ? Input::Terminal : Input::Pipe, Bus::Own);
     QVERIFY2(started.isEmpty(), qPrintable(started));
     QProcess &demo = run.demo;
     QByteArray &said = run.said;
     const QDir &root = run.root;
+    // What the terminal has shown so far, from the byte given on.
+    const auto hear = [&](int from = 0) {
+        said += demo.readAllStandardOutput();
+        return QString::fromLocal8Bit(said.mid(from));
+    };
+
+    QByteArray answers;
+    QVERIFY(run.type("\n"));
+    QVERIFY2(waitUntil([&] {
+                 answers += demo.readAllStandardError();
+                 return answers.contains("error an empty line is no command (help lists the commands)\n");
+             }),
+             answers.constData());
     // The emulator's answer marks the end of what the terminal had to show
-    // before the quit.
-    demo.write("status\n");
+    // before the ending.
+    QVERIFY(run.type("status\n"));
     const auto statusEnd = [&said] {
         const int last = said.indexOf("\nstatus count names ");
         return last < 0 ? -1 : said.indexOf('\n', last + 1);
     };
     QVERIFY2(waitUntil([&] {
-                 said += demo.readAllStandardOutput();
+                 hear();
                  return statusEnd() >= 0;
              }),
-             qPrintable(QString::fromLocal8Bit(said)));
-    const int before = statusEnd() + 1;
+             qPrintable(hear()));
+    const int from = statusEnd() + 1;
+    static const QRegularExpression logsFolder(QStringLiteral("logs in (/\\S+)$"), QRegularExpression::MultilineOption);
+    const QString logs = logsFolder.match(hear()).captured(1);
+    QVERIFY2(!logs.isEmpty(), qPrintable(hear()));
 
-    if (quit)
-        demo.write("quit\n");
-    else
+    switch (Ending(ending)) {
+    case Quit:
+        QVERIFY(run.type("quit\n"));
+        break;
+    case CtrlC:
         QCOMPARE(::kill(pid_t(demo.processId()), SIGINT), 0);
-    QVERIFY2(demo.waitForFinished(60000), qPrintable(QString::fromLocal8Bit(said)));
-    said += demo.readAllStandardOutput();
+        break;
+    case CtrlD:
+        QVERIFY(run.type("\x04"));
+        break;
+    case PipeEnd:
+        demo.closeWriteChannel();
+        QVERIFY2(waitUntil([&] { return hear(from).contains(before.constFirst()); }), qPrintable(hear()));
+        QCOMPARE(demo.state(), QProcess::Running);
+        QCOMPARE(::kill(pid_t(demo.processId()), SIGINT), 0);
+        break;
+    case EngineKilled: {
+        const QStringList engines = processesNaming(root.filePath(QStringLiteral("build/release/app/teskengine")));
+        QVERIFY2(engines.size() == 1, qPrintable(engines.join(QLatin1Char('\n'))));
+        QCOMPARE(::kill(pid_t(engines.constFirst().section(QLatin1Char(' '), 0, 0).toInt()), SIGKILL), 0);
+        break;
+    }
+    }
+    QVERIFY2(demo.waitForFinished(60000), qPrintable(hear()));
+    const QString terminal = hear(from);
+    answers += demo.readAllStandardError();
     QCOMPARE(demo.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(demo.exitCode() == exitCode, qPrintable(QString::fromLocal8Bit(said)));
-    const QString terminal = QString::fromLocal8Bit(said.mid(before));
-    // Ctrl-C is answered by the stop line alone.
-    const QStringList shown = terminal.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QStringList expected = quit ? sample : QStringList(sample.mid(1));
+    QVERIFY2(demo.exitCode() == exitCode, qPrintable(terminal + QString::fromLocal8Bit(answers)));
+    QStringList expected;
+    for (QString line : before)
+        expected << line.replace(QLatin1String("%1"), logs);
+    expected << sample.constLast();
+    QStringList shown;
+    const QRegularExpression others(othersShown);
+    for (const QString &line : terminal.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (othersShown.isEmpty() || line.startsWith(QLatin1String("scripts/demo: ")) || !others.match(line).hasMatch())
+            shown << line;
+    }
     QVERIFY2(shown == expected, qPrintable(terminal));
+    QVERIFY2(!answers.contains("demo: line "), answers.constData());
     QVERIFY2(waitUntil([&root] { return processesNaming(root.path()).isEmpty(); }),
              qPrintable(processesNaming(root.path()).join(QLatin1Char('\n'))));
     QCOMPARE(QDir(run.temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -401,7 +536,7 @@ void tst_DemoScript::stopsEverything()
 // With shots on, a change the engine makes by itself after the last line
 // typed gets its picture: after "sync" the home screen's events pane shows
 // the latest event seconds later, once the engine has settled, and a
-// picture follows the engine's report of it.
+// picture follows the engine's report of it, showing the pane as it stands.
 void tst_DemoScript::shotsFollowTheEngine()
 {
     StartedDemo run;
@@ -430,37 +565,37 @@ void tst_DemoScript::shotsFollowTheEngine()
         return paneFilled.match(QString::fromUtf8(engineLog.readAll())).hasMatch();
     };
     QVERIFY2(waitUntil(filled, 60000), qPrintable(engineLog.fileName()));
-    answered(QByteArray());
-    const int reported = answers.size();
-    // The picture taken after the report: the terminal names it.
+    // The pane may change again after its first text, and a picture taken
+    // just before the report may be named just after it: the picture to
+    // judge is the terminal's newest once it shows the pane as the window
+    // shows it now. The test looks at the window itself, as the terminal
+    // does, since a line typed would be news to the terminal and bring a
+    // picture of its own; it looks again at each new picture and at each
+    // news in the engine's log.
     static const QRegularExpression shot(QStringLiteral("^shot (/\\S+/shot-\\d+\\.png)$"),
                                          QRegularExpression::MultilineOption);
-    QRegularExpressionMatch taken;
-    QVERIFY2(waitUntil(
-                 [&] {
-                     answered(QByteArray());
-                     taken = shot.match(QString::fromLocal8Bit(answers.mid(reported)));
-                     return taken.hasMatch();
-                 },
-                 30000),
-             answers.constData());
-    // It shows the pane as it stands.
-    const int before = answers.size();
-    demo.write("shot now\n");
-    static const QRegularExpression nowShot(QStringLiteral("^shot (/\\S+/now\\.png)$"),
-                                            QRegularExpression::MultilineOption);
-    QRegularExpressionMatch now;
-    QVERIFY2(waitUntil([&] {
-                 answered(QByteArray());
-                 now = nowShot.match(QString::fromLocal8Bit(answers.mid(before)));
-                 return now.hasMatch();
-             }),
-             answers.constData());
-    const QImage automatic(taken.captured(1));
-    const QImage manual(now.captured(1));
-    QVERIFY2(!automatic.isNull() && !manual.isNull(),
-             qPrintable(taken.captured(1) + QLatin1Char(' ') + now.captured(1)));
-    QVERIFY(automatic.copy(eventsPane) == manual.copy(eventsPane));
+    WindowHand window(run.port.port());
+    QString newest;
+    QPair<QString, qint64> lookedAt;
+    const auto paneStandsInTheNewest = [&] {
+        answered(QByteArray());
+        for (QRegularExpressionMatchIterator shots = shot.globalMatch(QString::fromLocal8Bit(answers));
+             shots.hasNext();)
+            newest = shots.next().captured(1);
+        const QPair<QString, qint64> news(newest, QFileInfo(engineLog.fileName()).size());
+        if (newest.isEmpty() || news == lookedAt)
+            return false;
+        const std::optional<QByteArray> now = window.picture();
+        if (!now)
+            return false;
+        lookedAt = news;
+        const QImage automatic(newest);
+        const QImage standing = QImage::fromData(*now, "PNG");
+        return !automatic.isNull() && !standing.isNull() && automatic.copy(eventsPane) == standing.copy(eventsPane);
+    };
+    QVERIFY2(waitUntil(paneStandsInTheNewest, 60000),
+             qPrintable(QStringLiteral("newest picture: %1; %2\nanswers:\n%3")
+                            .arg(newest, window.failure(), QString::fromLocal8Bit(answers))));
 
     QCOMPARE(::kill(pid_t(demo.processId()), SIGINT), 0);
     QVERIFY(demo.waitForFinished(60000));

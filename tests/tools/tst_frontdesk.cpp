@@ -1,4 +1,5 @@
 #include "FrontDesk.h"
+#include "PopupBackdrop.h"
 #include "frontpanel/simulator/MainWindow.h"
 #include "frontpanel/simulator/SimulatorHand.h"
 
@@ -97,12 +98,16 @@ void tst_FrontDesk::touchesByText_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("answer");
-    // Which of "Service & settings", "Greyed", "1" and "2" is clicked, or -1.
+    // Which of "Service & settings", "Greyed", "1", "2", "3", "3" and "Behind"
+    // (behind a popup's backdrop) is clicked, or -1.
     QTest::addColumn<int>("clicked");
     QTest::newRow("ampersand") << "touch \"Service & settings\""
                                << "touched \"Service & settings\"" << 0;
     QTest::newRow("greyed") << "touch \"Greyed\""
                             << "error \"Greyed\" is disabled" << -1;
+    // Drawn darkened behind a popup, as a greyed button is.
+    QTest::newRow("behind a popup") << "touch \"Behind\""
+                                    << "error \"Behind\" is disabled" << -1;
     QTest::newRow("not shown") << "touch \"Cancel\""
                                << "error no button on the screen shows \"Cancel\"" << -1;
     QTest::newRow("digits") << "type 1"
@@ -134,7 +139,9 @@ void tst_FrontDesk::touchesByText()
         addButton(QStringLiteral("2"), QString(), {80, 130, 60, 60}, false),
         addButton(QStringLiteral("3"), QString(), {150, 130, 60, 60}, true),
         addButton(QStringLiteral("3"), QString(), {220, 130, 60, 60}, true),
+        addButton(QStringLiteral("Behind"), QString(), {10, 250, 110, 60}, true),
     };
+    popupBackdrop(m_window->centralWidget(), {0, 240, 300, 100});
     m_window->show();
     QList<std::shared_ptr<QSignalSpy>> clicks;
     for (QAbstractButton *button : buttons)
@@ -182,6 +189,10 @@ void tst_FrontDesk::errorsReadAsSentences_data()
                                   "with a letter or a digit: shot [name]";
     QTest::newRow("shots") << Port << "shots maybe"
                            << "error shots takes on or off: shots on|off";
+    QTest::newRow("empty line") << Port << ""
+                                << "error an empty line is no command (help lists the commands)";
+    QTest::newRow("blanks only") << Port << " \t "
+                                 << "error an empty line is no command (help lists the commands)";
     QTest::newRow("window away, key") << SilentPort << "key HOME"
                                       << "error the engine's window (svc.frontpanel.p56792) does not answer: ";
     QTest::newRow("window away, type") << SilentPort << "type 12"

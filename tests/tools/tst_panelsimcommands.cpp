@@ -236,10 +236,16 @@ void tst_PanelSimCommands::errorsSayWhatIsWrong_data()
                                                << "error no such panel: 9 (panels: 1 2 3)";
     QTest::newRow("point event kind")
         << "pointevent restoral 1 1 1"
-        << "error usage: pointevent fire|fault|warning|disablement <panel> <loop> <point>";
+        << "error usage: pointevent fire|fault|warning|disablement <panel> <loop> <point> [zone <0-255>]";
     QTest::newRow("point event address")
         << "pointevent fire 1 1 300"
-        << "error usage: pointevent fire|fault|warning|disablement <panel> <loop> <point>";
+        << "error usage: pointevent fire|fault|warning|disablement <panel> <loop> <point> [zone <0-255>]";
+    QTest::newRow("point event zone")
+        << "pointevent fire 1 1 5 zone 300"
+        << "error usage: pointevent fire|fault|warning|disablement <panel> <loop> <point> [zone <0-255>]";
+    QTest::newRow("point event zone word")
+        << "pointevent fire 1 1 5 area 7"
+        << "error usage: pointevent fire|fault|warning|disablement <panel> <loop> <point> [zone <0-255>]";
     QTest::newRow("point not configured") << "pointevent fault 1 9 1"
                                           << "error no point 1 on loop 9 of panel 1";
     const QString loopDeviceUsage = QStringLiteral(

@@ -12,7 +12,7 @@
 namespace {
 
 // An engine that answers nothing and notes, per connection, the kinds of
-// LkSpeak packets it received.
+// LkSpeak packets it received, and the fields of its engine configurations.
 class SilentEngine final : public QObject
 {
 public:
@@ -23,6 +23,7 @@ public:
             QTcpSocket *socket = m_server.nextPendingConnection();
             const int connection = m_received.size();
             m_received.append(QStringList());
+            m_configurations.append(QVector<QVariantMap>());
             m_sockets.append(socket);
             auto stream = std::make_shared<LinkFrameStream>();
             connect(socket, &QIODevice::readyRead, this, [this, socket, stream, connection] {
@@ -30,8 +31,12 @@ public:
                 while (const std::optional<LinkFrame> frame = stream->takeFrame()) {
                     const std::optional<LkMessage> message = LkSpeakCodec::decode(frame->body);
                     const PacketKind *kind = message ? LkSpeakCodec::kindOf(*message) : nullptr;
-                    if (frame->channel == 1 && kind)
-                        m_received[connection] << QLatin1String(kind->name);
+                    if (frame->channel != 1 || !kind)
+                        continue;
+                    m_received[connection] << QLatin1String(kind->name);
+                    if (QLatin1String(kind->name) == QLatin1String("engine-configuration"))
+                        m_configurations[connection]
+                            << LkSpeakCodec::readPayload(*kind, message->payload).value_or(QVariantMap());
                 }
             });
         });
@@ -40,6 +45,7 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     int connections() const { return m_received.size(); }
     QStringList received(int connection) const { return m_received.value(connection); }
+    QVector<QVariantMap> configurations(int connection) const { return m_configurations.value(connection); }
     // The engine goes away from every connection; it listens on.
     void drop()
     {
@@ -51,6 +57,7 @@ private:
     QTcpServer m_server;
     QVector<QTcpSocket *> m_sockets;
     QVector<QStringList> m_received;
+    QVector<QVector<QVariantMap>> m_configurations;
 };
 
 } // namespace
@@ -67,6 +74,8 @@ private slots:
     void cleanup();
 
     void engineGoneTheLinkComesBackAndSyncs();
+    void everyConnectionFirstGetsTheEngineConfiguration_data();
+    void everyConnectionFirstGetsTheEngineConfiguration();
     void withoutReconnectTheLinkStaysDown_data();
     void withoutReconnectTheLinkStaysDown();
     void commandAfterReconnectReachesTheEngine();
@@ -77,6 +86,9 @@ private slots:
 
 private:
     void openAndConnect();
+    // What the connection received before a supervision request sent now:
+    // whatever was sent before it has arrived once it has.
+    QStringList receivedBeforeAMarker(int connection);
     QStringList reportedLines() const;
 
     std::unique_ptr<SilentEngine> m_engine;
@@ -120,6 +132,19 @@ void tst_PanelSimLink::openAndConnect()
     QTRY_COMPARE(m_engine->connections(), 1);
 }
 
+QStringList tst_PanelSimLink::receivedBeforeAMarker(int connection)
+{
+    const QString marker = QStringLiteral("supervision");
+    if (!QTest::qWaitFor([this] { return m_link->isConnected(); }))
+        return {QStringLiteral("not connected")};
+    m_controller->sendSupervisionRequest();
+    if (!QTest::qWaitFor([&] { return m_engine->received(connection).contains(marker); }))
+        return {QStringLiteral("no marker")};
+    QStringList received = m_engine->received(connection);
+    received.removeAll(marker);
+    return received;
+}
+
 void tst_PanelSimLink::engineGoneTheLinkComesBackAndSyncs()
 {
     openAndConnect();
@@ -130,6 +155,52 @@ void tst_PanelSimLink::engineGoneTheLinkComesBackAndSyncs()
              qPrintable(m_lines.join(QLatin1Char('\n'))));
     // The sync of the first connection was never asked for.
     QVERIFY(!m_engine->received(0).contains(QStringLiteral("connection-request")));
+}
+
+void tst_PanelSimLink::everyConnectionFirstGetsTheEngineConfiguration_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<int>("connection");
+    QTest::addColumn<QStringList>("untold");
+    const QStringList configurationOnly{QStringLiteral("engine-configuration")};
+    const QStringList thenSync{QStringLiteral("engine-configuration"), QStringLiteral("connection-request")};
+    QTest::newRow("the first connection") << "open" << 0 << configurationOnly;
+    QTest::newRow("connect after a disconnect") << "connect" << 1 << configurationOnly;
+    QTest::newRow("the engine gone, back by itself") << "engine gone" << 1 << thenSync;
+    QTest::newRow("reconnect") << "reconnect" << 1 << thenSync;
+    QTest::newRow("its own restart") << "restart" << 1 << thenSync;
+}
+
+// A controller tells the engine its configuration as soon as a connection
+// is made, whatever made it: an engine started again and only connected to
+// knows its panel and its reset codes before any event reaches it. A sync
+// that follows (the engine answers nothing here) asks for the connection
+// after it.
+void tst_PanelSimLink::everyConnectionFirstGetsTheEngineConfiguration()
+{
+    QFETCH(QString, road);
+    QFETCH(int, connection);
+    QFETCH(QStringList, untold);
+    openAndConnect();
+    if (road == QLatin1String("connect")) {
+        m_link->setReconnectInterval(0);
+        m_interpreter->enqueue(QStringLiteral("disconnect"));
+        QTRY_VERIFY(m_lines.contains(QStringLiteral("disconnected")));
+        m_interpreter->enqueue(QStringLiteral("connect"));
+    } else if (road == QLatin1String("engine gone")) {
+        m_engine->drop();
+    } else if (road == QLatin1String("reconnect")) {
+        m_interpreter->enqueue(QStringLiteral("reconnect"));
+    } else if (road == QLatin1String("restart")) {
+        m_controller->restart(20);
+    }
+    QTRY_COMPARE(m_engine->connections(), connection + 1);
+    QCOMPARE(receivedBeforeAMarker(connection), untold);
+    const QVector<QVariantMap> configurations = m_engine->configurations(connection);
+    QCOMPARE(configurations.size(), 1);
+    const Site &site = m_controller->site();
+    QCOMPARE(configurations.first().value(QStringLiteral("panel")).toInt(), int(site.panelNode));
+    QCOMPARE(configurations.first().value(QStringLiteral("resetCode1")).toInt(), int(site.resetEventCode));
 }
 
 void tst_PanelSimLink::withoutReconnectTheLinkStaysDown_data()
@@ -158,7 +229,8 @@ void tst_PanelSimLink::withoutReconnectTheLinkStaysDown()
     m_interpreter->enqueue(QStringLiteral("connect"));
     QTRY_COMPARE(m_engine->connections(), 2);
     QTRY_VERIFY(m_link->isConnected());
-    QVERIFY(m_engine->received(1).isEmpty());
+    // No sync untold: the engine configuration alone, as on every connection.
+    QCOMPARE(receivedBeforeAMarker(1), QStringList{QStringLiteral("engine-configuration")});
 }
 
 // "reconnect" and "sync" typed together: the sync waits for the new

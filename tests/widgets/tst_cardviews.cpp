@@ -16,6 +16,8 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 constexpr int AnimationMs = 700;
@@ -539,6 +541,62 @@ private slots:
         QPixmap cached;
         QVERIFY(QPixmapCache::find(QStringLiteral("80115_log_cntr_pane"), &cached));
         QVERIFY(!cached.isNull());
+    }
+
+    // However many cards a list holds, its counter reads whole: past its
+    // pane it widens into the room beside the title, keeping its right
+    // edge, and past that its font steps down.
+    void longCountsReadWhole_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<bool>("widened");
+        QTest::newRow("large font, twelve") << "AUK_90029" << 12 << 11 << "012/012" << false;
+        QTest::newRow("large font, first of 12,002") << "AUK_90029" << 12002 << 0 << "001/12002" << true;
+        QTest::newRow("large font, last of 12,002") << "AUK_90029" << 12002 << 12001 << "12002/12002" << true;
+        QTest::newRow("large font, last of 1,234,567")
+            << "AUK_90029" << 1234567 << 1234566 << "1234567/1234567" << true;
+        QTest::newRow("cards, last of 65,537") << "AUK_90011" << 65537 << 65536 << "65537/65537" << true;
+        QTest::newRow("events, last of 12,002") << "AUK_90022" << 12002 << 12001 << "12002/12002" << true;
+    }
+    void longCountsReadWhole()
+    {
+        QFETCH(QString, view);
+        QFETCH(int, total);
+        QFETCH(int, current);
+        QFETCH(QString, counter);
+        QFETCH(bool, widened);
+        FakeClock clock;
+        QStandardItemModel model;
+        fillCards(model, cards(3, WideCard));
+        CardDelegate delegate;
+        std::unique_ptr<CardViewIface> cardView;
+        if (view == QLatin1String("AUK_90022")) {
+            auto *events = new AUK_90022(window());
+            cardView.reset(events);
+            events->setTotalCount(total);
+            events->setFixedCounter(true);
+            events->setModel(&model, &delegate, true);
+            events->setCurrentIndex(current);
+            events->updateCounter();
+        } else {
+            auto *cardsView = view == QLatin1String("AUK_90029") ? new AUK_90029(window()) : new AUK_90011(window());
+            cardView.reset(cardsView);
+            cardsView->setModel(&model, &delegate);
+            cardsView->setFixedCounter(true);
+            cardsView->setTotalCount(total);
+            cardsView->setCurrentIndex(current);
+            cardsView->updateCounter();
+        }
+        cardView->show();
+        const auto *label = cardView->findChild<QLabel *>("counter");
+        QCOMPARE(label->text(), counter);
+        VERIFY_TEXTS_FIT(WidgetShot::textProblems(cardView.get()));
+        QCOMPARE(label->width() > 100, widened);
+        QVERIFY(label->geometry().left() > cardView->findChild<QLabel *>("title")->geometry().right());
+        QCOMPARE(label->geometry().right(), view == QLatin1String("AUK_90022") ? 435 : 615);
     }
 
     void screenshots()

@@ -92,6 +92,11 @@ QStringList FrontDesk::help()
 void FrontDesk::take(const QString &line)
 {
     const QString trimmed = line.trimmed();
+    // Every line typed is answered, so that an empty one does not look lost.
+    if (trimmed.isEmpty()) {
+        m_answers << error(QStringLiteral("an empty line is no command (help lists the commands)")) << Qt::endl;
+        return;
+    }
     const QString name = trimmed.section(QLatin1Char(' '), 0, 0);
     const QString arguments = trimmed.section(QLatin1Char(' '), 1).trimmed();
     if (m_shotsOn)

@@ -11,8 +11,9 @@
 // The demo's terminal: each line that names a command of the panel front
 // (a key, a touch of the screen, the key switch, the stick, a picture) is
 // carried out by a hand at the engine's simulator window and answered on
-// one line; every other line is the controller emulator's and passes on to
-// it unchanged. "help" lists the front's commands and passes on too.
+// one line, as is an empty one; every other line is the controller
+// emulator's and passes on to it unchanged. "help" lists the front's
+// commands and passes on too.
 class FrontDesk final : public QObject
 {
     Q_OBJECT

@@ -51,11 +51,6 @@ int main(int argc, char *argv[])
     // The end of the input ends the terminal; the emulator reads on from
     // wherever else it reads.
     readStandardInputLines(
-        &application,
-        [&desk](const QString &line) {
-            if (!line.trimmed().isEmpty())
-                desk.take(line);
-        },
-        [&application] { application.quit(); });
+        &application, [&desk](const QString &line) { desk.take(line); }, [&application] { application.quit(); });
     return application.exec();
 }

@@ -72,6 +72,7 @@ Controller::Controller(ControllerLink &link, const Site &site, QObject *parent)
         m_answersToReport = 0;
         emit reported(QStringLiteral("connected"));
         emit connected();
+        sendEngineConfiguration();
     });
     connect(&m_link, &ControllerLink::disconnected, this, [this] {
         emit reported(QStringLiteral("disconnected"));
@@ -151,6 +152,27 @@ void Controller::sendConnectionRequest()
     const LkHeader header = requestHeader(kind.function);
     m_pendingConnection = header;
     m_link.send(LkSpeak, LkSpeakCodec::encode(header, LkSpeakCodec::writePayload(kind, values)));
+}
+
+void Controller::sendEngineConfiguration()
+{
+    const QByteArray payload =
+        LkSpeakCodec::writePayload(*LkSpeakCodec::kindNamed(QStringLiteral("engine-configuration")),
+                                   {{"firstLanguage", 1},
+                                    {"languageUsage", 0x81},
+                                    {"dateFormat", 2},
+                                    {"firstFlags", m_site.engineFlags},
+                                    {"secondFlags", m_site.secondEngineFlags},
+                                    {"panel", m_site.panelNode},
+                                    {"resetCode1", m_site.resetEventCode},
+                                    {"firstCodepage", m_site.texts.firstCodePage},
+                                    {"secondCodepage", m_site.texts.secondCodePage},
+                                    {"customLink1", m_site.customLinks[0]},
+                                    {"customLink2", m_site.customLinks[1]},
+                                    {"inputChannel", 5},
+                                    {"rbusAddress", 15},
+                                    {"version", m_site.headerLayout == 1 ? 600 : 500}});
+    sendRequest(SyncPage::SupportFunction, payload, true, QStringLiteral("engine-configuration"));
 }
 
 void Controller::sendSupervisionRequest()

@@ -48,6 +48,12 @@ public:
     // One heartbeat now, whose answer is reported.
     void sendHeartbeat(quint8 status);
     void sendConnectionRequest();
+    // The engine configuration (its panel, reset codes, languages and
+    // options), acknowledgement asked under the label
+    // "engine-configuration". A controller sends it as soon as a connection
+    // is made, so that an engine knows its resets before any event or copy
+    // of the log reaches it; a sync sends it again.
+    void sendEngineConfiguration();
     void sendSupervisionRequest();
     void sendLkSpeak(int function, const QByteArray &payload);
     // A request to a node; returns its header, so an answer can be checked
@@ -151,7 +157,8 @@ signals:
     void received(const QString &kind, const QVariantMap &fields, const LkMessage &message);
     void acknowledged(const QString &label, int answer);
     // An engine has connected: one that may never have heard what the
-    // controller told the engine of an earlier connection.
+    // controller told the engine of an earlier connection. What its
+    // listeners send goes ahead of the engine configuration.
     void connected();
     void disconnected();
     // The controller restarts: what it held in memory is gone.

@@ -146,10 +146,11 @@ void EventLogService::registerCommands(CommandInterpreter &interpreter)
                        "and let it go on"),
         1, [this](const QStringList &arguments) { command(arguments); });
     interpreter.addCommand(QStringLiteral("pointevent"),
-                           QStringLiteral("fire|fault|warning|disablement <panel> <loop> <point>"),
+                           QStringLiteral("fire|fault|warning|disablement <panel> <loop> <point> [zone <0-255>]"),
                            QStringLiteral("an event on a configured point: the live event with its address and zone "
-                                          "and the panel's count; a fire also sends the high-priority statuses and "
-                                          "lights the general fire LED, the zone's LED and the buzzer"),
+                                          "(or the zone given, 254 for none) and the panel's count; a fire also "
+                                          "sends the high-priority statuses and lights the general fire LED, the "
+                                          "zone's LED and the buzzer"),
                            4, [this](const QStringList &arguments) { pointCommand(arguments); });
     interpreter.addCommand(QStringLiteral("nodefault"), QStringLiteral("<panel> panel|ethernet <node> [off]"),
                            QStringLiteral("a node of the panel's network, or of its Ethernet (see ethernet), does "
@@ -185,12 +186,17 @@ void EventLogService::pointCommand(const QStringList &arguments)
     int panel = 0;
     int loop = 0;
     int point = 0;
+    int zone = 0;
+    const bool zoneGiven = arguments.size() == 6 && arguments.at(4) == QLatin1String("zone");
     if (!look || !parseByte(arguments.at(1), panel) || !parseByte(arguments.at(2), loop)
-        || !parseByte(arguments.at(3), point)) {
-        emit reported(QStringLiteral("error usage: pointevent fire|fault|warning|disablement <panel> <loop> <point>"));
+        || !parseByte(arguments.at(3), point) || (arguments.size() != 4 && !zoneGiven)
+        || (zoneGiven && !parseByte(arguments.at(5), zone))) {
+        emit reported(QStringLiteral(
+            "error usage: pointevent fire|fault|warning|disablement <panel> <loop> <point> [zone <0-255>]"));
         return;
     }
-    if (!raiseOnPoint(look->kind, quint8(panel), quint8(loop), quint8(point)))
+    if (!raiseOnPoint(look->kind, quint8(panel), quint8(loop), quint8(point),
+                      zoneGiven ? std::optional<quint8>(quint8(zone)) : std::nullopt))
         emit reported(QStringLiteral("error no point %1 on loop %2 of panel %3")
                           .arg(arguments.at(3), arguments.at(2), arguments.at(1)));
 }
@@ -372,7 +378,7 @@ bool EventLogService::disablePoint(const Event &event)
     return false;
 }
 
-bool EventLogService::raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 point)
+bool EventLogService::raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 point, std::optional<quint8> zone)
 {
     const KindLook *look = lookOf(kind);
     const QVector<QPair<quint8, SitePoint>> points = panelPoints(panel);
@@ -383,6 +389,7 @@ bool EventLogService::raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 
         return false;
     Event event;
     setPoint(panel, *found, event);
+    event.zone = zone.value_or(event.zone);
     makeActive(event, kind);
     m_active.append(m_log.size());
     record(event);

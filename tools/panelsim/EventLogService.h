@@ -51,8 +51,10 @@ public:
     // A fire, fault or disablement on one configured point, as a controller
     // shows it: the live event, the panel's counts, for a disablement the
     // disabled-point maps and, for a fire, the high-priority statuses and the
-    // fire outputs. False when the site has no such point.
-    bool raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 point);
+    // fire outputs. False when the site has no such point. A record may say
+    // another zone than the point's (254: none), as one of a point whose
+    // zone was taken away does.
+    bool raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 point, std::optional<quint8> zone = std::nullopt);
     // A node of the panel's network (channel address 0) or of its Ethernet
     // (5) stops answering, as the panel reports it: a fault on the node's
     // network channel, the node's number as the point, and the panel's

@@ -16,25 +16,6 @@ quint16 pageKey(quint8 panel, quint8 page)
     return quint16(panel << 8 | page);
 }
 
-QByteArray engineConfiguration(const Site &site)
-{
-    return LkSpeakCodec::writePayload(*LkSpeakCodec::kindNamed(QStringLiteral("engine-configuration")),
-                                      {{"firstLanguage", 1},
-                                       {"languageUsage", 0x81},
-                                       {"dateFormat", 2},
-                                       {"firstFlags", site.engineFlags},
-                                       {"secondFlags", site.secondEngineFlags},
-                                       {"panel", site.panelNode},
-                                       {"resetCode1", site.resetEventCode},
-                                       {"firstCodepage", site.texts.firstCodePage},
-                                       {"secondCodepage", site.texts.secondCodePage},
-                                       {"customLink1", site.customLinks[0]},
-                                       {"customLink2", site.customLinks[1]},
-                                       {"inputChannel", 5},
-                                       {"rbusAddress", 15},
-                                       {"version", site.headerLayout == 1 ? 600 : 500}});
-}
-
 } // namespace
 
 SyncSession::SyncSession(Controller &controller, QObject *parent)
@@ -101,8 +82,7 @@ void SyncSession::onReceived(const QString &kind, const QVariantMap &fields, con
 {
     if (m_step == Connecting && kind == QLatin1String("connection-response")) {
         enter(Configuring);
-        m_controller.sendRequest(SyncPage::SupportFunction, engineConfiguration(m_controller.site()), true,
-                                 QStringLiteral("engine-configuration"));
+        m_controller.sendEngineConfiguration();
     } else if (m_step == Configuring && kind == QLatin1String("eventlog-ack")
                && fields.value(QStringLiteral("type")).toInt() == ReSyncRequest) {
         m_reSyncRequested = true;

@@ -13,7 +13,8 @@
 class Controller;
 
 // The controller's side of a synchronisation: connection request, engine
-// configuration (answered, and followed by the engine's event-log
+// configuration (sent again, as the engine got it when the connection was
+// made; answered, and followed by the engine's event-log
 // resynchronisation request), the engine's signatures, the pages whose
 // signature differs (each acknowledged), then sync complete. Each step waits
 // for the engine's answers; progress is reported as "sync ..." lines, and
