@@ -45,6 +45,9 @@ public:
     quint8 getPanelNumber() const { return m_panelNumber; }
     quint16 getResetEventCode1() const { return m_resetEventCode1; }
     quint16 getResetEventCode2() const { return m_resetEventCode2; }
+    // Only the controller's engine configuration tells them; they are not
+    // kept across a restart.
+    bool knowsResetCodes() const { return m_resetEventCode1 != 0 || m_resetEventCode2 != 0; }
     int getCustomLink1() const { return m_customLink1; }
     int getCustomLink2() const { return m_customLink2; }
     int getDateFormat() const { return m_dateFormat; }

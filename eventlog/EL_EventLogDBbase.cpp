@@ -218,38 +218,26 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     if (!live)
         return holdFetched(*event);
     // Sent again, it is stored already and changes nothing: a reset sent
-    // again must not end the fires after it.
+    // again must not end the fires after it. Sent from behind, it is stored,
+    // so that nothing the controller sent is lost, and the copy that runs,
+    // or one asked for now, places it: until then a missed fire goes
+    // uncounted. What a link gap hid is asked for at once too.
     const EventLog::WindowEvent seen = windowEventOf(*event);
-    switch (m_window.arrivalOf(seen)) {
-    case LogWindow::Arrival::Repeat:
-        qDebug() << "EL_EventLogDBbase::insertData"
-                 << "event" << event->seqNo << "sent again";
-        acknowledgeStored(std::move(acknowledge));
-        // In its place among the read's held events.
-        if (m_copy)
-            afterCommit([this, seen](bool) { m_window.takeSinceCopyAsked(seen); });
-        return true;
-    // Stored, so that nothing the controller sent is lost; the copy that
-    // runs, or one asked for now, places it in the window: until then a
-    // missed fire goes uncounted.
-    case LogWindow::Arrival::FromBehind:
-        qDebug() << "EL_EventLogDBbase::insertData"
-                 << "event" << event->seqNo << "sent from behind the newest";
-        if (!m_copy)
-            emit historicCopyWanted();
-        if (!storeFetchedAlone(*event))
-            return false;
-        acknowledgeStored(std::move(acknowledge));
-        return true;
-    case LogWindow::Arrival::New:
-        break;
-    }
-    // What the link's gap hid, a missed fire or reset among it, is known
-    // only once a copy has brought it: it is asked for at once.
-    if (m_window.followsAGap(seen)) {
-        qDebug() << "EL_EventLogDBbase::insertData"
-                 << "event" << event->seqNo << "follows events the link missed";
+    const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
+    const bool gap = arrival == LogWindow::Arrival::New && m_window.followsAGap(seen);
+    if (arrival != LogWindow::Arrival::New || gap)
+        qDebug() << "EL_EventLogDBbase::insertData event" << event->seqNo
+                 << (gap ? "follows events the link missed" : "sent again, or from behind the newest");
+    if (gap || (arrival == LogWindow::Arrival::FromBehind && !m_copy))
         emit historicCopyWanted();
+    if (arrival == LogWindow::Arrival::FromBehind && !storeFetchedAlone(*event))
+        return false;
+    // A repeat counts for the copy in its place among the read's held events.
+    if (arrival == LogWindow::Arrival::Repeat && m_copy)
+        afterCommit([this, seen](bool) { m_window.takeSinceCopyAsked(seen); });
+    if (arrival != LogWindow::Arrival::New) {
+        acknowledgeStored(std::move(acknowledge));
+        return true;
     }
     // The read's first fire or fire restoral joins the held events and
     // commits them with it at once: the events of a read do not pay for a

@@ -195,23 +195,13 @@ void HistoricEventsSynchronizer::launchNow()
     launchAfter(0);
 }
 
-namespace {
-
-bool knowsResetCodes()
-{
-    const TeskGlobalConfig *config = TeskGlobalConfig::instance();
-    return config->getResetEventCode1() != 0 || config->getResetEventCode2() != 0;
-}
-
-} // namespace
-
 // The run starts once the caller has returned.
 void HistoricEventsSynchronizer::launchAfter(int delayMs)
 {
     QMetaObject::invokeMethod(
         this,
         [this, delayMs] {
-            if (!knowsResetCodes()) {
+            if (!TeskGlobalConfig::instance()->knowsResetCodes()) {
                 if (!m_awaitingResetCodes)
                     qDebug() << "[Hist EventLog SM] the copy waits for the engine configuration's reset codes";
                 m_awaitingResetCodes = true;
