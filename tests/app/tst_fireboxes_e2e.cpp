@@ -5,6 +5,7 @@
 #include "LinkButtons.h"
 #include "NamedChild.h"
 #include "PanelSimProcess.h"
+#include "ShownPages.h"
 #include "WaitUntil.h"
 #include "WidgetShot.h"
 #include "core/TeskGlobalConfig.h"
@@ -35,6 +36,7 @@
 namespace {
 
 using namespace FireRoads;
+using namespace ShownPages;
 
 const QString FireScreen = QStringLiteral("AUK_30086");
 const QString FiresList = QStringLiteral("AUK_30085");
@@ -53,35 +55,12 @@ constexpr int LastNumber = 65535;
 constexpr qint64 LaterTime = 1060000100;
 constexpr qint64 EarlierTime = 1060000000;
 
-bool topIs(const QString &page)
-{
-    return waitUntil([&page] { return PageStack::instance()->isTopPage(page); });
-}
-
-QString pages()
-{
-    return PageStack::instance()->pageNames().join(QLatin1Char(' '));
-}
-
-template <typename T> T *topPage()
-{
-    for (T *page : PageStack::instance()->findChildren<T *>()) {
-        if (PageStack::instance()->isTop(page))
-            return page;
-    }
-    return nullptr;
-}
-
 void press(QWidget *widget)
 {
     QVERIFY(widget);
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10));
 }
 
-void pressKey(const QWidget *screen, const char *key)
-{
-    press(namedChild(namedChild(screen, "lozengeBar"), key));
-}
 
 // A front-panel key, as the panel's keyboard sends it.
 void frontPanelKey(const char *key)

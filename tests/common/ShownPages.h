@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NamedChild.h"
 #include "WaitUntil.h"
 #include "session/PageStack.h"
 
@@ -31,6 +32,24 @@ template <typename T> T *shown(const char *name)
             return page;
     }
     return nullptr;
+}
+
+// The page of that class on top of the stack, or null.
+template <typename T> T *topPage()
+{
+    for (T *page : PageStack::instance()->findChildren<T *>()) {
+        if (PageStack::instance()->isTop(page))
+            return page;
+    }
+    return nullptr;
+}
+
+// A key of the page's lozenge bar, pressed as a finger does.
+inline void pressKey(const QWidget *page, const char *key)
+{
+    QWidget *pressed = namedChild(namedChild(page, "lozengeBar"), key);
+    QVERIFY(pressed);
+    QTest::mouseClick(pressed, Qt::LeftButton, {}, QPoint(10, 10));
 }
 
 // A row tapped where a finger would; the list's scroller passes the tap on
