@@ -972,7 +972,8 @@ bool EL_EventLogDBbase::markAccepted(const EventData &event)
 
 void EL_EventLogDBbase::noteControllerFireStatus(bool fire)
 {
-    m_window.noteControllerFire(fire);
+    if (m_window.noteControllerFire(fire))
+        emit updatedFires();
     tellFireStanding();
 }
 

@@ -121,11 +121,13 @@ LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
 
 bool LogWindow::followsAGap(const WindowEvent &event) const
 {
-    return m_liveStored == m_liveStoredAtConnection && m_newest && event.seqNo != SeqNum_t(*m_newest + 1);
+    return m_liveStored == m_liveStoredAtConnection
+           && (m_missedEvents || (m_newest && event.seqNo != SeqNum_t(*m_newest + 1)));
 }
 
 void LogWindow::noteStored(const WindowEvent &event)
 {
+    m_missedEvents = m_missedEvents || followsAGap(event);
     noteSent(event, ++m_liveStored);
     m_newest = event.seqNo;
 }
@@ -136,17 +138,24 @@ void LogWindow::noteRefused(const WindowEvent &event)
         m_sent.erase(event.seqNo);
 }
 
-bool LogWindow::isFireStanding() const
+bool LogWindow::noteControllerFire(bool fire)
 {
-    return m_controllerFire.value_or(false) || (hasFire() && (m_firesConfirmed || m_controllerFire != false));
+    m_controllerFire = fire;
+    if (fire || m_firesConfirmed || !hasFire())
+        return false;
+    m_deniedFires = m_run.fires.size();
+    m_fireZones.clear();
+    return true;
 }
 
 void LogWindow::takeLive(const WindowEvent &event, Changes &changes)
 {
     // The controller's fire status told before the reset was about the
     // fires the reset ended.
-    if (event.kind == WindowEvent::Kind::Reset)
+    if (event.kind == WindowEvent::Kind::Reset) {
         m_controllerFire.reset();
+        m_deniedFires = 0;
+    }
     if (event.kind == WindowEvent::Kind::Fire)
         m_firesConfirmed = true;
     takeSinceCopyAsked(event);
@@ -197,8 +206,9 @@ bool LogWindow::endCopy(bool complete, Changes &changes)
     copy.copied.forNewest(quint64(copy.liveCount),
                           [&newestCopied](const WindowEvent &event) { newestCopied.insert(event); });
     Run settled = std::move(copy.copied);
+    // A live event the controller sent again during the copy is taken once.
     const auto takeNew = [&](const WindowEvent &event) {
-        if (!newestCopied.count(event))
+        if (newestCopied.insert(event).second)
             settled.take(event);
     };
     if (copy.liveSince.lastReset)
@@ -216,6 +226,8 @@ bool LogWindow::endCopy(bool complete, Changes &changes)
     if (settled.isOpen())
         m_newest = settled.latest();
     m_firesConfirmed = true;
+    m_missedEvents = false;
+    m_deniedFires = 0;
     change([&settled](Run &run) { run = std::move(settled); }, changes);
     m_fireZones.clear();
     for (const WindowEvent &fire : qAsConst(m_run.fires))

@@ -69,8 +69,8 @@ struct WindowEvent
 // A fire stands while the controller's fire status, told on this connection
 // since the window's reset, says so, or while the window holds a fire; but
 // fires held from before a link gap, which a reset the gap hid may have
-// ended, stand only until the new connection's status denies them, unless
-// a live fire or a settled copy has come since.
+// ended, are no longer held once the new connection's status says no fire
+// before any live fire or settled copy, until a copy settles the window.
 class LogWindow final
 {
 public:
@@ -95,8 +95,9 @@ public:
     // The window alone says what a live event is, the events stored for a
     // commit still to come among those it knows.
     Arrival arrivalOf(const WindowEvent &event) const;
-    // The first new live event of a connection that does not follow the
-    // newest the engine had: the link missed events only a copy brings.
+    // The first new live event of a connection while the engine lacks
+    // events only a copy brings: since it started, or since a live event
+    // that did not follow the newest it had showed a link gap.
     bool followsAGap(const WindowEvent &event) const;
     // A new live event is stored; a refused commit stored it after all not,
     // and the controller's sending it again is new.
@@ -130,8 +131,8 @@ public:
     // The reset the window starts at, if it starts at one.
     const std::optional<WindowEvent> &startReset() const { return m_run.start; }
     // The window's fires, oldest first.
-    QVector<WindowEvent> fires() const { return m_run.fires; }
-    bool hasFire() const { return !m_run.fires.isEmpty(); }
+    QVector<WindowEvent> fires() const { return m_run.fires.mid(m_deniedFires); }
+    bool hasFire() const { return m_run.fires.size() > m_deniedFires; }
     // The numbers of the window's events, its reset among them.
     std::vector<SeqNum_t> numbers() const;
     // Whether the window holds an event under every number from its oldest
@@ -139,8 +140,9 @@ public:
     bool holdsEveryEventBefore(SeqNum_t seqNo) const;
     const FireZoneMarks &fireZones() const { return m_fireZones; }
 
-    void noteControllerFire(bool fire) { m_controllerFire = fire; }
-    bool isFireStanding() const;
+    // True when the status ended the fires held from before a link gap.
+    bool noteControllerFire(bool fire);
+    bool isFireStanding() const { return m_controllerFire.value_or(false) || hasFire(); }
 
 private:
     // Events in the controller's order since the last reset among them.
@@ -200,6 +202,10 @@ private:
     std::optional<bool> m_controllerFire;
     // A live fire or a settled copy since the connection began.
     bool m_firesConfirmed = false;
+    // The run's oldest fires, held from before a link gap, that the new
+    // connection's fire status ended, until a reset or a settled copy.
+    int m_deniedFires = 0;
+    bool m_missedEvents = true;
 };
 
 } // namespace EventLog

@@ -318,6 +318,8 @@ private slots:
     void fireAndItsResetSentAgainAfterAGapMarkNoZone();
     void gapsMissedResetEndsTheFiresAtOnce();
     void gapsMissedFireIsNamedAtOnce();
+    void liveFireAfterTheStatusDeniedTheGapsFiresStandsAlone();
+    void copyCutByALostLinkIsAskedForAtTheNextConnection();
 
 private:
     Screen read();
@@ -1396,6 +1398,64 @@ void tst_FireTruthInEngine::gapsMissedFireIsNamedAtOnce()
                  && m_road->fetchStartsAtOnce(from) && m_road->fetchEnds(from) >= 0,
              qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("link up: fire A002, live, and the copy it asked for at once"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// With the link down, this panel's reset ends fires A001 and A002; the link
+// up, the controller's status says no fire, then fire A003 comes live: it
+// stands alone while the copy it asks for is held, the ended fires not
+// brought back by it.
+void tst_FireTruthInEngine::liveFireAfterTheStatusDeniedTheGapsFiresStandsAlone()
+{
+    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+                 && says(QStringLiteral("pointevent fire 1 1 1")) && says(QStringLiteral("pointevent fire 1 1 2")),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("this panel's reset, fires A001 and A002"));
+    QVERIFY2(m_road->linkDown() && says(QStringLiteral("reset"), QStringLiteral("eventlog reset")),
+             qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("link down: this panel's reset, missed"));
+    const int from = m_controller.lineCount();
+    // The status word goes whole with any of its bits.
+    QVERIFY2(says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")) && m_road->reconnects()
+                 && says(QStringLiteral("indication day-mode off"), QStringLiteral("indication")),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("link up: the controller's status says no fire"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")) && m_road->fetchStartsAtOnce(from),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A003, live, the copy it asked for held"));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
+                 && m_road->fetchEnds(from) >= 0,
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the copy's end"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// The copy a gap asked for is cut by the link's loss: the next connection's
+// first live event asks for it again at once, so the reset the gap hid ends
+// the fire before it within the copy, not a start delay later.
+void tst_FireTruthInEngine::copyCutByALostLinkIsAskedForAtTheNextConnection()
+{
+    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+                 && says(QStringLiteral("pointevent fire 1 1 1")),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("this panel's reset, fire A001"));
+    QVERIFY2(m_road->linkDown() && says(QStringLiteral("reset"), QStringLiteral("eventlog reset")),
+             qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("link down: this panel's reset, missed"));
+    int from = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")) && m_road->reconnects()
+                 && says(QStringLiteral("eventlog raise fault 1"), QStringLiteral("eventlog raised 1 "))
+                 && m_road->fetchStartsAtOnce(from)
+                 && m_road->says(QStringLiteral("eventlog historic-held 1 "), from, HeavyStepMs),
+             qPrintable(m_road->failure()));
+    QVERIFY2(m_road->linkDown(), qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("a fault, live, the copy it asked for held, then cut by the link's loss"));
+    from = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog release")) && m_road->reconnects()
+                 && says(QStringLiteral("pointevent fire 1 1 3")) && m_road->fetchStartsAtOnce(from)
+                 && m_road->fetchEnds(from) >= 0,
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("link up: fire A003, live, and the copy it asked for at once"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 

@@ -603,6 +603,9 @@ void TestEventLogDb::liveSignals()
     QFETCH(int, statusBits);
     EventData data = makeEvent(10, quint8(eventCat));
     data.statusBits = quint8(statusBits);
+    // The controller's log copied, empty: the live event asks for no copy.
+    db()->beginHistoricCopy();
+    db()->endHistoricCopy();
     DbSignalLog signalLog(db());
 
     QVERIFY(insertLive(data));
@@ -1079,6 +1082,8 @@ void TestEventLogDb::firesKeepTheirRowsWhenTheirNumbersComeRound()
 
 void TestEventLogDb::firstLiveEvent_opensWindow()
 {
+    db()->beginHistoricCopy();
+    db()->endHistoricCopy();
     DbSignalLog signalLog(db());
 
     QVERIFY(insertLive(makeEvent(500)));

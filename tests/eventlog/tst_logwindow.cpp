@@ -250,6 +250,9 @@ void TestLogWindow::roads_data()
         << "live reset 5 | live fire 6 | reconnect | copy | live reset 5 back=3 | live fire 6 back=2 "
            "| live reset 7 back=1 | live fire 8 back=0 | live fire 9 | fetched 1-4 | fetched reset 5 | fetched fire 6 "
            "| fetched reset 7 | fetched fire 8 | end | listed 8,9";
+    QTest::newRow("a live fire of the copy's time sent again before its end is counted once")
+        << "live reset 10 | reconnect | copy | live fire 21 | live fire 22 | live fire 21 back=1 | live fire 22 back=0 "
+           "| fetched reset 10 | fetched 11-20 | end | listed 21,22";
     QTest::newRow("a fire and the reset that ended it, sent again after a gap, mark no zone")
         << "live reset 1 | live fire 2 z=13 | live reset 3 | reconnect | live fire 2 z=13 back=1 "
            "| live reset 3 back=0 | listed - | live fire 4 z=14 | live fire 5 z=13 | listed 4,5 "
@@ -259,17 +262,27 @@ void TestLogWindow::roads_data()
            "| range 1 2 reset";
     // The first new live event of a connection tells whether the link
     // missed events.
-    QTest::newRow("a new connection's first event after the newest") << "live reset 1 | live fire 2 | reconnect | gap 3 no";
-    QTest::newRow("a new connection's first event past the newest") << "live reset 1 | live fire 2 | reconnect | gap 4 yes";
+    QTest::newRow("a new connection's first event after the newest")
+        << "copy | end | live reset 1 | live fire 2 | reconnect | gap 3 no";
+    QTest::newRow("a new connection's first event past the newest")
+        << "copy | end | live reset 1 | live fire 2 | reconnect | gap 4 yes";
     QTest::newRow("a resend does not count as the connection's first event")
-        << "live reset 1 | live fire 2 | reconnect | live fire 2 | gap 4 yes";
+        << "copy | end | live reset 1 | live fire 2 | reconnect | live fire 2 | gap 4 yes";
     QTest::newRow("only the first new event of a connection")
-        << "live reset 1 | live fire 2 | reconnect | live 3 | gap 9 no";
-    QTest::newRow("a fresh engine has missed nothing it knows of") << "gap 9 no";
+        << "copy | end | live reset 1 | live fire 2 | reconnect | live 3 | gap 9 no";
+    QTest::newRow("a restarted engine lacks the log until its first complete copy")
+        << "gap 9 yes | live 9 | reconnect | gap 10 yes | copy | cut | reconnect | gap 10 yes | copy | end "
+           "| reconnect | gap 10 no";
+    QTest::newRow("a gap stays open until a complete copy closes it")
+        << "copy | end | live reset 1 | live fire 2 | reconnect | live 5 | reconnect | gap 6 yes | copy | cut "
+           "| reconnect | gap 6 yes | copy | end | reconnect | gap 6 no";
     // The controller's fire status on a new connection.
     QTest::newRow("a gap's held fires, the new connection's status says none")
-        << "live reset 1 | live fire 2 | reconnect | standing yes | status none | standing no | live fire 5 "
-           "| standing yes";
+        << "live reset 1 | live fire 2 | reconnect | standing yes | status none | standing no | listed - "
+           "| zones - - - | live fire 5 z=3 | standing yes | listed 5 | zones 1/3 - - | live fire 6 | listed 5,6";
+    QTest::newRow("the copy settles what the status denied")
+        << "live reset 1 | live fire 2 | reconnect | status none | listed - | copy | fetched reset 1 | fetched fire 2 "
+           "| end | listed 2 | standing yes";
     QTest::newRow("a live fire of this connection stands whatever the status")
         << "live reset 1 | reconnect | live fire 2 | status none | standing yes";
     QTest::newRow("a settled copy's fires stand whatever the status")
