@@ -60,6 +60,13 @@ constexpr int TableRows = 10000;
 constexpr int PastTheTable = 2000;
 // What a busy controller sends while the engine asks for its copy.
 constexpr int BusyEvents = 3000;
+// The zone a fire's record names when it names none.
+constexpr int NoZone = 254;
+// Missed before a reconnection whose first events sent again are the
+// latest two: the first of them does not follow what the engine had, so
+// the engine asks for its copy at once; the latest two are restorals, no
+// fire a fresh engine would name before its first copy.
+constexpr int MissedBeforeTheLatestTwo = 4;
 // A gap that lands a little behind this panel's last reset, a lap on.
 constexpr int LeastBehind = 300;
 constexpr int MostBehind = 3000;
@@ -83,7 +90,7 @@ FireSeedPlan::FireSeedPlan(quint32 seed)
                 if (channel.kind != DemoSitePoint::LoopKind)
                     continue;
                 for (const SitePoint &point : channel.points)
-                    points.append({panel.number, channel.address, point.point});
+                    points.append({panel.number, channel.address, point.point, point.zone});
             }
         }
         return points;
@@ -168,6 +175,7 @@ QVector<FireSeedPlan::Pick> FireSeedPlan::allowed() const
         {0.3 * calmer, "fire-then-events", &FireSeedPlan::fireThenEvents},
         {4 * calmer, "fire-here", &FireSeedPlan::fireHere},
         {2.5 * calmer, "fire-elsewhere", &FireSeedPlan::fireElsewhere},
+        {1 * calmer, "fire-no-zone", &FireSeedPlan::fireWithoutAZone},
         {4, "faults", &FireSeedPlan::someFaults},
         {2, "restorals", &FireSeedPlan::someRestorals},
         {3 * calmer, "reset-here", &FireSeedPlan::resetHere},
@@ -179,14 +187,20 @@ QVector<FireSeedPlan::Pick> FireSeedPlan::allowed() const
     if (!m_engineRuns)
         return picks << Pick{2, "flood", &FireSeedPlan::flood}
                      << Pick{4 * back, "engine-start", &FireSeedPlan::engineStart}
-                     << Pick{2 * back, "engine-start-connect", &FireSeedPlan::engineStartConnect};
+                     << Pick{2 * back, "engine-start-connect", &FireSeedPlan::engineStartConnect}
+                     << Pick{1.5 * back, "engine-start-connect-only", &FireSeedPlan::engineStartConnectOnly};
     const double stopping = m_character.steadyEngine ? 0 : ending;
     picks << Pick{0.3 * stopping, "engine-stop", &FireSeedPlan::engineStop}
           << Pick{0.4 * stopping, "engine-kill", &FireSeedPlan::engineKill};
     const double bigGap = m_mayFloodBig && !m_floodedBig ? 1.5 : 0;
     if (!m_linkUp)
         return picks << Pick{3, "flood", &FireSeedPlan::flood} << Pick{bigGap, "gap-a-lap-on", &FireSeedPlan::gapALapOn}
-                     << Pick{6 * back, "link-up", &FireSeedPlan::linkUp};
+                     << Pick{6 * back, "link-up", &FireSeedPlan::linkUp}
+                     << Pick{1.2 * back, "resend-past-missed-reset", &FireSeedPlan::resendPastAMissedReset}
+                     << Pick{1.2 * back, "resend-at-reconnection", &FireSeedPlan::resendAtReconnection}
+                     << Pick{1 * back, "resend-missed-fire-and-reset", &FireSeedPlan::resendAMissedFireAndReset}
+                     << Pick{(m_fireAtTheGap ? 3 : 0.5) * back, "missed-reset-then-another",
+                             &FireSeedPlan::missedResetThenAnother};
     picks << Pick{1.5, "fire-status-again", &FireSeedPlan::fireStatusAgain};
     if (!m_copyOwed)
         picks << Pick{1.5, "resend", &FireSeedPlan::resend};
@@ -268,14 +282,16 @@ FireSeedPlan::LoopPoint FireSeedPlan::anyPoint(bool here)
     return point;
 }
 
-QString FireSeedPlan::fire(const LoopPoint &point)
+QString FireSeedPlan::fire(const LoopPoint &point, bool noZone)
 {
     if (point.panel == ThisPanel)
         m_lastFireHere = LoggedFire{m_logged, point};
     m_active.append({Kind::Fire, point.panel});
     ++m_fireCounts[point.panel];
     ++m_logged;
-    return QStringLiteral("pointevent fire %1 %2 %3").arg(point.panel).arg(point.loop).arg(point.point);
+    const QString command =
+        QStringLiteral("pointevent fire %1 %2 %3").arg(point.panel).arg(point.loop).arg(point.point);
+    return noZone ? command + QStringLiteral(" zone %1").arg(NoZone) : command;
 }
 
 QStringList FireSeedPlan::faults(int count, quint8 panel)
@@ -339,6 +355,12 @@ QStringList FireSeedPlan::fireHere()
 QStringList FireSeedPlan::fireElsewhere()
 {
     return events({fire(anyPoint(false))}, 1);
+}
+
+// A fire of a point whose zone was taken away: its record names none.
+QStringList FireSeedPlan::fireWithoutAZone()
+{
+    return events({fire(anyPoint(), true)}, 1);
 }
 
 QStringList FireSeedPlan::someFaults()
@@ -436,6 +458,7 @@ QStringList FireSeedPlan::fireStatusAgain()
 QStringList FireSeedPlan::linkDown()
 {
     m_launchedAt.reset();
+    m_fireAtTheGap = fireStands();
     m_linkUp = false;
     m_held = false;
     m_missedInOutage = 0;
@@ -567,10 +590,17 @@ QStringList FireSeedPlan::engineStart()
 // launches the copy it needs.
 QStringList FireSeedPlan::engineStartConnect()
 {
+    const QStringList commands = engineStartConnectOnly();
+    return commands + events({fire(anyPoint())}, 1);
+}
+
+// Connected to, a new engine is sent the engine configuration alone: it
+// knows which resets are its own before any event or copy reaches it.
+QStringList FireSeedPlan::engineStartConnectOnly()
+{
     m_engineRuns = true;
     m_seconds += EngineStartSeconds;
-    const QStringList commands = QStringList{SeedCommands::EngineStart} + linkUp();
-    return commands + events({fire(anyPoint())}, 1);
+    return QStringList{SeedCommands::EngineStart} + linkUp();
 }
 
 // The controller sends its latest events again, as when their
@@ -583,6 +613,79 @@ QStringList FireSeedPlan::resend()
     count(sinceReset <= MostResent ? QStringLiteral("resend-with-reset") : QStringLiteral("resend-few"));
     m_seconds += double(latest) * LiveEventSeconds;
     return {QStringLiteral("eventlog resend %1").arg(latest)};
+}
+
+// This panel's reset, missed; the link comes up and a copy is held after
+// some of its events; the controller sends again its latest events back
+// past that reset, a live fire follows, and the copy goes on.
+QStringList FireSeedPlan::resendPastAMissedReset()
+{
+    QStringList commands = resetHere();
+    commands += linkUp();
+    commands += syncHeld();
+    const qint64 latest = qMin(m_logged, m_logged - m_lastResetHere + 1 + m_random.bounded(FewResent));
+    m_seconds += double(latest) * LiveEventSeconds;
+    commands << QStringLiteral("eventlog resend %1").arg(latest);
+    commands += events({fire(anyPoint())}, 1);
+    return commands + release();
+}
+
+// Right after a reconnection that follows missed events, the controller
+// sends its latest two again: they ask for a copy at once, held after its
+// first event.
+QStringList FireSeedPlan::resendAtReconnection()
+{
+    m_missedInOutage += MissedBeforeTheLatestTwo;
+    QStringList commands = events(faultsAndRestorals(MissedBeforeTheLatestTwo), MissedBeforeTheLatestTwo);
+    commands += linkUp();
+    m_copyOwed = false;
+    m_held = true;
+    count(QStringLiteral("copy-held-at-reconnection"));
+    reckonCopy();
+    return commands << QStringLiteral("eventlog hold 1") << QStringLiteral("eventlog resend 2");
+}
+
+// A fire of this panel and the reset that ended it, both missed; once the
+// link is up the controller sends them again, and live fires of other
+// zones follow.
+QStringList FireSeedPlan::resendAMissedFireAndReset()
+{
+    const LoopPoint missed = anyPoint(true);
+    const qint64 firedAt = m_logged;
+    QStringList commands = events({fire(missed)}, 1);
+    commands += resetHere();
+    commands += linkUp();
+    const qint64 latest = m_logged - firedAt;
+    m_seconds += double(latest) * LiveEventSeconds;
+    commands << QStringLiteral("eventlog resend %1").arg(latest);
+    for (int fires = 1 + int(m_random.bounded(2)); fires > 0; --fires) {
+        LoopPoint other = anyPoint(true);
+        while (other.zone == missed.zone)
+            other = anyPoint(true);
+        commands += events({fire(other)}, 1);
+    }
+    return commands;
+}
+
+// This panel's reset, missed, ends the fires the engine shows; on the new
+// connection another panel's reset comes live, the one in fire when one is,
+// and with it the controller's fire status, while the copy it asks for is
+// held after some of its events.
+QStringList FireSeedPlan::missedResetThenAnother()
+{
+    QStringList commands = resetHere();
+    commands += linkUp();
+    m_copyOwed = false;
+    m_held = true;
+    reckonCopy();
+    commands << hold();
+    const auto burning =
+        std::find_if(m_fireCounts.cbegin() + ThisPanel + 1, m_fireCounts.cend(), [](int fires) { return fires > 0; });
+    const quint8 other = burning != m_fireCounts.cend() ? quint8(burning - m_fireCounts.cbegin())
+                                                        : quint8(ThisPanel + 1 + m_random.bounded(2));
+    const qint64 before = m_logged;
+    const QStringList reset = resetOf(other);
+    return commands + events(reset, m_logged - before);
 }
 
 // A fire that destroys wiring brings many device events, and no reset

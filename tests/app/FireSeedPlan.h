@@ -56,8 +56,14 @@ struct SeedStep
 // clear or a second synchronisation at the copy's registration with a busy
 // controller, a gap that lands the next live event a lap on from this
 // panel's last reset or fire, an engine started again and connected to
-// without a synchronisation, and the controller's clock stopped, so that
-// panel times repeat. Each seed has a character of its own, drawn from it,
+// without a synchronisation (its first live event right behind, or none),
+// the controller's clock stopped, so that panel times repeat, fires whose
+// record names no zone, and events sent again across a reconnection: back
+// past this panel's reset the link's gap hid, during a held copy, then a
+// live fire; right after the reconnection, the copy they ask for held; a
+// missed fire and the reset that ended it, then live fires of other zones;
+// and this panel's reset missed, then another panel's reset live on the
+// new connection, the copy it asks for held. Each seed has a character of its own, drawn from it,
 // that weighs the draws: an engine that runs throughout or one that is
 // stopped, killed and cleared; copies held early or anywhere; a patient
 // controller or a hasty one. The plan keeps what the controller holds (its standing
@@ -91,6 +97,7 @@ private:
         quint8 panel;
         quint8 loop;
         quint8 point;
+        quint8 zone;
     };
     using Make = QStringList (FireSeedPlan::*)();
     struct Pick
@@ -132,8 +139,9 @@ private:
     LoopPoint anyPoint(bool here);
     quint8 anyPanel() { return quint8(1 + m_random.bounded(3)); }
 
-    // What the controller logs, and the commands that log it.
-    QString fire(const LoopPoint &point);
+    // What the controller logs, and the commands that log it: a fire whose
+    // record names the point's zone, or none.
+    QString fire(const LoopPoint &point, bool noZone = false);
     QStringList faults(int count, quint8 panel);
     QStringList restorals(int count);
     QStringList resetOf(quint8 panel);
@@ -143,6 +151,7 @@ private:
 
     QStringList fireHere();
     QStringList fireElsewhere();
+    QStringList fireWithoutAZone();
     QStringList someFaults();
     QStringList someRestorals();
     QStringList resetHere();
@@ -164,7 +173,12 @@ private:
     QStringList engineKill();
     QStringList engineStart();
     QStringList engineStartConnect();
+    QStringList engineStartConnectOnly();
     QStringList resend();
+    QStringList resendPastAMissedReset();
+    QStringList resendAtReconnection();
+    QStringList resendAMissedFireAndReset();
+    QStringList missedResetThenAnother();
     QStringList fireThenEvents();
     QStringList busyAtRegistration();
     QStringList gapALapOn();
@@ -197,6 +211,9 @@ private:
     std::optional<double> m_launchedAt;
     // Missed since the link or the engine went down.
     qint64 m_missedInOutage = 0;
+    // A fire stood when the link last went down: the engine showed it, as a
+    // rule.
+    bool m_fireAtTheGap = false;
     // Where this panel's last reset lies in the log, and its latest fire.
     qint64 m_lastResetHere = 0;
     struct LoggedFire

@@ -10,6 +10,8 @@ namespace {
 
 const QString FireScreen = QStringLiteral("AUK_30086");
 const QString HomeScreen = QStringLiteral("AUK_30002");
+// The zone of a fire whose record names none.
+constexpr uint NoZone = 254;
 
 // The count as the screen words it, in English or, without the engine's
 // translations, by the text's key.
@@ -22,7 +24,11 @@ bool countShows(const QString &shown, int count)
 
 QString pointText(const SeedPoint &point)
 {
-    return QStringLiteral("%1/%2/%3").arg(point.panel).arg(point.loop).arg(point.point);
+    return QStringLiteral("%1/%2/%3%4")
+        .arg(point.panel)
+        .arg(point.loop)
+        .arg(point.point)
+        .arg(point.noZone ? QStringLiteral(" (no zone)") : QString());
 }
 
 // Why a fire box does not show the point (by its names too, with 'texts'):
@@ -39,8 +45,10 @@ QString fireBoxMismatch(const char *box, const QString &shown, const SeedPoint &
 // A fire stands while the controller's fire status says so, or while a fire
 // is logged since this panel's last reset: only that reset ends the fires
 // of this panel's window, another panel's reset ends its own fires at the
-// controller alone. None when the engine cannot know: the status is off,
-// and the fires since the reset may all be ones it missed.
+// controller alone; but not while the status of a connection on which no
+// fire has come denies the fires from before it. None when the engine
+// cannot know: the status is off, and the fires since the reset may all be
+// ones it missed.
 std::optional<bool> fireStands(const SeedOracle &oracle, const SeedKnowledge &knowledge)
 {
     if (oracle.statusSaysFire)
@@ -49,7 +57,9 @@ std::optional<bool> fireStands(const SeedOracle &oracle, const SeedKnowledge &kn
     // they ended: only the status can say.
     if (!knowledge.configured)
         return std::nullopt;
-    if (oracle.count == 0)
+    // What a link's gap hid may have ended the fires held from before it:
+    // the status of this connection says whether they stand.
+    if (oracle.count == 0 || knowledge.firesUnconfirmed)
         return false;
     if (knowledge.current || knowledge.liveFireSinceReset)
         return true;
@@ -60,12 +70,12 @@ std::optional<bool> fireStands(const SeedOracle &oracle, const SeedKnowledge &kn
 
 std::optional<SeedPoint> SeedPoint::ofFireCommand(const QString &command)
 {
-    static const QRegularExpression fire(QStringLiteral("^pointevent fire (\\d+) (\\d+) (\\d+)$"));
+    static const QRegularExpression fire(QStringLiteral("^pointevent fire (\\d+) (\\d+) (\\d+)(?: zone (\\d+))?$"));
     const QRegularExpressionMatch match = fire.match(command);
     if (!match.hasMatch())
         return std::nullopt;
     return SeedPoint{quint8(match.captured(1).toUInt()), quint8(match.captured(2).toUInt()),
-                     quint8(match.captured(3).toUInt())};
+                     quint8(match.captured(3).toUInt()), match.captured(4).toUInt() == NoZone};
 }
 
 QMap<QString, QString> lineFields(const QString &line)
@@ -92,11 +102,13 @@ std::optional<SeedOracle> SeedOracle::parse(const QString &line)
     const auto point = [&fields](const QString &name) {
         const QStringList parts = fields.value(name).split(QLatin1Char('/'));
         return parts.size() == 3
-                   ? SeedPoint{quint8(parts.at(0).toUInt()), quint8(parts.at(1).toUInt()), quint8(parts.at(2).toUInt())}
+                   ? SeedPoint{quint8(parts.at(0).toUInt()), quint8(parts.at(1).toUInt()), quint8(parts.at(2).toUInt()),
+                               fields.value(name + QLatin1String("-zone")).toUInt() == NoZone}
                    : SeedPoint{};
     };
     oracle.first = point(QStringLiteral("first"));
     oracle.last = point(QStringLiteral("last"));
+    oracle.afterFirst = fields.value(QStringLiteral("after-first")).toLongLong();
     return oracle;
 }
 
@@ -154,17 +166,20 @@ bool SeedScreen::addresses(const QString &box, const SeedPoint &point)
            && address.section(QLatin1Char(' '), -2, -2).section(QLatin1Char('.'), 0, 0).toInt() == point.panel;
 }
 
-// The zone's and the point's names follow the address.
+// The zone's and the point's names follow the address; a fire whose record
+// names no zone has no zone's name of the site's.
 bool SeedScreen::names(const QString &box, const SeedPoint &point)
 {
     const QStringList lines = box.split(QLatin1Char('\n'));
-    return lines.size() == 3 && addresses(box, point)
-           && lines.mid(1) == DemoSitePoint::names(point.panel, point.loop, point.point);
+    const QStringList names = DemoSitePoint::names(point.panel, point.loop, point.point);
+    if (lines.size() != 3 || names.size() != 2 || !addresses(box, point))
+        return false;
+    return point.noZone ? lines.last() == names.last() : lines.mid(1) == names;
 }
 
 QString seedCheckName(SeedCheck level)
 {
-    static const char *const names[] = {"away", "status-unknown", "no-fire", "compared", "partly"};
+    static const char *const names[] = {"away", "status-unknown", "no-fire", "compared", "partly", "denied"};
     return QLatin1String(names[int(level)]);
 }
 
@@ -173,14 +188,23 @@ QString seedMismatch(const SeedOracle &oracle, const SeedScreen &screen, const S
 {
     const std::optional<bool> stands = fireStands(oracle, knowledge);
     // An engine not told whether a fire stands cannot be held to it.
+    const bool denied = knowledge.firesUnconfirmed && knowledge.fireScreenAtTheGap;
     *level = !knowledge.hears         ? SeedCheck::Away
              : !knowledge.statusKnown ? SeedCheck::StatusUnknown
              : stands.value_or(true)  ? SeedCheck::Partly
+             : denied                 ? SeedCheck::Denied
                                       : SeedCheck::NoFire;
     if (!knowledge.hears || !knowledge.statusKnown || !stands)
         return QString();
+    if (!*stands && !screen.homeScreenOnTop) {
+        return *level == SeedCheck::Denied
+                   ? QStringLiteral("the controller's fire status on this connection, which has brought neither a "
+                                    "live fire nor a complete copy, says no fire, yet the fire screen from before "
+                                    "the connection stays up (or another page is on top)")
+                   : QStringLiteral("no fire stands, yet the home screen is not on top");
+    }
     if (!*stands)
-        return screen.homeScreenOnTop ? QString() : QStringLiteral("no fire stands, yet the home screen is not on top");
+        return QString();
     if (!screen.fireScreenOnTop)
         return QStringLiteral("a fire stands, yet the fire screen is not on top");
     const std::optional<int> shown = screen.shownCount();

@@ -13,9 +13,11 @@ struct SeedPoint
     quint8 panel = 0;
     quint8 loop = 0;
     quint8 point = 0;
+    // The fire's record names no zone (zone 254), whatever the site says.
+    bool noZone = false;
 
-    // From "pointevent fire <panel> <loop> <point>"; none from another
-    // command.
+    // From "pointevent fire <panel> <loop> <point> [zone <zone>]"; none
+    // from another command.
     static std::optional<SeedPoint> ofFireCommand(const QString &command);
 };
 
@@ -34,6 +36,8 @@ struct SeedOracle
     bool statusSaysFire = false;
     SeedPoint first;
     SeedPoint last;
+    // How many events the log holds after the first fire.
+    qint64 afterFirst = 0;
 
     static std::optional<SeedOracle> parse(const QString &line);
 };
@@ -57,7 +61,8 @@ struct SeedScreen
     // What must hold whenever the fire screen is up while the engine holds
     // the whole log and a fire stands.
     QString brokenRule() const;
-    // Whether a box names the point, by its address, and with its names.
+    // Whether a box names the point, by its address, and with its names (the
+    // point's alone for a fire whose record names no zone).
     static bool addresses(const QString &box, const SeedPoint &point);
     static bool names(const QString &box, const SeedPoint &point);
 };
@@ -78,9 +83,17 @@ struct SeedKnowledge
     // site's texts, and names a fire's zone and point besides its address.
     bool texts = false;
     // The controller's engine configuration has reached the engine since it
-    // started (the emulator sends it within a synchronisation only): the
-    // engine knows its panel, and which resets are its own.
+    // started (the emulator sends it on every connection and within a
+    // synchronisation): the engine knows its panel, and which resets are its
+    // own.
     bool configured = false;
+    // Neither a live fire nor a complete copy has reached the engine on this
+    // connection, nor anything sent again that may hold a fire: the fires it
+    // holds from before are the controller's fire status's to deny.
+    bool firesUnconfirmed = false;
+    // The fire screen was on top when the engine last lost its link: it
+    // held fires from before this connection.
+    bool fireScreenAtTheGap = false;
     // The newest fire of the controller's log, sent live to this engine.
     std::optional<SeedPoint> newestLiveFire;
     // A fire logged since this panel's last reset has reached this engine
@@ -95,9 +108,11 @@ struct SeedKnowledge
 // How far a check could hold the screen against the controller's log: not
 // at all while the engine hears no controller (Away) or has not been told
 // whether a fire stands (StatusUnknown); the home screen while none
-// stands; the whole screen (Compared), or what the engine can know
+// stands (NoFire), or while the controller's fire status on a connection
+// that has confirmed none denies the fires the engine showed before it
+// (Denied); the whole screen (Compared), or what the engine can know
 // (Partly).
-enum class SeedCheck { Away, StatusUnknown, NoFire, Compared, Partly };
+enum class SeedCheck { Away, StatusUnknown, NoFire, Compared, Partly, Denied };
 QString seedCheckName(SeedCheck level);
 
 // Why the screen does not show what the controller's log says, as far as

@@ -98,8 +98,11 @@ QString verbOf(const QString &command)
 // engine has taken everything the controller sent it, and the fire screen
 // shows what the controller's log says, as far as the engine can know it:
 // all of it once every event has reached it, live or in a complete copy;
-// before that, a live fire that is the newest, the fire screen while the
-// controller's fire status stands, no fewer fires after a clear of its log.
+// before that, a live fire that is the newest (but one with the number,
+// point and time of a fire a lap back), the fire screen while the
+// controller's fire status stands, no fewer fires after a clear of its log;
+// and the home screen while the status of a connection that has brought
+// neither a live fire nor a complete copy says no fire stands.
 // A restarted engine runs on the same folder and port.
 class tst_FireSeedRun final : public QObject
 {
@@ -120,6 +123,16 @@ private:
     // copy that follows it, or reaches its hold, unless it came during a
     // held copy.
     bool synchronised(int from, bool duringAHeldCopy, QString *why);
+    // The copy under way when the hold was typed, or the one that follows,
+    // reaches the hold, or a copy registered after line 'from' ends first.
+    bool reachesTheHold(int from, QString *why);
+    // The controller's latest events sent again; when a hold waits for the
+    // copy they ask for, until that copy reaches it.
+    bool resent(const QString &command, QString *why);
+    // A hold typed since the link came up, with no synchronisation after
+    // it: the copy the live events typed after line 'from' ask for reaches
+    // it.
+    bool askedCopyHeld(int from, QString *why);
     bool noCopyUnderWay(QString *why);
     bool released(QString *why);
     // The copy a live event launched since the link came up has ended.
@@ -129,9 +142,13 @@ private:
     bool stopEngine(const QString &how, QString *why);
     bool startEngineAgain(QString *why);
     bool startEngine();
-    // What the engine will know of what the command logs, or of the clear
-    // of its log.
-    void noteLogged(const QString &command, int line);
+    // What the engine will know of what the command logs (a fire under the
+    // number the emulator gave it, when known), or of the clear of its log.
+    void noteLogged(const QString &command, int line, std::optional<quint16> fireNumber = std::nullopt);
+    // Whether a fire of the point was logged before under the number while
+    // the clock has stood still since: the same fire to an engine that had
+    // it.
+    bool loggedBefore(const SeedPoint &fire, quint16 number) const;
     void noteClear(int line);
     void noteLost(int line);
     SeedKnowledge knowledge() const;
@@ -178,8 +195,30 @@ private:
     // missed (or, started again or cleared, all of them).
     int m_lostAt = -1;
     bool m_statusKnown = false;
-    // Whether this engine has been synchronised since it started.
+    // Whether this engine has been synchronised since it started, and
+    // whether it has been sent the engine configuration (on every
+    // connection).
     bool m_synchronised = false;
+    bool m_configured = false;
+    // A live fire has reached the engine on this connection; events it may
+    // take for ones sent again have come on it (sent again, or a fire with
+    // the number, point and time of one before), among them perhaps a fire
+    // it missed.
+    bool m_fireOnThisConnection = false;
+    bool m_repeatsOnThisConnection = false;
+    // Every fire logged with its number, and the stop of the clock it was
+    // logged under (-1 while the clock ran).
+    struct LoggedFire
+    {
+        SeedPoint point;
+        quint16 number;
+        int stoppedClock;
+    };
+    QVector<LoggedFire> m_loggedFires;
+    int m_clockStops = 0;
+    bool m_clockStopped = false;
+    // The fire screen was on top when the engine last lost its link.
+    bool m_fireScreenAtTheGap = false;
     std::optional<SeedPoint> m_newestLiveFire;
     // A fire logged since this panel's last reset reached this engine live.
     bool m_liveFireSinceReset = false;
@@ -392,7 +431,15 @@ void tst_FireSeedRun::noteLost(int line)
     m_rulesHold = false;
 }
 
-void tst_FireSeedRun::noteLogged(const QString &command, int line)
+bool tst_FireSeedRun::loggedBefore(const SeedPoint &fire, quint16 number) const
+{
+    return m_clockStopped && std::any_of(m_loggedFires.cbegin(), m_loggedFires.cend(), [&](const LoggedFire &before) {
+               return before.number == number && before.stoppedClock == m_clockStops && before.point.panel == fire.panel
+                      && before.point.loop == fire.loop && before.point.point == fire.point;
+           });
+}
+
+void tst_FireSeedRun::noteLogged(const QString &command, int line, std::optional<quint16> fireNumber)
 {
     const QString verb = verbOf(command);
     const bool live = m_engineRuns && m_linkUp;
@@ -403,11 +450,19 @@ void tst_FireSeedRun::noteLogged(const QString &command, int line)
     if (status)
         m_statusKnown = live;
     if (const std::optional<SeedPoint> fire = SeedPoint::ofFireCommand(command)) {
+        // A fire a lap on under a stopped clock is, to the engine, the fire
+        // it had a lap back sent again, until a copy says otherwise.
+        const bool again = fireNumber && loggedBefore(*fire, *fireNumber);
+        const bool news = live && !again;
         m_standingFires << *fire;
-        m_newestLiveFire = live ? fire : std::nullopt;
-        m_liveFireSinceReset = m_liveFireSinceReset || live;
+        m_newestLiveFire = news ? fire : std::nullopt;
+        m_liveFireSinceReset = m_liveFireSinceReset || news;
+        m_fireOnThisConnection = m_fireOnThisConnection || news;
+        m_repeatsOnThisConnection = m_repeatsOnThisConnection || (live && again);
         if (live)
             m_liveFires << *fire;
+        if (fireNumber)
+            m_loggedFires.append({*fire, *fireNumber, m_clockStopped ? m_clockStops : -1});
     }
     if (verb != QLatin1String("reset"))
         return;
@@ -427,6 +482,7 @@ void tst_FireSeedRun::noteLogged(const QString &command, int line)
     if (live && !m_standingFires.isEmpty()) {
         m_newestLiveFire = m_standingFires.last();
         m_liveFires += m_standingFires;
+        m_fireOnThisConnection = true;
     }
 }
 
@@ -443,8 +499,11 @@ SeedKnowledge tst_FireSeedRun::knowledge() const
 {
     SeedKnowledge known;
     known.hears = m_engineRuns && m_linkUp;
-    known.configured = m_synchronised;
+    known.configured = m_configured;
     known.current = m_engineRuns && known.configured && m_copies.newestCompleteFrom() > m_lostAt;
+    known.firesUnconfirmed =
+        !m_fireOnThisConnection && !m_repeatsOnThisConnection && m_copies.newestCompleteFrom() <= m_upAt;
+    known.fireScreenAtTheGap = m_fireScreenAtTheGap;
     known.statusKnown = m_engineRuns && m_statusKnown;
     known.texts = m_synchronised;
     known.newestLiveFire = m_newestLiveFire;
@@ -512,18 +571,34 @@ bool tst_FireSeedRun::play(const QStringList &commands, int &at, QString *why)
         noteClear(from);
         return says(command, QStringLiteral("eventlog resync-requested"), why);
     }
-    // Neither the controller's latest events sent again nor its clock
-    // change what the engine can know.
     if (command.startsWith(QLatin1String("eventlog resend ")))
-        return says(command, QStringLiteral("eventlog resent "), why);
-    if (verb == QLatin1String("clock"))
+        return resent(command, why);
+    // The controller's clock changes nothing the engine can know, but a
+    // stopped one gives what is logged meanwhile the time it stopped at.
+    if (verb == QLatin1String("clock")) {
+        m_clockStopped = command == QLatin1String("clock stop");
+        m_clockStops += m_clockStopped ? 1 : 0;
         return says(command, QStringLiteral("clock-"), why);
+    }
+    if (SeedPoint::ofFireCommand(command)) {
+        if (!says(command, QStringLiteral("eventlog raised "), why))
+            return false;
+        const QStringList said = m_controller.lines().mid(from).filter(QStringLiteral("eventlog raised "));
+        noteLogged(command, from, quint16(lineFields(said.first()).value(QStringLiteral("last")).toUInt()));
+        return askedCopyHeld(from, why);
+    }
     noteLogged(command, from);
     if (verb == QLatin1String("fire"))
         return says(command, QStringLiteral("high-priority sent fire=1 "), why);
     return says(command,
                 verb == QLatin1String("reset") ? QStringLiteral("eventlog reset") : QStringLiteral("eventlog raised"),
-                why);
+                why)
+           && askedCopyHeld(from, why);
+}
+
+bool tst_FireSeedRun::askedCopyHeld(int from, QString *why)
+{
+    return !m_holdFrom || !m_engineRuns || !m_linkUp || reachesTheHold(from, why);
 }
 
 // A copy the engine launched itself ends first, unless it is held: the
@@ -553,25 +628,48 @@ bool tst_FireSeedRun::synchronised(int from, bool duringAHeldCopy, QString *why)
     // the site's texts.
     m_statusKnown = true;
     m_synchronised = true;
+    m_configured = true;
     if (duringAHeldCopy)
         return true;
-    if (m_holdFrom) {
-        const int holdFrom = *m_holdFrom;
-        m_holdFrom.reset();
-        // A copy under way when the hold came, and shorter than it, ends
-        // unheld: the synchronisation's own copy follows it, unheld too.
-        const bool held = waitWhileProgressing([this, holdFrom, from] {
-            return m_controller.waitForLineWithEvents(QStringLiteral("eventlog historic-held "), holdFrom, 0) >= 0
-                   || m_copies.newestCompleteFrom() > from;
-        });
-        if (!held)
-            *why = QStringLiteral("the copy did not reach its hold");
-        return held;
-    }
+    if (m_holdFrom)
+        return reachesTheHold(from, why);
     // The engine copies the controller's log once synchronised, or goes on
     // with the copy it began during the synchronisation.
     return copyEnds([this, from] { return m_copies.newestCompleteFrom() > from; }, "the copy after the synchronisation",
                     why);
+}
+
+bool tst_FireSeedRun::reachesTheHold(int from, QString *why)
+{
+    const int holdFrom = *m_holdFrom;
+    m_holdFrom.reset();
+    // A copy under way when the hold came, and shorter than it, ends
+    // unheld: the copy that follows it is unheld too.
+    const bool held = waitWhileProgressing([this, holdFrom, from] {
+        return m_controller.waitForLineWithEvents(QStringLiteral("eventlog historic-held "), holdFrom, 0) >= 0
+               || m_copies.newestCompleteFrom() > from;
+    });
+    if (!held)
+        *why = QStringLiteral("the copy did not reach its hold");
+    return held;
+}
+
+// Events sent again change nothing the engine can know of the log, but
+// those it missed reach it live: the fires since this panel's last reset
+// among them, which a fresh engine may name before its first copy, and
+// perhaps a fire that confirms those it held from before the link's gap.
+bool tst_FireSeedRun::resent(const QString &command, QString *why)
+{
+    const std::optional<SeedOracle> fires =
+        SeedOracle::parse(ask(QStringLiteral("eventlog fires"), QStringLiteral("eventlog-fires")));
+    const qint64 latest = command.section(QLatin1Char(' '), 2).toLongLong();
+    if (m_linkUp && fires && fires->count > 0 && fires->afterFirst < latest)
+        m_liveFires << fires->first << fires->last;
+    m_repeatsOnThisConnection = m_repeatsOnThisConnection || m_linkUp;
+    const int from = m_controller.lineCount();
+    // The engine asks for the copy itself, at once when the events sent
+    // again follow a gap.
+    return says(command, QStringLiteral("eventlog resent "), why) && askedCopyHeld(from, why);
 }
 
 bool tst_FireSeedRun::released(QString *why)
@@ -600,7 +698,8 @@ bool tst_FireSeedRun::calmUntilCopied(QString *why)
 
 bool tst_FireSeedRun::linkChanges(const QString &command, const QString &controllerSays, bool up, QString *why)
 {
-    sample();
+    const SeedScreen shown = sample();
+    m_fireScreenAtTheGap = up ? m_fireScreenAtTheGap : shown.fireScreenOnTop;
     const auto changes = [this, up] { return up ? m_log.linkUps() : m_log.linkDowns(); };
     const int before = changes();
     const int from = m_controller.lineCount();
@@ -608,6 +707,11 @@ bool tst_FireSeedRun::linkChanges(const QString &command, const QString &control
     m_linkUp = up;
     m_upAt = up ? from : m_upAt;
     m_rulesHold = false;
+    // Every connection brings the engine configuration first, and nothing
+    // yet that confirms the fires the engine holds.
+    m_configured = m_configured || up;
+    m_fireOnThisConnection = false;
+    m_repeatsOnThisConnection = false;
     // An engine that loses its controller forgets the controller's status,
     // and learns it again only as the controller sends it.
     m_statusKnown = m_statusKnown && up;
@@ -647,6 +751,8 @@ bool tst_FireSeedRun::startEngineAgain(QString *why)
     noteLost(m_controller.lineCount());
     m_statusKnown = false;
     m_synchronised = false;
+    m_configured = false;
+    m_fireScreenAtTheGap = false;
     m_newestLiveFire.reset();
     m_liveFireSinceReset = false;
     m_countAtClear.reset();
