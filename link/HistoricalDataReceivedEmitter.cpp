@@ -65,16 +65,23 @@ bool HistoricalDataReceivedEmitter::event(QEvent *event)
     if (event->type() != EmitHistoricalDataReceivedEvent::eventType())
         return QObject::event(event);
     m_slicePosted = false;
-    for (int handed = 0; handed < SliceSize && !m_waiting.empty() && !m_owner->isFireOnItsWay(); ++handed) {
-        Waiting next = std::move(m_waiting.front());
-        m_waiting.pop_front();
-        handOn(next);
-    }
+    m_owner->sendTogether([this] {
+        for (int handed = 0; handed < SliceSize && !m_waiting.empty() && !givesWay(handed); ++handed) {
+            Waiting next = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            handOn(next);
+        }
+    });
     if (!m_waiting.empty())
         postSlice();
     else
         m_superseded.clear();
     return true;
+}
+
+bool HistoricalDataReceivedEmitter::givesWay(int handed) const
+{
+    return m_owner->isFireOnItsWay() || (handed >= LeastSlice && m_owner->isReadOnItsWay());
 }
 
 void HistoricalDataReceivedEmitter::handOn(const Waiting &waiting)

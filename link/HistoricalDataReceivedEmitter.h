@@ -24,8 +24,13 @@ namespace EventLog {
 // whatever the engine must do meanwhile waits for one slice at most. A fire
 // waits for none: once the link has a high-priority status on its way, the
 // slice ends before the next packet and the fire's packets are handled
-// first. They only fill the log, and the log keeps them in the order they
-// came, as it keeps the live events in theirs.
+// first. Nor does the link wait for them: once a slice has handed on a few
+// packets, it ends when the link has handed over a read, so that the reads
+// ahead of a fire (a flood of live events, or more historic data) go
+// through at the pace the link brings them, not one read a slice. Historic
+// packets only fill the log, and the log keeps them in the order they came,
+// as it keeps the live events in theirs. A slice's acknowledgements leave
+// in one write.
 //
 // An acknowledgement the controller sends after historic data (the end of
 // the transfer) reaches the listeners after that data, never before it;
@@ -38,6 +43,9 @@ class HistoricalDataReceivedEmitter final : public QObject
 public:
     // Packets handed on in one turn of the event loop at most.
     static constexpr int SliceSize = 64;
+    // Handed on before a slice gives way to a read, so that the copy goes
+    // on however busy the link is.
+    static constexpr int LeastSlice = 8;
 
     explicit HistoricalDataReceivedEmitter(sc_LkEventLog *owner);
 
@@ -72,6 +80,7 @@ private:
     void wait(std::variant<SC_ELConstDataPacketPtr, Ack> packet);
     void postSlice();
     void handOn(const Waiting &waiting);
+    bool givesWay(int handed) const;
 
     sc_LkEventLog *m_owner;
     std::deque<Waiting> m_waiting;

@@ -55,6 +55,9 @@ public:
         }
     }
     bool isHighPriorityOnItsWay() const { return m_highPriorityOnItsWay.loadAcquire() > 0; }
+    // Screen thread: the link has handed over packets it has not handled
+    // yet, a read waiting in its event loop.
+    bool isReadWaiting() const { return m_waiting.loadAcquire() > 0; }
 
 private:
     QAtomicInt m_waiting;

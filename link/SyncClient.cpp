@@ -307,25 +307,24 @@ void SyncClient::ReceivedPackets(QVector<SyncPacket> packets)
 // then it, which goes ahead of the point-name pages held (SC_ReceiveQueue).
 void SyncClient::handleReceived(ReceivedOrder order)
 {
-    const bool holdingAlready = std::exchange(m_holdingOutgoing, true);
-    m_eventLog->beginRead();
-    while (!m_received.isEmpty()) {
-        if (order == WaitForHighPriority && m_receiveBacklog && m_receiveBacklog->isHighPriorityOnItsWay())
-            break;
-        const SyncPacket packet = m_received.takeNext();
-        if (packet.channel == LkSpeakChannel)
-            RxLkSpeak(packet);
-        if (m_receiveBacklog && m_receiveBacklog->handled())
-            emit receiveBacklogDrained();
-        // Only what waits for held events' commit waits: a fire's
-        // acknowledgement, or a sync page's, goes at once.
-        if (!holdingAlready && !m_eventLog->holdsEvents())
-            sendOutgoing();
-    }
-    m_eventLog->endRead();
-    m_holdingOutgoing = holdingAlready;
-    if (!holdingAlready)
-        sendOutgoing();
+    const bool holdingAlready = m_holdingOutgoing;
+    sendTogether([this, order, holdingAlready] {
+        m_eventLog->beginRead();
+        while (!m_received.isEmpty()) {
+            if (order == WaitForHighPriority && m_receiveBacklog && m_receiveBacklog->isHighPriorityOnItsWay())
+                break;
+            const SyncPacket packet = m_received.takeNext();
+            if (packet.channel == LkSpeakChannel)
+                RxLkSpeak(packet);
+            if (m_receiveBacklog && m_receiveBacklog->handled())
+                emit receiveBacklogDrained();
+            // Only what waits for held events' commit waits: a fire's
+            // acknowledgement, or a sync page's, goes at once.
+            if (!holdingAlready && !m_eventLog->holdsEvents())
+                sendOutgoing();
+        }
+        m_eventLog->endRead();
+    });
 }
 
 void SyncClient::ReceivedPacket(SyncPacket packet)

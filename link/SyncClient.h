@@ -23,6 +23,7 @@
 #include <QVector>
 
 #include <memory>
+#include <utility>
 
 class BucketMaster;
 class SC_LkSpeakBasePacket;
@@ -124,6 +125,10 @@ public:
     // Sends now what waits for the end of the read: the acknowledgements of
     // a commit, ahead of the redraw that follows it.
     void sendOutgoing();
+    // Runs the work with what it sends held, and hands that to the link
+    // layer together once it is done: one hand-over and one write, not one
+    // for each packet.
+    template <typename Work> void sendTogether(Work &&work);
     // Serialises a request and sends its bytes on the LkSpeak channel.
     void sendPacket(SC_LkSpeakBasePacket &packet);
 
@@ -377,3 +382,12 @@ private:
     QString m_localMac;
     QString m_peerMac;
 };
+
+template <typename Work> void SyncClient::sendTogether(Work &&work)
+{
+    const bool holdingAlready = std::exchange(m_holdingOutgoing, true);
+    work();
+    m_holdingOutgoing = holdingAlready;
+    if (!holdingAlready)
+        sendOutgoing();
+}

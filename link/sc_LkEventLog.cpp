@@ -327,6 +327,16 @@ bool sc_LkEventLog::isFireOnItsWay() const
     return m_receiveBacklog && m_receiveBacklog->isHighPriorityOnItsWay();
 }
 
+bool sc_LkEventLog::isReadOnItsWay() const
+{
+    return m_receiveBacklog && m_receiveBacklog->isReadWaiting();
+}
+
+void sc_LkEventLog::sendTogether(const std::function<void()> &work)
+{
+    m_client->sendTogether(work);
+}
+
 // A new connection's clients are numbered anew, and the registrations of
 // the lost one are answered on it no more.
 void sc_LkEventLog::handleDisconnection()

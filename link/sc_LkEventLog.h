@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -77,9 +78,16 @@ public:
     bool isReSyncPending() const { return m_reSyncPending; }
     // Historic data is stored a slice at a time, and a slice ends early
     // while the link has a high-priority status on its way: the fire's
-    // packets are handled first.
+    // packets are handled first. It ends early too, once it has stored a
+    // few, while the link has handed over a read not taken yet: what the
+    // controller sent since, a fire behind a flood of live events among it,
+    // does not wait for historic data.
     void watchForFires(std::shared_ptr<const SC_ReceiveBacklog> backlog) { m_receiveBacklog = std::move(backlog); }
     bool isFireOnItsWay() const;
+    bool isReadOnItsWay() const;
+    // Runs the work with what it sends held, and sends that in one write
+    // once it is done: a slice's acknowledgements of historic data.
+    void sendTogether(const std::function<void()> &work);
     // Historic data that a live event of the same number, stored ahead of
     // it, has superseded: acknowledged as the synchroniser would, not stored.
     void acknowledgeSuperseded(const LkSpeak::SC_ELConstDataPacketPtr &data);
