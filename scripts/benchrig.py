@@ -141,7 +141,13 @@ class Rig:
         self.sim = LineProcess([os.path.join(build, "tools/panelsim/panelsim"), "--port=%d" % port,
                                 "--heartbeat=1000", "--site=" + site], self.directory,
                                os.path.join(logs, name + "-panelsim.log"))
-        self.sim.wait_for("heartbeat-answer 1", 60)
+        linked = []
+        self.sim.wait_for("heartbeat-answer 1", 60, linked)
+        # The engine asks for the log again on every connection's
+        # configuration: events raised before that reaches the emulator
+        # would never be acknowledged.
+        if not any("eventlog resync-requested" in line for line in linked):
+            self.sim.wait_for("eventlog resync-requested", 60, anywhere=True)
         self.sim.send("eventlog acks")
         self.sim.wait_for("eventlog acks on", 10)
 
