@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <signal.h>
@@ -412,6 +413,10 @@ private:
     // up, the sync's complete copy; then 'after', live, and the report it
     // brings.
     void missedFireThenACopy(const QString &after, const QString &report, const QString &step);
+    // This panel's reset and fires on the points of loop 1, live, each held
+    // against the controller's log; with the link down, this panel's reset,
+    // missed.
+    bool firesThenAResetMissed(std::initializer_list<int> points);
     // This panel's reset (R0) and fire A001; with the link down, this
     // panel's reset (R) and fire A002, missed; the link up, the sync's copy
     // held after 20 events; the controller's newest 16 events sent again
@@ -1359,19 +1364,28 @@ void tst_FireTruthInEngine::fireAndItsResetSentAgainAfterAGapMarkNoZone()
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
+bool tst_FireTruthInEngine::firesThenAResetMissed(std::initializer_list<int> points)
+{
+    if (!says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+        return false;
+    for (const int point : points) {
+        if (!says(QStringLiteral("pointevent fire 1 1 %1").arg(point)))
+            return false;
+        m_checks->truth(QStringLiteral("fire A%1, live").arg(point, 3, 10, QLatin1Char('0')));
+    }
+    if (!m_road->linkDown() || !says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+        return false;
+    m_checks->unseen(QStringLiteral("link down: this panel's reset, missed"));
+    return true;
+}
+
 // With the link down, this panel's reset ends the fire that stood; the link
 // up, another panel's reset, live: the engine learns at once that it missed
 // events, and the fire it held is no longer shown, the controller's fire
 // status saying none, even with the copy held.
 void tst_FireTruthInEngine::gapsMissedResetEndsTheFiresAtOnce()
 {
-    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
-                 && says(QStringLiteral("pointevent fire 1 1 1")),
-             qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("this panel's reset, fire A001"));
-    QVERIFY2(m_road->linkDown() && says(QStringLiteral("reset"), QStringLiteral("eventlog reset")),
-             qPrintable(m_road->failure()));
-    m_checks->unseen(QStringLiteral("link down: this panel's reset, missed"));
+    QVERIFY2(firesThenAResetMissed({1}), qPrintable(m_road->failure()));
     const int from = m_controller.lineCount();
     QVERIFY2(says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")) && m_road->reconnects()
                  && says(QStringLiteral("reset 3"), QStringLiteral("eventlog reset")),
@@ -1407,13 +1421,7 @@ void tst_FireTruthInEngine::gapsMissedFireIsNamedAtOnce()
 // brought back by it.
 void tst_FireTruthInEngine::liveFireAfterTheStatusDeniedTheGapsFiresStandsAlone()
 {
-    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
-                 && says(QStringLiteral("pointevent fire 1 1 1")) && says(QStringLiteral("pointevent fire 1 1 2")),
-             qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("this panel's reset, fires A001 and A002"));
-    QVERIFY2(m_road->linkDown() && says(QStringLiteral("reset"), QStringLiteral("eventlog reset")),
-             qPrintable(m_road->failure()));
-    m_checks->unseen(QStringLiteral("link down: this panel's reset, missed"));
+    QVERIFY2(firesThenAResetMissed({1, 2}), qPrintable(m_road->failure()));
     const int from = m_controller.lineCount();
     // The status word goes whole with any of its bits.
     QVERIFY2(says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")) && m_road->reconnects()
@@ -1435,13 +1443,7 @@ void tst_FireTruthInEngine::liveFireAfterTheStatusDeniedTheGapsFiresStandsAlone(
 // the fire before it within the copy, not a start delay later.
 void tst_FireTruthInEngine::copyCutByALostLinkIsAskedForAtTheNextConnection()
 {
-    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
-                 && says(QStringLiteral("pointevent fire 1 1 1")),
-             qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("this panel's reset, fire A001"));
-    QVERIFY2(m_road->linkDown() && says(QStringLiteral("reset"), QStringLiteral("eventlog reset")),
-             qPrintable(m_road->failure()));
-    m_checks->unseen(QStringLiteral("link down: this panel's reset, missed"));
+    QVERIFY2(firesThenAResetMissed({1}), qPrintable(m_road->failure()));
     int from = m_controller.lineCount();
     QVERIFY2(says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")) && m_road->reconnects()
                  && says(QStringLiteral("eventlog raise fault 1"), QStringLiteral("eventlog raised 1 "))
