@@ -234,7 +234,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         return false;
     // A repeat counts for the copy in its place among the read's held events.
     if (arrival == LogWindow::Arrival::Repeat && m_copy)
-        afterCommit([this, seen](bool) { m_window.takeSinceCopyAsked(seen); });
+        afterCommit([this, seen](bool) { m_window.takeRepeat(seen); });
     if (arrival != LogWindow::Arrival::New) {
         acknowledgeStored(std::move(acknowledge));
         return true;
@@ -303,6 +303,11 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         return insertData(event, live, Commit::AtOnce, std::move(acknowledge));
     m_fireCommittedThisRead = m_fireCommittedThisRead || firesNow;
     return true;
+}
+
+bool EL_EventLogDBbase::isNewLiveEvent(const EventData &event) const
+{
+    return m_window.arrivalOf(windowEventOf(event)) == LogWindow::Arrival::New;
 }
 
 bool EL_EventLogDBbase::endRead()

@@ -1,7 +1,6 @@
 #include "eventlog/LogWindow.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace EventLog {
 
@@ -172,6 +171,14 @@ void LogWindow::takeSinceCopyAsked(const WindowEvent &event)
     ++m_copy->liveCount;
 }
 
+void LogWindow::takeRepeat(const WindowEvent &event)
+{
+    if (!m_copy)
+        return;
+    m_copy->repeats.insert(event);
+    takeSinceCopyAsked(event);
+}
+
 void LogWindow::startConnection()
 {
     m_liveStoredAtConnection = m_liveStored;
@@ -205,6 +212,13 @@ bool LogWindow::endCopy(bool complete, Changes &changes)
     std::unordered_set<WindowEvent, WindowEvent::Hash, WindowEvent::Same> newestCopied;
     copy.copied.forNewest(quint64(copy.liveCount),
                           [&newestCopied](const WindowEvent &event) { newestCopied.insert(event); });
+    // A repeat is the event it repeats among the copy's newest, as among
+    // the newest live events.
+    if (!copy.repeats.empty())
+        copy.copied.forNewest(quint64(Span), [&](const WindowEvent &event) {
+            if (copy.repeats.count(event))
+                newestCopied.insert(event);
+        });
     Run settled = std::move(copy.copied);
     // A live event the controller sent again during the copy is taken once.
     const auto takeNew = [&](const WindowEvent &event) {

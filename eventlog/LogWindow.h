@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace EventLog {
@@ -105,9 +106,9 @@ public:
     void noteRefused(const WindowEvent &event);
     // A stored new live event joins the window.
     void takeLive(const WindowEvent &event, Changes &changes);
-    // Every live event since the copy was asked for, in its order, a repeat
-    // among them: only the copy tells a repeat from the same event a lap on.
-    void takeSinceCopyAsked(const WindowEvent &event);
+    // A repeat during a copy: the copy holds its twin, or it is taken once
+    // in its place among the live events since the copy was asked for.
+    void takeRepeat(const WindowEvent &event);
     // The link was lost or the engine started: what the controller told of
     // its state is no longer so; what it sent it may send again.
     void startConnection();
@@ -177,6 +178,8 @@ private:
     // Edits the window's run and tells which bounds moved; a new reset
     // forgets the zones in fire.
     template <typename Edit> void change(Edit edit, Changes &changes);
+    // Every live event since the copy was asked for, in its order.
+    void takeSinceCopyAsked(const WindowEvent &event);
 
     struct Copy
     {
@@ -185,6 +188,7 @@ private:
         // it, but for those it brings itself, which are its newest.
         Run liveSince;
         int liveCount = 0;
+        std::unordered_set<WindowEvent, WindowEvent::Hash, WindowEvent::Same> repeats;
     };
 
     Run m_run;

@@ -120,6 +120,7 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
         sendAcknowledgementsOfCommits(log);
         if (m_reSyncPending)
             log->pruneSeqNoRange(record.seqNo, record.eventPosTotal, record.totalNoEvents);
+        const bool supersedes = log->isNewLiveEvent(record);
         const auto commit = m_inRead ? EL_EventLogDBbase::Commit::Held : EL_EventLogDBbase::Commit::AtOnce;
         EL_EventLogDBbase::Acknowledge acknowledge;
         if (acknowledged)
@@ -128,7 +129,8 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
             qWarning() << "!!! Insertion of event log data failed !!!";
             return;
         }
-        m_emitter->supersede(record.seqNo);
+        if (supersedes)
+            m_emitter->supersede(record.seqNo);
         // Refused at the commit, the event was never stored: the next one
         // prunes and launches instead.
         if (m_reSyncPending) {

@@ -1639,6 +1639,17 @@ void tst_FireTruthRestarts::init()
 void tst_FireTruthRestarts::cleanup()
 {
     sayRecord(QTest::currentTestFunction(), m_checks, m_time);
+    if (!QTest::currentTestFailed())
+        return;
+    // A road that failed in a loaded run is hard to replay: what both ends
+    // last said is the only witness.
+    const auto sayTail = [](const QString &whose, const QStringList &lines, int count) {
+        say(QStringLiteral("%1's last %2 lines:").arg(whose).arg(qMin(count, int(lines.size()))));
+        for (const QString &line : lines.mid(qMax(0, int(lines.size()) - count)))
+            say(QStringLiteral("  ") + line);
+    };
+    sayTail(QStringLiteral("the controller"), m_controller.lines(), 60);
+    sayTail(QStringLiteral("the engine"), m_engine.standardError().split(QLatin1Char('\n')), 300);
 }
 
 void tst_FireTruthRestarts::cleanupTestCase()

@@ -123,7 +123,7 @@ public:
             m_window.takeLive(event, changes);
             return true;
         case LogWindow::Arrival::Repeat:
-            m_window.takeSinceCopyAsked(event);
+            m_window.takeRepeat(event);
             return false;
         case LogWindow::Arrival::FromBehind:
             return false;
@@ -253,6 +253,12 @@ void TestLogWindow::roads_data()
     QTest::newRow("a live fire of the copy's time sent again before its end is counted once")
         << "live reset 10 | reconnect | copy | live fire 21 | live fire 22 | live fire 21 back=1 | live fire 22 back=0 "
            "| fetched reset 10 | fetched 11-20 | end | listed 21,22";
+    QTest::newRow("a fire sent again during the copy, the copy's twin older than its newest, is counted once")
+        << "live fire 290 | live 300 back=0 | copy | live fire 290 back=10 | fetched 1-289 | fetched fire 290 "
+           "| fetched 291-300 | end | listed 290";
+    QTest::newRow("a fire sent again after the copy brought its twin, before its end, is counted once")
+        << "live fire 290 | live 300 back=0 | copy | fetched 1-289 | fetched fire 290 | fetched 291-300 "
+           "| live fire 290 back=10 | end | listed 290";
     QTest::newRow("a fire and the reset that ended it, sent again after a gap, mark no zone")
         << "live reset 1 | live fire 2 z=13 | live reset 3 | reconnect | live fire 2 z=13 back=1 "
            "| live reset 3 back=0 | listed - | live fire 4 z=14 | live fire 5 z=13 | listed 4,5 "

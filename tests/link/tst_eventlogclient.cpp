@@ -240,6 +240,8 @@ private slots:
     void registrationSequence();
     void fireGoesAheadOfTheHistoricDataWaiting_data();
     void fireGoesAheadOfTheHistoricDataWaiting();
+    void fireSentAgainLeavesItsHistoricTwinToTheCopy_data();
+    void fireSentAgainLeavesItsHistoricTwinToTheCopy();
     void endOfTransferFollowsTheHistoricDataBeforeIt();
     void readGoesAheadOfTheHistoricDataWaiting_data();
     void readGoesAheadOfTheHistoricDataWaiting();
@@ -966,6 +968,59 @@ void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
     QTRY_COMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("FinishedState"));
     QVERIFY(storedSeqNos().contains(fireSeqNo));
     QCOMPARE(storedValue("eventCat", fireSeqNo), qint64(EventLog::CategoryFire));
+}
+
+// The controller sends fire 290 again while the copy's own 290 waits to be
+// handed on: sent again, or from behind its newest event, the live fire is
+// no newer than its historic twin, which the copy keeps in its place. The
+// complete copy names the fire once.
+void tst_EventLogClient::fireSentAgainLeavesItsHistoricTwinToTheCopy_data()
+{
+    QTest::addColumn<QVector<int>>("liveBefore");
+    QTest::newRow("from behind the newest") << QVector<int>{300};
+    QTest::newRow("sent again") << QVector<int>{290, 300};
+}
+
+void tst_EventLogClient::fireSentAgainLeavesItsHistoricTwinToTheCopy()
+{
+    QFETCH(QVector<int>, liveBefore);
+    constexpr int Logged = 300;
+    constexpr int Fire = 290;
+    // As the controller's log of 300 events numbers them.
+    const auto logged = [](int seqNo, quint16 clientId) {
+        WireEvent event = liveEvent(quint16(seqNo));
+        event.clientID = clientId;
+        event.totalNoEvents = Logged;
+        event.eventPosTotal = quint16(seqNo - 1);
+        event.eventCat = seqNo == Fire ? EventLog::CategoryFire : EventLog::CategoryFault;
+        return SyncPacket{SyncClient::LkSpeakChannel, event.packet()};
+    };
+    enableAcks();
+    for (const int seqNo : liveBefore)
+        client()->ReceivedPacket(logged(seqNo, 1));
+    m_clock->advance(HistoricEventsSynchronizer::StartDelayMs);
+    QTRY_COMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("RegisteringState"));
+    receive(controllerAck(0x55, SC_EventLogAckPacket::RegistrationAccepted));
+    const QVector<SyncPacket> resent{logged(Fire, 1)};
+    connect(eventLog(), &EventLog::HistoricLogClient::historicalDataReceived, this,
+            [&](const EventLog::EventData &record) {
+                if (record.seqNo == 10)
+                    QMetaObject::invokeMethod(
+                        client(), [resent] { client()->ReceivedPackets(resent); }, Qt::QueuedConnection);
+            });
+    QVector<SyncPacket> copy;
+    for (int seqNo = 1; seqNo <= Logged; ++seqNo)
+        copy << logged(seqNo, 0x55);
+    client()->ReceivedPackets(copy);
+    receive(controllerAck(0x55, SC_EventLogAckPacket::TransferComplete));
+    receive(controllerAck(0x55, SC_EventLogAckPacket::DeRegistrationConfirmed));
+    QTRY_COMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("FinishedState"));
+
+    QVector<int> fires;
+    for (const EventLog::WindowEvent &fire : EL_EventLogDBbase::instance()->windowFires())
+        fires << fire.seqNo;
+    QCOMPARE(fires, QVector<int>{Fire});
+    QCOMPARE(storedValue("eventCat", Fire), qint64(EventLog::CategoryFire));
 }
 
 // A controller that wants no acknowledgements ends the transfer right after
