@@ -56,8 +56,6 @@ HistoricEventsSynchronizer::HistoricEventsSynchronizer(HistoricLogClient *client
     // A fire reset refused because events are missing asks for them again.
     connect(EL_EventLogDBbase::instance(), &EL_EventLogDBbase::resyncHistoricLog, this,
             &HistoricEventsSynchronizer::launch);
-    connect(EL_EventLogDBbase::instance(), &EL_EventLogDBbase::historicCopyWanted, this,
-            &HistoricEventsSynchronizer::launchNow);
     m_machine.start();
 }
 

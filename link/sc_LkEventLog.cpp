@@ -117,7 +117,7 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
         if (acknowledged)
             acknowledgeData(*data, LiveDataStatus);
     } else {
-        sendAcknowledgementsOfCommits(log);
+        listenTo(log);
         if (m_reSyncPending)
             log->pruneSeqNoRange(record.seqNo, record.eventPosTotal, record.totalNoEvents);
         const bool supersedes = log->isNewLiveEvent(record);
@@ -152,13 +152,17 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
 }
 
 // A read's acknowledgements leave together at its end, but those of a
-// commit that tells the screens of a fire must not wait for the redraw.
-void sc_LkEventLog::sendAcknowledgementsOfCommits(EL_EventLogDBbase *log)
+// commit that tells the screens of a fire must not wait for the redraw. A
+// copy the log wants at once is asked for even before the synchroniser has
+// been made: a restarted engine's first live event shows what it missed.
+void sc_LkEventLog::listenTo(EL_EventLogDBbase *log)
 {
-    if (m_acknowledgingLog == log)
+    if (m_listenedLog == log)
         return;
     connect(log, &EL_EventLogDBbase::acknowledgementsHandedOver, m_client, &SyncClient::sendOutgoing);
-    m_acknowledgingLog = log;
+    connect(log, &EL_EventLogDBbase::historicCopyWanted, this,
+            [] { EventLog::HistoricEventsSynchronizer::instance()->launchNow(); });
+    m_listenedLog = log;
 }
 
 bool sc_LkEventLog::handleAckPacket(const SyncPacket &packet)

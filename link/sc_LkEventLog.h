@@ -109,7 +109,7 @@ public slots:
 private:
     void acknowledgeData(const SC_EventLogDataPacket &data, quint8 status);
     void storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool noAck);
-    void sendAcknowledgementsOfCommits(EL_EventLogDBbase *log);
+    void listenTo(EL_EventLogDBbase *log);
     void retire(quint16 clientId);
 
     SyncClient *m_client;
@@ -124,9 +124,8 @@ private:
     bool m_reSyncPending = true;
     bool m_unusableLogTold = false;
     bool m_inRead = false;
-    // The log whose commits send their acknowledgements at once; a log made
-    // anew is connected again.
-    QPointer<EL_EventLogDBbase> m_acknowledgingLog;
+    // The log this client listens to; a log made anew is connected again.
+    QPointer<EL_EventLogDBbase> m_listenedLog;
     LkSpeak::EventLog::HistoricalDataReceivedEmitter *m_emitter;
     std::shared_ptr<const SC_ReceiveBacklog> m_receiveBacklog;
 };

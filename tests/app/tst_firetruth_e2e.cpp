@@ -8,6 +8,7 @@
 #include "ReservedPort.h"
 #include "WaitUntil.h"
 #include "app/EngineDirectories.h"
+#include "eventlog/HistoricEventsSynchronizer.h"
 #include "link/SyncClient.h"
 #include "screens/status/AUK_30086.h"
 #include "session/PageStack.h"
@@ -1498,9 +1499,10 @@ private:
     // Fire A001 after this panel's reset; then, while the engine cannot
     // hear ('restart': killed, else its link lost), this panel's reset and
     // fire A007, logged; the engine (started again) only connected to, no
-    // sync; fault A009, live; A007 and the fault sent again, A007 from
-    // behind the fault, so that the engine asks for its copy at once; the
-    // copy ('restart': then a sync, for the texts); fire A003, live.
+    // sync; fault A009, live, which shows the engine lacks the log: it asks
+    // for its copy at once; A007 and the fault sent again, A007 from behind
+    // the fault, while the copy runs; the copy ('restart': then a sync, for
+    // the texts); fire A003, live.
     void onlyConnectedToAfterAResetAndAFire(bool restart);
     Screen read();
     bool startEngine();
@@ -1828,8 +1830,12 @@ void tst_FireTruthRestarts::onlyConnectedToAfterAResetAndAFire(bool restart)
                                                  "connected to")
                                 : QStringLiteral("link lost, reset and fire A007 logged, link up again, no sync");
     const int from = m_controller.lineCount();
-    QVERIFY2(says(QStringLiteral("pointevent fault 1 1 9")), qPrintable(m_steps.failure()));
-    m_checks.unseen(gap + QStringLiteral(": fault A009, live"));
+    // Well before the synchroniser would start by itself.
+    constexpr int AtOnceMs = EventLog::HistoricEventsSynchronizer::StartDelayMs / 3;
+    QVERIFY2(says(QStringLiteral("pointevent fault 1 1 9"))
+                 && m_steps.says(QStringLiteral("eventlog registered"), from, AtOnceMs),
+             qPrintable(m_steps.failure()));
+    m_checks.unseen(gap + QStringLiteral(": fault A009, live, asks for the copy at once"));
     QVERIFY2(says(QStringLiteral("eventlog resend 2"), QStringLiteral("eventlog resent 2"))
                  && m_steps.copyEnds(from) >= 0,
              qPrintable(m_steps.failure()));

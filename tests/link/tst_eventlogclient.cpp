@@ -1252,9 +1252,11 @@ void tst_EventLogClient::answerToAGivenUpRegistrationIsDeRegistered()
 // run takes the answer to the second.
 void tst_EventLogClient::answerToATimedOutRegistrationIsDeRegistered()
 {
+    // A fresh engine lacks the controller's log: its first live event asks
+    // for it at once.
     receive(liveEvent(1).packet());
     HistoricEventsSynchronizer *synchronizer = HistoricEventsSynchronizer::instance();
-    m_clock->advance(HistoricEventsSynchronizer::StartDelayMs);
+    m_clock->advance(0);
     QTRY_COMPARE(synchronizer->stateName(), QStringLiteral("RegisteringState"));
     m_clock->advance(HistoricEventsSynchronizer::SupervisionMs);
     QTRY_COMPARE(synchronizer->stateName(), QStringLiteral("TimeoutErrorState"));
