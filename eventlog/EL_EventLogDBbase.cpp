@@ -2,17 +2,14 @@
 
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EventLogTable.h"
-#include "eventlog/SqlTransaction.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
 
-#include <algorithm>
 #include <cstdio>
 #include <iterator>
-#include <optional>
 #include <sqlite3.h>
 #include <unordered_map>
 
@@ -175,10 +172,6 @@ void EL_EventLogDBbase::finalizeStatements()
     m_transactions = SqlTransaction::Statements();
 }
 
-void EL_EventLogDBbase::kickOffPersist()
-{
-}
-
 template <typename Action> void EL_EventLogDBbase::announce(bool held, Action action)
 {
     if (!held) {
@@ -261,7 +254,8 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         transaction.emplace(m_transactions,
                             held ? SqlTransaction::Level::Savepoint : SqlTransaction::Level::Transaction,
                             "EL_EventLogDBbase::insertData");
-    bool stored = (!transaction || transaction->isBegun()) && markRestored(*event, reset) && storeRow(*event)
+    EventLogTable::bindEvent(m_replace, *event);
+    bool stored = (!transaction || transaction->isBegun()) && markRestored(*event, reset) && m_replace.run()
                   && storeWindowFiresOf(*event, seen);
     if (stored) {
         m_numbers.addRow(event->seqNo);
@@ -341,7 +335,14 @@ bool EL_EventLogDBbase::commitHeld()
         return true;
     // Taken first: what runs after the commit stores at once.
     const std::unique_ptr<HeldEvents> held = std::move(m_held);
-    evictForHeld(*held);
+    // One delete for the whole read, of the rows furthest back from the newest
+    // number. Refused, it leaves the events stored: they are acknowledged, and
+    // the table holds more than MaxEvents rows until the next eviction.
+    if (held->lastSeqNo && !trim(*held->lastSeqNo)) {
+        recount();
+        qWarning() << "EL_EventLogDBbase::commitHeld" << m_numbers.otherRows() - MaxEvents
+                   << "events stay stored beyond the log's" << MaxEvents << "rows";
+    }
     const bool committed = held->transaction.commit();
     if (!committed) {
         qWarning() << "EL_EventLogDBbase::commitHeld" << held->events << "live events not stored";
@@ -357,20 +358,6 @@ bool EL_EventLogDBbase::commitHeld()
     for (const auto &action : held->actions)
         action(committed);
     return committed;
-}
-
-// One delete for the whole read, of the rows furthest back from the newest
-// number. Refused, it leaves the events stored: they are acknowledged, and
-// the table holds more than MaxEvents rows until the next eviction.
-void EL_EventLogDBbase::evictForHeld(const HeldEvents &held)
-{
-    if (!held.lastSeqNo)
-        return;
-    if (!trim(*held.lastSeqNo)) {
-        recount();
-        qWarning() << "EL_EventLogDBbase::evictForHeld" << m_numbers.otherRows() - MaxEvents
-                   << "events stay stored beyond the log's" << MaxEvents << "rows";
-    }
 }
 
 bool EL_EventLogDBbase::isFireResetOfThisPanel(const EventData &event) const
@@ -597,19 +584,12 @@ bool EL_EventLogDBbase::storeCopiedEvent(const EventData &event, StoredRow &row)
 // between theirs: one delete a run.
 bool EL_EventLogDBbase::deleteRowsOutside(const EventLog::SeqNoSet &kept)
 {
-    int seqNo = 0;
-    while (seqNo < 65536) {
-        if (kept.contains(SeqNum_t(seqNo))) {
-            ++seqNo;
-            continue;
-        }
-        const int first = seqNo;
-        while (seqNo < 65536 && !kept.contains(SeqNum_t(seqNo)))
-            ++seqNo;
-        if (!deleteRun(first, seqNo - 1))
-            return false;
+    std::vector<SeqNum_t> outside;
+    for (int seqNo = 0; seqNo < 65536; ++seqNo) {
+        if (!kept.contains(SeqNum_t(seqNo)))
+            outside.push_back(SeqNum_t(seqNo));
     }
-    return true;
+    return deleteRows(outside);
 }
 
 void EL_EventLogDBbase::restoreBeforeWindow()
@@ -639,7 +619,12 @@ void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
     tellFireStanding();
     switch (reset) {
     case ResetKind::Accepted:
-        emitResetSignals();
+        // It clears the outstanding events but leaves the controller's
+        // statuses: whether a fire stands is the window's to say, and the
+        // controller tells the rest itself.
+        emit updatedSeqNoByFireReset(m_fireResetSeqNo);
+        emitCategoryRefresh();
+        emit clearOutstandingEventsOnReset();
         return;
     case ResetKind::Refused:
         // The reset itself is kept as an ordinary event; the missing events
@@ -665,16 +650,6 @@ void EL_EventLogDBbase::emitWindowChanges(const LogWindow::Changes &changes)
     }
 }
 
-// An accepted live reset clears the outstanding events. It leaves the
-// controller's statuses as they are: whether a fire stands is the window's
-// to say, and the controller tells the rest itself.
-void EL_EventLogDBbase::emitResetSignals()
-{
-    emit updatedSeqNoByFireReset(m_fireResetSeqNo);
-    emitCategoryRefresh();
-    emit clearOutstandingEventsOnReset();
-}
-
 void EL_EventLogDBbase::emitCategoryRefresh()
 {
     emit updatedFires();
@@ -692,12 +667,6 @@ bool EL_EventLogDBbase::markRestored(const EventData &event, ResetKind kind)
     m_restore.bind(0, event.packedKey());
     m_restoreFires.bind(0, event.packedKey());
     return m_restore.run() && m_restoreFires.run();
-}
-
-bool EL_EventLogDBbase::storeRow(const EventData &event)
-{
-    EventLogTable::bindEvent(m_replace, event);
-    return m_replace.run();
 }
 
 void EL_EventLogDBbase::emitCategorySignals(const EventData &event)
@@ -724,8 +693,8 @@ void EL_EventLogDBbase::emitCategorySignals(const EventData &event)
 // oldest: those furthest back from the newest live number, counted through
 // the wrap past 65535, so that numbers above the latest bound (from before a
 // wrap) go before the low numbers after it, whether the window itself has
-// wrapped or not. Before the first live event there is no newest number and
-// the lowest go first.
+// wrapped or not. Before the first live event there is no newest number (-1)
+// and the lowest go first.
 bool EL_EventLogDBbase::trim(qint64 newest)
 {
     const int excess = m_numbers.otherRows() - MaxEvents;
@@ -836,13 +805,11 @@ void EL_EventLogDBbase::pruneSeqNoRange(SeqNum_t seqNo, int positionInLog, int t
     // screens stand until the copy this event launches replaces the table.
     commitHeld();
     const SeqNum_t first = SeqNum_t(seqNo - positionInLog);
-    const int span = totalEvents + 1;
     QString statement = sql("DELETE FROM %1 WHERE ((seqNo - ? + 65536) % 65536) > ?");
-    QVariantList values{int(first), span};
     if (m_window.isOpen())
         statement += QLatin1String(" AND NOT ") + windowEventsCondition();
     QSqlQuery query(m_db);
-    if (!run(query, statement, values))
+    if (!run(query, statement, {int(first), totalEvents + 1}))
         qWarning() << "EL_EventLogDBbase::pruneSeqNoRange"
                    << "Failed to execute 'prune' query" << query.lastError().text();
     recount();
@@ -850,14 +817,8 @@ void EL_EventLogDBbase::pruneSeqNoRange(SeqNum_t seqNo, int positionInLog, int t
 
 QString EL_EventLogDBbase::windowEventsCondition() const
 {
-    return numbersCondition(m_window.numbers());
-}
-
-QString EL_EventLogDBbase::numbersCondition(const std::vector<SeqNum_t> &numbers)
-{
     QStringList texts;
-    texts.reserve(int(numbers.size()));
-    for (const SeqNum_t seqNo : numbers)
+    for (const SeqNum_t seqNo : m_window.numbers())
         texts << QString::number(seqNo);
     return QStringLiteral("( seqNo IN (%1) )").arg(texts.join(QLatin1Char(',')));
 }

@@ -136,7 +136,7 @@ public:
 public slots:
     // The log lives in memory only: there is nothing to persist. Kept for the
     // link's periodic persistence, which calls it with the other stores.
-    void kickOffPersist();
+    void kickOffPersist() { }
 
 signals:
     void updatedSeqNoByFireReset(EventLog::SeqNum_t seqNo);
@@ -224,8 +224,6 @@ private:
     bool holdFetched(const EventLog::EventData &event);
     ResetKind resetKindOf(const EventLog::EventData &event);
     bool markRestored(const EventLog::EventData &event, ResetKind kind);
-    // Inserts the event's row, or replaces the row stored under its number.
-    bool storeRow(const EventLog::EventData &event);
     // Stores a complete copy in one transaction: every row it does not
     // bring goes, but for the live ones since it was asked for.
     bool storeCopy(HeldCopy &copy);
@@ -240,8 +238,6 @@ private:
 
         bool holds(const EventLog::EventData &event) const;
     };
-    // The rows stored under the numbers from 'first' to 'last', each handed
-    // to 'take' with its number.
     bool readStoredRows(int first, int last, const std::function<void(EventLog::SeqNum_t, const StoredRow &)> &take);
     // Stores the copy's event unless its row holds it as it is already.
     bool storeCopiedEvent(const EventLog::EventData &event, StoredRow &row);
@@ -250,12 +246,8 @@ private:
     // Deletes the rows of these numbers, a run of consecutive ones at once.
     bool deleteRows(const std::vector<EventLog::SeqNum_t> &seqNos);
     bool deleteRun(int first, int last);
-    // Makes room for the held events in their transaction.
-    void evictForHeld(const HeldEvents &held);
     // The window takes in a stored live event, and its listeners are told.
     void applyLiveEvent(const EventLog::EventData &event, ResetKind kind);
-    // "( seqNo IN (...) )" for the numbers given.
-    static QString numbersCondition(const std::vector<EventLog::SeqNum_t> &numbers);
     // The fire joins the window's fires, after those it holds.
     bool keepFire(const EventLog::EventData &fire);
     // A live fire joins the window's fires, a reset ends them.
@@ -272,11 +264,7 @@ private:
     void restoreBeforeWindow();
     void emitWindowChanges(const EventLog::LogWindow::Changes &changes);
     void emitCategorySignals(const EventLog::EventData &event);
-    void emitResetSignals();
     void emitCategoryRefresh();
-    // Deletes the rows beyond MaxEvents besides those of the window's fires,
-    // the oldest counted back from the newest live number (-1: none yet, the
-    // lowest go first); false on failure.
     bool trim(qint64 newest);
     void finalizeStatements();
     bool run(QSqlQuery &query, const QString &statement, const QVariantList &values);

@@ -8,14 +8,6 @@ namespace EventLog {
 // The controller's event sequence number; it wraps from 65535 to 0.
 typedef unsigned short SeqNum_t;
 
-// Whether the event numbered seqNo came at or after the one numbered
-// reference, taking the nearer way round the wrap: numbers half the range
-// apart or more are older.
-constexpr bool isAtOrAfter(SeqNum_t seqNo, SeqNum_t reference)
-{
-    return SeqNum_t(seqNo - reference) < 0x8000;
-}
-
 // Categories the event log acts on: the low four bits of eventCat.
 enum Category : quint8 {
     CategoryDisablement = 3,
@@ -76,9 +68,6 @@ struct EventData
     // and, like the numbers, wrap past 65535. -1 when the record does not
     // say how long the log was.
     int eventsAfterInLog() const { return totalNoEvents == 0 ? -1 : SeqNum_t(totalNoEvents - 1 - eventPosTotal); }
-    // The number of the newest event of the controller's log then, when
-    // eventsAfterInLog() is known.
-    SeqNum_t newestInLog() const { return SeqNum_t(seqNo + eventsAfterInLog()); }
 };
 
 } // namespace EventLog

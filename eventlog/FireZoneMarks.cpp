@@ -17,13 +17,4 @@ void FireZoneMarks::note(quint8 panel, quint8 zone)
     m_zonesInFire[panel].set(bit);
 }
 
-void FireZoneMarks::clear()
-{
-    m_first = {};
-    m_second = {};
-    m_lastNew = {};
-    for (auto &zones : m_zonesInFire)
-        zones.reset();
-}
-
 } // namespace EventLog

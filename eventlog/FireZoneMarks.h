@@ -32,7 +32,7 @@ public:
 
     // A live fire event of this panel and zone; out-of-range ones are ignored.
     void note(quint8 panel, quint8 zone);
-    void clear();
+    void clear() { *this = FireZoneMarks(); }
 
     const Mark &firstFireZone() const { return m_first; }
     const Mark &secondFireZone() const { return m_second; }

@@ -63,11 +63,6 @@ template <typename Take> void LogWindow::Run::forNewest(quint64 count, Take take
         take(fires[i]);
 }
 
-QVector<WindowEvent> LogWindow::copiedFires() const
-{
-    return m_copy ? m_copy->copied.fires : QVector<WindowEvent>();
-}
-
 std::vector<SeqNum_t> LogWindow::numbers() const
 {
     std::vector<SeqNum_t> numbers;
@@ -184,11 +179,6 @@ void LogWindow::startConnection()
     m_liveStoredAtConnection = m_liveStored;
     m_controllerFire.reset();
     m_firesConfirmed = false;
-}
-
-void LogWindow::beginCopy()
-{
-    m_copy.emplace(Copy{});
 }
 
 void LogWindow::takeCopied(const WindowEvent &event)

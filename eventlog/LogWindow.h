@@ -82,7 +82,6 @@ public:
     {
         Bound bound;
         SeqNum_t value;
-        bool operator==(const Change &other) const { return bound == other.bound && value == other.value; }
     };
     // Each bound set, in order, so that the owner can tell its listeners.
     using Changes = QVector<Change>;
@@ -117,11 +116,11 @@ public:
     void forgetSentEvents() { m_sent.clear(); }
 
     // A new copy replaces one that runs.
-    void beginCopy();
+    void beginCopy() { m_copy.emplace(); }
     // The copy's next event, in the controller's order.
     void takeCopied(const WindowEvent &event);
     // The fires since the last reset the copy has brought so far.
-    QVector<WindowEvent> copiedFires() const;
+    QVector<WindowEvent> copiedFires() const { return m_copy ? m_copy->copied.fires : QVector<WindowEvent>(); }
     // A complete copy settles the window (true); a cut one is dropped: the
     // next complete copy brings it all again.
     bool endCopy(bool complete, Changes &changes);

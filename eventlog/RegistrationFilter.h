@@ -16,7 +16,11 @@ struct RegistrationFilter
     std::array<quint8, 2> middleBytes{{3, 255}};
     std::array<quint16, 2> lastWords{{65535, 0}};
 
-    static const RegistrationFilter &defaults();
+    static const RegistrationFilter &defaults()
+    {
+        static const RegistrationFilter filter;
+        return filter;
+    }
 };
 
 } // namespace EventLog

@@ -8,9 +8,9 @@
 class SqlConditionList final
 {
 public:
-    void add(const QString &column, int op, const QString &value);
-    void add(const QString &column, int op, int value);
-    void add(const SqlCondition &condition);
+    void add(const QString &column, int op, const QString &value) { add(SqlCondition(column, op, value)); }
+    void add(const QString &column, int op, int value) { add(SqlCondition(column, op, value)); }
+    void add(const SqlCondition &condition) { m_conditions.append(condition); }
 
     bool isEmpty() const { return m_conditions.isEmpty(); }
     QList<SqlCondition>::const_iterator begin() const { return m_conditions.cbegin(); }

@@ -18,14 +18,10 @@ QVector<QString> orderItems(const QVector<SqlOrderItem> &items)
     return texts;
 }
 
-// "a,b,c " - each item followed by a comma, the last comma dropped.
+// "a,b,c ".
 QString commaList(const QVector<QString> &items)
 {
-    QString list;
-    for (const QString &item : items)
-        list += item + QLatin1Char(',');
-    list.chop(1);
-    return list + QLatin1Char(' ');
+    return QStringList(items.cbegin(), items.cend()).join(QLatin1Char(',')) + QLatin1Char(' ');
 }
 
 } // namespace

@@ -37,11 +37,6 @@ SqlTransaction::SqlTransaction(Statements &statements, Level level, const char *
                    << errorText();
 }
 
-SqlTransaction::~SqlTransaction()
-{
-    rollback();
-}
-
 bool SqlTransaction::commit()
 {
     if (!m_open)

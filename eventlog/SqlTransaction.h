@@ -38,7 +38,7 @@ public:
     // owner names the caller in the warnings ("Class::method").
     SqlTransaction(QSqlDatabase &db, const char *owner);
     SqlTransaction(Statements &statements, Level level, const char *owner);
-    ~SqlTransaction();
+    ~SqlTransaction() { rollback(); }
     SqlTransaction(const SqlTransaction &) = delete;
     SqlTransaction &operator=(const SqlTransaction &) = delete;
 

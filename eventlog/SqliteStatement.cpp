@@ -39,11 +39,6 @@ SqliteStatement::SqliteStatement(sqlite3 *db, const QString &text)
     m_bound.resize(size_t(sqlite3_bind_parameter_count(m_statement)));
 }
 
-SqliteStatement::~SqliteStatement()
-{
-    finalize();
-}
-
 SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
     , m_statement(std::exchange(other.m_statement, nullptr))
@@ -75,11 +70,6 @@ void SqliteStatement::bind(int index, qint64 value)
         return;
     m_bound[size_t(index)] =
         sqlite3_bind_int64(m_statement, index + 1, value) == SQLITE_OK ? std::optional<qint64>(value) : std::nullopt;
-}
-
-bool SqliteStatement::run()
-{
-    return run(nullptr);
 }
 
 bool SqliteStatement::run(const std::function<void(qint64)> &row)

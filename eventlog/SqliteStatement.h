@@ -27,7 +27,7 @@ public:
     // Not prepared when the text is refused: isPrepared() is false and every
     // run() fails.
     SqliteStatement(sqlite3 *db, const QString &text);
-    ~SqliteStatement();
+    ~SqliteStatement() { finalize(); }
     SqliteStatement(SqliteStatement &&other) noexcept;
     SqliteStatement &operator=(SqliteStatement &&other) noexcept;
     SqliteStatement(const SqliteStatement &) = delete;
@@ -38,7 +38,7 @@ public:
     // next bind of that placeholder.
     void bind(int index, qint64 value);
     // Runs the statement to its end; false when it failed.
-    bool run();
+    bool run() { return run(nullptr); }
     // The same, handing each row's first column to 'row'.
     bool run(const std::function<void(qint64)> &row);
     // The same, handing each row's columns, by index from 0, to 'row'.

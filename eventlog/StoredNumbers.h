@@ -14,7 +14,6 @@ class StoredNumbers final
 {
 public:
     bool hasRow(SeqNum_t seqNo) const { return m_rows.contains(seqNo); }
-    int rowCount() const { return m_rows.size(); }
     // The rows that are not the window's fires'.
     int otherRows() const { return m_otherRows; }
 

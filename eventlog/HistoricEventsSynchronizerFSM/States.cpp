@@ -9,11 +9,6 @@
 namespace EventLog {
 namespace HistoricEventsSynchronizerFSM {
 
-IdleState::IdleState(QState *parent)
-    : QState(parent)
-{
-}
-
 RunningState::RunningState(StateMachine &machine, QState *parent)
     : QState(parent)
     , m_machine(machine)
@@ -82,16 +77,6 @@ void DeRegisteringState::onEntry(QEvent *)
     }
 }
 
-ErrorState::ErrorState(QState *parent)
-    : QState(parent)
-{
-}
-
-DisconnectedErrorState::DisconnectedErrorState(QState *parent)
-    : QState(parent)
-{
-}
-
 TimeoutErrorState::TimeoutErrorState(StateMachine &machine, QState *parent)
     : QState(parent)
     , m_machine(machine)
@@ -101,11 +86,6 @@ TimeoutErrorState::TimeoutErrorState(StateMachine &machine, QState *parent)
 void TimeoutErrorState::onEntry(QEvent *)
 {
     m_machine.postAfter<RestartEvent>(HistoricEventsSynchronizer::RestartDelayMs);
-}
-
-FinishedState::FinishedState(QState *parent)
-    : QState(parent)
-{
 }
 
 } // namespace HistoricEventsSynchronizerFSM

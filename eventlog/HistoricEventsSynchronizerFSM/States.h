@@ -18,7 +18,7 @@ class IdleState final : public QState
     Q_OBJECT
 
 public:
-    explicit IdleState(QState *parent);
+    using QState::QState;
 };
 
 // While running, the machine's timer watches for a controller that stops
@@ -89,7 +89,7 @@ class ErrorState final : public QState
     Q_OBJECT
 
 public:
-    explicit ErrorState(QState *parent);
+    using QState::QState;
 };
 
 // The link was lost; only a new launch() leaves it.
@@ -98,7 +98,7 @@ class DisconnectedErrorState final : public QState
     Q_OBJECT
 
 public:
-    explicit DisconnectedErrorState(QState *parent);
+    using QState::QState;
 };
 
 // The controller did not answer; the run starts again 30 s later.
@@ -123,7 +123,7 @@ class FinishedState final : public QState
     Q_OBJECT
 
 public:
-    explicit FinishedState(QState *parent);
+    using QState::QState;
 };
 
 } // namespace HistoricEventsSynchronizerFSM

@@ -1291,7 +1291,8 @@ void tst_FireTruthInEngine::firesSentAgainOnANewConnectionAreCountedOnce()
                  && says(QStringLiteral("eventlog resend 2"), QStringLiteral("eventlog resent 2")),
              qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("the controller sends both fires again on the new connection, a copy held"));
-    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released")), qPrintable(m_road->failure()));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released")),
+             qPrintable(m_road->failure()));
     QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("fire A003, live"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
@@ -1360,7 +1361,8 @@ void tst_FireTruthInEngine::fireAndItsResetSentAgainAfterAGapMarkNoZone()
     m_checks->truth(QStringLiteral("fire A015 (zone 14), live"));
     QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("fire A003 (zone 13), live"));
-    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released")), qPrintable(m_road->failure()));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released")),
+             qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("any copy let go on"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
@@ -1409,8 +1411,8 @@ void tst_FireTruthInEngine::gapsMissedFireIsNamedAtOnce()
     QVERIFY2(m_road->linkDown() && says(QStringLiteral("pointevent fire 1 1 1")), qPrintable(m_road->failure()));
     m_checks->unseen(QStringLiteral("link down: fire A001, missed"));
     const int from = m_controller.lineCount();
-    QVERIFY2(m_road->reconnects() && says(QStringLiteral("pointevent fire 1 1 2"))
-                 && m_road->fetchStartsAtOnce(from) && m_road->fetchEnds(from) >= 0,
+    QVERIFY2(m_road->reconnects() && says(QStringLiteral("pointevent fire 1 1 2")) && m_road->fetchStartsAtOnce(from)
+                 && m_road->fetchEnds(from) >= 0,
              qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("link up: fire A002, live, and the copy it asked for at once"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
