@@ -317,6 +317,8 @@ private slots:
     void firesSentAgainOnANewConnectionAreCountedOnce();
     void resendPastAMissedResetAfterTheCopysFirstEvents();
     void resendPastAMissedResetBeforeTheCopysFirstEvents();
+    void resendPastAMissedResetWhileTheCopysEventsWait();
+    void fireSentFromBehindWhileTheCopysEventsWait();
     void fireAndItsResetSentAgainAfterAGapMarkNoZone();
     void gapsMissedResetEndsTheFiresAtOnce();
     void gapsMissedFireIsNamedAtOnce();
@@ -418,12 +420,19 @@ private:
     // against the controller's log; with the link down, this panel's reset,
     // missed.
     bool firesThenAResetMissed(std::initializer_list<int> points);
+    // When the controller sends its newest events again during the copy.
+    enum class ResendAt { BeforeTheCopysFirstEvents, AfterThem, WhileTheCopysEventsWait };
     // This panel's reset (R0) and fire A001; with the link down, this
     // panel's reset (R) and fire A002, missed; the link up, the sync's copy
     // held after 20 events; the controller's newest 16 events sent again
-    // and fire A004, live, 'afterTheCopysFirst' once the copy's first 20
-    // events have come, or before; the copy let go on.
-    void resendPastAMissedReset(bool afterTheCopysFirst);
+    // and fire A004, live, before the copy's first 20 events come or after
+    // them; the copy let go on. Or the copy is held before its first event
+    // and let go, and the resend follows it at once, the engine's events
+    // not handled meanwhile: the whole copy waits to be handed on in slices
+    // when the resend overtakes it.
+    void resendPastAMissedReset(ResendAt at);
+    // Sent and said by the controller while the engine handles nothing.
+    bool saysWithTheEngineStill(const QString &command, const QString &report, int from);
 
     PanelSimProcess &m_controller = InProcessEngine::controller();
     std::unique_ptr<FireRoad> m_road;
@@ -1298,7 +1307,14 @@ void tst_FireTruthInEngine::firesSentAgainOnANewConnectionAreCountedOnce()
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
-void tst_FireTruthInEngine::resendPastAMissedReset(bool afterTheCopysFirst)
+bool tst_FireTruthInEngine::saysWithTheEngineStill(const QString &command, const QString &report, int from)
+{
+    m_controller.command(command);
+    return m_controller.waitForLine(report, from, HeavyStepMs) >= 0
+           || m_road->fail(QStringLiteral("the controller did not say \"%1\"").arg(report));
+}
+
+void tst_FireTruthInEngine::resendPastAMissedReset(ResendAt at)
 {
     QVERIFY2(resetAndFireMissed(), qPrintable(m_road->failure()));
     const int from = m_controller.lineCount();
@@ -1306,36 +1322,73 @@ void tst_FireTruthInEngine::resendPastAMissedReset(bool afterTheCopysFirst)
         return says(QStringLiteral("eventlog resend 16"), QStringLiteral("eventlog resent 16"))
                && says(QStringLiteral("pointevent fire 1 1 4"));
     };
-    QVERIFY2(says(QStringLiteral("eventlog hold 20"), QStringLiteral("eventlog hold after=20")) && m_road->sync()
-                 && (afterTheCopysFirst || resend()) && m_road->fetchStarts(from)
-                 && m_road->says(QStringLiteral("eventlog historic-held 20 "), from, HeavyStepMs)
-                 && (!afterTheCopysFirst || resend()),
-             qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("the newest 16 events sent again and fire A004, live, the copy held"));
-    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
-                 && m_road->fetchEnds(from) >= 0,
-             qPrintable(m_road->failure()));
+    if (at == ResendAt::WhileTheCopysEventsWait) {
+        QVERIFY2(says(QStringLiteral("eventlog hold 0"), QStringLiteral("eventlog hold after=0")) && m_road->sync()
+                     && m_road->fetchStarts(from)
+                     && m_road->says(QStringLiteral("eventlog historic-held 0 "), from, HeavyStepMs)
+                     && saysWithTheEngineStill(QStringLiteral("eventlog release"),
+                                               QStringLiteral("eventlog historic-sent "), from)
+                     && saysWithTheEngineStill(QStringLiteral("eventlog resend 16"),
+                                               QStringLiteral("eventlog resent 16"), from)
+                     && says(QStringLiteral("pointevent fire 1 1 4")),
+                 qPrintable(m_road->failure()));
+        m_checks->truth(QStringLiteral("the copy let go and the newest 16 events sent again behind it, "
+                                       "then fire A004, live"));
+    } else {
+        QVERIFY2(says(QStringLiteral("eventlog hold 20"), QStringLiteral("eventlog hold after=20")) && m_road->sync()
+                     && (at == ResendAt::AfterThem || resend()) && m_road->fetchStarts(from)
+                     && m_road->says(QStringLiteral("eventlog historic-held 20 "), from, HeavyStepMs)
+                     && (at != ResendAt::AfterThem || resend()),
+                 qPrintable(m_road->failure()));
+        m_checks->truth(QStringLiteral("the newest 16 events sent again and fire A004, live, the copy held"));
+        QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client=")),
+                 qPrintable(m_road->failure()));
+    }
+    QVERIFY2(m_road->fetchEnds(from) >= 0, qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("the copy's end"));
     QVERIFY2(says(QStringLiteral("pointevent fire 1 1 5")), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("fire A005, live"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
 // The controller sends again, after a link gap and while the copy of its
-// log is held, its newest events back past the reset the gap hid: the
-// fires the resend brings stand through the copy's end, each counted once.
+// log runs, its newest events back past the reset the gap hid: the fires
+// the resend brings stand through the copy's end, each counted once.
 void tst_FireTruthInEngine::resendPastAMissedResetAfterTheCopysFirstEvents()
 {
-    resendPastAMissedReset(true);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+    resendPastAMissedReset(ResendAt::AfterThem);
 }
 
 void tst_FireTruthInEngine::resendPastAMissedResetBeforeTheCopysFirstEvents()
 {
-    resendPastAMissedReset(false);
-    if (QTest::currentTestFailed())
-        return;
+    resendPastAMissedReset(ResendAt::BeforeTheCopysFirstEvents);
+}
+
+void tst_FireTruthInEngine::resendPastAMissedResetWhileTheCopysEventsWait()
+{
+    resendPastAMissedReset(ResendAt::WhileTheCopysEventsWait);
+}
+
+// After a link gap that hid this panel's reset and fire A002, a live fault
+// asks for the copy at once; the controller sends A002 and the fault again
+// right behind the whole copy, which waits to be handed on: A002, from
+// behind the fault, is no newer than the copy's own, which settles it.
+void tst_FireTruthInEngine::fireSentFromBehindWhileTheCopysEventsWait()
+{
+    QVERIFY2(resetAndFireMissed(), qPrintable(m_road->failure()));
+    const int from = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("eventlog hold 0"), QStringLiteral("eventlog hold after=0"))
+                 && says(QStringLiteral("pointevent fault 1 1 9")) && m_road->fetchStartsAtOnce(from)
+                 && m_road->says(QStringLiteral("eventlog historic-held 0 "), from, HeavyStepMs)
+                 && saysWithTheEngineStill(QStringLiteral("eventlog release"),
+                                           QStringLiteral("eventlog historic-sent "), from)
+                 && saysWithTheEngineStill(QStringLiteral("eventlog resend 2"), QStringLiteral("eventlog resent 2"),
+                                           from)
+                 && m_road->fetchEnds(from) >= 0,
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fault A009, live, asks for the copy; A002 and the fault sent again behind it"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 5")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A005, live"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
