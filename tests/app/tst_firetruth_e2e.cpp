@@ -1377,15 +1377,15 @@ void tst_FireTruthInEngine::fireSentFromBehindWhileTheCopysEventsWait()
 {
     QVERIFY2(resetAndFireMissed(), qPrintable(m_road->failure()));
     const int from = m_controller.lineCount();
-    QVERIFY2(says(QStringLiteral("eventlog hold 0"), QStringLiteral("eventlog hold after=0"))
-                 && says(QStringLiteral("pointevent fault 1 1 9")) && m_road->fetchStartsAtOnce(from)
-                 && m_road->says(QStringLiteral("eventlog historic-held 0 "), from, HeavyStepMs)
-                 && saysWithTheEngineStill(QStringLiteral("eventlog release"),
-                                           QStringLiteral("eventlog historic-sent "), from)
-                 && saysWithTheEngineStill(QStringLiteral("eventlog resend 2"), QStringLiteral("eventlog resent 2"),
-                                           from)
-                 && m_road->fetchEnds(from) >= 0,
-             qPrintable(m_road->failure()));
+    QVERIFY2(
+        says(QStringLiteral("eventlog hold 0"), QStringLiteral("eventlog hold after=0"))
+            && says(QStringLiteral("pointevent fault 1 1 9")) && m_road->fetchStartsAtOnce(from)
+            && m_road->says(QStringLiteral("eventlog historic-held 0 "), from, HeavyStepMs)
+            && saysWithTheEngineStill(QStringLiteral("eventlog release"), QStringLiteral("eventlog historic-sent "),
+                                      from)
+            && saysWithTheEngineStill(QStringLiteral("eventlog resend 2"), QStringLiteral("eventlog resent 2"), from)
+            && m_road->fetchEnds(from) >= 0,
+        qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("fault A009, live, asks for the copy; A002 and the fault sent again behind it"));
     QVERIFY2(says(QStringLiteral("pointevent fire 1 1 5")), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("fire A005, live"));
