@@ -299,9 +299,9 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     return true;
 }
 
-bool EL_EventLogDBbase::isNewLiveEvent(const EventData &event) const
+bool EL_EventLogDBbase::isNewestLiveEvent(const EventData &event) const
 {
-    return m_window.arrivalOf(windowEventOf(event)) == LogWindow::Arrival::New;
+    return event.eventsAfterInLog() <= 0 && m_window.arrivalOf(windowEventOf(event)) == LogWindow::Arrival::New;
 }
 
 bool EL_EventLogDBbase::endRead()

@@ -81,10 +81,10 @@ public:
     // read's first fire is committed at once.
     bool endRead();
     bool holdsEvents() const { return m_held != nullptr; }
-    // A live event the controller sends again, or from behind its newest,
-    // is stored as the copy would store it: the copy's own of it still
-    // counts.
-    bool isNewLiveEvent(const EventLog::EventData &event) const;
+    // A new live event that was the controller's newest when it was sent:
+    // the copy, taken before it, has no twin of it. One sent again, or with
+    // events after it, is in the copy too, which needs its own of it.
+    bool isNewestLiveEvent(const EventLog::EventData &event) const;
     // Runs the action once the events held now are committed (true) or
     // refused (false); at once, with true, when none are held. An object the
     // action uses must outlive the held events.

@@ -1,6 +1,8 @@
 #include "eventlog/LogWindow.h"
 
 #include <algorithm>
+#include <limits>
+#include <unordered_set>
 
 namespace EventLog {
 
@@ -8,7 +10,6 @@ void LogWindow::Run::take(const WindowEvent &event)
 {
     if (event.kind == WindowEvent::Kind::Reset) {
         start = event;
-        lastReset = event;
         events.clear();
         fires.clear();
         firesTaken.clear();
@@ -52,15 +53,6 @@ SeqNum_t LogWindow::Run::latest() const
     if (!events.empty())
         return events.back().seqNo;
     return start ? start->seqNo : 0;
-}
-
-template <typename Take> void LogWindow::Run::forNewest(quint64 count, Take take) const
-{
-    std::for_each(events.rbegin(), events.rbegin() + std::ptrdiff_t(std::min<quint64>(count, events.size())), take);
-    if (start && count > events.size())
-        take(*start);
-    for (int i = earlierFireCount(); i-- > 0 && taken - firesTaken[size_t(i)] < count;)
-        take(fires[i]);
 }
 
 std::vector<SeqNum_t> LogWindow::numbers() const
@@ -145,9 +137,11 @@ bool LogWindow::noteControllerFire(bool fire)
 void LogWindow::takeLive(const WindowEvent &event, Changes &changes)
 {
     // The controller's fire status told before the reset was about the
-    // fires the reset ended.
+    // fires the reset ended, unless the reset had events after it when it
+    // was sent: the status came after them.
     if (event.kind == WindowEvent::Kind::Reset) {
-        m_controllerFire.reset();
+        if (event.eventsAfterInLog <= 0)
+            m_controllerFire.reset();
         m_deniedFires = 0;
     }
     if (event.kind == WindowEvent::Kind::Fire)
@@ -160,18 +154,8 @@ void LogWindow::takeLive(const WindowEvent &event, Changes &changes)
 
 void LogWindow::takeSinceCopyAsked(const WindowEvent &event)
 {
-    if (!m_copy)
-        return;
-    m_copy->liveSince.take(event);
-    ++m_copy->liveCount;
-}
-
-void LogWindow::takeRepeat(const WindowEvent &event)
-{
-    if (!m_copy)
-        return;
-    m_copy->repeats.insert(event);
-    takeSinceCopyAsked(event);
+    if (m_copy)
+        m_copy->liveSince.push_back(event);
 }
 
 void LogWindow::startConnection()
@@ -181,16 +165,37 @@ void LogWindow::startConnection()
     m_firesConfirmed = false;
 }
 
+void LogWindow::beginCopy()
+{
+    // Moved in: clang does not take a nested class with member initialisers
+    // for default-constructible where std::optional asks.
+    m_copy.emplace(Copy{});
+    m_copy->byNumber.resize(size_t(std::numeric_limits<SeqNum_t>::max()) + 1);
+}
+
 void LogWindow::takeCopied(const WindowEvent &event)
 {
-    if (m_copy)
-        m_copy->copied.take(event);
+    if (!m_copy)
+        return;
+    m_copy->copied.take(event);
+    m_copy->byNumber[event.seqNo] = {event, ++m_copy->copiedCount};
+}
+
+// An event sent with events after it was in the controller's log before
+// them, so in the copy. One sent as the newest may have the identity of one
+// a lap before (the panel's clock stopped): only one among the copy's
+// newest is its twin, no more of them than the span or than came live.
+bool LogWindow::Copy::brought(const WindowEvent &event) const
+{
+    const auto &[twin, place] = byNumber[event.seqNo];
+    const quint64 newest = std::max<quint64>(Span, liveSince.size());
+    return place != 0 && twin.isSameEvent(event) && (event.eventsAfterInLog > 0 || copiedCount - place < newest);
 }
 
 // The live events since the copy was asked for are newer than all it
-// brought, but for those that came before the controller took its copy:
-// they are its newest, no more of them than came live. An older event of
-// the copy with the same identity is another, a lap or more before.
+// brought, but for those it brought itself: those the controller logged
+// before it took its copy, and those it sent again. A reset sent again
+// ends nothing the copy does not end.
 bool LogWindow::endCopy(bool complete, Changes &changes)
 {
     if (!m_copy)
@@ -199,25 +204,13 @@ bool LogWindow::endCopy(bool complete, Changes &changes)
     m_copy.reset();
     if (!complete)
         return false;
-    std::unordered_set<WindowEvent, WindowEvent::Hash, WindowEvent::Same> newestCopied;
-    copy.copied.forNewest(quint64(copy.liveCount),
-                          [&newestCopied](const WindowEvent &event) { newestCopied.insert(event); });
-    // A repeat is the event it repeats among the copy's newest, as among
-    // the newest live events.
-    if (!copy.repeats.empty())
-        copy.copied.forNewest(quint64(Span), [&](const WindowEvent &event) {
-            if (copy.repeats.count(event))
-                newestCopied.insert(event);
-        });
     Run settled = std::move(copy.copied);
     // A live event the controller sent again during the copy is taken once.
-    const auto takeNew = [&](const WindowEvent &event) {
-        if (newestCopied.insert(event).second)
+    std::unordered_set<WindowEvent, WindowEvent::Hash, WindowEvent::Same> taken;
+    for (const WindowEvent &event : copy.liveSince) {
+        if (!copy.brought(event) && taken.insert(event).second)
             settled.take(event);
-    };
-    if (copy.liveSince.lastReset)
-        takeNew(*copy.liveSince.lastReset);
-    copy.liveSince.forEachEvent(takeNew);
+    }
     // What the copy brought, the controller may send again too; a live
     // event sent under the same number is newer.
     const auto noteCopied = [this](const WindowEvent &event) {

@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace EventLog {
@@ -105,9 +104,9 @@ public:
     void noteRefused(const WindowEvent &event);
     // A stored new live event joins the window.
     void takeLive(const WindowEvent &event, Changes &changes);
-    // A repeat during a copy: the copy holds its twin, or it is taken once
-    // in its place among the live events since the copy was asked for.
-    void takeRepeat(const WindowEvent &event);
+    // A repeat during a copy: the copy brings its twin; one it lacks is
+    // taken once in its place among the live events since it was asked for.
+    void takeRepeat(const WindowEvent &event) { takeSinceCopyAsked(event); }
     // The link was lost or the engine started: what the controller told of
     // its state is no longer so; what it sent it may send again.
     void startConnection();
@@ -116,7 +115,7 @@ public:
     void forgetSentEvents() { m_sent.clear(); }
 
     // A new copy replaces one that runs.
-    void beginCopy() { m_copy.emplace(); }
+    void beginCopy();
     // The copy's next event, in the controller's order.
     void takeCopied(const WindowEvent &event);
     // The fires since the last reset the copy has brought so far.
@@ -149,9 +148,6 @@ private:
     struct Run
     {
         std::optional<WindowEvent> start;
-        // The reset the run began at, kept past the span: taken again, the
-        // run restarts as it did.
-        std::optional<WindowEvent> lastReset;
         std::deque<WindowEvent> events;
         // Every fire since the run's start, oldest first, each with how many
         // events the run had taken when it came: those older than the span's
@@ -170,8 +166,6 @@ private:
         int earlierFireCount() const;
         // The fires older than the span, then the span's events, in order.
         template <typename Take> void forEachEvent(Take take) const;
-        // The run's newest 'count' events, its earlier fires among them.
-        template <typename Take> void forNewest(quint64 count, Take take) const;
     };
 
     // Edits the window's run and tells which bounds moved; a new reset
@@ -183,11 +177,18 @@ private:
     struct Copy
     {
         Run copied;
-        // The live events since the copy was asked for: newer than all of
-        // it, but for those it brings itself, which are its newest.
-        Run liveSince;
-        int liveCount = 0;
-        std::unordered_set<WindowEvent, WindowEvent::Hash, WindowEvent::Same> repeats;
+        // Under each number, the newest event the copy brought and its
+        // place in the copy, counted from 1 (0: none yet).
+        std::vector<std::pair<WindowEvent, quint64>> byNumber;
+        quint64 copiedCount = 0;
+        // The live events since the copy was asked for, sent again or not,
+        // in their order: newer than all of it, but for those it brings
+        // itself.
+        std::vector<WindowEvent> liveSince;
+
+        // Whether the copy brought the event: the event under its number,
+        // and for one sent as the controller's newest, among its newest.
+        bool brought(const WindowEvent &event) const;
     };
 
     Run m_run;

@@ -54,12 +54,13 @@ public:
     // the historic data still waiting; 'answered' is the registration it
     // answers, if any.
     void passAck(const SC_ELConstAckPacketPtr &ack, std::optional<RegistrationAnswers::Registration> answered);
-    // A new live event stored ahead of the historic data waiting: a waiting
-    // event of the same number came before it, from before the controller's
-    // numbers wrapped (or is the same event), and must not take its place.
-    // It is acknowledged and not stored, as if it had been stored in its
-    // turn and replaced by the live one. One sent again is no newer than
-    // its historic twin, which the copy needs in its place.
+    // A new live event, the controller's newest, stored ahead of the
+    // historic data waiting: a waiting event of the same number came before
+    // it, from before the controller's numbers wrapped (or is the same
+    // event), and must not take its place. It is acknowledged and not
+    // stored, as if it had been stored in its turn and replaced by the live
+    // one. One sent again, or with events after it, is no newer than its
+    // historic twin, which the copy needs in its place.
     void supersede(quint16 seqNo);
 
 protected:

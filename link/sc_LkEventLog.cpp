@@ -120,7 +120,7 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
         listenTo(log);
         if (m_reSyncPending)
             log->pruneSeqNoRange(record.seqNo, record.eventPosTotal, record.totalNoEvents);
-        const bool supersedes = log->isNewLiveEvent(record);
+        const bool supersedes = log->isNewestLiveEvent(record);
         const auto commit = m_inRead ? EL_EventLogDBbase::Commit::Held : EL_EventLogDBbase::Commit::AtOnce;
         EL_EventLogDBbase::Acknowledge acknowledge;
         if (acknowledged)

@@ -259,6 +259,24 @@ void TestLogWindow::roads_data()
     QTest::newRow("a fire sent again after the copy brought its twin, before its end, is counted once")
         << "live fire 290 | live 300 back=0 | copy | fetched 1-289 | fetched fire 290 | fetched 291-300 "
            "| live fire 290 back=10 | end | listed 290";
+    // Sent again alone during the copy, an event older than the copy's last
+    // reset is the copy's own, and so is a reset the copy brings.
+    QTest::newRow("an old fire sent again during the copy, a reset after it")
+        << "live fire 10 | live reset 11 | live fire 18 | copy | live fire 10 back=8 | fetched fire 10 "
+           "| fetched reset 11 | fetched 12-17 | fetched fire 18 | end | listed 18 | live fire 19 | listed 18,19";
+    QTest::newRow("an older reset sent again during the copy")
+        << "live reset 10 | live fire 12 | live reset 13 | live fire 18 | copy | live reset 10 back=8 "
+           "| fetched reset 10 | fetched 11 | fetched fire 12 | fetched reset 13 | fetched 14-17 | fetched fire 18 | end "
+           "| listed 18 | range 13 18 reset";
+    QTest::newRow("the last reset sent again during the copy, after a live fire")
+        << "live fire 10 | live reset 11 | live fire 18 | copy | live fire 19 | live reset 11 back=8 "
+           "| fetched fire 10 | fetched reset 11 | fetched 12-17 | fetched fire 18 | end | listed 18,19";
+    QTest::newRow("restart: an old fire sent again during the copy, a reset after it")
+        << "copy | live fire 10 back=8 | fetched fire 10 | fetched reset 11 | fetched 12-17 | fetched fire 18 | end "
+           "| listed 18";
+    QTest::newRow("restart: an old reset sent again during the copy, a live fire after it")
+        << "copy | live reset 11 back=7 | live fire 19 | fetched fire 10 | fetched reset 11 | fetched 12-17 "
+           "| fetched fire 18 | end | listed 18,19";
     QTest::newRow("a fire and the reset that ended it, sent again after a gap, mark no zone")
         << "live reset 1 | live fire 2 z=13 | live reset 3 | reconnect | live fire 2 z=13 back=1 "
            "| live reset 3 back=0 | listed - | live fire 4 z=14 | live fire 5 z=13 | listed 4,5 "
@@ -296,6 +314,12 @@ void TestLogWindow::roads_data()
            "| standing yes";
     QTest::newRow("the status says fire with no fire held") << "reconnect | status fire | standing yes | status none "
                                                                "| standing no";
+    // A live reset ends the status told before it only when it was the
+    // controller's newest: one with events after it came before that status.
+    QTest::newRow("a new reset ends the status told before it")
+        << "reconnect | status fire | live reset 11 | standing no";
+    QTest::newRow("restart: an old reset sent again keeps the status")
+        << "reconnect | status fire | live reset 11 back=7 | standing yes";
     QTest::newRow("wrapped after a reset")
         << "live reset 65530 | live fire 65533 | live 0 | live fire 1 | listed 65533,1 | range 65530 1 reset";
     // A live event is the controller's newest, whatever its number.

@@ -929,6 +929,8 @@ void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
             [&order] { order << QStringLiteral("fire stored"); });
     WireEvent fire = liveEvent(quint16(fireSeqNo));
     fire.eventCat = EventLog::CategoryFire;
+    // The controller's newest: the copy, taken before it, has no twin of it.
+    fire.totalNoEvents = quint16(fire.eventPosTotal + 1);
     const QVector<SyncPacket> fireRead{{SyncClient::LkSpeakChannel, fire.packet()},
                                        {SyncClient::LkSpeakChannel, supportPacket(hex("05 0001 00 00"), false)}};
     connect(eventLog(), &EventLog::HistoricLogClient::historicalDataReceived, this,
@@ -971,28 +973,40 @@ void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
 }
 
 // The controller sends fire 290 again while the copy's own 290 waits to be
-// handed on: sent again, or from behind its newest event, the live fire is
-// no newer than its historic twin, which the copy keeps in its place. The
-// complete copy names the fire once.
+// handed on: sent again, or from behind its newest event, or with events
+// after it to an engine that had none of them, the live fire is no newer
+// than its historic twin, which the copy keeps in its place. The complete
+// copy names the fire once, or not at all when a reset of the copy ended it.
 void tst_EventLogClient::fireSentAgainLeavesItsHistoricTwinToTheCopy_data()
 {
     QTest::addColumn<QVector<int>>("liveBefore");
-    QTest::newRow("from behind the newest") << QVector<int>{300};
-    QTest::newRow("sent again") << QVector<int>{290, 300};
+    QTest::addColumn<int>("resetAt");
+    QTest::addColumn<QVector<int>>("fires");
+    QTest::newRow("from behind the newest") << QVector<int>{300} << 0 << QVector<int>{290};
+    QTest::newRow("sent again") << QVector<int>{290, 300} << 0 << QVector<int>{290};
+    QTest::newRow("sent again, a reset after it") << QVector<int>{290, 300} << 295 << QVector<int>{};
+    QTest::newRow("with events after it, a reset after it") << QVector<int>{5} << 295 << QVector<int>{};
 }
 
 void tst_EventLogClient::fireSentAgainLeavesItsHistoricTwinToTheCopy()
 {
     QFETCH(QVector<int>, liveBefore);
+    QFETCH(int, resetAt);
+    QFETCH(QVector<int>, fires);
     constexpr int Logged = 300;
     constexpr int Fire = 290;
     // As the controller's log of 300 events numbers them.
-    const auto logged = [](int seqNo, quint16 clientId) {
+    const auto logged = [resetAt](int seqNo, quint16 clientId) {
         WireEvent event = liveEvent(quint16(seqNo));
         event.clientID = clientId;
         event.totalNoEvents = Logged;
         event.eventPosTotal = quint16(seqNo - 1);
         event.eventCat = seqNo == Fire ? EventLog::CategoryFire : EventLog::CategoryFault;
+        if (seqNo == resetAt) {
+            const TeskGlobalConfig *config = TeskGlobalConfig::instance();
+            event.node = config->getPanelNumber();
+            event.eventCode = config->getResetEventCode1();
+        }
         return SyncPacket{SyncClient::LkSpeakChannel, event.packet()};
     };
     enableAcks();
@@ -1016,10 +1030,10 @@ void tst_EventLogClient::fireSentAgainLeavesItsHistoricTwinToTheCopy()
     receive(controllerAck(0x55, SC_EventLogAckPacket::DeRegistrationConfirmed));
     QTRY_COMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("FinishedState"));
 
-    QVector<int> fires;
+    QVector<int> named;
     for (const EventLog::WindowEvent &fire : EL_EventLogDBbase::instance()->windowFires())
-        fires << fire.seqNo;
-    QCOMPARE(fires, QVector<int>{Fire});
+        named << fire.seqNo;
+    QCOMPARE(named, fires);
     QCOMPARE(storedValue("eventCat", Fire), qint64(EventLog::CategoryFire));
 }
 
