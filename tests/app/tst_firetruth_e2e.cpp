@@ -1447,7 +1447,10 @@ void tst_FireTruthInEngine::gapsMissedResetEndsTheFiresAtOnce()
                  && says(QStringLiteral("reset 3"), QStringLiteral("eventlog reset")),
              qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("link up: panel 3's reset, live, the copy held"));
-    QVERIFY2(m_road->fetchStartsAtOnce(from), qPrintable(m_road->failure()));
+    // Released before the controller holds it, a copy goes on unheld.
+    QVERIFY2(m_road->fetchStartsAtOnce(from)
+                 && m_road->says(QStringLiteral("eventlog historic-held 1 "), from, HeavyStepMs),
+             qPrintable(m_road->failure()));
     QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
                  && m_road->fetchEnds(from) >= 0,
              qPrintable(m_road->failure()));
@@ -1484,7 +1487,8 @@ void tst_FireTruthInEngine::liveFireAfterTheStatusDeniedTheGapsFiresStandsAlone(
                  && says(QStringLiteral("indication day-mode off"), QStringLiteral("indication")),
              qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("link up: the controller's status says no fire"));
-    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")) && m_road->fetchStartsAtOnce(from),
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")) && m_road->fetchStartsAtOnce(from)
+                 && m_road->says(QStringLiteral("eventlog historic-held 1 "), from, HeavyStepMs),
              qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("fire A003, live, the copy it asked for held"));
     QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
