@@ -459,6 +459,7 @@ QStringList FireSeedPlan::linkDown()
 {
     m_launchedAt.reset();
     m_fireAtTheGap = fireStands();
+    m_loggedAtTheGap = m_logged;
     m_linkUp = false;
     m_held = false;
     m_missedInOutage = 0;
@@ -615,14 +616,27 @@ QStringList FireSeedPlan::resend()
     return {QStringLiteral("eventlog resend %1").arg(latest)};
 }
 
-// This panel's reset, missed; the link comes up and a copy is held after
-// some of its events; the controller sends again its latest events back
-// past that reset, a live fire follows, and the copy goes on.
+// This panel's reset and a fire of it, missed; the link comes up and a copy
+// is held after some of its events; the controller sends again its latest
+// events back past that reset, a live fire follows, and the copy goes on:
+// its end must drop neither fire. Now and then the copy is held past the
+// missed reset but short of the missed fire, and the controller sends the
+// events again right behind the copy's held ones, so that the engine takes
+// them before it has placed what the copy brought.
 QStringList FireSeedPlan::resendPastAMissedReset()
 {
     QStringList commands = resetHere();
+    commands += events({fire(anyPoint(true))}, 1);
     commands += linkUp();
-    commands += syncHeld();
+    const bool behindTheHold = m_random.bounded(2) == 0;
+    if (behindTheHold) {
+        count(QStringLiteral("resent-behind-the-hold"));
+        const qint64 pastTheReset = m_lastResetHere + 1 + m_random.bounded(int(m_logged - 1 - m_lastResetHere));
+        commands += syncHeldAfter(QStringLiteral("eventlog hold %1").arg(pastTheReset));
+        commands << SeedCommands::AtTheCopysHold;
+    } else {
+        commands += syncHeld();
+    }
     const qint64 latest = qMin(m_logged, m_logged - m_lastResetHere + 1 + m_random.bounded(FewResent));
     m_seconds += double(latest) * LiveEventSeconds;
     commands << QStringLiteral("eventlog resend %1").arg(latest);
@@ -630,11 +644,15 @@ QStringList FireSeedPlan::resendPastAMissedReset()
     return commands + release();
 }
 
-// Right after a reconnection that follows missed events, the controller
-// sends its latest two again: they ask for a copy at once, held after its
-// first event.
+// Right after a reconnection the controller sends its latest events again.
+// After missed events, the latest two: they ask for a copy at once, held
+// after its first event. After none, those back to this panel's latest
+// fire, which the lost link left unacknowledged, during the copy the
+// synchronisation asks for, held: live fires follow.
 QStringList FireSeedPlan::resendAtReconnection()
 {
+    if (m_logged == m_loggedAtTheGap && m_lastFireHere && m_logged - m_lastFireHere->at <= MostResent)
+        return resendUnacknowledgedFire();
     m_missedInOutage += MissedBeforeTheLatestTwo;
     QStringList commands = events(faultsAndRestorals(MissedBeforeTheLatestTwo), MissedBeforeTheLatestTwo);
     commands += linkUp();
@@ -645,9 +663,21 @@ QStringList FireSeedPlan::resendAtReconnection()
     return commands << QStringLiteral("eventlog hold 1") << QStringLiteral("eventlog resend 2");
 }
 
+QStringList FireSeedPlan::resendUnacknowledgedFire()
+{
+    count(m_lastFireHere->at < m_lastResetHere ? QStringLiteral("ended-fire-resent-at-reconnection")
+                                               : QStringLiteral("fire-resent-at-reconnection"));
+    const LoopPoint resentFire = m_lastFireHere->point;
+    const qint64 latest = m_logged - m_lastFireHere->at;
+    QStringList commands = linkUp();
+    commands += syncHeld();
+    m_seconds += double(latest) * LiveEventSeconds;
+    commands << QStringLiteral("eventlog resend %1").arg(latest);
+    return commands + firesBeside(resentFire);
+}
+
 // A fire of this panel and the reset that ended it, both missed; once the
-// link is up the controller sends them again, and live fires of other
-// zones follow.
+// link is up the controller sends them again, and live fires follow.
 QStringList FireSeedPlan::resendAMissedFireAndReset()
 {
     const LoopPoint missed = anyPoint(true);
@@ -658,13 +688,24 @@ QStringList FireSeedPlan::resendAMissedFireAndReset()
     const qint64 latest = m_logged - firedAt;
     m_seconds += double(latest) * LiveEventSeconds;
     commands << QStringLiteral("eventlog resend %1").arg(latest);
+    return commands + firesBeside(missed);
+}
+
+// Live fires of this panel after a fire sent again: of other zones first,
+// then one of its zone, which must not be named before them.
+QStringList FireSeedPlan::firesBeside(const LoopPoint &resent)
+{
+    QStringList commands;
     for (int fires = 1 + int(m_random.bounded(2)); fires > 0; --fires) {
         LoopPoint other = anyPoint(true);
-        while (other.zone == missed.zone)
+        while (other.zone == resent.zone)
             other = anyPoint(true);
         commands += events({fire(other)}, 1);
     }
-    return commands;
+    LoopPoint sameZone = anyPoint(true);
+    while (sameZone.zone != resent.zone)
+        sameZone = anyPoint(true);
+    return commands + events({fire(sameZone)}, 1);
 }
 
 // This panel's reset, missed, ends the fires the engine shows; on the new

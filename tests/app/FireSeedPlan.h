@@ -26,6 +26,9 @@ inline const QString AtTheLogRequest = QStringLiteral("expect sync eventlog-resy
 // and the engine asks for its copy: what follows comes at the copy's
 // registration.
 inline const QString AtTheCopysRegistration = QStringLiteral("expect input sync-complete active 60000");
+// Holds the emulator's next commands until the copy under way is held:
+// what follows goes right behind the copy's held events.
+inline const QString AtTheCopysHold = QStringLiteral("expect eventlog historic-held 120000");
 // The controller sends nothing until the copy that a live event launched
 // since the link came up has ended.
 inline const QString CalmUntilCopied = QStringLiteral("calm until the launched copy has ended");
@@ -59,11 +62,14 @@ struct SeedStep
 // without a synchronisation (its first live event right behind, or none),
 // the controller's clock stopped, so that panel times repeat, fires whose
 // record names no zone, and events sent again across a reconnection: back
-// past this panel's reset the link's gap hid, during a held copy, then a
-// live fire; right after the reconnection, the copy they ask for held; a
-// missed fire and the reset that ended it, then live fires of other zones;
-// and this panel's reset missed, then another panel's reset live on the
-// new connection, the copy it asks for held. Each seed has a character of its own, drawn from it,
+// past this panel's reset and fire the link's gap hid, during a held copy
+// (now and then right behind its held events), then a live fire; right after
+// the reconnection, the copy they ask for held, or, with nothing missed,
+// back to this panel's latest fire during a held copy; a missed fire and
+// the reset that ended it; these two then live fires of other zones and
+// one of the resent fire's zone; and this panel's reset missed, then
+// another panel's reset live on the new connection, the copy it asks for
+// held. Each seed has a character of its own, drawn from it,
 // that weighs the draws: an engine that runs throughout or one that is
 // stopped, killed and cleared; copies held early or anywhere; a patient
 // controller or a hasty one. The plan keeps what the controller holds (its standing
@@ -177,8 +183,10 @@ private:
     QStringList resend();
     QStringList resendPastAMissedReset();
     QStringList resendAtReconnection();
+    QStringList resendUnacknowledgedFire();
     QStringList resendAMissedFireAndReset();
     QStringList missedResetThenAnother();
+    QStringList firesBeside(const LoopPoint &resent);
     QStringList fireThenEvents();
     QStringList busyAtRegistration();
     QStringList gapALapOn();
@@ -211,6 +219,9 @@ private:
     std::optional<double> m_launchedAt;
     // Missed since the link or the engine went down.
     qint64 m_missedInOutage = 0;
+    // The log's length when the link last went down: while it stays so, the
+    // engine has missed nothing since.
+    qint64 m_loggedAtTheGap = 0;
     // A fire stood when the link last went down: the engine showed it, as a
     // rule.
     bool m_fireAtTheGap = false;

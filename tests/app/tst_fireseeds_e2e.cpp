@@ -32,19 +32,17 @@ namespace {
 // Each seed plays until its steps have spent what a sanitized engine is
 // reckoned to take, in a process of its own that runs its own engine, on a
 // session bus of its own, three side by side, the next starting as one
-// ends (the longest first). Between them their roads hold an engine whose
-// window of fires follows rules on numbers, or a controller that keeps its
-// wish for acknowledgements from one connection to the next without saying
-// so, to:
-// a reset sent again ending the fire state while a later fire stands; a
-// live fire not drawn when a gap lands it on the number of the window's
-// reset a lap on; the first fire trimmed from the table by the events that
-// followed it; a live fire taken for the fire a lap back whose number,
-// point and time it has, and lost after the copy; the answer to a given-up
-// registration taken for the next one's, and the copy never coming; an
-// engine started again and only connected to, its copies never ending.
+// ends (the longest first). Between them their roads hold an engine to
+// what an engine that took events sent again across a reconnection as new,
+// and held fires past the controller's word, got wrong: a fire sent again
+// right behind a copy's held events, dropped at the copy's end (2094); a
+// fire sent again on a new connection, counted twice (2563); a fire sent
+// again with the reset that ended it, marking its zone so that a later fire
+// of that zone was named first (596); the fires a missed reset ended, still
+// shown once the new connection's fire status said none stands (5424, 69);
+// a fire whose record names no zone, not named first (2344).
 // Others play instead when TESK_FIRESEEDS names them ("5005 6006").
-constexpr quint32 Seeds[] = {1349, 5424, 2029, 2344, 69, 7208};
+constexpr quint32 Seeds[] = {2094, 2563, 596, 5424, 2344, 69};
 constexpr int SideBySide = 3;
 constexpr int MostSteps = 400;
 constexpr double SeedSeconds = 550;
@@ -129,6 +127,10 @@ private:
     // The controller's latest events sent again; when a hold waits for the
     // copy they ask for, until that copy reaches it.
     bool resent(const QString &command, QString *why);
+    void noteResent(const QString &command);
+    // The fires typed after line 'from' at a moment of a synchronisation,
+    // noted with the numbers the controller logged them under.
+    bool firesNumbered(const QStringList &fires, int from, QString *why);
     // A hold typed since the link came up, with no synchronisation after
     // it: the copy the live events typed after line 'from' ask for reaches
     // it.
@@ -551,21 +553,32 @@ bool tst_FireSeedRun::play(const QStringList &commands, int &at, QString *why)
         if (!noCopyUnderWay(why))
             return false;
         const bool duringAHeldCopy = m_copies.held();
-        const int typed = m_controller.lineCount();
-        m_controller.command(command);
         // What follows an "expect" in the step waits in the emulator for a
         // moment of the synchronisation (its request of the log, or of the
-        // copy) and goes with it.
-        if (at < commands.size() && verbOf(commands.at(at)) == QLatin1String("expect")) {
-            for (m_controller.command(commands.at(at++)); at < commands.size(); ++at) {
-                m_controller.command(commands.at(at));
-                if (commands.at(at) == SeedCommands::ClearLog)
-                    noteClear(typed);
-                else
-                    noteLogged(commands.at(at), typed);
-            }
+        // copy, or the copy's hold) and goes with it. What the controller
+        // sends again then is what its log holds now; a fire is noted once
+        // the controller has numbered it.
+        const QStringList atAMoment = at < commands.size() && verbOf(commands.at(at)) == QLatin1String("expect")
+                                          ? commands.mid(at)
+                                          : QStringList();
+        at += atAMoment.size();
+        for (const QString &next : atAMoment) {
+            if (next.startsWith(QLatin1String("eventlog resend ")))
+                noteResent(next);
         }
-        return synchronised(typed, duringAHeldCopy, why);
+        const int typed = m_controller.lineCount();
+        m_controller.command(command);
+        QStringList fires;
+        for (const QString &next : atAMoment) {
+            m_controller.command(next);
+            if (next == SeedCommands::ClearLog)
+                noteClear(typed);
+            else if (SeedPoint::ofFireCommand(next))
+                fires << next;
+            else if (!next.startsWith(QLatin1String("eventlog resend ")))
+                noteLogged(next, typed);
+        }
+        return synchronised(typed, duringAHeldCopy, why) && firesNumbered(fires, typed, why);
     }
     if (command == SeedCommands::ClearLog) {
         noteClear(from);
@@ -658,7 +671,7 @@ bool tst_FireSeedRun::reachesTheHold(int from, QString *why)
 // those it missed reach it live: the fires since this panel's last reset
 // among them, which a fresh engine may name before its first copy, and
 // perhaps a fire that confirms those it held from before the link's gap.
-bool tst_FireSeedRun::resent(const QString &command, QString *why)
+void tst_FireSeedRun::noteResent(const QString &command)
 {
     const std::optional<SeedOracle> fires =
         SeedOracle::parse(ask(QStringLiteral("eventlog fires"), QStringLiteral("eventlog-fires")));
@@ -666,6 +679,26 @@ bool tst_FireSeedRun::resent(const QString &command, QString *why)
     if (m_linkUp && fires && fires->count > 0 && fires->afterFirst < latest)
         m_liveFires << fires->first << fires->last;
     m_repeatsOnThisConnection = m_repeatsOnThisConnection || m_linkUp;
+}
+
+bool tst_FireSeedRun::firesNumbered(const QStringList &fires, int from, QString *why)
+{
+    int said = from;
+    for (const QString &fire : fires) {
+        said = m_controller.waitForLineWithEvents(QStringLiteral("eventlog raised "), said, ScreenMs);
+        if (said < 0) {
+            *why = QStringLiteral("the controller did not log \"%1\"").arg(fire);
+            return false;
+        }
+        noteLogged(fire, from,
+                   quint16(lineFields(m_controller.lines().at(said++)).value(QStringLiteral("last")).toUInt()));
+    }
+    return true;
+}
+
+bool tst_FireSeedRun::resent(const QString &command, QString *why)
+{
+    noteResent(command);
     const int from = m_controller.lineCount();
     // The engine asks for the copy itself, at once when the events sent
     // again follow a gap.
