@@ -76,6 +76,13 @@ void InProcessLink::command(const QString &line)
     m_controller->command(line);
 }
 
+bool InProcessLink::reconnect()
+{
+    const int from = lineCount();
+    command(QStringLiteral("connect"));
+    return said(QStringLiteral("eventlog resync-requested"), from);
+}
+
 int InProcessLink::waitForLine(const QString &start, int from, int timeoutMs)
 {
     const int found = m_controller->waitForLineWithEvents(start, from, timeoutMs);

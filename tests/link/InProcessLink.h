@@ -44,6 +44,11 @@ public:
     bool start();
 
     void command(const QString &line);
+    // "connect": true once the controller has answered the engine's request
+    // to synchronise acknowledgements again, which the configuration of
+    // every connection brings. What the controller sends before its answer
+    // goes unacknowledged, as the protocol has it.
+    bool reconnect();
     // The index of the first line from 'from' on that starts with the text;
     // -1 after the wait, with the emulator's last lines in the log.
     int waitForLine(const QString &start, int from = 0, int timeoutMs = WaitMs);

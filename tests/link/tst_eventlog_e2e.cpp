@@ -106,7 +106,7 @@ void tst_EventLogEndToEnd::burstThenGapFilledAfterReconnection()
     QVERIFY(eventLog->isReSyncPending());
     m_link->command(QStringLiteral("eventlog raise fault 100"));
     QVERIFY(m_link->said(QStringLiteral("eventlog raised 100 last=1100"), from));
-    m_link->command(QStringLiteral("connect"));
+    QVERIFY(m_link->reconnect());
     QTRY_VERIFY_WITH_TIMEOUT(client->isLinkUp(), InProcessLink::WaitMs);
 
     // The first live event after it prunes nothing of the controller's

@@ -88,7 +88,7 @@ void tst_LongLogEndToEnd::refetchKeepsTheNewest()
     const int raised = link.waitForLine(QStringLiteral("eventlog raised 4453"), from);
     QVERIFY(raised >= 0);
     QCOMPARE(field(link, raised, QStringLiteral("last")), 70000 % Numbers);
-    link.command(QStringLiteral("connect"));
+    QVERIFY(link.reconnect());
     QTRY_VERIFY_WITH_TIMEOUT(client->isLinkUp(), InProcessLink::WaitMs);
     from = link.lineCount();
     link.command(QStringLiteral("eventlog raise fault 1"));
