@@ -35,8 +35,12 @@ bool SameThreadLink::connect(const QStringList &panelsimArguments)
     SyncClient::instance()->connectLinkLayer(m_link.get());
     m_link->Start();
     const quint16 port = m_transport->listeningPort();
-    return port != 0 && m_controller.start(port, panelsimArguments)
-           && waitForLine(QStringLiteral("connected")) >= 0;
+    // The controller configures the connection (its packet header layout
+    // among the rest) and the engine answers by asking it to synchronise
+    // acknowledgements again: until then a layout the test sets, or an
+    // event it sends, could come before the configuration.
+    return port != 0 && m_controller.start(port, panelsimArguments) && waitForLine(QStringLiteral("connected")) >= 0
+           && waitForLine(QStringLiteral("eventlog resync-requested")) >= 0;
 }
 
 bool SameThreadLink::heartbeatAnswered()

@@ -31,7 +31,7 @@ public:
     SameThreadLink &operator=(const SameThreadLink &) = delete;
 
     // Starts the link on a port the system chooses and panelsim against it; true once
-    // panelsim reports the connection.
+    // the engine has taken the connection's configuration.
     bool connect(const QStringList &panelsimArguments = {});
     // Asks panelsim for two heartbeats; true once it reports an answer.
     bool heartbeatAnswered();
