@@ -62,7 +62,7 @@ bool InProcessLink::start()
                                     QStringLiteral("--empty-log")})
         || !said("connected"))
         return false;
-    return waitUntil([] { return SyncClient::instance()->isLinkUp(); }, WaitMs);
+    return configured(0) && waitUntil([] { return SyncClient::instance()->isLinkUp(); }, WaitMs);
 }
 
 void InProcessLink::advanceLinkClock(qint64 milliseconds)
@@ -80,6 +80,14 @@ bool InProcessLink::reconnect()
 {
     const int from = lineCount();
     command(QStringLiteral("connect"));
+    return configured(from);
+}
+
+// The controller configures every connection, and the engine answers by
+// asking it to synchronise acknowledgements again: what the controller
+// sends before its answer goes unacknowledged, as the protocol has it.
+bool InProcessLink::configured(int from)
+{
     return said(QStringLiteral("eventlog resync-requested"), from);
 }
 

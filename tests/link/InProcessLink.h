@@ -40,14 +40,13 @@ public:
     void setEngineClock(FakeClock *clock) { m_engineClock = clock; }
     void advanceLinkClock(qint64 milliseconds);
 
-    // Starts the link and the emulator; true once the link is up.
+    // Starts the link and the emulator; true once the link is up and the
+    // engine has taken the connection's configuration.
     bool start();
 
     void command(const QString &line);
-    // "connect": true once the controller has answered the engine's request
-    // to synchronise acknowledgements again, which the configuration of
-    // every connection brings. What the controller sends before its answer
-    // goes unacknowledged, as the protocol has it.
+    // "connect": true once the engine has taken the connection's
+    // configuration.
     bool reconnect();
     // The index of the first line from 'from' on that starts with the text;
     // -1 after the wait, with the emulator's last lines in the log.
@@ -64,6 +63,10 @@ public:
     int count(const QString &start) const;
 
 private:
+    // The controller has answered the configuration's request, typed after
+    // line 'from', to synchronise acknowledgements again.
+    bool configured(int from);
+
     QTemporaryDir m_directory;
     QString m_previousDirectory;
     int m_heartbeatMs;
