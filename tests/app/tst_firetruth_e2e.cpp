@@ -45,6 +45,9 @@ constexpr int Numbers = 65536;
 // still lets the fire screen's settle pass (3 s) on a live change. The rest
 // is for a sanitized engine on a busy machine.
 constexpr int ScreenMs = 10000;
+// The copy a connection asks for comes at once: well before the
+// synchroniser would start by itself, counted from the link's coming up.
+constexpr int AtOnceMs = EventLog::HistoricEventsSynchronizer::StartDelayMs / 3;
 // Readings in a row that must agree with the controller's log, the event
 // loop run between them: what the engine does in answer to what it has
 // just handled (a reset it takes once a copy has ended) comes before the
@@ -85,24 +88,50 @@ struct Screen
     }
 };
 
+// A fire stands while the controller's fire status says so, or while a fire
+// is logged since this panel's last reset: only that reset ends the fires of
+// this panel's window; another panel's reset ends its own fires at the
+// controller alone.
+bool fireStands(const ControllersFires &account)
+{
+    return account.fireStands || !account.boxes.count.isEmpty();
+}
+
 QString expectedScreen(const ControllersFires &account)
 {
-    return account.fireStands ? QStringLiteral("the fire screen, %1").arg(describe(account.boxes))
-                              : QStringLiteral("the home screen");
+    return fireStands(account) ? QStringLiteral("the fire screen, %1").arg(describe(account.boxes))
+                               : QStringLiteral("the home screen");
+}
+
+// The first line of a fire box: the fire's address.
+QString address(const QString &box)
+{
+    return box.section(QLatin1Char('\n'), 0, 0);
+}
+
+// Whether a box names the fire: by its address alone while the engine
+// knows no names of its panel's zones and points.
+bool namesFire(const QString &box, const QString &fire, bool namesKnown)
+{
+    return namesKnown ? box == fire : address(box) == address(fire);
 }
 
 // Why the screen is not what the controller's log says: empty when it is.
-QString mismatch(const ControllersFires &account, const Screen &shown)
+QString mismatch(const ControllersFires &account, const Screen &shown, bool namesKnown)
 {
-    if (shown.fireActive && *shown.fireActive != account.fireStands)
-        return account.fireStands ? QStringLiteral("the engine's fire state is off while a fire stands")
-                                  : QStringLiteral("the engine's fire state is on while no fire stands");
-    if (!account.fireStands)
+    const bool stands = fireStands(account);
+    if (shown.fireActive && *shown.fireActive != stands)
+        return stands ? QStringLiteral("the engine's fire state is off while a fire stands")
+                      : QStringLiteral("the engine's fire state is on while no fire stands");
+    if (!stands)
         return shown.top == HomeScreen ? QString()
                                        : QStringLiteral("no fire stands, yet the home screen is not on top");
     if (shown.top != FireScreen)
         return QStringLiteral("a fire stands, yet the fire screen is not on top");
-    return shown.boxes == account.boxes ? QString() : QStringLiteral("the boxes are not the controller's fires");
+    const FireBoxes &fires = account.boxes;
+    const bool same = shown.boxes.count == fires.count && namesFire(shown.boxes.first, fires.first, namesKnown)
+                      && namesFire(shown.boxes.last, fires.last, namesKnown);
+    return same ? QString() : QStringLiteral("the boxes are not the controller's fires");
 }
 
 // Holds the screen against the controller's log after each step of a
@@ -119,6 +148,11 @@ public:
         , m_read(std::move(read))
     {
     }
+
+    // An engine started again knows no names of its panel's zones and
+    // points until a sync brings them: until then its boxes are held
+    // against the controller's fires by their addresses and the count.
+    void setNamesKnown(bool known) { m_namesKnown = known; }
 
     // The screen shows what the controller's log says: while a fire stands
     // the fire screen on top with the fires logged since this panel's last
@@ -138,7 +172,7 @@ public:
         waitUntil(
             [&] {
                 shown = m_read();
-                wrong = mismatch(*account, shown);
+                wrong = mismatch(*account, shown, m_namesKnown);
                 agreeing = wrong.isEmpty() ? agreeing + 1 : 0;
                 return agreeing == AgreeingReadings;
             },
@@ -170,12 +204,16 @@ public:
             return;
         }
         const QString fire = account->boxes.last.isEmpty() ? account->boxes.first : account->boxes.last;
-        waited(step, QStringLiteral("the fire screen naming %1").arg(oneLine(fire)), [&fire](const Screen &shown) {
-            if (shown.top != FireScreen)
-                return QStringLiteral("the fire screen is not on top");
-            return shown.boxes.first == fire || shown.boxes.last == fire ? QString()
-                                                                         : QStringLiteral("no box names the fire");
-        });
+        const bool namesKnown = m_namesKnown;
+        waited(step, QStringLiteral("the fire screen naming %1").arg(oneLine(fire)),
+               [&fire, namesKnown](const Screen &shown) {
+                   if (shown.top != FireScreen)
+                       return QStringLiteral("the fire screen is not on top");
+                   return namesFire(shown.boxes.first, fire, namesKnown)
+                                  || namesFire(shown.boxes.last, fire, namesKnown)
+                              ? QString()
+                              : QStringLiteral("no box names the fire");
+               });
     }
 
     // The engine has yet to fetch what it missed: the fire screen on top
@@ -247,6 +285,7 @@ private:
     QStringList m_record;
     int m_steps = 0;
     int m_wrong = 0;
+    bool m_namesKnown = true;
 };
 
 // What a road says when it ends, passed or failed: every step's reading.
@@ -1553,8 +1592,22 @@ private slots:
     void restartedEngineNamesALiveFireAfterItsCopy();
     void restartedEngineOnlyConnectedToNamesTheFireAfterTheReset();
     void linkLostAndOnlyConnectedToNamesTheFireAfterTheReset();
+    void restartedEngineAsksForItsCopyWithoutALiveEvent();
+    void restartedEngineAsksForItsCopyAtALiveFault();
+    void reconnectedEngineAsksForTheCopyWithoutALiveEvent();
+    void copyCutBySecondLinkLossIsAskedForAgainWithoutALiveEvent();
+    void copyAskedForAfterAGapNamesTheFiresThatStand();
+    void restartedEnginesCutCopyIsAskedForAgainWithoutALiveEvent();
+    void restartedEnginesCopyNamesTheFiresThatStand();
+    void otherPanelsResetAfterAReconnectionEndsNothing();
+    void otherPanelsResetOnAnUnbrokenLinkEndsNothing();
 
 private:
+    // What becomes of the engine while the link is down: it runs on, or it
+    // is stopped as a host stops it (SIGTERM) or killed, and started again
+    // on its folder and port.
+    enum class EngineGap { RunsOn, Stopped, Killed };
+
     // Fire A001 after this panel's reset; then, while the engine cannot
     // hear ('restart': killed, else its link lost), this panel's reset and
     // fire A007, logged; the engine (started again) only connected to, no
@@ -1563,6 +1616,32 @@ private:
     // the fault, while the copy runs; the copy ('restart': then a sync, for
     // the texts); fire A003, live.
     void onlyConnectedToAfterAResetAndAFire(bool restart);
+    // Fire A001 after this panel's reset; with the link down, this panel's
+    // reset, fire A007, ten faults and their restorals, logged; the engine
+    // across the gap; the controller connects, and 'liveFault', fault A009
+    // comes live: the copy the engine asks for at once names A007 alone.
+    void connectionAfterAResetAndAFire(EngineGap gap, bool liveFault);
+    // Fire A001 (A) after this panel's reset and 4,000 events, live; with
+    // the link down, this panel's reset and fire A002 (B), logged; the
+    // engine across the gap; the controller connects, holding its copy
+    // after 2,000 events; fire A005 (C), live. The copy is then 'cut' by a
+    // link loss, the link up again and nothing sent, or let go on: either
+    // way the copy names B first and C last.
+    void liveFireWhileTheCopyIsHeld(EngineGap gap, bool cut);
+    // Fire 1.1 of panel 2 (P) after this panel's reset; 'reconnect', the
+    // link lost and up again, nothing logged meanwhile; panel 2's reset and
+    // fault A005, live; fire A003, live: P stands named throughout.
+    void otherPanelsReset(bool reconnect);
+    // Waits for the copy that the connection (from the controller's line
+    // 'from' on) asks for at once, and for its end, sending nothing: the
+    // screen is then the controller's log.
+    void connectionsCopy(int from, const QString &step);
+    // The engine's end while the link is down: stopped as a host stops it,
+    // or killed.
+    bool engineEnds(EngineGap gap);
+    // The engine ended and started again, unless it runs on.
+    bool engineAcrossTheGap(EngineGap gap);
+    static QString across(EngineGap gap);
     Screen read();
     bool startEngine();
     bool says(const QString &command, const QString &report = QStringLiteral("eventlog raised 1 "));
@@ -1578,8 +1657,8 @@ private:
     bool syncAndCopy();
     // Pairs of events logged while the link is down ahead of the road,
     // which the first sync's copy brings; the sync; this panel's reset;
-    // fire A001.
-    bool fireBeforeTheRestart(int pairsBefore);
+    // fire 1.1 of the panel (A001 of this panel).
+    bool fireBeforeTheRestart(int pairsBefore, quint8 panel = Panel);
     bool killEngine();
     // The engine started again; the controller connects to it.
     bool engineRestarts();
@@ -1618,6 +1697,7 @@ Screen tst_FireTruthRestarts::read()
 bool tst_FireTruthRestarts::startEngine()
 {
     m_log.engineStarting();
+    m_checks.setNamesKnown(false);
     m_engineRuns = m_engine.start({QStringLiteral("--port=%1").arg(m_port.port())});
     return m_engineRuns || m_steps.fail(QStringLiteral("the engine did not start"));
 }
@@ -1665,7 +1745,10 @@ bool tst_FireTruthRestarts::reconnects()
 bool tst_FireTruthRestarts::syncAndCopy()
 {
     const int from = m_controller.lineCount();
-    return m_steps.sync() && m_steps.copyEnds(from) >= 0;
+    if (!m_steps.sync() || m_steps.copyEnds(from) < 0)
+        return false;
+    m_checks.setNamesKnown(true);
+    return true;
 }
 
 void tst_FireTruthRestarts::initTestCase()
@@ -1721,7 +1804,7 @@ void tst_FireTruthRestarts::cleanupTestCase()
     m_host.stop();
 }
 
-bool tst_FireTruthRestarts::fireBeforeTheRestart(int pairsBefore)
+bool tst_FireTruthRestarts::fireBeforeTheRestart(int pairsBefore, quint8 panel)
 {
     if (pairsBefore > 0 && (!linkDown() || !m_steps.raisePairs(pairsBefore) || !reconnects()))
         return false;
@@ -1731,20 +1814,42 @@ bool tst_FireTruthRestarts::fireBeforeTheRestart(int pairsBefore)
     if (!says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
         return false;
     m_checks.truth(QStringLiteral("this panel's reset"));
-    if (!says(QStringLiteral("pointevent fire 1 1 1")))
+    if (!says(QStringLiteral("pointevent fire %1 1 1").arg(panel)))
         return false;
-    m_checks.truth(QStringLiteral("fire A001"));
+    m_checks.truth(panel == Panel ? QStringLiteral("fire A001") : QStringLiteral("fire A001 of panel %1").arg(panel));
     return true;
+}
+
+bool tst_FireTruthRestarts::engineEnds(EngineGap gap)
+{
+    read();
+    m_engineRuns = false;
+    const bool ended = gap == EngineGap::Stopped ? m_engine.terminate() : m_engine.kill();
+    return ended || m_steps.fail(QStringLiteral("the engine did not end as it should"));
+}
+
+bool tst_FireTruthRestarts::engineAcrossTheGap(EngineGap gap)
+{
+    return gap == EngineGap::RunsOn || (engineEnds(gap) && startEngine());
+}
+
+QString tst_FireTruthRestarts::across(EngineGap gap)
+{
+    switch (gap) {
+    case EngineGap::RunsOn:
+        break;
+    case EngineGap::Stopped:
+        return QStringLiteral("engine stopped (SIGTERM) and started again");
+    case EngineGap::Killed:
+        return QStringLiteral("engine killed and started again");
+    }
+    return QStringLiteral("link up again");
 }
 
 bool tst_FireTruthRestarts::killEngine()
 {
     const int from = m_controller.lineCount();
-    read();
-    m_engineRuns = false;
-    if (!m_engine.kill())
-        return m_steps.fail(QStringLiteral("the engine ran on"));
-    return m_steps.says(QStringLiteral("disconnected"), from);
+    return engineEnds(EngineGap::Killed) && m_steps.says(QStringLiteral("disconnected"), from);
 }
 
 bool tst_FireTruthRestarts::engineRestarts()
@@ -1758,9 +1863,12 @@ bool tst_FireTruthRestarts::syncWithALiveEvent(const QString &event, int heldAt,
         return false;
     *from = m_controller.lineCount();
     m_controller.command(QStringLiteral("sync"));
-    return m_steps.says(QStringLiteral("sync eventlog-resync requested"), *from, HeavyStepMs) && says(event)
-           && m_steps.says(QStringLiteral("sync done status=0"), *from, HeavyStepMs)
-           && m_steps.says(QStringLiteral("eventlog historic-held %1 ").arg(heldAt), *from, HeavyStepMs);
+    if (!m_steps.says(QStringLiteral("sync eventlog-resync requested"), *from, HeavyStepMs) || !says(event)
+        || !m_steps.says(QStringLiteral("sync done status=0"), *from, HeavyStepMs))
+        return false;
+    // The sync's pages have come.
+    m_checks.setNamesKnown(true);
+    return m_steps.says(QStringLiteral("eventlog historic-held %1 ").arg(heldAt), *from, HeavyStepMs);
 }
 
 bool tst_FireTruthRestarts::copyReleased(int from)
@@ -1882,45 +1990,176 @@ void tst_FireTruthRestarts::onlyConnectedToAfterAResetAndAFire(bool restart)
     QVERIFY2((restart ? killEngine() : linkDown()) && says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
                  && says(QStringLiteral("pointevent fire 1 1 7")),
              qPrintable(m_steps.failure()));
+    // The copy may be asked for as soon as the connection's configuration
+    // has come.
+    const int from = m_controller.lineCount();
     QVERIFY2(restart ? engineRestarts()
                      : reconnects() && says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on")),
              qPrintable(m_steps.failure()));
     const QString gap = restart ? QStringLiteral("engine killed, reset and fire A007 logged, started again and only "
                                                  "connected to")
                                 : QStringLiteral("link lost, reset and fire A007 logged, link up again, no sync");
-    const int from = m_controller.lineCount();
-    // Well before the synchroniser would start by itself.
-    constexpr int AtOnceMs = EventLog::HistoricEventsSynchronizer::StartDelayMs / 3;
     QVERIFY2(says(QStringLiteral("pointevent fault 1 1 9"))
                  && m_steps.says(QStringLiteral("eventlog registered"), from, AtOnceMs),
              qPrintable(m_steps.failure()));
-    m_checks.unseen(gap + QStringLiteral(": fault A009, live, asks for the copy at once"));
+    m_checks.unseen(gap + QStringLiteral(": fault A009, live; the copy asked for at once"));
     QVERIFY2(says(QStringLiteral("eventlog resend 2"), QStringLiteral("eventlog resent 2"))
                  && m_steps.copyEnds(from) >= 0,
              qPrintable(m_steps.failure()));
-    const QString copied = QStringLiteral("fire A007 and fault A009 sent again: the copy the engine asked for");
-    if (!restart) {
-        m_checks.truth(copied);
-    } else {
-        // The engine killed kept no texts of its panel, which only a sync's
-        // pages bring: until then its boxes are held against the
-        // controller's fires by their addresses and the count.
-        const std::optional<ControllersFires> account = m_steps.controllersAccount();
-        QVERIFY2(account && account->fireStands, qPrintable(m_steps.failure()));
-        const auto address = [](const QString &box) { return box.section(QLatin1Char('\n'), 0, 0); };
-        const FireBoxes &fires = account->boxes;
-        m_checks.happens(copied, QStringLiteral("the fire screen, %1, by address and count").arg(describe(fires)), [&] {
-            const Screen shown = read();
-            return shown.top == FireScreen && shown.boxes.count == fires.count
-                   && address(shown.boxes.first) == address(fires.first)
-                   && address(shown.boxes.last) == address(fires.last);
-        });
+    m_checks.truth(QStringLiteral("fire A007 and fault A009 sent again: the copy the engine asked for"));
+    if (restart) {
         QVERIFY2(syncAndCopy(), qPrintable(m_steps.failure()));
         m_checks.truth(QStringLiteral("a sync, its pages and its copy"));
     }
     QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_steps.failure()));
     m_checks.truth(QStringLiteral("fire A003, live, after the copy"));
     QVERIFY2(m_checks.wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthRestarts::connectionsCopy(int from, const QString &step)
+{
+    const bool asked = m_steps.says(QStringLiteral("eventlog registered"), from, AtOnceMs);
+    const bool whole = asked && m_steps.copyEnds(from) >= 0;
+    m_checks.happens(step, QStringLiteral("the copy asked for within %1 s, and its end").arg(AtOnceMs / 1000),
+                     [whole] { return whole; });
+    m_checks.truth(step + QStringLiteral(": its end, nothing sent since the connection"));
+}
+
+void tst_FireTruthRestarts::connectionAfterAResetAndAFire(EngineGap gap, bool liveFault)
+{
+    QVERIFY2(fireBeforeTheRestart(0), qPrintable(m_steps.failure()));
+    QVERIFY2(linkDown() && says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+                 && says(QStringLiteral("pointevent fire 1 1 7"))
+                 && says(QStringLiteral("eventlog raise fault 10"), QStringLiteral("eventlog raised 10 "))
+                 && says(QStringLiteral("eventlog raise restoral 10"), QStringLiteral("eventlog raised 10 ")),
+             qPrintable(m_steps.failure()));
+    m_checks.unseen(QStringLiteral("link down: this panel's reset, fire A007, ten faults and their restorals"));
+    const int from = m_controller.lineCount();
+    QVERIFY2(engineAcrossTheGap(gap) && reconnects(), qPrintable(m_steps.failure()));
+    if (liveFault) {
+        QVERIFY2(says(QStringLiteral("pointevent fault 1 1 9")), qPrintable(m_steps.failure()));
+        m_checks.unseen(across(gap) + QStringLiteral(", connected to: fault A009, live"));
+    } else {
+        m_checks.unseen(across(gap) + QStringLiteral(", only connected to"));
+    }
+    connectionsCopy(from, QStringLiteral("the copy the connection asks for"));
+    QVERIFY2(m_checks.wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthRestarts::liveFireWhileTheCopyIsHeld(EngineGap gap, bool cut)
+{
+    QVERIFY2(fireBeforeTheRestart(0), qPrintable(m_steps.failure()));
+    int from = m_controller.lineCount();
+    QVERIFY2(m_steps.raisePairs(2000) && m_steps.storedUpTo(from), qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("4,000 events, live"));
+    QVERIFY2(linkDown() && says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+                 && says(QStringLiteral("pointevent fire 1 1 2")),
+             qPrintable(m_steps.failure()));
+    m_checks.unseen(QStringLiteral("link down: this panel's reset and fire A002 (B)"));
+    // Held before the connection, whose configuration may ask for the copy.
+    QVERIFY2(engineAcrossTheGap(gap)
+                 && says(QStringLiteral("eventlog hold 2000"), QStringLiteral("eventlog hold after=2000")),
+             qPrintable(m_steps.failure()));
+    from = m_controller.lineCount();
+    QVERIFY2(reconnects() && says(QStringLiteral("pointevent fire 1 1 5"))
+                 && m_steps.says(QStringLiteral("eventlog historic-held 2000 "), from, HeavyStepMs),
+             qPrintable(m_steps.failure()));
+    m_checks.liveFire(across(gap) + QStringLiteral(": fire A005 (C), live; the copy held after 2,000 events"));
+    if (cut) {
+        QVERIFY2(linkDown(), qPrintable(m_steps.failure()));
+        m_checks.unseen(QStringLiteral("link lost: the copy cut"));
+        from = m_controller.lineCount();
+        QVERIFY2(reconnects(), qPrintable(m_steps.failure()));
+        m_checks.unseen(QStringLiteral("link up again, nothing sent"));
+        connectionsCopy(from, QStringLiteral("the copy asked for again"));
+    } else {
+        QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
+                     && m_steps.copyEnds(from) >= 0,
+                 qPrintable(m_steps.failure()));
+        m_checks.truth(QStringLiteral("the copy let go on, to its end"));
+    }
+    QVERIFY2(m_checks.wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthRestarts::otherPanelsReset(bool reconnect)
+{
+    constexpr quint8 OtherPanel = 2;
+    QVERIFY2(fireBeforeTheRestart(0, OtherPanel), qPrintable(m_steps.failure()));
+    if (reconnect) {
+        QVERIFY2(linkDown() && reconnects(), qPrintable(m_steps.failure()));
+        m_checks.truth(QStringLiteral("link lost and up again, nothing logged meanwhile"));
+    }
+    // The fault follows the controller's fire status on the link: once the
+    // engine has acknowledged it, it has taken the status too.
+    const int from = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("reset %1").arg(OtherPanel), QStringLiteral("eventlog reset"))
+                 && says(QStringLiteral("pointevent fault 1 1 5")) && m_steps.storedUpTo(from),
+             qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("panel %1's reset and fault A005, live").arg(OtherPanel));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("fire A003, live"));
+    QVERIFY2(m_checks.wrong() == 0, WrongSteps);
+}
+
+// A host stops the engine while the link is down, after this panel's reset
+// and fire A007 are logged; started again and only connected to, it is
+// sent nothing more: the copy it asks for at once names A007 alone.
+void tst_FireTruthRestarts::restartedEngineAsksForItsCopyWithoutALiveEvent()
+{
+    connectionAfterAResetAndAFire(EngineGap::Stopped, false);
+}
+
+// The road beside it: a live fault after the connection.
+void tst_FireTruthRestarts::restartedEngineAsksForItsCopyAtALiveFault()
+{
+    connectionAfterAResetAndAFire(EngineGap::Stopped, true);
+}
+
+// The engine runs on through the gap: the reset it hid ends A001 within
+// the copy, asked for with nothing live.
+void tst_FireTruthRestarts::reconnectedEngineAsksForTheCopyWithoutALiveEvent()
+{
+    connectionAfterAResetAndAFire(EngineGap::RunsOn, false);
+}
+
+// The copy that the connection after the gap asks for is cut by a second
+// link loss; the link up again, nothing is sent: the copy asked for again
+// names B first, never A, which the gap's reset ended.
+void tst_FireTruthRestarts::copyCutBySecondLinkLossIsAskedForAgainWithoutALiveEvent()
+{
+    liveFireWhileTheCopyIsHeld(EngineGap::RunsOn, true);
+}
+
+// The road beside it: the copy let go on.
+void tst_FireTruthRestarts::copyAskedForAfterAGapNamesTheFiresThatStand()
+{
+    liveFireWhileTheCopyIsHeld(EngineGap::RunsOn, false);
+}
+
+// The engine killed with B logged and started again: its first copy, cut,
+// is asked for again with nothing live, and names B beside C.
+void tst_FireTruthRestarts::restartedEnginesCutCopyIsAskedForAgainWithoutALiveEvent()
+{
+    liveFireWhileTheCopyIsHeld(EngineGap::Killed, true);
+}
+
+void tst_FireTruthRestarts::restartedEnginesCopyNamesTheFiresThatStand()
+{
+    liveFireWhileTheCopyIsHeld(EngineGap::Killed, false);
+}
+
+// Another panel's reset right after a reconnection that missed nothing ends
+// none of this panel's window: its fire stays named, and the next fire is
+// named beside it.
+void tst_FireTruthRestarts::otherPanelsResetAfterAReconnectionEndsNothing()
+{
+    otherPanelsReset(true);
+}
+
+// The road beside it, on a link never lost.
+void tst_FireTruthRestarts::otherPanelsResetOnAnUnbrokenLinkEndsNothing()
+{
+    otherPanelsReset(false);
 }
 
 namespace {
