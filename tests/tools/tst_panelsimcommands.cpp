@@ -60,6 +60,8 @@ private slots:
     void settingsAnswerOneLine();
     void badOptionIsRefused_data();
     void badOptionIsRefused();
+    void siteIsBuiltOnlyAsTheLinkCarriesIt_data();
+    void siteIsBuiltOnlyAsTheLinkCarriesIt();
     void heartbeatAnswers_data();
     void heartbeatAnswers();
     void quitAnswers();
@@ -459,6 +461,62 @@ void tst_PanelSimCommands::badOptionIsRefused()
     QCOMPARE(panelSim.exitCode(), 2);
     QCOMPARE(QString::fromLocal8Bit(panelSim.readAllStandardError()),
              QStringLiteral("panelsim: --%1 takes %2, not \"%3\"\n").arg(option, takes, value));
+}
+
+void tst_PanelSimCommands::siteIsBuiltOnlyAsTheLinkCarriesIt_data()
+{
+    QTest::addColumn<QString>("site");
+    // The last panel's status line of a site that starts, or the reason a
+    // refused one gives.
+    QTest::addColumn<QString>("lastPanel");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("points at their edge") << "2x1x250"
+                                          << "status panel 1 \"Panel 1\" / \"Panel 1 (2)\" loops 1 points 280"
+                                          << "";
+    QTest::newRow("loops and panels at their edges")
+        << "100x10x1"
+        << "status panel 99 \"Panel 99\" / \"Panel 99 (2)\" loops 1,2,3,4,5,6,7,8,9,10 points 10"
+        << "";
+    QTest::newRow("one point beyond") << "2x1x251"
+                                      << ""
+                                      << "251 points a loop: at most 250, as a point's number runs 0 to 250 on the "
+                                         "link and the site numbers its points from 1";
+    QTest::newRow("one loop beyond") << "2x11x1"
+                                     << ""
+                                     << "11 loops a panel: at most 10, as header layout 0, which the emulator "
+                                        "starts in, names loops 1 to 10 only";
+    QTest::newRow("one panel beyond") << "101x1x1"
+                                      << ""
+                                      << "101 panels: at most 100, as panel numbers run 0 to 99";
+    QTest::newRow("not a size") << "2x1"
+                                << ""
+                                << "not <panels>x<loops>x<points>";
+}
+
+// A site the link cannot carry whole ends the emulator at start-up with the
+// limit it breaks, before anything connects; one at the limits starts.
+void tst_PanelSimCommands::siteIsBuiltOnlyAsTheLinkCarriesIt()
+{
+    QFETCH(QString, site);
+    QFETCH(QString, lastPanel);
+    QFETCH(QString, refusal);
+    const QString option = QStringLiteral("--site=") + site;
+    if (refusal.isEmpty()) {
+        QVERIFY(m_panelSim->start(m_port, {option}));
+        const QStringList status = run(QStringLiteral("status"), QStringLiteral("status count names"));
+        const QStringList panels = status.filter(QRegularExpression(QStringLiteral("^status panel ")));
+        QVERIFY2(!panels.isEmpty(), qPrintable(status.join(QLatin1Char('\n'))));
+        QVERIFY2(panels.last().startsWith(lastPanel + QStringLiteral(" counts ")), qPrintable(panels.last()));
+        return;
+    }
+    QProcess panelSim;
+    panelSim.start(TestPrograms::path(QStringLiteral("tools/panelsim/panelsim")),
+                   {option, QStringLiteral("--port=%1").arg(m_port)});
+    QVERIFY(panelSim.waitForFinished(10000));
+    QCOMPARE(panelSim.exitCode(), 2);
+    QCOMPARE(QString::fromLocal8Bit(panelSim.readAllStandardError()),
+             QStringLiteral("panelsim: %1 refused: %2\n").arg(option, refusal));
+    QCOMPARE(panelSim.readAllStandardOutput(), QByteArray());
 }
 
 void tst_PanelSimCommands::heartbeatAnswers_data()

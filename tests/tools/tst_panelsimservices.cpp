@@ -6,11 +6,14 @@
 #include "LinkFrameStream.h"
 #include "OperatorDesk.h"
 #include "PacketBytes.h"
+#include "PointManagerService.h"
 #include "SyncSession.h"
 #include "WalkTestService.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -80,6 +83,8 @@ private slots:
     void walkTestStartsThePointsOfItsKind_data();
     void walkTestStartsThePointsOfItsKind();
     void firesSinceTheLastResetInTheLogsOrder();
+    void manualPointUpdateKeepsToTheLink_data();
+    void manualPointUpdateKeepsToTheLink();
 
 private:
     // One packet of the engine, as the link would hand it over.
@@ -295,6 +300,76 @@ void tst_PanelSimServices::firesSinceTheLastResetInTheLogsOrder()
     QCOMPARE(fires(QString(), QStringLiteral("fires 9")), QStringLiteral("error no such panel: 9"));
     QCOMPARE(fires(QString(), QStringLiteral("fires 1 2")),
              QStringLiteral("error usage: eventlog fires [panel 0-255]"));
+}
+
+void tst_PanelSimServices::manualPointUpdateKeepsToTheLink_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("point");
+    // The point's zone in the site afterwards; -1: the site has no such point.
+    QTest::addColumn<int>("zone");
+    // After the record's head (record 1, loop 1): the first point, the
+    // count, then each point's settings: a zone (0x40), or a device use and
+    // a zone (0xc0) for a point inserted.
+    const QString committed = QStringLiteral("pointmanager committed panel=1 records=2 sent=1");
+    const QString sent = QStringLiteral("pointmanager pages-sent panel=1");
+    const QString commitRefused = QStringLiteral("pointmanager commit refused panel=1");
+    const QString pointBeyond =
+        QStringLiteral("pointmanager record-refused panel=1 point %1: beyond 250, the highest point number the link "
+                       "carries");
+    QTest::newRow("a zone at its edge")
+        << hex("07 01  40 f0")
+        << QStringList{committed, QStringLiteral("pointmanager modified loop=1 point=7 type=0 use=0 zone=240 text="),
+                       sent}
+        << 7 << 240;
+    QTest::newRow("a zone beyond")
+        << hex("07 01  40 f1")
+        << QStringList{QStringLiteral("pointmanager record-refused panel=1 zone 241: beyond 240, the highest zone "
+                                      "of a configured point the link carries"),
+                       commitRefused}
+        << 7 << 0;
+    QTest::newRow("a point inserted at the last address")
+        << hex("fa 01  c0 0001 05")
+        << QStringList{committed, QStringLiteral("pointmanager inserted loop=1 point=250 type=1 use=1 zone=5 text="),
+                       sent}
+        << 250 << 5;
+    QTest::newRow("a point inserted beyond")
+        << hex("fb 01  c0 0001 05") << QStringList{pointBeyond.arg(251), commitRefused} << 251 << -1;
+    QTest::newRow("a run into the address beyond") << hex("f9 03  c0 0001 05  c0 0001 05  c0 0001 05")
+                                                   << QStringList{pointBeyond.arg(251), commitRefused} << 249 << -1;
+    QTest::newRow("a run past a byte") << hex("ff 02  c0 0001 05  c0 0001 05")
+                                       << QStringList{pointBeyond.arg(255), commitRefused} << 0 << -1;
+}
+
+// A manual point update grows the site only as far as the link carries it:
+// a record naming a point beyond 250 or a zone beyond 240 is refused whole,
+// and its commit with it; one at the edges changes the site.
+void tst_PanelSimServices::manualPointUpdateKeepsToTheLink()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, lines);
+    QFETCH(int, point);
+    QFETCH(int, zone);
+    // The demo's texts, whose use 1 is a smoke detector's (device type 1).
+    m_controller->editSite().texts = SiteTexts::demo();
+    PointManagerService pointManager(*m_controller);
+    m_reported = std::make_unique<QSignalSpy>(&pointManager, &PointManagerService::reported);
+    const auto update = [this](quint8 kind, const QByteArray &body) {
+        receive("pm-manual-update", {{QStringLiteral("kind"), kind}, {QStringLiteral("trailing"), body}}, Panel);
+    };
+    update(0, hex("0001 0c 01") + settings);
+    // Record count 2, the id the first record is given.
+    update(3, hex("0002 0040"));
+    QStringList told = reportedLines();
+    told.erase(std::remove_if(
+                   told.begin(), told.end(),
+                   [](const QString &line) { return line.startsWith(QLatin1String("pointmanager manual-update ")); }),
+               told.end());
+    QCOMPARE(told, lines);
+    const SitePoint *changed =
+        m_controller->site().configuration.findPanel(Panel)->channels.first().findPoint(quint8(point));
+    QCOMPARE(changed ? int(changed->zone) : -1, zone);
 }
 
 QTEST_GUILESS_MAIN(tst_PanelSimServices)

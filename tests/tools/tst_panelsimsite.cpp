@@ -52,6 +52,8 @@ private slots:
     void pages();
     void loopBitsOfPanelPage();
     void clock();
+    void siteSize_data();
+    void siteSize();
 };
 
 void TestPanelSimSite::demoSite_isARealisticNetwork()
@@ -172,6 +174,77 @@ void TestPanelSimSite::loopBitsOfPanelPage()
 void TestPanelSimSite::clock()
 {
     QCOMPARE(ConfigurationPages::clockPayload(0x01020304), hex("00 01020304"));
+}
+
+void TestPanelSimSite::siteSize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal");
+    const QString points = QStringLiteral(
+        " points a loop: at most 250, as a point's number runs 0 to 250 on the link and the site numbers its "
+        "points from 1");
+    const QString loops = QStringLiteral(
+        " loops a panel: at most 10, as header layout 0, which the emulator starts in, names loops 1 to 10 only");
+    const QString notASize = QStringLiteral("not <panels>x<loops>x<points>");
+    QTest::newRow("largest") << "100x10x250"
+                             << "";
+    QTest::newRow("smallest") << "1x1x1"
+                              << "";
+    QTest::newRow("points at their edge") << "2x1x250"
+                                          << "";
+    QTest::newRow("one point beyond") << "2x1x251"
+                                      << "251" + points;
+    QTest::newRow("points a byte holds") << "2x1x255"
+                                         << "255" + points;
+    QTest::newRow("point beyond a byte") << "2x8x256"
+                                         << "256" + points;
+    QTest::newRow("loops at their edge") << "1x10x1"
+                                         << "";
+    QTest::newRow("one loop beyond") << "2x11x250"
+                                     << "11" + loops;
+    QTest::newRow("loops a word holds") << "2x16x250"
+                                        << "16" + loops;
+    QTest::newRow("panel beyond 99") << "101x8x250"
+                                     << "101 panels: at most 100, as panel numbers run 0 to 99";
+    QTest::newRow("no panels") << "0x8x250"
+                               << "0 panels: a site has at least 1";
+    QTest::newRow("no loops") << "2x0x250"
+                              << "0 loops a panel: a site has at least 1";
+    QTest::newRow("no points") << "2x8x0"
+                               << "0 points a loop: a site has at least 1";
+    QTest::newRow("negative") << "-2x8x250"
+                              << "-2 panels: a site has at least 1";
+    QTest::newRow("the first limit broken is named") << "101x11x251"
+                                                     << "101 panels: at most 100, as panel numbers run 0 to 99";
+    QTest::newRow("two numbers") << "2x8" << notASize;
+    QTest::newRow("four numbers") << "2x8x250x1" << notASize;
+    QTest::newRow("not a number") << "2xAx250" << notASize;
+    QTest::newRow("empty") << "" << notASize;
+}
+
+// A generated site is built only when the link carries all of it; a
+// refused one is named by the dimension and the limit it breaks.
+void TestPanelSimSite::siteSize()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    QString refused;
+    const std::optional<SiteSize> size = SiteSize::parse(text, &refused);
+    QCOMPARE(refused, refusal);
+    QCOMPARE(size.has_value(), refusal.isEmpty());
+    if (!size)
+        return;
+    const QStringList numbers = text.split(QLatin1Char('x'));
+    QCOMPARE(QStringList({QString::number(size->panels), QString::number(size->loops), QString::number(size->points)}),
+             numbers);
+    // What the link carries of it: the last panel's last point is within
+    // reach of both the pages and the engine.
+    const SiteConfiguration site = SiteConfiguration::generated(*size, 1);
+    const SitePanel &last = site.panels.last();
+    QCOMPARE(int(last.number), size->panels - 1);
+    QCOMPARE(last.loops().size(), size->loops);
+    QCOMPARE(int(last.loops().last()), size->loops);
+    QCOMPARE(int(last.channels.at(size->loops - 1).points.last().point), size->points);
 }
 
 QTEST_GUILESS_MAIN(TestPanelSimSite)

@@ -58,36 +58,11 @@ class tst_PanelSimSyncEndToEnd final : public QObject
     Q_OBJECT
 
 private slots:
-    void siteSize_data();
-    void siteSize();
     void generatedSite_hasThePanelsLoopsAndPointsAsked();
     void wholeSyncOfMorePagesThanSequenceNumbers();
     void stopWhileNamesArriveLosesNothing();
     void restartedEngineIsSynchronisedAgain();
 };
-
-void tst_PanelSimSyncEndToEnd::siteSize_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("valid");
-    QTest::newRow("largest") << "100x16x255" << true;
-    QTest::newRow("smallest") << "1x1x1" << true;
-    QTest::newRow("no panels") << "0x8x250" << false;
-    QTest::newRow("panel beyond 99") << "101x8x250" << false;
-    QTest::newRow("too many loops") << "2x17x250" << false;
-    QTest::newRow("point beyond a byte") << "2x8x256" << false;
-    QTest::newRow("two numbers") << "2x8" << false;
-    QTest::newRow("not a number") << "2xAx250" << false;
-    QTest::newRow("negative") << "-2x8x250" << false;
-    QTest::newRow("empty") << "" << false;
-}
-
-void tst_PanelSimSyncEndToEnd::siteSize()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, valid);
-    QCOMPARE(SiteSize::parse(text).has_value(), valid);
-}
 
 void tst_PanelSimSyncEndToEnd::generatedSite_hasThePanelsLoopsAndPointsAsked()
 {

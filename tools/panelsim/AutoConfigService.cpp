@@ -2,6 +2,7 @@
 
 #include "CommandInterpreter.h"
 #include "Controller.h"
+#include "SiteLimits.h"
 
 #include <set>
 
@@ -11,7 +12,6 @@ constexpr quint8 LoopKind = 12;
 constexpr quint8 NoDevice = 0x80;
 constexpr quint8 NoZone = 254;
 constexpr quint8 NewDeviceType = 0x2a;
-constexpr quint8 LastAddress = 250;
 constexpr int DefaultScanDelayMs = 2000;
 
 enum Command : quint8 { Start = 0, KeepAlive = 2, Abort = 3, Apply = 4, Finish = 5 };
@@ -241,9 +241,9 @@ void AutoConfigService::buildLists(quint8 panel, quint8 loop, quint8 zone)
     }
     quint8 address = 1;
     const auto nextFree = [&used, &address]() -> int {
-        while (address <= LastAddress && used.count(address))
+        while (address <= SiteLimits::HighestPoint && used.count(address))
             ++address;
-        if (address > LastAddress)
+        if (address > SiteLimits::HighestPoint)
             return -1;
         used.insert(address);
         return address;

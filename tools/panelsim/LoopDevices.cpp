@@ -4,11 +4,11 @@
 #include "ConfigurationPages.h"
 #include "Controller.h"
 #include "PointStatePages.h"
+#include "SiteLimits.h"
 
 namespace {
 
 constexpr quint8 LoopKind = 12;
-constexpr int HighestAddress = 250;
 
 quint32 keyOf(quint8 panel, quint8 loop, quint8 address)
 {
@@ -58,7 +58,7 @@ void LoopDevices::command(const QStringList &arguments)
 
 bool LoopDevices::setSilent(quint8 panel, quint8 loop, quint8 address, bool silent)
 {
-    if (address > HighestAddress || !configured(panel, loop, address))
+    if (address > SiteLimits::HighestPoint || !configured(panel, loop, address))
         return false;
     QSet<quint32> &devices = m_controller.status().silentDevices;
     if (silent)
@@ -71,7 +71,7 @@ bool LoopDevices::setSilent(quint8 panel, quint8 loop, quint8 address, bool sile
 
 bool LoopDevices::placeNew(quint8 panel, quint8 loop, quint8 address, quint8 deviceType)
 {
-    if (address > HighestAddress || !loopOf(panel, loop) || configured(panel, loop, address))
+    if (address > SiteLimits::HighestPoint || !loopOf(panel, loop) || configured(panel, loop, address))
         return false;
     m_newDevices.insert(keyOf(panel, loop, address), deviceType);
     return true;
@@ -116,7 +116,7 @@ LoopDevices::Answer LoopDevices::check(quint8 panel, quint8 loop, quint8 address
 bool LoopDevices::move(quint8 panel, quint8 loop, quint8 from, quint8 to)
 {
     const Answer device = check(panel, loop, from);
-    if (from == WholeLoop || to > HighestAddress || !device.present || check(panel, loop, to).present)
+    if (from == WholeLoop || to > SiteLimits::HighestPoint || !device.present || check(panel, loop, to).present)
         return false;
     const quint32 fromKey = keyOf(panel, loop, from);
     const quint32 toKey = keyOf(panel, loop, to);

@@ -3,6 +3,7 @@
 #include "CommandInterpreter.h"
 #include "ConfigurationPages.h"
 #include "Controller.h"
+#include "SiteLimits.h"
 
 #include <QDateTime>
 
@@ -89,7 +90,8 @@ void PointManagerService::registerCommands(CommandInterpreter &interpreter)
                                           "manual point update step; answer enrolment loop sets with a file status "
                                           "(0: the panel's loops). A committed manual point update changes the site "
                                           "(deletes, inserts at free addresses, new use, type, zone, logical number "
-                                          "and name) and sends the point pages 7, 8, 11 and 12 again"),
+                                          "and name) and sends the point pages 7, 8, 11 and 12 again; a record "
+                                          "naming a point beyond 250 or a zone beyond 240 is refused"),
                            1, [this](const QStringList &arguments) { command(arguments); });
     interpreter.addCommand(QStringLiteral("pointlog"), QStringLiteral("<count> | change <count>"),
                            QStringLiteral("the point log: its number of records (0 to 255), or the number it "
@@ -254,6 +256,11 @@ void PointManagerService::onManualUpdate(const QVariantMap &fields, const LkMess
             replyStatus(message, Refused, RecordTaken, 0);
             return;
         }
+        if (const QString beyond = beyondTheLink(rest, changes); !beyond.isEmpty()) {
+            emit reported(QStringLiteral("pointmanager record-refused panel=%1 %2").arg(panel).arg(beyond));
+            replyStatus(message, Refused, RecordTaken, 0);
+            return;
+        }
         const bool first = !m_updates.contains(panel);
         Update &update = m_updates[panel];
         update.changes += changes;
@@ -337,6 +344,18 @@ bool PointManagerService::readRecord(const QByteArray &record, quint8 panel, int
         changes.append(change);
     }
     return at == record.size();
+}
+
+QString PointManagerService::beyondTheLink(const QByteArray &record, const QVector<PointChange> &changes)
+{
+    // The record's first point and its count, which readRecord has found
+    // there; the changes' own point numbers wrap at a byte.
+    QString beyond = SiteLimits::pointRunBeyond(quint8(record.at(4)), quint8(record.at(5)));
+    for (const PointChange &change : changes) {
+        if (beyond.isEmpty() && (change.flags & HasZone))
+            beyond = SiteLimits::zoneBeyond(change.zone);
+    }
+    return beyond;
 }
 
 void PointManagerService::commitChanges(quint8 panel, const QVector<PointChange> &changes)

@@ -20,7 +20,8 @@ struct SitePoint;
 // site as a controller's would (a deletion removes the point, settings for
 // a point change its use and type, zone, logical number and name, for a
 // free address insert a point) and the point pages (8, 7, 11, 12) go to
-// the engine again. "pointmanager answer off" stops
+// the engine again. A record naming a point or a zone the link cannot
+// carry is refused, so the site never grows beyond it. "pointmanager answer off" stops
 // the answers, "refuse" refuses the next step. The point log holds a
 // settable number of records ("pointlog <count>"), whose total can change
 // in the middle of a fetch ("pointlog change <count>"). Everything it sees
@@ -72,6 +73,9 @@ private:
     // The settings of a record; false for a record cut short or naming no
     // loop of the panel.
     bool readRecord(const QByteArray &record, quint8 panel, int layout, QVector<PointChange> &changes) const;
+    // Empty when the record's points and zones are all ones the link
+    // carries; otherwise the sentence naming the first that is not.
+    static QString beyondTheLink(const QByteArray &record, const QVector<PointChange> &changes);
     void commitChanges(quint8 panel, const QVector<PointChange> &changes);
     void applyChange(SiteChannel &loop, const PointChange &change);
     QVector<quint8> loopsOf(quint8 panel) const;

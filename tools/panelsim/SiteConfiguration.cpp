@@ -1,6 +1,7 @@
 #include "SiteConfiguration.h"
 
 #include "ConfigurationPages.h"
+#include "SiteLimits.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -287,19 +288,19 @@ SiteConfiguration SiteConfiguration::generated(const SiteSize &size, quint8 loca
     return site;
 }
 
-std::optional<SiteSize> SiteSize::parse(const QString &text)
+std::optional<SiteSize> SiteSize::parse(const QString &text, QString *refusal)
 {
     const QStringList parts = text.split(QLatin1Char('x'));
-    if (parts.size() != 3)
-        return std::nullopt;
     SiteSize size;
     int *const fields[] = {&size.panels, &size.loops, &size.points};
-    const int limits[] = {MaxPanels, MaxLoops, MaxPoints};
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        *fields[i] = parts.at(i).toInt(&ok);
-        if (!ok || *fields[i] < 1 || *fields[i] > limits[i])
-            return std::nullopt;
-    }
-    return size;
+    bool numbers = parts.size() == 3;
+    for (int i = 0; numbers && i < 3; ++i)
+        *fields[i] = parts.at(i).toInt(&numbers);
+    const QString beyond = numbers ? SiteLimits::sizeBeyond(size.panels, size.loops, size.points)
+                                   : QStringLiteral("not <panels>x<loops>x<points>");
+    if (beyond.isEmpty())
+        return size;
+    if (refusal)
+        *refusal = beyond;
+    return std::nullopt;
 }

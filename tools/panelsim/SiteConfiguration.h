@@ -192,16 +192,13 @@ struct SitePanel
 // the command line.
 struct SiteSize
 {
-    static constexpr int MaxPanels = 100;
-    static constexpr int MaxLoops = 16;
-    static constexpr int MaxPoints = 255;
-
     int panels = 0;
     int loops = 0;
     int points = 0;
 
-    // Empty for text that is not three numbers in their ranges.
-    static std::optional<SiteSize> parse(const QString &text);
+    // Empty for text that is not three numbers, or names a site the link
+    // cannot carry; the refusal, when asked for, then says which.
+    static std::optional<SiteSize> parse(const QString &text, QString *refusal = nullptr);
 };
 
 struct SiteConfiguration

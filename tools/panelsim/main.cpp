@@ -12,6 +12,7 @@
 #include "PointManagerService.h"
 #include "SerialisationService.h"
 #include "Site.h"
+#include "SiteLimits.h"
 #include "SyncSession.h"
 #include "SystemStatusService.h"
 #include "WalkTestService.h"
@@ -47,8 +48,12 @@ int main(int argc, char *argv[])
         QStringLiteral("Show every heartbeat answer, not only those to \"beat\" and changes."));
     const QCommandLineOption siteOption(
         QStringLiteral("site"),
-        QStringLiteral("A generated site instead of the demo one: <panels>x<loops>x<points> (panels 0 to 99, at most "
-                       "16 loops a panel and 255 points a loop), for example 100x8x250."),
+        QStringLiteral("A generated site instead of the demo one: <panels>x<loops>x<points> (at most %1 panels, "
+                       "numbered from 0, %2 loops a panel and %3 points a loop, as the link carries them), for "
+                       "example 100x8x250.")
+            .arg(SiteLimits::Panels)
+            .arg(SiteLimits::Loops)
+            .arg(SiteLimits::HighestPoint),
         QStringLiteral("size"));
     const QCommandLineOption emptyLogOption(
         QStringLiteral("empty-log"),
@@ -89,10 +94,11 @@ int main(int argc, char *argv[])
         return 2;
     Site site = Site::demo();
     if (parser.isSet(siteOption)) {
-        const std::optional<SiteSize> size = SiteSize::parse(parser.value(siteOption));
+        QString refusal;
+        const std::optional<SiteSize> size = SiteSize::parse(parser.value(siteOption), &refusal);
         if (!size) {
-            std::fprintf(stderr, "panelsim: --site wants <panels>x<loops>x<points> within 1-%dx1-%dx1-%d\n",
-                         SiteSize::MaxPanels, SiteSize::MaxLoops, SiteSize::MaxPoints);
+            std::fprintf(stderr, "panelsim: --site=%s refused: %s\n", qPrintable(parser.value(siteOption)),
+                         qPrintable(refusal));
             return 2;
         }
         site = Site::generated(*size);
