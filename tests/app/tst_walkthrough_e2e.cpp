@@ -1,6 +1,7 @@
 #include "ArtworkDir.h"
 #include "EndToEndRig.h"
 #include "FrontPanelProbe.h"
+#include "ReadmeWalkthrough.h"
 #include "TestPrograms.h"
 #include "WaitUntil.h"
 
@@ -66,34 +67,6 @@ const Step steps[] = {
     {"key RESET", "AUK_40030", Silenced, Step::Quiet, "key RESET pressed"},
     {"touch \"OK\"", "AUK_30002", Standing, Step::Quiet, "operator reset", StandingEvent},
 };
-
-// A row of the README's walk-through: "| `line` | what it shows | picture |",
-// the picture a link to docs/walkthrough/<name>.png or a dash.
-struct ReadmeRow
-{
-    QString line;
-    QString picture;
-};
-
-QList<ReadmeRow> readmeWalkthrough()
-{
-    QFile readme(QStringLiteral(TESK_SOURCE_DIR "/README.md"));
-    if (!readme.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    const QString text = QString::fromUtf8(readme.readAll());
-    const int start = text.indexOf(QStringLiteral("\n## Try it"));
-    const int end = text.indexOf(QStringLiteral("\n## "), start + 1);
-    static const QRegularExpression row(
-        QStringLiteral("^\\| `([^`]+)` \\|[^|]*\\| (?:\\[[^]]*\\]\\(docs/walkthrough/([a-z0-9-]+)\\.png\\)|-) \\|$"),
-        QRegularExpression::MultilineOption);
-    QList<ReadmeRow> rows;
-    auto matches = row.globalMatch(text.mid(start, end - start));
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        rows << ReadmeRow{match.captured(1), match.captured(2)};
-    }
-    return rows;
-}
 
 bool ledsMatch(const QString &leds, const char *pattern)
 {
@@ -213,9 +186,9 @@ void tst_WalkthroughEndToEnd::type(const QString &line)
 
 void tst_WalkthroughEndToEnd::walkthrough()
 {
-    const QList<ReadmeRow> rows = readmeWalkthrough();
+    const QList<ReadmeWalkthroughRow> rows = readmeWalkthrough(QStringLiteral(TESK_SOURCE_DIR "/README.md"));
     QStringList printed;
-    for (const ReadmeRow &row : rows)
+    for (const ReadmeWalkthroughRow &row : rows)
         printed << row.line;
     QStringList tested;
     for (const Step &step : steps)

@@ -1,3 +1,4 @@
+#include "ReadmeWalkthrough.h"
 #include "ReservedPort.h"
 #include "TestPrograms.h"
 #include "WaitUntil.h"
@@ -33,6 +34,40 @@ QStringList readmeQuitLines()
     for (; at < lines.size() && lines.at(at).startsWith(QLatin1String("    ")); ++at)
         sample << lines.at(at).mid(4);
     return sample;
+}
+
+// The README's words for what a touch of the words on the screen answers
+// where the button is drawn greyed: what it says of the button itself, or
+// else its rule for every greyed one.
+QString readmeGreyedTouchAnswer(const QString &words)
+{
+    QFile readme(QStringLiteral(TESK_SOURCE_DIR "/README.md"));
+    if (!readme.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QRegularExpression ownAnswer(
+        QStringLiteral("`touch \"%1\"`\\s+answers\\s+`([^`]+)`").arg(QRegularExpression::escape(words)));
+    const QRegularExpressionMatch own = ownAnswer.match(text);
+    if (own.hasMatch())
+        return own.captured(1);
+    static const QRegularExpression rule(QStringLiteral("a greyed one[^`]*answers\\s+`([^`]+)`"));
+    return rule.match(text).captured(1).replace(QLatin1String("<text>"), words);
+}
+
+// A log of the demo's latest run, as it stands.
+QString latestLog(const QDir &root, const QString &name)
+{
+    QFile log(root.filePath(QStringLiteral("run/logs/latest/") + name));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+// The page the engine of the demo's latest run logged on top last.
+QString topPage(const QDir &root)
+{
+    const QString log = latestLog(root, QStringLiteral("teskengine.log"));
+    const QString onTop = QStringLiteral("PageStack: on top ");
+    const int at = log.lastIndexOf(onTop);
+    return at < 0 ? QString() : log.mid(at + onTop.size()).section(QLatin1Char(' '), 0, 0);
 }
 
 // Stops a demo still running when a check fails, as Ctrl-C does: killed, it
@@ -120,13 +155,15 @@ private slots:
     void stopsEverything_data();
     void stopsEverything();
     void shotsFollowTheEngine();
+    void pipedWalkthrough();
+    void greyedDelKeyAnswersAsReadmeSays();
 
 private:
     // Where the demo reads its lines from, and whose session bus it uses.
     enum class Input { Pipe, Terminal };
     enum class Bus { Tests, Own };
     // How a running demo is brought to its end.
-    enum Ending { Quit, CtrlC, CtrlD, PipeEnd, EngineKilled };
+    enum Ending { Quit, CtrlC, CtrlD, PipeEnd, HangUp, EngineKilled, EngineTerminated };
 
     // Starts the demo of a laid-out tree on the port, on an X display of its
     // own as on a machine without one, and on a session bus of its own too
@@ -273,6 +310,10 @@ void tst_DemoScript::rawProtocolHidden_data()
     // The demo says that the emulator has quit in words of its own.
     QTest::newRow("answer to quit") << "quit" << false;
     QTest::newRow("quit in a line") << "error unknown command: quit2 (help lists the commands)" << true;
+    // The marks by which the demo's terminal paces lines piped in are the
+    // programs' business; a mark typed by a user is answered.
+    QTest::newRow("the terminal's mark") << "mark frontdesk 12" << false;
+    QTest::newRow("a mark typed") << "mark frontdesk twelve" << true;
 }
 
 // The demo's terminal shows the emulator's log without the raw protocol
@@ -400,12 +441,26 @@ void tst_DemoScript::stopsEverything_data()
         << int(PipeEnd) << false
         << QStringList{"scripts/demo: the input has ended; the engine and the emulator run on until Ctrl-C"}
         << QString() << 128 + SIGINT;
+    // A closed terminal hangs the demo up; the sentence stays in a log the
+    // demo's output went to.
+    QTest::newRow("a hang-up") << int(HangUp) << true
+                               << QStringList{"scripts/demo: hung up (SIGHUP), as when its terminal closes; stopping "
+                                              "the demo"}
+                               << QString() << 128 + SIGHUP;
+    // The emulator reports the link it lost, and its tries to make it again,
+    // until the demo stops it.
+    const QString linkLost = QStringLiteral("^(disconnected|reconnecting every |connecting to |retrying every )");
     QTest::newRow("the engine killed")
         << int(EngineKilled) << true
         << QStringList{"scripts/demo: the engine was killed by signal KILL (see %1/teskengine.log); stopping the demo"}
-        // The emulator reports the link it lost, and its tries to make it
-        // again, until the demo stops it.
-        << "^(disconnected|reconnecting every |connecting to |retrying every )" << 128 + SIGKILL;
+        << linkLost << 128 + SIGKILL;
+    // Ended from outside, the engine shuts down in order and exits 0: the
+    // demo names the signal all the same, and does not end as if all was
+    // well.
+    QTest::newRow("the engine terminated")
+        << int(EngineTerminated) << true
+        << QStringList{"scripts/demo: the engine was ended by signal TERM (see %1/teskengine.log); stopping the demo"}
+        << linkLost << 128 + SIGTERM;
 }
 
 QString tst_DemoScript::startDemo(QProcess &demo, const QDir &root, const QTemporaryDir &temporary, quint16 port,
@@ -504,10 +559,16 @@ void tst_DemoScript::stopsEverything()
         QCOMPARE(demo.state(), QProcess::Running);
         QCOMPARE(::kill(pid_t(demo.processId()), SIGINT), 0);
         break;
-    case EngineKilled: {
+    case HangUp:
+        QCOMPARE(::kill(pid_t(demo.processId()), SIGHUP), 0);
+        break;
+    case EngineKilled:
+    case EngineTerminated: {
         const QStringList engines = processesNaming(root.filePath(QStringLiteral("build/release/app/teskengine")));
         QVERIFY2(engines.size() == 1, qPrintable(engines.join(QLatin1Char('\n'))));
-        QCOMPARE(::kill(pid_t(engines.constFirst().section(QLatin1Char(' '), 0, 0).toInt()), SIGKILL), 0);
+        QCOMPARE(::kill(pid_t(engines.constFirst().section(QLatin1Char(' '), 0, 0).toInt()),
+                        Ending(ending) == EngineKilled ? SIGKILL : SIGTERM),
+                 0);
         break;
     }
     }
@@ -596,6 +657,103 @@ void tst_DemoScript::shotsFollowTheEngine()
     QVERIFY2(waitUntil(paneStandsInTheNewest, 60000),
              qPrintable(QStringLiteral("newest picture: %1; %2\nanswers:\n%3")
                             .arg(newest, window.failure(), QString::fromLocal8Bit(answers))));
+
+    QCOMPARE(::kill(pid_t(demo.processId()), SIGINT), 0);
+    QVERIFY(demo.waitForFinished(60000));
+}
+
+// The README's walk-through piped into the demo as a whole, as a newcomer
+// may try it: each line runs once the one before has been answered and the
+// programs have settled, so none fails, and the panel ends where the
+// walk-through ends: the fire logged on to, silenced, its event log saved
+// on the stick, reset, and the home screen on top. The terminal shows none
+// of the marks by which the lines are paced.
+void tst_DemoScript::pipedWalkthrough()
+{
+    const QList<ReadmeWalkthroughRow> rows = readmeWalkthrough(QStringLiteral(TESK_SOURCE_DIR "/README.md"));
+    QVERIFY(rows.size() > 10);
+    StartedDemo run;
+    const QString started = run.start();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    QProcess &demo = run.demo;
+    QByteArray lines;
+    for (const ReadmeWalkthroughRow &row : rows)
+        lines += row.line.toUtf8() + '\n';
+    QVERIFY(run.type(lines));
+    demo.closeWriteChannel();
+
+    QByteArray said = run.said;
+    QByteArray answers;
+    const auto hear = [&] {
+        said += demo.readAllStandardOutput();
+        answers += demo.readAllStandardError();
+    };
+    const QString emulatorLog = QStringLiteral("panelsim.log");
+    // The last line is the reset's confirmation, which the controller
+    // carries out and the engine then shows.
+    const auto resetShown = [&] {
+        hear();
+        return said.contains("scripts/demo: the input has ended")
+               && latestLog(run.root, emulatorLog).contains(QLatin1String("\noperator reset"))
+               && topPage(run.root) == QLatin1String("AUK_30002");
+    };
+    QVERIFY2(waitUntil(resetShown, 300000), qPrintable(QString::fromLocal8Bit(said + answers)));
+
+    const QStringList answerLines = QString::fromLocal8Bit(answers).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(answerLines.filter(QRegularExpression(QStringLiteral("^error "))).isEmpty(),
+             qPrintable(answerLines.join(QLatin1Char('\n'))));
+    // Every line of the panel front was answered, in the order piped.
+    QStringList frontLines;
+    for (const ReadmeWalkthroughRow &row : rows) {
+        if (!row.line.startsWith(QLatin1String("sync")) && !row.line.startsWith(QLatin1String("pointevent ")))
+            frontLines << row.line;
+    }
+    QCOMPARE(answerLines.filter(QRegularExpression(QStringLiteral("^(shots on:|key|typed|touched|stick) "))).size(),
+             frontLines.size());
+    const QString emulator = latestLog(run.root, emulatorLog);
+    int at = 0;
+    for (const char *step : {"sync done status=0", "high-priority sent fire=1", "operator silence-buzzer",
+                             "operator logon user=1 accepted", "operator silence", "operator reset"}) {
+        const int next = emulator.indexOf(QLatin1String(step), at);
+        QVERIFY2(next >= 0, qPrintable(QStringLiteral("%1 not after %2 in:\n%3").arg(step).arg(at).arg(emulator)));
+        at = next;
+    }
+    const QDir stick(run.root.filePath(QStringLiteral("run/c:/DESKSIM/DESKSIM 3_6/USB")));
+    QCOMPARE(stick.entryList({QStringLiteral("EL*.pdf")}).size(), 1);
+    QVERIFY2(!said.contains("mark frontdesk"), said.constData());
+
+    QCOMPARE(::kill(pid_t(demo.processId()), SIGINT), 0);
+    QVERIFY(demo.waitForFinished(60000));
+}
+
+// The log-on keypad's Del key is drawn greyed while no digit is typed, yet
+// works then too (it selects the first box again), as the keypad's delete
+// keys do: a touch of it answers what the README says it answers.
+void tst_DemoScript::greyedDelKeyAnswersAsReadmeSays()
+{
+    const QString expected = readmeGreyedTouchAnswer(QStringLiteral("Del"));
+    QVERIFY(!expected.isEmpty());
+    StartedDemo run;
+    const QString started = run.start(Input::Terminal);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    QProcess &demo = run.demo;
+    QByteArray answers;
+    const auto answered = [&](const QByteArray &line) {
+        return waitUntil(
+            [&] {
+                answers += demo.readAllStandardError();
+                return answers.contains(line);
+            },
+            60000);
+    };
+    QVERIFY(run.type("touch \"Log on\"\n"));
+    QVERIFY2(answered("touched \"Log on\"\n"), answers.constData());
+    QVERIFY2(waitUntil([&run] { return topPage(run.root) == QLatin1String("AUK_40001"); }, 60000),
+             qPrintable(topPage(run.root)));
+    QVERIFY(run.type("touch \"Del\"\n"));
+    QVERIFY2(answered("\"Del\""), answers.constData());
+    const QStringList lines = QString::fromLocal8Bit(answers).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.constLast(), expected);
 
     QCOMPARE(::kill(pid_t(demo.processId()), SIGINT), 0);
     QVERIFY(demo.waitForFinished(60000));

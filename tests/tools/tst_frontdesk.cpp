@@ -1,4 +1,5 @@
 #include "FrontDesk.h"
+#include "LineSettling.h"
 #include "PopupBackdrop.h"
 #include "frontpanel/simulator/MainWindow.h"
 #include "frontpanel/simulator/SimulatorHand.h"
@@ -45,6 +46,7 @@ private slots:
     void errorsReadAsSentences_data();
     void errorsReadAsSentences();
     void shotsFollowTheLogs();
+    void pipedLinesWaitTheirTurn();
 
 private:
     QAbstractButton *addButton(const QString &text, const QString &labelText, const QRect &place, bool enabled);
@@ -265,6 +267,46 @@ void tst_FrontDesk::shotsFollowTheLogs()
     const QRect boxPlace = box->geometry().translated(m_window->centralWidget()->mapTo(m_window.get(), QPoint()));
     QVERIFY(before.copy(boxPlace) != after.copy(boxPlace));
     QCOMPARE(controller, QString());
+}
+
+// Lines piped in wait their turn: a line passed on to the emulator is
+// followed by a mark, and the next line runs only once the emulator has
+// answered the mark in its log, a whole line of its own, and the logs have
+// been quiet since; the end of the input is told once the last line has run.
+void tst_FrontDesk::pipedLinesWaitTheirTurn()
+{
+    m_window->show();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile controllerLog(folder.filePath(QStringLiteral("panelsim.log")));
+    QVERIFY(controllerLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
+    QVERIFY(controllerLog.write("connected\n") > 0);
+    QString answers;
+    QString controller;
+    QTextStream answerStream(&answers);
+    QTextStream controllerStream(&controller);
+    FrontDesk::Options options;
+    options.port = Port;
+    options.logs << controllerLog.fileName();
+    options.controllerLog = controllerLog.fileName();
+    options.paced = true;
+    FrontDesk desk(options, answerStream, controllerStream);
+    QSignalSpy done(&desk, &FrontDesk::done);
+    desk.take(QStringLiteral("wait 500"));
+    desk.take(QStringLiteral("key HOME"));
+    desk.endInput();
+    QCOMPARE(controller, QStringLiteral("wait 500\nmark frontdesk 1\n"));
+
+    // A line that only ends with the answer, and the answer's first part,
+    // answer nothing yet, however long the logs then stay quiet.
+    QVERIFY(controllerLog.write("said mark frontdesk 1\nmark front") > 0);
+    QTest::qWait(LineSettling::QuietMs + 4 * LogGrowth::LookMs);
+    QCOMPARE(answers, QString());
+    QVERIFY(controllerLog.write("desk 1\n") > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(answers, QStringLiteral("key HOME pressed\n"), 20000);
+    QCOMPARE(done.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(controller, QStringLiteral("wait 500\nmark frontdesk 1\n"));
 }
 
 QTEST_MAIN(tst_FrontDesk)

@@ -83,6 +83,7 @@ private slots:
     void controllerThatDropsTheLinkItselfSyncs();
     void syncWithoutEngineFailsAtOnce();
     void linkLostDuringSyncFailsAtOnce();
+    void markFollowsTheCommandsBeforeIt();
 
 private:
     void openAndConnect();
@@ -304,6 +305,35 @@ void tst_PanelSimLink::linkLostDuringSyncFailsAtOnce()
     QTRY_COMPARE(finished.count(), 1);
     QVERIFY2(m_lines.contains(QStringLiteral("sync failed step=connection link lost")),
              qPrintable(m_lines.join(QLatin1Char('\n'))));
+}
+
+// A mark is answered once every command before it has run, those that hold
+// the queue (a wait, a reconnection's try) too: the demo's terminal paces
+// the lines piped into it by it. An expectation after a mark is still met by
+// what the command before the mark brought.
+void tst_PanelSimLink::markFollowsTheCommandsBeforeIt()
+{
+    connect(m_controller.get(), &Controller::reported, m_interpreter.get(), &CommandInterpreter::observe);
+    openAndConnect();
+    m_interpreter->enqueue(QStringLiteral("wait 300"));
+    m_interpreter->enqueue(QStringLiteral("reconnect"));
+    m_interpreter->enqueue(QStringLiteral("codepage 1 1252"));
+    m_interpreter->enqueue(QStringLiteral("mark one"));
+    QVERIFY(!m_lines.contains(QStringLiteral("mark one")));
+    QTRY_VERIFY2(m_lines.contains(QStringLiteral("mark one")), qPrintable(m_lines.join(QLatin1Char('\n'))));
+    const int codePage = m_lines.indexOf(QStringLiteral("codepage 1=1252 at the next connection (reconnect)"));
+    QVERIFY2(codePage >= 0 && codePage < m_lines.indexOf(QStringLiteral("mark one")),
+             qPrintable(m_lines.join(QLatin1Char('\n'))));
+    QCOMPARE(m_engine->connections(), 2);
+
+    QSignalSpy finished(m_interpreter.get(), &CommandInterpreter::finished);
+    m_interpreter->enqueue(QStringLiteral("fire 1"));
+    m_interpreter->enqueue(QStringLiteral("mark two"));
+    m_interpreter->enqueue(QStringLiteral("expect high-priority sent fire=1 2000"));
+    m_interpreter->enqueue(QStringLiteral("mark three"));
+    QTRY_VERIFY2(m_lines.contains(QStringLiteral("mark three")), qPrintable(m_lines.join(QLatin1Char('\n'))));
+    QVERIFY2(m_lines.filter(QStringLiteral("expect-failed")).isEmpty(), qPrintable(m_lines.join(QLatin1Char('\n'))));
+    QCOMPARE(finished.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_PanelSimLink)

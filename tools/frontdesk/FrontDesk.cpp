@@ -1,5 +1,6 @@
 #include "FrontDesk.h"
 
+#include "LineSettling.h"
 #include "common/CommandHelp.h"
 
 #include <QRegularExpression>
@@ -54,7 +55,7 @@ const FrontDesk::Command FrontDesk::commands[] = {
      &FrontDesk::pressKey},
     {"touch", "touch <x> <y> | \"<text>\"",
      "touch the 640 x 480 screen at a point (0 0 top left), or the button that shows the words, when only "
-     "one does and it is not greyed",
+     "one does and it is not greyed out (the keypads' delete key is only painted grey: it works)",
      &FrontDesk::touch},
     {"type", "type <digits>",
      "touch the keypad's digits one by one (the log-on popup's: type 01, the user, then type 1111)", &FrontDesk::type},
@@ -79,6 +80,10 @@ FrontDesk::FrontDesk(const Options &options, QTextStream &answers, QTextStream &
     m_quiet.setInterval(QuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &FrontDesk::shootWhenChanged);
     connect(&m_logs, &LogGrowth::grew, this, &FrontDesk::screenMayChange);
+    if (options.paced && !options.controllerLog.isEmpty()) {
+        m_settling = new LineSettling(options.controllerLog, m_logs, this);
+        connect(m_settling, &LineSettling::settled, this, &FrontDesk::runPending);
+    }
 }
 
 QStringList FrontDesk::help()
@@ -91,11 +96,48 @@ QStringList FrontDesk::help()
 
 void FrontDesk::take(const QString &line)
 {
+    m_pending << line;
+    runPending();
+}
+
+void FrontDesk::endInput()
+{
+    m_inputEnded = true;
+    runPending();
+}
+
+// A line passed on to the emulator is followed by a mark, which it answers
+// once it has run the line: only then can what the line set going settle.
+void FrontDesk::runPending()
+{
+    while (!m_pending.isEmpty() && !settling()) {
+        const bool passedOn = carryOut(m_pending.takeFirst());
+        if (!m_settling)
+            continue;
+        const QString mark = passedOn ? QStringLiteral("frontdesk %1").arg(++m_marks) : QString();
+        m_settling->await(mark);
+        if (passedOn)
+            m_controller << "mark " << mark << Qt::endl;
+    }
+    if (m_inputEnded && m_pending.isEmpty() && !settling()) {
+        m_inputEnded = false;
+        emit done();
+    }
+}
+
+bool FrontDesk::settling() const
+{
+    return m_settling && m_settling->isWaiting();
+}
+
+bool FrontDesk::carryOut(const QString &line)
+{
+    m_passedOn = false;
     const QString trimmed = line.trimmed();
     // Every line typed is answered, so that an empty one does not look lost.
     if (trimmed.isEmpty()) {
         m_answers << error(QStringLiteral("an empty line is no command (help lists the commands)")) << Qt::endl;
-        return;
+        return false;
     }
     const QString name = trimmed.section(QLatin1Char(' '), 0, 0);
     const QString arguments = trimmed.section(QLatin1Char(' '), 1).trimmed();
@@ -106,10 +148,17 @@ void FrontDesk::take(const QString &line)
             const QString answer = (this->*command.run)(arguments);
             if (!answer.isEmpty())
                 m_answers << answer << Qt::endl;
-            return;
+            return m_passedOn;
         }
     }
+    passOn(line);
+    return true;
+}
+
+void FrontDesk::passOn(const QString &line)
+{
     m_controller << line << Qt::endl;
+    m_passedOn = true;
 }
 
 QString FrontDesk::pressKey(const QString &arguments)
@@ -246,7 +295,7 @@ QString FrontDesk::listCommands(const QString &arguments)
 {
     Q_UNUSED(arguments)
     m_answers << help().join(QLatin1Char('\n')) << Qt::endl;
-    m_controller << "help" << Qt::endl;
+    passOn(QStringLiteral("help"));
     return {};
 }
 

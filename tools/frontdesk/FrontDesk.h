@@ -8,12 +8,15 @@
 #include <QTextStream>
 #include <QTimer>
 
+class LineSettling;
+
 // The demo's terminal: each line that names a command of the panel front
 // (a key, a touch of the screen, the key switch, the stick, a picture) is
 // carried out by a hand at the engine's simulator window and answered on
 // one line, as is an empty one; every other line is the controller
 // emulator's and passes on to it unchanged. "help" lists the front's
-// commands and passes on too.
+// commands and passes on too. Lines piped in are taken one at a time, each
+// once the one before has settled, as a user typing them would wait.
 class FrontDesk final : public QObject
 {
     Q_OBJECT
@@ -27,17 +30,36 @@ public:
         // says that the screen may change: a picture follows once they are
         // quiet, while shots are on, whether a line was typed or not.
         QStringList logs;
+        // The emulator's log among them, where it answers marks.
+        QString controllerLog;
+        // Whether each line waits until the one before has settled (input
+        // piped in); it does only where the emulator's log is known.
+        bool paced = false;
     };
 
     FrontDesk(const Options &options, QTextStream &answers, QTextStream &controller, QObject *parent = nullptr);
 
+    // A line of the input: carried out at once, or once those before it
+    // have settled.
     void take(const QString &line);
+    // The input has ended: done() follows once every line of it has.
+    void endInput();
 
     static QStringList help();
+
+signals:
+    void done();
 
 private:
     struct Command;
     static const Command commands[];
+
+    void runPending();
+    // Whether the line run last has yet to settle.
+    bool settling() const;
+    // Whether any of it went to the emulator.
+    bool carryOut(const QString &line);
+    void passOn(const QString &line);
 
     QString pressKey(const QString &arguments);
     QString touch(const QString &arguments);
@@ -73,4 +95,10 @@ private:
     QTextStream &m_controller;
     bool m_shotsOn = false;
     QTimer m_quiet;
+    QStringList m_pending;
+    // Null when lines run as they come.
+    LineSettling *m_settling = nullptr;
+    int m_marks = 0;
+    bool m_passedOn = false;
+    bool m_inputEnded = false;
 };

@@ -5,12 +5,17 @@
 // each; every other line goes on to the controller emulator, on standard
 // output. Pictures are written to --shots=<folder>; --controller-log=<file>
 // and --engine-log=<file> are the emulator's and the engine's logs, whose
-// news makes a picture while shots are on.
+// news makes a picture while shots are on. Lines piped in (not typed at a
+// terminal) are taken one at a time, each once the one before has settled:
+// the emulator has answered the mark passed on behind it, and the logs have
+// been quiet for a second.
 #include "FrontDesk.h"
 #include "common/StandardInputLines.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -29,8 +34,10 @@ int main(int argc, char *argv[])
             portGiven = true;
         } else if (argument.startsWith(QLatin1String("--shots=")))
             options.shotFolder = argument.section(QLatin1Char('='), 1);
-        else if (argument.startsWith(QLatin1String("--controller-log="))
-                 || argument.startsWith(QLatin1String("--engine-log=")))
+        else if (argument.startsWith(QLatin1String("--controller-log="))) {
+            options.controllerLog = argument.section(QLatin1Char('='), 1);
+            options.logs << options.controllerLog;
+        } else if (argument.startsWith(QLatin1String("--engine-log=")))
             options.logs << argument.section(QLatin1Char('='), 1);
         else {
             answers << "frontdesk: " << argument
@@ -46,11 +53,15 @@ int main(int argc, char *argv[])
         answers << "frontdesk: --port=<0-65535> is needed: the engine's port setting names its window" << Qt::endl;
         return 2;
     }
+    // A user at a terminal reads each answer before typing on; lines piped
+    // in wait for those before them instead.
+    options.paced = !::isatty(STDIN_FILENO);
     FrontDesk desk(options, answers, controller);
 
-    // The end of the input ends the terminal; the emulator reads on from
-    // wherever else it reads.
+    // The end of the input ends the terminal once its last line has run;
+    // the emulator reads on from wherever else it reads.
+    QObject::connect(&desk, &FrontDesk::done, &application, &QCoreApplication::quit);
     readStandardInputLines(
-        &application, [&desk](const QString &line) { desk.take(line); }, [&application] { application.quit(); });
+        &application, [&desk](const QString &line) { desk.take(line); }, [&desk] { desk.endInput(); });
     return application.exec();
 }

@@ -107,6 +107,10 @@ const QVector<CommandInterpreter::Command> &CommandInterpreter::commands()
          "hold the commands that follow until such an event (an engine's input arrives as \"input <name> "
          "active|inactive group=<g> input=<n>\", e.g. input evacuate active); stop with an error after the time-out",
          1, &CommandInterpreter::expect},
+        {"mark", "<text>",
+         "answer mark <text> once every command before it has run (the demo's terminal takes a line piped into it "
+         "once the emulator has answered the mark written behind the one before)",
+         1, &CommandInterpreter::mark},
         {"quit", "", "stop (answers quit before it closes the connection)", 0, &CommandInterpreter::quit},
         {"help", "", "this list", 0, &CommandInterpreter::help},
     };
@@ -212,8 +216,9 @@ void CommandInterpreter::execute(const QString &line)
             emit output(QStringLiteral("error usage: %1").arg(command.usage()));
             return;
         }
-        // "expect" is met by what the command before it brought.
-        if (name != QLatin1String("expect"))
+        // "expect" is met by what the command before it brought; a mark
+        // between the two brings nothing.
+        if (name != QLatin1String("expect") && name != QLatin1String("mark"))
             m_seenSinceLastCommand.clear();
         const int dropped = m_link.droppedSends();
         command.run(arguments);
@@ -516,6 +521,13 @@ void CommandInterpreter::expect(const QStringList &arguments)
     }
     m_expected = prefix;
     m_hold.start(timeout);
+}
+
+// Commands run in order, and those that hold the queue (wait, expect, a
+// try to connect) hold the mark too: its answer says that they have run.
+void CommandInterpreter::mark(const QStringList &arguments)
+{
+    emit output(QStringLiteral("mark ") + arguments.join(QLatin1Char(' ')));
 }
 
 // The answer comes before the connection closes, so that a reader of both

@@ -93,6 +93,7 @@ private:
     void reconnectLink(const QStringList &arguments);
     void wait(const QStringList &arguments);
     void expect(const QStringList &arguments);
+    void mark(const QStringList &arguments);
     void quit(const QStringList &arguments);
     void help(const QStringList &arguments);
     void status(const QStringList &arguments);
