@@ -6,6 +6,7 @@ TESK_BENCH_ENGINE names another build tree to take the engine from (with its
 translations and artwork), so that two engines, an older one and this one,
 can be measured side by side against the same emulator."""
 
+import collections
 import glob
 import os
 import queue
@@ -25,6 +26,12 @@ import time
 FIRE_SENT = re.compile(r"^high-priority sent fire=1 at monotonic (\d+) us$")
 FIRE_SHOWN = re.compile(r"AUK_30086: first fire shown at monotonic (\d+) us: (.*)$")
 HOME = "PageStack: on top AUK_30002 "
+# A copy of the controller's log runs from the emulator's registration of
+# the engine's historic client until the engine has stored what it brought.
+COPY_REGISTERED = re.compile(r"^eventlog registered client=(\d+)")
+COPY_FINISHED = "[Historic EventLog client] Finished synchronization"
+# The emulator raises at most this many events at once.
+MOST_RAISED = 65535
 
 
 def stamp(pattern, line):
@@ -32,6 +39,15 @@ def stamp(pattern, line):
     if not found:
         raise RuntimeError("not a stamped line: " + line)
     return int(found.group(1)), found
+
+
+# A fire's timing (see Rig.fire).
+FireTiming = collections.namedtuple("FireTiming", "latency shown ack_seconds copy")
+
+
+def monotonic_us():
+    """Now on the machine's monotonic clock, as the programs stamp it."""
+    return time.monotonic_ns() // 1000
 
 
 def engine_build(build):
@@ -60,10 +76,12 @@ def on_private_bus_offscreen():
 
 class LineProcess:
     """A child whose standard output (with its standard error when merged) is
-    read line by line on a thread and kept in a log."""
+    read line by line on a thread and kept in a log. A watcher, when given,
+    sees each line as it is read, with the monotonic microsecond then."""
 
-    def __init__(self, arguments, cwd, log, merge_errors=False):
+    def __init__(self, arguments, cwd, log, merge_errors=False, watcher=None):
         self.log = open(log, "w")
+        self.watcher = watcher
         self.process = subprocess.Popen(arguments, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT if merge_errors else self.log, text=True,
                                         bufsize=1)
@@ -74,6 +92,8 @@ class LineProcess:
     def _read(self):
         for line in self.process.stdout:
             self.log.write(line)
+            if self.watcher:
+                self.watcher(line.rstrip("\n"), monotonic_us())
             self.lines.put(line.rstrip("\n"))
         self.lines.put(None)
 
@@ -111,6 +131,45 @@ class LineProcess:
         self.log.close()
 
 
+class CopyWatch:
+    """When the engine copied the controller's log: each copy from the
+    emulator's registration of its historic client (read as the line came)
+    to the engine's line that it has stored the copy, or to the next
+    registration when the engine gave the copy up. A line is read a little
+    after it was written, so a copy seems to start and end a little late."""
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        # [client, start us, end us or None], oldest first.
+        self.copies = []
+
+    def emulator_line(self, line, now):
+        registered = COPY_REGISTERED.match(line)
+        if not registered:
+            return
+        with self.lock:
+            self._end(now)
+            self.copies.append([int(registered.group(1)), now, None])
+
+    def engine_line(self, line, now):
+        if COPY_FINISHED in line:
+            with self.lock:
+                self._end(now)
+
+    def _end(self, now):
+        if self.copies and self.copies[-1][2] is None:
+            self.copies[-1][2] = now
+
+    def during(self, start, end):
+        """The client of a copy that ran at some moment from 'start' to 'end'
+        (microseconds), or None."""
+        with self.lock:
+            for client, began, ended in self.copies:
+                if began <= end and (ended is None or ended >= start):
+                    return client
+        return None
+
+
 class Rig:
     """Host services, a fresh engine and the emulator with the site, linked
     and with the emulator asking for event acknowledgements."""
@@ -133,14 +192,16 @@ class Rig:
             raise RuntimeError("no built artwork in " + artwork)
         os.symlink(os.path.abspath(artwork), os.path.join(base, "resources"))
         port = free_port()
+        self.copies = CopyWatch()
         self.hosts = LineProcess([os.path.join(build, "tools/hostservices/hostservices")], self.directory,
                                  os.path.join(logs, name + "-hostservices.log"))
         self.hosts.wait_for("ready", 30)
         self.engine = LineProcess([os.path.join(engine, "app/teskengine"), "--port=%d" % port], self.directory,
-                                  os.path.join(logs, name + "-engine.log"), merge_errors=True)
+                                  os.path.join(logs, name + "-engine.log"), merge_errors=True,
+                                  watcher=self.copies.engine_line)
         self.sim = LineProcess([os.path.join(build, "tools/panelsim/panelsim"), "--port=%d" % port,
                                 "--heartbeat=1000", "--site=" + site], self.directory,
-                               os.path.join(logs, name + "-panelsim.log"))
+                               os.path.join(logs, name + "-panelsim.log"), watcher=self.copies.emulator_line)
         linked = []
         self.sim.wait_for("heartbeat-answer 1", 60, linked)
         # The engine asks for the log again on every connection's
@@ -174,11 +235,16 @@ class Rig:
             raise RuntimeError("synchronisation failed: " + done)
         return float(total["seconds"]), int(total["pages"]), int(total["bytes"])
 
-    def fill_log(self, events, panel, timeout):
+    def fill_log(self, events, panel, timeout, kind="fault"):
         """Live events on the panel until the engine has acknowledged them
-        all, so that its log holds them."""
-        self.sim.send("eventlog raise fault %d %d" % (events, panel))
-        self.sim.wait_for("eventlog timing live events=%d " % events, timeout)
+        all, so that its log holds them; the emulator raises them a share at
+        a time. A reset logs the faults again, as they stand, and not the
+        disablements."""
+        while events > 0:
+            count = min(MOST_RAISED, events)
+            self.sim.send("eventlog raise %s %d %d" % (kind, count, panel))
+            self.sim.wait_for("eventlog timing live events=%d " % count, timeout)
+            events -= count
 
     def fire(self, panel, loop, point, timeout, seen=None, held_by=()):
         """A fire on the point: milliseconds from its status to its first
@@ -187,6 +253,11 @@ class Rig:
         passed on the way go to 'seen' when given. The emulator holds the
         fire behind the commands 'held_by' (an expect, a wait), so that it
         goes at a moment of its own, not of this script's."""
+        return self.fire_timing(panel, loop, point, timeout, seen, held_by)[:3]
+
+    def fire_timing(self, panel, loop, point, timeout, seen=None, held_by=()):
+        """As fire(), with the historic client of the copy the engine ran
+        meanwhile (None when it ran none): a FireTiming."""
         for command in held_by:
             self.sim.send(command)
         self.sim.send("pointevent fire %d %d %d" % (panel, loop, point))
@@ -197,7 +268,8 @@ class Rig:
         # The site names a point after its zone, its device and its number.
         if not found.group(2).endswith(" %d" % point):
             raise RuntimeError("the screen shows another fire than that on point %d: %s" % (point, found.group(2)))
-        return (shown - sent) / 1000.0, found.group(2), float(acknowledged["seconds"])
+        return FireTiming((shown - sent) / 1000.0, found.group(2), float(acknowledged["seconds"]),
+                          self.copies.during(sent, shown))
 
     def reset(self, panel, timeout):
         """The panel's reset, once the engine is back on its home screen."""
