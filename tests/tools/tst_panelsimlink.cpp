@@ -84,6 +84,7 @@ private slots:
     void syncWithoutEngineFailsAtOnce();
     void linkLostDuringSyncFailsAtOnce();
     void markFollowsTheCommandsBeforeIt();
+    void fireStatusLeavesAtOnce();
 
 private:
     void openAndConnect();
@@ -334,6 +335,27 @@ void tst_PanelSimLink::markFollowsTheCommandsBeforeIt()
     QTRY_VERIFY2(m_lines.contains(QStringLiteral("mark three")), qPrintable(m_lines.join(QLatin1Char('\n'))));
     QVERIFY2(m_lines.filter(QStringLiteral("expect-failed")).isEmpty(), qPrintable(m_lines.join(QLatin1Char('\n'))));
     QCOMPARE(finished.count(), 0);
+}
+
+// A fire's statuses leave as the fire is raised, not when the event loop
+// comes round to them: an emulator busy with a copy's acknowledgements would
+// otherwise hold them, and a timing taken at the fire would count its wait.
+// What was written is told from the event loop, as ever, so that what waits
+// for room (a copy's next share) goes on, after the fire.
+void tst_PanelSimLink::fireStatusLeavesAtOnce()
+{
+    openAndConnect();
+    QSignalSpy written(m_link.get(), &ControllerLink::bytesWritten);
+    m_controller->sendSupervisionRequest();
+    QVERIFY(m_link->queuedBytes() > 0);
+
+    QVERIFY(m_controller->setFire(1, true));
+
+    QCOMPARE(m_link->queuedBytes(), 0);
+    QVERIFY(m_lines.constLast().startsWith(QStringLiteral("high-priority sent fire=1 at monotonic ")));
+    QCOMPARE(written.count(), 0);
+    QTRY_VERIFY(m_engine->received(0).contains(QStringLiteral("high-priority")));
+    QVERIFY(written.count() > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_PanelSimLink)

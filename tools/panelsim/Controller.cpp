@@ -375,7 +375,10 @@ bool Controller::setFire(quint8 panel, bool on)
     m_site.status.statusWord = anyFire ? quint16(m_site.status.statusWord | SiteStatus::FireBit)
                                        : quint16(m_site.status.statusWord & ~SiteStatus::FireBit);
     sendHighPriorityStatuses();
-    // When the fire's status left, so that the time to the screen can be told.
+    // When the fire's status left, so that the time to the screen can be
+    // told: it leaves now, not once the acknowledgements read meanwhile have
+    // been gone through.
+    m_link.flush();
     if (isConnected())
         emit reported(QStringLiteral("high-priority sent fire=%1 at monotonic %2 us")
                           .arg(anyFire ? 1 : 0)

@@ -1,5 +1,7 @@
 #include "ControllerLink.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int RetryMs = 200;
@@ -46,7 +48,12 @@ ControllerLink::ControllerLink(const QString &host, quint16 port, QObject *paren
         emit attemptEnded();
     });
     connect(&m_socket, &QIODevice::readyRead, this, &ControllerLink::readFrames);
-    connect(&m_socket, &QIODevice::bytesWritten, this, &ControllerLink::bytesWritten);
+    connect(&m_socket, &QIODevice::bytesWritten, this, [this] {
+        if (m_flushing)
+            m_writtenInFlush = true;
+        else
+            emit bytesWritten();
+    });
 }
 
 // The socket, closing as it goes, must not call back into a link half gone.
@@ -128,6 +135,21 @@ void ControllerLink::sendRaw(const QByteArray &bytes)
     }
     m_socket.write(bytes);
     m_bytesSent += bytes.size();
+}
+
+// The socket's flush goes on while it writes, and what its bytesWritten()
+// has the controller queue (a copy's next share) it writes too: told then,
+// the flush of a fire would last as long as the copy. It is told once the
+// flush is over, from the event loop, as the socket tells it otherwise.
+void ControllerLink::flush()
+{
+    if (!isConnected())
+        return;
+    m_flushing = true;
+    m_socket.flush();
+    m_flushing = false;
+    if (std::exchange(m_writtenInFlush, false))
+        QMetaObject::invokeMethod(this, &ControllerLink::bytesWritten, Qt::QueuedConnection);
 }
 
 void ControllerLink::readFrames()

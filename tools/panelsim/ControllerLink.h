@@ -47,6 +47,11 @@ public:
     qint64 bytesSent() const { return m_bytesSent; }
     // Written to the socket and not yet taken by the connection.
     qint64 queuedBytes() const { return m_socket.bytesToWrite(); }
+    // Hands what is queued to the connection now, as far as it takes it,
+    // rather than once the event loop comes round to it: a controller busy
+    // with the engine's acknowledgements of a copy still sends a fire's
+    // statuses at once.
+    void flush();
 
 signals:
     // Once when it starts trying, and once when a try fails (it then goes
@@ -77,6 +82,8 @@ private:
     LinkFrameStream m_stream;
     bool m_wanted = false;
     bool m_retryReported = false;
+    bool m_flushing = false;
+    bool m_writtenInFlush = false;
     int m_reconnectMs = DefaultReconnectMs;
     // Set while the link comes back by itself after a loss.
     bool m_restoring = false;
