@@ -12,9 +12,20 @@ void ControllerCopies::take(const QString &line, int index)
 {
     static const QRegularExpression copyLine(QStringLiteral(
         "^eventlog (registered|historic-held \\d+|released|historic-done|deregistered) .*client=(\\d+)"));
+    if (line == QLatin1String("connected")) {
+        m_connection = Connection{};
+        return;
+    }
     if (line == QLatin1String("disconnected")) {
         m_cut += m_running ? 1 : 0;
         m_running.reset();
+        m_connection.reset();
+        return;
+    }
+    if (m_connection && !m_connection->configuredAtMs && line.startsWith(QLatin1String("ack engine-configuration "))) {
+        m_connection->configuredAtMs = m_clock.elapsed();
+        if (m_connection->askedEarly)
+            m_connection->askedAfterMs = 0;
         return;
     }
     const QRegularExpressionMatch match = copyLine.match(line);
@@ -23,6 +34,12 @@ void ControllerCopies::take(const QString &line, int index)
     const QString what = match.captured(1);
     const QString client = match.captured(2);
     if (what == QLatin1String("registered")) {
+        if (m_connection && !m_connection->askedAfterMs) {
+            if (m_connection->configuredAtMs)
+                m_connection->askedAfterMs = m_clock.elapsed() - *m_connection->configuredAtMs;
+            else
+                m_connection->askedEarly = true;
+        }
         // A new registration leaves the copy before it unfinished.
         m_abandoned += m_running ? 1 : 0;
         m_running = Copy{client, index};
@@ -45,4 +62,11 @@ void ControllerCopies::take(const QString &line, int index)
         }
         m_running.reset();
     }
+}
+
+qint64 ControllerCopies::connectionAskedAfterMs() const
+{
+    if (!connectionConfigured())
+        return 0;
+    return m_connection->askedAfterMs.value_or(m_clock.elapsed() - *m_connection->configuredAtMs);
 }

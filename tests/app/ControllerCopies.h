@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -8,16 +9,18 @@
 // The copies of its log that the controller emulator hands to the engine,
 // read from the emulator's lines as they come: whether one runs and is
 // held, and how the copies ended. A copy is complete once the engine
-// de-registers after the whole transfer; the link's loss cuts it.
+// de-registers after the whole transfer; the link's loss cuts it. Each
+// connection's copy is timed from the moment the engine took that
+// connection's configuration to its registration, both as read.
 class ControllerCopies final
 {
 public:
+    ControllerCopies() { m_clock.start(); }
+
     // Takes the lines the emulator has said since the last read.
     void read(const QStringList &lines);
 
     bool underWay() const { return m_running.has_value(); }
-    // The line on which the copy under way registered; -1 without one.
-    int underWayFrom() const { return m_running ? m_running->registeredAt : -1; }
     bool held() const { return m_running && m_running->held; }
     // The line on which the newest complete copy registered; -1 before
     // one: every event logged before that line has reached the engine.
@@ -27,7 +30,22 @@ public:
     int cut() const { return m_cut; }
     int abandoned() const { return m_abandoned; }
 
+    // The newest connection, while it lasts: whether the engine has taken
+    // its configuration, and whether a copy registered on it; how long
+    // after that configuration the first did, or has not yet.
+    bool connectionConfigured() const { return m_connection && m_connection->configuredAtMs; }
+    bool connectionAsked() const { return m_connection && m_connection->askedAfterMs; }
+    qint64 connectionAskedAfterMs() const;
+
 private:
+    struct Connection
+    {
+        std::optional<qint64> configuredAtMs;
+        std::optional<qint64> askedAfterMs;
+        // Registered before the engine's answer to the configuration.
+        bool askedEarly = false;
+    };
+
     struct Copy
     {
         QString client;
@@ -44,4 +62,6 @@ private:
     int m_complete = 0;
     int m_cut = 0;
     int m_abandoned = 0;
+    QElapsedTimer m_clock;
+    std::optional<Connection> m_connection;
 };

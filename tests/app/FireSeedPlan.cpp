@@ -25,26 +25,12 @@ constexpr double EngineStartSeconds = 8.0;
 constexpr double LiveEventSeconds = 0.001;
 constexpr double CopySeconds = 1.5;
 constexpr double CopyEventsPerSecond = 1500.0;
-// A copy a live event launched comes about 45 s later, reckoned a little
-// more: until then the link mostly stays up and no synchronisation comes
-// first, so that such copies end as often as not.
-constexpr double LaunchedCopySeconds = 80.0;
-constexpr double WhileTheCopyComes = 0.2;
-// A hasty controller synchronises again meanwhile, holding the copy, so
-// that it runs while the engine's window still stands where the live
-// events left it.
-constexpr double HastyHolds = 3.0;
-// A calm controller waits for the launched copy: the engine asks for it
-// about 45 s after the live event, reckoned a little more.
-constexpr double LaunchDelaySeconds = 55.0;
+// A patient controller is mostly quiet on a new connection until its
+// copy has ended, a hasty one mostly sends a live event right behind it.
+constexpr double Likelier = 5.0;
 // Early holds come within the log's first thousand events, before the
 // copy has brought what the engine missed of a long log.
 constexpr int EarlyHoldEvents = 1000;
-// Meanwhile the controller is quiet now and then, a few seconds at a time,
-// and fewer fires and resets come: for a while at most in a seed.
-constexpr int ShortestQuietMs = 2000;
-constexpr int LongestQuietMs = 9000;
-constexpr double MostQuietSeconds = 90.0;
 // After a flood past the numbers the engine mostly stays away a few steps
 // more, so that a reset and fires of the next lap come before it hears
 // again.
@@ -164,58 +150,54 @@ SeedStep FireSeedPlan::next()
 
 QVector<FireSeedPlan::Pick> FireSeedPlan::allowed() const
 {
-    const bool copyComing = m_launchedAt && m_seconds < *m_launchedAt + LaunchedCopySeconds;
-    // A hasty controller goes on at once, a synchronisation or the link's
-    // loss coming first as often as not.
-    const double ending = copyComing && m_character.patient ? WhileTheCopyComes : 1;
-    const double hastyHold = copyComing && !m_character.patient ? HastyHolds : 1;
-    const double calmer = copyComing ? 0.5 : 1;
     QVector<Pick> picks{
         {m_clockStopped ? 0.25 : 0.6, m_clockStopped ? "clock-run" : "clock-stop", &FireSeedPlan::clock},
-        {0.3 * calmer, "fire-then-events", &FireSeedPlan::fireThenEvents},
-        {4 * calmer, "fire-here", &FireSeedPlan::fireHere},
-        {2.5 * calmer, "fire-elsewhere", &FireSeedPlan::fireElsewhere},
-        {1 * calmer, "fire-no-zone", &FireSeedPlan::fireWithoutAZone},
+        {0.3, "fire-then-events", &FireSeedPlan::fireThenEvents},
+        {4, "fire-here", &FireSeedPlan::fireHere},
+        {2.5, "fire-elsewhere", &FireSeedPlan::fireElsewhere},
+        {1, "fire-no-zone", &FireSeedPlan::fireWithoutAZone},
         {4, "faults", &FireSeedPlan::someFaults},
         {2, "restorals", &FireSeedPlan::someRestorals},
-        {3 * calmer, "reset-here", &FireSeedPlan::resetHere},
-        {2 * calmer, "reset-elsewhere", &FireSeedPlan::resetElsewhere},
+        {3, "reset-here", &FireSeedPlan::resetHere},
+        {2, "reset-elsewhere", &FireSeedPlan::resetElsewhere},
     };
-    if (copyComing && m_quietSeconds < MostQuietSeconds)
-        picks << Pick{6, "quiet", &FireSeedPlan::quiet};
     const double back = m_awaySteps > 0 ? WhileAway : 1;
+    const double quiet = m_character.patient ? Likelier : 1;
+    const double live = m_character.patient ? 1 : Likelier;
     if (!m_engineRuns)
         return picks << Pick{2, "flood", &FireSeedPlan::flood}
                      << Pick{4 * back, "engine-start", &FireSeedPlan::engineStart}
-                     << Pick{2 * back, "engine-start-connect", &FireSeedPlan::engineStartConnect}
-                     << Pick{1.5 * back, "engine-start-connect-only", &FireSeedPlan::engineStartConnectOnly};
-    const double stopping = m_character.steadyEngine ? 0 : ending;
+                     << Pick{0.4 * live * back, "engine-start-connect", &FireSeedPlan::engineStartConnect}
+                     << Pick{0.4 * quiet * back, "engine-start-connect-only", &FireSeedPlan::engineStartConnectOnly};
+    const double stopping = m_character.steadyEngine ? 0 : 1;
     picks << Pick{0.3 * stopping, "engine-stop", &FireSeedPlan::engineStop}
           << Pick{0.4 * stopping, "engine-kill", &FireSeedPlan::engineKill};
     const double bigGap = m_mayFloodBig && !m_floodedBig ? 1.5 : 0;
     if (!m_linkUp)
         return picks << Pick{3, "flood", &FireSeedPlan::flood} << Pick{bigGap, "gap-a-lap-on", &FireSeedPlan::gapALapOn}
-                     << Pick{6 * back, "link-up", &FireSeedPlan::linkUp}
+                     << Pick{quiet * back, "link-up-quiet", &FireSeedPlan::linkUpQuiet}
+                     << Pick{live * back, "link-up-live", &FireSeedPlan::linkUpLive}
+                     << Pick{1.5 * back, "link-up-held", &FireSeedPlan::linkUpHeld}
                      << Pick{1.2 * back, "resend-past-missed-reset", &FireSeedPlan::resendPastAMissedReset}
                      << Pick{1.2 * back, "resend-at-reconnection", &FireSeedPlan::resendAtReconnection}
                      << Pick{1 * back, "resend-missed-fire-and-reset", &FireSeedPlan::resendAMissedFireAndReset}
                      << Pick{(m_fireAtTheGap ? 3 : 0.5) * back, "missed-reset-then-another",
                              &FireSeedPlan::missedResetThenAnother};
-    picks << Pick{1.5, "fire-status-again", &FireSeedPlan::fireStatusAgain};
-    if (!m_copyOwed)
-        picks << Pick{1.5, "resend", &FireSeedPlan::resend};
-    if (m_launchedAt && !m_held)
-        picks << Pick{m_character.patient ? 8.0 : 1.0, "calm", &FireSeedPlan::calm};
+    picks << Pick{1.5, "fire-status-again", &FireSeedPlan::fireStatusAgain}
+          << Pick{1.5, "resend", &FireSeedPlan::resend};
     if (m_held) {
         return picks << Pick{1.5, "second-sync", &FireSeedPlan::secondSync}
-                     << Pick{1.5, "copy-cut", &FireSeedPlan::linkDown} << Pick{4, "release", &FireSeedPlan::release}
+                     << Pick{1, "copy-cut", &FireSeedPlan::linkDown}
+                     << Pick{2, "copy-cut-quiet", &FireSeedPlan::copyCutQuiet}
+                     << Pick{1 * stopping, "copy-cut-by-the-engine", &FireSeedPlan::copyCutByTheEngine}
+                     << Pick{4, "release", &FireSeedPlan::release}
                      << Pick{3, "release-live", &FireSeedPlan::releaseWithLive};
     }
-    return picks << Pick{4 * ending, "link-down", &FireSeedPlan::linkDown}
-                 << Pick{3 * ending, "sync", &FireSeedPlan::syncAndCopy}
-                 << Pick{2.5 * ending * hastyHold, "sync-held", &FireSeedPlan::syncHeld}
+    return picks << Pick{4, "link-down", &FireSeedPlan::linkDown}
+                 << Pick{1.5, "reset-elsewhere-after-reconnection", &FireSeedPlan::resetElsewhereAfterReconnection}
+                 << Pick{3, "sync", &FireSeedPlan::syncAndCopy} << Pick{2.5, "sync-held", &FireSeedPlan::syncHeld}
                  << Pick{0.6 * stopping, "clear", &FireSeedPlan::clearLog}
-                 << Pick{1.2 * ending, "busy-at-registration", &FireSeedPlan::busyAtRegistration};
+                 << Pick{1.2, "busy-at-registration", &FireSeedPlan::busyAtRegistration};
 }
 
 QVector<SeedStep> FireSeedPlan::closing()
@@ -229,7 +211,7 @@ QVector<SeedStep> FireSeedPlan::closing()
             steps << step("release", release());
     }
     if (!m_linkUp)
-        steps << step("link-up", linkUp());
+        steps << step("link-up-quiet", linkUpQuiet());
     return steps << step("sync", syncAndCopy());
 }
 
@@ -243,9 +225,7 @@ SeedStep FireSeedPlan::step(const char *action, const QStringList &commands)
 
 QString FireSeedPlan::liveMoment() const
 {
-    if (m_held)
-        return QStringLiteral("live-during-copy");
-    return m_copyOwed ? QStringLiteral("live-before-copy") : QStringLiteral("live-after-copy");
+    return m_held ? QStringLiteral("live-during-copy") : QStringLiteral("live-after-copy");
 }
 
 bool FireSeedPlan::fireStands() const
@@ -328,8 +308,6 @@ QStringList FireSeedPlan::resetOf(quint8 panel)
     return {QStringLiteral("reset")};
 }
 
-// A live event launches the copy a connection owes, unless a
-// synchronisation asks for it first.
 QStringList FireSeedPlan::events(const QStringList &commands, qint64 logged)
 {
     if (!hears()) {
@@ -338,12 +316,6 @@ QStringList FireSeedPlan::events(const QStringList &commands, qint64 logged)
     }
     count(liveMoment());
     m_seconds += double(logged) * LiveEventSeconds;
-    if (m_copyOwed) {
-        m_copyOwed = false;
-        m_launchedAt = m_seconds;
-        count(QStringLiteral("copy-launched-live"));
-        reckonCopy();
-    }
     return commands;
 }
 
@@ -429,24 +401,6 @@ QStringList FireSeedPlan::flood()
     return events(faultsAndRestorals(2 * each), 2 * each);
 }
 
-// The controller's time passes with nothing to report (its heartbeat
-// goes on).
-QStringList FireSeedPlan::quiet()
-{
-    const int ms = ShortestQuietMs + int(m_random.bounded(LongestQuietMs - ShortestQuietMs + 1));
-    m_quietSeconds += ms / 1000.0;
-    m_seconds += ms / 1000.0;
-    return {QStringLiteral("wait %1").arg(ms)};
-}
-
-// Nothing until the copy a live event launched has come and ended.
-QStringList FireSeedPlan::calm()
-{
-    m_seconds = qMax(m_seconds, *m_launchedAt + LaunchDelaySeconds);
-    m_launchedAt.reset();
-    return {SeedCommands::CalmUntilCopied};
-}
-
 QStringList FireSeedPlan::fireStatusAgain()
 {
     if (!fireStands())
@@ -457,7 +411,6 @@ QStringList FireSeedPlan::fireStatusAgain()
 
 QStringList FireSeedPlan::linkDown()
 {
-    m_launchedAt.reset();
     m_fireAtTheGap = fireStands();
     m_loggedAtTheGap = m_logged;
     m_linkUp = false;
@@ -469,8 +422,72 @@ QStringList FireSeedPlan::linkDown()
 QStringList FireSeedPlan::linkUp()
 {
     m_linkUp = true;
-    m_copyOwed = true;
+    reckonCopy();
     return {QStringLiteral("connect")};
+}
+
+QStringList FireSeedPlan::linkUpQuiet()
+{
+    return linkUp() << SeedCommands::CalmUntilCopied;
+}
+
+// A live event right behind the connection, during the copy it asks for.
+QStringList FireSeedPlan::linkUpLive()
+{
+    static constexpr Make Live[] = {&FireSeedPlan::fireHere, &FireSeedPlan::fireElsewhere, &FireSeedPlan::someFaults,
+                                    &FireSeedPlan::resetElsewhere};
+    const QStringList commands = linkUp();
+    count(QStringLiteral("live-during-connection-copy"));
+    QStringList live = (this->*Live[m_random.bounded(int(std::size(Live)))])();
+    return commands + (live.isEmpty() ? fireHere() : live);
+}
+
+// The copy the connection asks for, held after some of its events.
+QStringList FireSeedPlan::linkUpHeld()
+{
+    const QString held = hold();
+    m_held = true;
+    return QStringList{held} + linkUp();
+}
+
+// The held copy cut by the link's loss; the link comes up again, having
+// missed nothing, and the controller sends nothing until the copy the
+// connection asks for has ended.
+QStringList FireSeedPlan::copyCutQuiet()
+{
+    const QStringList commands = linkDown();
+    return commands + linkUpQuiet();
+}
+
+// The held copy cut by the engine's end; the engine starts again and is
+// connected to, and nothing is sent until its copy has ended.
+QStringList FireSeedPlan::copyCutByTheEngine()
+{
+    const QStringList commands = engineKill();
+    return commands + engineStartConnectOnly();
+}
+
+// Another panel's reset right after a reconnection that missed nothing,
+// with a fire of that panel standing: the fire it ends stands among this
+// panel's fires all the same. Now and then the connection's copy ends
+// first.
+QStringList FireSeedPlan::resetElsewhereAfterReconnection()
+{
+    QStringList commands;
+    const auto burning =
+        std::find_if(m_fireCounts.cbegin() + ThisPanel + 1, m_fireCounts.cend(), [](int fires) { return fires > 0; });
+    quint8 other = quint8(burning - m_fireCounts.cbegin());
+    if (burning == m_fireCounts.cend()) {
+        const LoopPoint point = anyPoint(false);
+        other = point.panel;
+        count(QStringLiteral("fire-before-the-reconnection"));
+        commands += events({fire(point)}, 1);
+    }
+    commands += linkDown();
+    commands += m_random.bounded(2) == 0 ? linkUpQuiet() : linkUp();
+    const qint64 before = m_logged;
+    const QStringList reset = resetOf(other);
+    return commands + events(reset, m_logged - before);
 }
 
 void FireSeedPlan::reckonCopy()
@@ -499,8 +516,6 @@ QString FireSeedPlan::holdWithin(qint64 events)
 
 QStringList FireSeedPlan::syncAndCopy()
 {
-    m_copyOwed = false;
-    m_launchedAt.reset();
     reckonCopy();
     return {QStringLiteral("sync")};
 }
@@ -512,8 +527,6 @@ QStringList FireSeedPlan::syncHeld()
 
 QStringList FireSeedPlan::syncHeldAfter(const QString &hold)
 {
-    m_copyOwed = false;
-    m_launchedAt.reset();
     m_held = true;
     reckonCopy();
     return {hold, QStringLiteral("sync")};
@@ -545,14 +558,12 @@ QStringList FireSeedPlan::releaseWithLive()
 
 QStringList FireSeedPlan::clearLog()
 {
-    m_launchedAt.reset();
     reckonCopy();
     return {SeedCommands::ClearLog};
 }
 
 QStringList FireSeedPlan::engineStop()
 {
-    m_launchedAt.reset();
     m_engineRuns = false;
     m_linkUp = false;
     m_held = false;
@@ -573,11 +584,9 @@ QStringList FireSeedPlan::engineKill()
 QStringList FireSeedPlan::engineStart()
 {
     m_engineRuns = true;
-    m_linkUp = true;
-    m_copyOwed = false;
     m_seconds += EngineStartSeconds;
     reckonCopy();
-    QStringList commands{SeedCommands::EngineStart, QStringLiteral("connect"), QStringLiteral("eventlog acks")};
+    QStringList commands = QStringList{SeedCommands::EngineStart} + linkUp() << QStringLiteral("eventlog acks");
     commands << maybeHold("first-copy-held") << QStringLiteral("sync");
     if (m_random.bounded(2) == 0) {
         count(QStringLiteral("live-before-first-copy"));
@@ -587,21 +596,24 @@ QStringList FireSeedPlan::engineStart()
 }
 
 // A new engine connected to as a controller finds it again, neither
-// synchronised nor told anew to acknowledge events: its first live event
-// launches the copy it needs.
+// synchronised nor told anew to acknowledge events: a live fire comes
+// right behind the connection, during the copy it asks for.
 QStringList FireSeedPlan::engineStartConnect()
 {
-    const QStringList commands = engineStartConnectOnly();
+    m_engineRuns = true;
+    m_seconds += EngineStartSeconds;
+    const QStringList commands = QStringList{SeedCommands::EngineStart} + linkUp();
     return commands + events({fire(anyPoint())}, 1);
 }
 
 // Connected to, a new engine is sent the engine configuration alone: it
-// knows which resets are its own before any event or copy reaches it.
+// knows which resets are its own before any event or copy reaches it, and
+// the controller sends nothing until the copy it asks for has ended.
 QStringList FireSeedPlan::engineStartConnectOnly()
 {
     m_engineRuns = true;
     m_seconds += EngineStartSeconds;
-    return QStringList{SeedCommands::EngineStart} + linkUp();
+    return QStringList{SeedCommands::EngineStart} + linkUpQuiet();
 }
 
 // The controller sends its latest events again, as when their
@@ -616,26 +628,25 @@ QStringList FireSeedPlan::resend()
     return {QStringLiteral("eventlog resend %1").arg(latest)};
 }
 
-// This panel's reset and a fire of it, missed; the link comes up and a copy
-// is held after some of its events; the controller sends again its latest
-// events back past that reset, a live fire follows, and the copy goes on:
-// its end must drop neither fire. Now and then the copy is held past the
-// missed reset but short of the missed fire, and the controller sends the
-// events again right behind the copy's held ones, so that the engine takes
-// them before it has placed what the copy brought.
+// This panel's reset and a fire of it, missed; the link comes up, and the
+// copy it asks for is held after some of its events; the controller sends
+// again its latest events back past that reset, a live fire follows, and
+// the copy goes on: its end must drop neither fire. Now and then the copy
+// is held past the missed reset but short of the missed fire, so that the
+// engine takes the events sent again right behind the copy's held ones,
+// before it has placed what the copy brought.
 QStringList FireSeedPlan::resendPastAMissedReset()
 {
     QStringList commands = resetHere();
     commands += events({fire(anyPoint(true))}, 1);
-    commands += linkUp();
-    const bool behindTheHold = m_random.bounded(2) == 0;
-    if (behindTheHold) {
+    if (m_random.bounded(2) == 0) {
         count(QStringLiteral("resent-behind-the-hold"));
         const qint64 pastTheReset = m_lastResetHere + 1 + m_random.bounded(int(m_logged - 1 - m_lastResetHere));
-        commands += syncHeldAfter(QStringLiteral("eventlog hold %1").arg(pastTheReset));
-        commands << SeedCommands::AtTheCopysHold;
+        commands << QStringLiteral("eventlog hold %1").arg(pastTheReset);
+        m_held = true;
+        commands += linkUp();
     } else {
-        commands += syncHeld();
+        commands += linkUpHeld();
     }
     const qint64 latest = qMin(m_logged, m_logged - m_lastResetHere + 1 + m_random.bounded(FewResent));
     m_seconds += double(latest) * LiveEventSeconds;
@@ -645,22 +656,20 @@ QStringList FireSeedPlan::resendPastAMissedReset()
 }
 
 // Right after a reconnection the controller sends its latest events again.
-// After missed events, the latest two: they ask for a copy at once, held
-// after its first event. After none, those back to this panel's latest
-// fire, which the lost link left unacknowledged, during the copy the
-// synchronisation asks for, held: live fires follow.
+// After missed events, the latest two, while the copy the connection asks
+// for is held after its first event. After none, those back to this
+// panel's latest fire, which the lost link left unacknowledged, during the
+// copy the synchronisation asks for, held: live fires follow.
 QStringList FireSeedPlan::resendAtReconnection()
 {
     if (m_logged == m_loggedAtTheGap && m_lastFireHere && m_logged - m_lastFireHere->at <= MostResent)
         return resendUnacknowledgedFire();
     m_missedInOutage += MissedBeforeTheLatestTwo;
     QStringList commands = events(faultsAndRestorals(MissedBeforeTheLatestTwo), MissedBeforeTheLatestTwo);
-    commands += linkUp();
-    m_copyOwed = false;
     m_held = true;
     count(QStringLiteral("copy-held-at-reconnection"));
-    reckonCopy();
-    return commands << QStringLiteral("eventlog hold 1") << QStringLiteral("eventlog resend 2");
+    commands << QStringLiteral("eventlog hold 1");
+    return commands + linkUp() << QStringLiteral("eventlog resend 2");
 }
 
 QStringList FireSeedPlan::resendUnacknowledgedFire()
@@ -710,16 +719,12 @@ QStringList FireSeedPlan::firesBeside(const LoopPoint &resent)
 
 // This panel's reset, missed, ends the fires the engine shows; on the new
 // connection another panel's reset comes live, the one in fire when one is,
-// and with it the controller's fire status, while the copy it asks for is
-// held after some of its events.
+// and with it the controller's fire status, while the copy the connection
+// asks for is held after some of its events.
 QStringList FireSeedPlan::missedResetThenAnother()
 {
     QStringList commands = resetHere();
-    commands += linkUp();
-    m_copyOwed = false;
-    m_held = true;
-    reckonCopy();
-    commands << hold();
+    commands += linkUpHeld();
     const auto burning =
         std::find_if(m_fireCounts.cbegin() + ThisPanel + 1, m_fireCounts.cend(), [](int fires) { return fires > 0; });
     const quint8 other = burning != m_fireCounts.cend() ? quint8(burning - m_fireCounts.cbegin())
@@ -779,9 +784,11 @@ QStringList FireSeedPlan::gapALapOn()
     const LoopPoint point = landing == OnTheFire ? m_lastFireHere->point : anyPoint();
     QStringList commands = events(faultsAndRestorals(missed), missed);
     m_missedInOutage += missed;
+    if (landing == OnTheFire) {
+        m_held = true;
+        commands << holdWithin(qMin<qint64>(from, EarlyHoldEvents) + 1);
+    }
     commands += linkUp();
-    if (landing == OnTheFire)
-        commands += syncHeldAfter(holdWithin(qMin<qint64>(from, EarlyHoldEvents) + 1));
     return commands + events({fire(point)}, 1);
 }
 

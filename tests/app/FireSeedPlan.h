@@ -26,12 +26,9 @@ inline const QString AtTheLogRequest = QStringLiteral("expect sync eventlog-resy
 // and the engine asks for its copy: what follows comes at the copy's
 // registration.
 inline const QString AtTheCopysRegistration = QStringLiteral("expect input sync-complete active 60000");
-// Holds the emulator's next commands until the copy under way is held:
-// what follows goes right behind the copy's held events.
-inline const QString AtTheCopysHold = QStringLiteral("expect eventlog historic-held 120000");
-// The controller sends nothing until the copy that a live event launched
-// since the link came up has ended.
-inline const QString CalmUntilCopied = QStringLiteral("calm until the launched copy has ended");
+// The controller sends nothing until the copy the newest connection asked
+// for, at once, has ended.
+inline const QString CalmUntilCopied = QStringLiteral("calm until the connection's copy has ended");
 } // namespace SeedCommands
 
 // One step of a seeded fire run: the primitive action drawn, and the
@@ -45,16 +42,20 @@ struct SeedStep
 };
 
 // The steps of a seed, drawn one primitive action at a time from those the
-// world allows at that moment: the link down or up, a synchronisation and
-// its copy (waited for, or held after some of its events and let go on,
-// alone or with a live event right behind), live events before, during or
-// after a copy, events the engine misses while the link or the engine is
-// down (floods among them, some past the numbers' wrap), resets of this
-// panel and others, the engine stopped, killed and started again, a copy
-// cut by the link's loss, a clear of the engine's log, a second
-// synchronisation during a copy, the controller's fire status sent again,
-// a controller that sends nothing until a copy a live event launched has
-// ended, its latest events sent again (this panel's last reset among
+// world allows at that moment: the link down or up (every connection asks
+// for a copy at once: the controller sends nothing until it has ended, or
+// a live event right behind the connection, or the copy is held), a
+// synchronisation and its copy (waited for, or held after some of its
+// events and let go on, alone or with a live event right behind), live
+// events during or after a copy, events the engine misses while the link
+// or the engine is down (floods among them, some past the numbers' wrap),
+// resets of this panel and others, the engine stopped, killed and started
+// again, a copy cut by the link's loss or the engine's and followed by a
+// connection that nothing live follows until its copy has ended, a clear
+// of the engine's log, a second synchronisation during a copy, the
+// controller's fire status sent again, another panel's reset right after a
+// reconnection that missed nothing, its fire standing, the controller's
+// latest events sent again (this panel's last reset among
 // them), a fire followed by more events than the engine's table keeps, a
 // clear or a second synchronisation at the copy's registration with a busy
 // controller, a gap that lands the next live event a lap on from this
@@ -68,11 +69,11 @@ struct SeedStep
 // back to this panel's latest fire during a held copy; a missed fire and
 // the reset that ended it; these two then live fires of other zones and
 // one of the resent fire's zone; and this panel's reset missed, then
-// another panel's reset live on the new connection, the copy it asks for
-// held. Each seed has a character of its own, drawn from it,
-// that weighs the draws: an engine that runs throughout or one that is
-// stopped, killed and cleared; copies held early or anywhere; a patient
-// controller or a hasty one. The plan keeps what the controller holds (its standing
+// another panel's reset live on the new connection, its copy held. Each
+// seed has a character of its own, drawn from it, that weighs the draws:
+// an engine that runs throughout or one that is stopped, killed and
+// cleared; copies held early or anywhere; a patient controller, quiet on a
+// new connection until its copy has ended, or a hasty one. The plan keeps what the controller holds (its standing
 // events in the order it reports them again, each panel's fire count, the
 // length of its log) so that a restoral restores only faults and the fire
 // status is sent again only while a fire stands; and it reckons what each
@@ -121,8 +122,8 @@ private:
         // Copies held within the log's first thousand events rather than
         // anywhere.
         bool earlyHolds = false;
-        // Mostly calm until a copy a live event launched has ended; a hasty
-        // controller synchronises again, holding the copy, before it comes.
+        // Mostly quiet on a new connection until its copy has ended; a
+        // hasty controller sends a live event right behind the connection.
         bool patient = false;
     };
 
@@ -132,8 +133,7 @@ private:
     QVector<SeedStep> closing();
     SeedStep step(const char *action, const QStringList &commands);
     void count(const QString &action) { ++m_tally[action]; }
-    // Where a live event falls: before the copy a connection needs, during
-    // a held copy, or after a complete one.
+    // Where a live event falls: during a held copy, or after a complete one.
     QString liveMoment() const;
 
     bool hears() const { return m_engineRuns && m_linkUp; }
@@ -164,10 +164,15 @@ private:
     QStringList resetElsewhere();
     QStringList flood();
     QStringList fireStatusAgain();
-    QStringList quiet();
-    QStringList calm();
     QStringList linkDown();
+    // The connection, which asks for a copy at once.
     QStringList linkUp();
+    QStringList linkUpQuiet();
+    QStringList linkUpLive();
+    QStringList linkUpHeld();
+    QStringList copyCutQuiet();
+    QStringList copyCutByTheEngine();
+    QStringList resetElsewhereAfterReconnection();
     QStringList syncAndCopy();
     QStringList syncHeld();
     QStringList syncHeldAfter(const QString &hold);
@@ -213,10 +218,6 @@ private:
     bool m_engineRuns = true;
     bool m_linkUp = true;
     bool m_held = false;
-    // The link came up and no copy has been asked for since: the first live
-    // event launches one, which comes a while later.
-    bool m_copyOwed = false;
-    std::optional<double> m_launchedAt;
     // Missed since the link or the engine went down.
     qint64 m_missedInOutage = 0;
     // The log's length when the link last went down: while it stays so, the
@@ -235,7 +236,6 @@ private:
     std::optional<LoggedFire> m_lastFireHere;
     // Whatever is logged meanwhile carries the second it stopped at.
     bool m_clockStopped = false;
-    double m_quietSeconds = 0;
     // Whether this seed may flood the log past its numbers, and has.
     bool m_mayFloodBig = false;
     bool m_floodedBig = false;

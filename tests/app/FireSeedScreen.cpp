@@ -45,10 +45,11 @@ QString fireBoxMismatch(const char *box, const QString &shown, const SeedPoint &
 // A fire stands while the controller's fire status says so, or while a fire
 // is logged since this panel's last reset: only that reset ends the fires
 // of this panel's window, another panel's reset ends its own fires at the
-// controller alone; but not while the status of a connection on which no
-// fire has come denies the fires from before it. None when the engine
-// cannot know: the status is off, and the fires since the reset may all be
-// ones it missed.
+// controller alone, across a reconnection as on an unbroken link. An
+// engine short of the log (its copy held) that has seen a gap yields to the
+// status of a connection on which no fire has come: it denies the fires
+// from before it. None when the engine cannot know: the status is off, and
+// the fires since the reset may all be ones it missed.
 std::optional<bool> fireStands(const SeedOracle &oracle, const SeedKnowledge &knowledge)
 {
     if (oracle.statusSaysFire)
@@ -57,11 +58,13 @@ std::optional<bool> fireStands(const SeedOracle &oracle, const SeedKnowledge &kn
     // they ended: only the status can say.
     if (!knowledge.configured)
         return std::nullopt;
-    // What a link's gap hid may have ended the fires held from before it:
-    // the status of this connection says whether they stand.
-    if (oracle.count == 0 || knowledge.firesUnconfirmed)
+    if (oracle.count == 0)
         return false;
-    if (knowledge.current || knowledge.liveFireSinceReset)
+    if (knowledge.current)
+        return true;
+    if (knowledge.firesUnconfirmed)
+        return false;
+    if (knowledge.liveFireSinceReset)
         return true;
     return std::nullopt;
 }
@@ -188,7 +191,7 @@ QString seedMismatch(const SeedOracle &oracle, const SeedScreen &screen, const S
 {
     const std::optional<bool> stands = fireStands(oracle, knowledge);
     // An engine not told whether a fire stands cannot be held to it.
-    const bool denied = knowledge.firesUnconfirmed && knowledge.fireScreenAtTheGap;
+    const bool denied = !knowledge.current && knowledge.firesUnconfirmed && knowledge.fireScreenAtTheGap;
     *level = !knowledge.hears         ? SeedCheck::Away
              : !knowledge.statusKnown ? SeedCheck::StatusUnknown
              : stands.value_or(true)  ? SeedCheck::Partly

@@ -88,8 +88,9 @@ struct SeedKnowledge
     // own.
     bool configured = false;
     // Neither a live fire nor a complete copy has reached the engine on this
-    // connection, nor anything sent again that may hold a fire: the fires it
-    // holds from before are the controller's fire status's to deny.
+    // connection, nor anything sent again that may hold a fire: short of the
+    // log, the fires it holds from before are the controller's fire
+    // status's to deny.
     bool firesUnconfirmed = false;
     // The fire screen was on top when the engine last lost its link: it
     // held fires from before this connection.
@@ -109,9 +110,9 @@ struct SeedKnowledge
 // at all while the engine hears no controller (Away) or has not been told
 // whether a fire stands (StatusUnknown); the home screen while none
 // stands (NoFire), or while the controller's fire status on a connection
-// that has confirmed none denies the fires the engine showed before it
-// (Denied); the whole screen (Compared), or what the engine can know
-// (Partly).
+// that has confirmed none denies the fires an engine short of the log
+// showed before it (Denied); the whole screen (Compared), or what the
+// engine can know (Partly).
 enum class SeedCheck { Away, StatusUnknown, NoFire, Compared, Partly, Denied };
 QString seedCheckName(SeedCheck level);
 

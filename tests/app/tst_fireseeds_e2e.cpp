@@ -33,16 +33,21 @@ namespace {
 // reckoned to take, in a process of its own that runs its own engine, on a
 // session bus of its own, three side by side, the next starting as one
 // ends (the longest first). Between them their roads hold an engine to
-// what an engine that took events sent again across a reconnection as new,
-// and held fires past the controller's word, got wrong: a fire sent again
-// right behind a copy's held events, dropped at the copy's end (2094); a
-// fire sent again on a new connection, counted twice (2563); a fire sent
-// again with the reset that ended it, marking its zone so that a later fire
-// of that zone was named first (596); the fires a missed reset ended, still
-// shown once the new connection's fire status said none stands (5424, 69);
-// a fire whose record names no zone, not named first (2344).
+// what an engine that asked for a connection's copy only at a live event,
+// and ended held fires at any connection's fire status, got wrong: an
+// engine stopped, a fire logged meanwhile, started again and connected to
+// with nothing live after, which never asked for its copy and showed no
+// fire (713); a copy cut by the link's loss, the link up again with nothing
+// live after, never asked for again (31); the same cut by the engine's
+// kill, the new engine showing none of the fires that stood (66); another
+// panel's reset right after a reconnection that missed nothing, which
+// took that panel's fire off the screen (13); a reset and a fire missed in
+// a gap, the copy of the reconnection held and then let go, the fires the
+// reset ended still shown and the copy never asked for (1234567); a
+// reconnection that nothing live followed before another panel's reset,
+// its copy never asked for (777).
 // Others play instead when TESK_FIRESEEDS names them ("5005 6006").
-constexpr quint32 Seeds[] = {2094, 2563, 596, 5424, 2344, 69};
+constexpr quint32 Seeds[] = {713, 31, 66, 13, 1234567, 777};
 constexpr int SideBySide = 3;
 constexpr int MostSteps = 400;
 constexpr double SeedSeconds = 550;
@@ -56,9 +61,9 @@ constexpr int ScreenMs = 10000;
 // A wait for the controller's log to reach the engine lasts while the engine
 // takes events; it gives up when nothing has moved for this long.
 constexpr int StalledMs = 60000;
-// The engine asks for the copy a live event launched about 45 s after it;
-// the rest is for a busy machine.
-constexpr int LaunchedCopyMs = 120000;
+// Every connection asks for a copy as soon as the engine has taken its
+// configuration, live event or not: within this, on a busy machine.
+constexpr int ConnectionCopyMs = 5000;
 // How long the screen is read before the controller's progress is asked
 // again: its answers come over the pipe, and asking at every turn of the
 // event loop would flood it.
@@ -92,16 +97,19 @@ QString verbOf(const QString &command)
 
 // One seed's run: the engine, the host-services stand-in and the controller
 // emulator are children of this process, and the screen is what the
-// engine's log says it shows. After every step and every complete copy the
-// engine has taken everything the controller sent it, and the fire screen
-// shows what the controller's log says, as far as the engine can know it:
-// all of it once every event has reached it, live or in a complete copy;
-// before that, a live fire that is the newest (but one with the number,
-// point and time of a fire a lap back), the fire screen while the
-// controller's fire status stands, no fewer fires after a clear of its log;
-// and the home screen while the status of a connection that has brought
-// neither a live fire nor a complete copy says no fire stands.
-// A restarted engine runs on the same folder and port.
+// engine's log says it shows. Every connection of the steps asks for a copy
+// within 5 s of the engine taking its configuration, whether a live event
+// comes or not. After every step and every complete copy the engine has
+// taken everything the controller sent it, and the fire screen shows what
+// the controller's log says, as far as the engine can know it: all of it
+// once every event has reached it, live or in a complete copy, which every
+// unheld copy of a connection brings; while a copy is held, a live fire
+// that is the newest (but one with the number, point and time of a fire a
+// lap back), the fire screen while the controller's fire status stands, no
+// fewer fires after a clear of its log; and the home screen while the
+// status of a connection after a gap that has brought neither a live fire
+// nor a complete copy says no fire stands. A restarted engine runs on the
+// same folder and port.
 class tst_FireSeedRun final : public QObject
 {
     Q_OBJECT
@@ -137,8 +145,16 @@ private:
     bool askedCopyHeld(int from, QString *why);
     bool noCopyUnderWay(QString *why);
     bool released(QString *why);
-    // The copy a live event launched since the link came up has ended.
+    // The copy the newest connection asked for has ended, nothing sent
+    // meanwhile.
     bool calmUntilCopied(QString *why);
+    // The newest connection of the steps has asked for a copy within
+    // ConnectionCopyMs of its configuration, or has ended; the run's first
+    // connection is synchronised at once, and its copy is the
+    // synchronisation's.
+    bool connectionCopyAsked(QString *why);
+    // The screen and the controller's log, for a failure's reader.
+    QString scene();
     // The link's change the engine logs after a command to the controller.
     bool linkChanges(const QString &command, const QString &controllerSays, bool up, QString *why);
     bool stopEngine(const QString &how, QString *why);
@@ -536,12 +552,6 @@ bool tst_FireSeedRun::play(const QStringList &commands, int &at, QString *why)
         return says(command, QStringLiteral("eventlog acks on"), why);
     if (command == QLatin1String("eventlog status"))
         return says(command, QStringLiteral("eventlog-status"), why);
-    // The controller holds what follows for a while: the answer to the next
-    // question comes after it.
-    if (verb == QLatin1String("wait")) {
-        m_controller.command(command);
-        return says(QStringLiteral("eventlog status"), QStringLiteral("eventlog-status"), why);
-    }
     if (command.startsWith(QLatin1String("eventlog hold "))) {
         if (!noCopyUnderWay(why))
             return false;
@@ -715,18 +725,43 @@ bool tst_FireSeedRun::released(QString *why)
 bool tst_FireSeedRun::calmUntilCopied(QString *why)
 {
     const int since = m_upAt;
-    const auto copied = [this, since] { return m_copies.newestCompleteFrom() > since; };
-    const bool launched = waitUntil(
+    return connectionCopyAsked(why)
+           && copyEnds([this, since] { return m_copies.newestCompleteFrom() > since; }, "the connection's copy", why);
+}
+
+bool tst_FireSeedRun::connectionCopyAsked(QString *why)
+{
+    if (m_upAt == 0)
+        return true;
+    const auto askedInTime = [this] {
+        return m_copies.connectionAsked() && m_copies.connectionAskedAfterMs() <= ConnectionCopyMs;
+    };
+    waitUntil(
         [&] {
             sample();
-            return copied() || m_copies.underWayFrom() > since || !m_brokenRule.isEmpty();
+            return !m_linkUp || m_copies.connectionAsked() || m_copies.connectionAskedAfterMs() > ConnectionCopyMs
+                   || !m_brokenRule.isEmpty();
         },
-        LaunchedCopyMs);
-    if (!launched) {
-        *why = QStringLiteral("no copy came after the live event");
-        return false;
-    }
-    return copyEnds(copied, "the launched copy", why);
+        EngineStartMs);
+    if (!m_linkUp || askedInTime())
+        return true;
+    if (!m_copies.connectionConfigured())
+        *why = QStringLiteral("the engine did not take the connection's configuration");
+    else if (m_copies.connectionAsked())
+        *why = QStringLiteral("the connection's copy was asked for %1 ms after its configuration, not within %2 ms")
+                   .arg(m_copies.connectionAskedAfterMs())
+                   .arg(ConnectionCopyMs);
+    else
+        *why = QStringLiteral("no copy was asked for within %1 ms of the connection's configuration")
+                   .arg(ConnectionCopyMs);
+    *why += QStringLiteral("\n  ") + scene();
+    return false;
+}
+
+QString tst_FireSeedRun::scene()
+{
+    return QStringLiteral("screen: %1\n  truth: %2")
+        .arg(sample().describe(), ask(QStringLiteral("eventlog fires"), QStringLiteral("eventlog-fires")));
 }
 
 bool tst_FireSeedRun::linkChanges(const QString &command, const QString &controllerSays, bool up, QString *why)
@@ -752,9 +787,13 @@ bool tst_FireSeedRun::linkChanges(const QString &command, const QString &control
                              sample();
                              return changes() > before;
                          });
-    if (!changed)
+    if (!changed) {
         *why = up ? QStringLiteral("the link did not come up") : QStringLiteral("the link stayed up");
-    return changed;
+        return false;
+    }
+    // A hold typed while the link was down holds the copy the connection
+    // asks for.
+    return !up || !m_holdFrom || (connectionCopyAsked(why) && reachesTheHold(from, why));
 }
 
 bool tst_FireSeedRun::stopEngine(const QString &how, QString *why)
@@ -828,6 +867,11 @@ bool tst_FireSeedRun::settle(std::optional<qint64> logged, QString *why)
 
 bool tst_FireSeedRun::check(const QString &when, std::optional<qint64> logged, QString *why)
 {
+    // Once the connection's copy has been asked for, the engine settles
+    // with it; without it, the screen is still held to what the engine can
+    // know, and a wrong screen told first.
+    QString unasked;
+    const bool asked = connectionCopyAsked(&unasked);
     if (!settle(logged, why))
         return false;
     const std::optional<SeedOracle> oracle =
@@ -853,12 +897,18 @@ bool tst_FireSeedRun::check(const QString &when, std::optional<qint64> logged, Q
             .arg(when)
             .arg(knowledge().current ? QStringLiteral("holding the whole log") : QStringLiteral("short of the log"))
             .arg(m_statusKnown ? QStringLiteral("told") : QStringLiteral("not told"));
+    const QString andUnasked = asked ? QString() : QStringLiteral("\n  and ") + unasked;
     if (!m_brokenRule.isEmpty()) {
-        *why = QStringLiteral("%1: %2\n  oracle: %3").arg(what, m_brokenRule, oracle->line);
+        *why = QStringLiteral("%1: %2\n  oracle: %3%4").arg(what, m_brokenRule, oracle->line, andUnasked);
         return false;
     }
     if (!matches) {
-        *why = QStringLiteral("%1: %2\n  screen: %3\n  oracle: %4").arg(what, wrong, shown.describe(), oracle->line);
+        *why = QStringLiteral("%1: %2\n  screen: %3\n  oracle: %4%5")
+                   .arg(what, wrong, shown.describe(), oracle->line, andUnasked);
+        return false;
+    }
+    if (!asked) {
+        *why = QStringLiteral("%1: %2").arg(what, unasked);
         return false;
     }
     ++m_checks[level];
@@ -874,8 +924,8 @@ QString tst_FireSeedRun::report(int step, const QVector<SeedStep> &steps, const 
         QStringLiteral("  replay: TESK_FIRESEEDS=%1 scripts/test -R tst_fireseeds_e2e").arg(s_seed),
         QStringLiteral("  or by hand: the engine (--port=%1 in a fresh folder) and panelsim --reconnect=0 started, "
                        "\"beat 2\", \"eventlog acks\", \"sync\" and its copy, then each step's commands, waiting "
-                       "after each for the engine (a \"sync\" for its copy, or for the copy's hold); an "
-                       "\"engine\" command stops, kills or starts it again on its folder and port:")
+                       "after each for the engine (a \"connect\" or a \"sync\" for its copy, or for the copy's "
+                       "hold); an \"engine\" command stops, kills or starts it again on its folder and port:")
             .arg(m_port.port())};
     for (int i = 0; i <= step && i < steps.size(); ++i)
         lines << QStringLiteral("  %1 %2: %3")
