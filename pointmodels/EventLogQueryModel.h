@@ -65,8 +65,12 @@ public:
     // Sets the query and fetches every row, so counts and rows agree.
     void setQueryFetchingAll(const QSqlQuery &query);
 
-private:
+protected:
+    // The role's value for an event row read by the model's own means;
+    // invalid for a role the rows do not carry.
     QVariant roleValue(const QSqlRecord &record, int role) const;
+
+private:
     QString addressText(const QSqlRecord &record) const;
 
     QHash<int, QByteArray> m_roleNames;

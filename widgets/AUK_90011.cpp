@@ -120,7 +120,10 @@ void AUK_90011::scrollToItem(int row)
         return;
     QScrollBar *bar = m_list->horizontalScrollBar();
     const int rows = model->rowCount();
-    const int value = rows > 1 ? row * ((bar->maximum() - bar->minimum()) / (rows - 1)) : bar->minimum();
+    // The step is not rounded before it is taken 'row' times: over tens of
+    // thousands of cards the rounding would add up to cards.
+    const int value =
+        rows > 1 ? bar->minimum() + int(qint64(row) * (bar->maximum() - bar->minimum()) / (rows - 1)) : bar->minimum();
     bar->setValue(value);
     if (QItemSelectionModel *selection = m_list->selectionModel())
         selection->select(index, QItemSelectionModel::ClearAndSelect);

@@ -4,6 +4,7 @@
 #include "core/PointDataMapsConfiguration.h"
 #include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
+#include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventLogTable.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "frontpanel/InputSignaller.h"
@@ -28,6 +29,10 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,10 +86,43 @@ QList<QFileInfo> zoneMaps(const QString &folder)
     return images;
 }
 
+// The place of the newest of the window's fires; 0 without one.
+qint64 newestFirePosition()
+{
+    EL_EventLogDBbase::instance();
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT MAX(position) FROM %1").arg(QLatin1String(EventLogTable::windowFiresName)))
+        || !query.next()) {
+        qWarning() << "AUK_30085::reloadFromEventLog" << query.lastError().text();
+        return 0;
+    }
+    return query.value(0).toLongLong();
+}
+
 } // namespace
 
 AUK_30085::AUK_30085(int accessLevel, int userLevel, bool ethernet, int initialCard, quint8 zone, quint8 node,
                      QWidget *parent)
+    : AUK_30085(accessLevel, ethernet, zone, node, parent)
+{
+    Q_UNUSED(userLevel)
+    showView(m_zoneFilteringOn && m_zone == AllZones ? ZonesView : ListView);
+    if (initialCard != 0)
+        m_cards->goToPosition(initialCard);
+    setLozengeButtonVisibility();
+}
+
+AUK_30085::AUK_30085(int accessLevel, const LoggedFire &fire, QWidget *parent)
+    : AUK_30085(accessLevel, true, TeskGlobalConfig::instance()->getZoneFiltering() ? fire.zone : AllFires, fire.node,
+                parent)
+{
+    m_selPosition = fire.position;
+    showView(ListView);
+    setLozengeButtonVisibility();
+}
+
+AUK_30085::AUK_30085(int accessLevel, bool ethernet, quint8 zone, quint8 node, QWidget *parent)
     : AUK_90001A(parent)
     , m_zone(zone)
     , m_node(node)
@@ -95,13 +133,8 @@ AUK_30085::AUK_30085(int accessLevel, int userLevel, bool ethernet, int initialC
     , m_ethernet(ethernet)
     , m_zoneFilteringOn(TeskGlobalConfig::instance()->getZoneFiltering())
 {
-    Q_UNUSED(userLevel)
     buildForm();
     connectKeys(accessLevel);
-    showView(m_zoneFilteringOn && m_zone == AllZones ? ZonesView : ListView);
-    if (initialCard != 0)
-        m_cards->goToPosition(initialCard);
-    setLozengeButtonVisibility();
 }
 
 AUK_30085::~AUK_30085()
@@ -121,6 +154,9 @@ void AUK_30085::buildForm()
     m_cards = new AUK_90029(this);
     m_cards->setObjectName(QStringLiteral("aUK_90029"));
     m_cards->setGeometry(7, 39, 626, 346);
+    // Every card has the one size: the view lays out tens of thousands of
+    // them without asking each.
+    m_cards->listView()->setUniformItemSizes(true);
     setTitleById(FiresScreenTitle);
     m_lozengeBar->setLeftButtonTextById(ZoneDisableKey);
     m_lozengeBar->setRightButtonTextById(FiresLoginKey);
@@ -157,14 +193,14 @@ void AUK_30085::showView(ViewMode mode)
     m_fireCardDelegate->zoneView = mode == ZonesView;
     m_lozengeBar->setMiddleButtonTextById(mode == ZonesView ? FiresInZoneKey : ZonesInFireKey);
     if (mode == ZonesView)
-        rememberAddress();
+        rememberFire();
     else
         rememberZone();
     reload();
     if (mode == ZonesView)
         scrollToRememberedZone();
     else
-        scrollToRememberedAddress();
+        scrollToRememberedFire();
 }
 
 void AUK_30085::switchViewMode()
@@ -196,10 +232,11 @@ void AUK_30085::rememberZone()
     m_zoneRemembered = true;
 }
 
-void AUK_30085::rememberAddress()
+void AUK_30085::rememberFire()
 {
     const QModelIndex centre = centreIndex();
-    m_selAddress = centre.isValid() ? centre.data(AddressRole).toString() : QString();
+    m_selPosition = centre.isValid() && m_ethernet ? m_firesModel->position(centre.row()) : -1;
+    m_selAddress = centre.isValid() && !m_ethernet ? centre.data(AddressRole).toString() : QString();
 }
 
 void AUK_30085::reload()
@@ -215,28 +252,26 @@ void AUK_30085::reload()
 QString AUK_30085::firesQuery() const
 {
     const QString fires = QLatin1String(EventLogTable::windowFiresName);
+    const QString read =
+        QStringLiteral("( (eventCat & 15) = %1 ) AND ( position <= %2 )").arg(FireCardCategory).arg(m_lastPosition);
     if (m_viewMode == ZonesView) {
         return QStringLiteral("SELECT *, COUNT(*) AS firesInZone, MIN(position) AS firstPosition, timeAndDate AS "
-                              "minTimeAndDate FROM %1 WHERE ( (eventCat & 15) = %2 ) GROUP BY zone, node "
-                              "ORDER BY firstPosition DESC")
-            .arg(fires)
-            .arg(FireCardCategory);
+                              "minTimeAndDate FROM %1 WHERE %2 GROUP BY zone, node ORDER BY firstPosition DESC")
+            .arg(fires, read);
     }
     if (m_zoneFilteringOn) {
-        return QStringLiteral("SELECT * FROM %1 WHERE ( (eventCat & 15) = %2 ) AND ( zone = %3 ) AND ( node = %4 ) "
-                              "ORDER BY position")
-            .arg(fires)
-            .arg(FireCardCategory)
+        return QStringLiteral("SELECT * FROM %1 WHERE %2 AND ( zone = %3 ) AND ( node = %4 ) ORDER BY position")
+            .arg(fires, read)
             .arg(m_selZone)
             .arg(m_selNode);
     }
-    return QStringLiteral("SELECT * FROM %1 WHERE ( (eventCat & 15) = %2 ) ORDER BY position")
-        .arg(fires)
-        .arg(FireCardCategory);
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY position").arg(fires, read);
 }
 
+// The rows are counted here and read as their cards are shown.
 void AUK_30085::reloadFromEventLog()
 {
+    m_lastPosition = newestFirePosition();
     m_firesModel->load(firesQuery());
     m_cards->setModel(m_firesModel, m_fireCardDelegate);
     setLozengeButtonVisibility();
@@ -255,17 +290,19 @@ void AUK_30085::reloadFromBus()
         m_rbusModel->fillFires();
 }
 
-void AUK_30085::scrollToRememberedAddress()
+void AUK_30085::scrollToRememberedFire()
 {
-    const QAbstractItemModel *model = shownModel();
-    int found = 0;
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        if (model->index(row, 0).data(AddressRole).toString() == m_selAddress) {
-            found = row;
-            break;
+    int found = -1;
+    if (m_ethernet) {
+        found = m_selPosition < 0 ? 0 : m_firesModel->rowAt(m_selPosition);
+    } else {
+        const QAbstractItemModel *model = shownModel();
+        for (int row = 0; model && found < 0 && row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(AddressRole).toString() == m_selAddress)
+                found = row;
         }
     }
-    m_cards->scrollToItem(found);
+    m_cards->scrollToItem(std::max(found, 0));
 }
 
 void AUK_30085::scrollToRememberedZone()

@@ -14,8 +14,9 @@ class ViewFiresModel;
 // between the views and keeps the card the operator looked at; the
 // Scandinavian key steps through the zones and the help key shows the zone
 // maps of the centre card. The fires come from the event log on Ethernet,
-// else from the front-panel bus log; they are read when a view is shown,
-// not as new fires arrive.
+// else from the front-panel bus log; they are counted when a view is shown
+// and read as their cards come into view, and fires that arrive later wait
+// for the next view.
 class AUK_30085 final : public AUK_90001A
 {
     Q_OBJECT
@@ -27,8 +28,20 @@ public:
     static constexpr quint8 AllZones = 254;
     static constexpr quint8 AllFires = 255;
 
+    // A fire of the event log's window: its zone and panel, and its place
+    // among the window's fires.
+    struct LoggedFire
+    {
+        quint8 zone = 0;
+        quint8 node = 0;
+        qint64 position = -1;
+    };
+
     AUK_30085(int accessLevel, int userLevel, bool ethernet, int initialCard, quint8 zone, quint8 node,
               QWidget *parent);
+    // The list of the event log's fires on the card of that fire: under zone
+    // filtering the list of its zone, whatever the zone, 254 too.
+    AUK_30085(int accessLevel, const LoggedFire &fire, QWidget *parent);
     ~AUK_30085() override;
 
 public slots:
@@ -43,16 +56,17 @@ public slots:
 private:
     enum ViewMode { ListView = 0, ZonesView = 1 };
 
+    AUK_30085(int accessLevel, bool ethernet, quint8 zone, quint8 node, QWidget *parent);
     void buildForm();
     void connectKeys(int accessLevel);
     void showView(ViewMode mode);
     void rememberZone();
-    void rememberAddress();
+    void rememberFire();
     void reload();
     void reloadFromEventLog();
     void reloadFromBus();
     QString firesQuery() const;
-    void scrollToRememberedAddress();
+    void scrollToRememberedFire();
     void scrollToRememberedZone();
     QAbstractItemModel *shownModel() const;
     // The centre card's index in the model shown; invalid without one.
@@ -73,6 +87,12 @@ private:
     bool m_zoneRemembered = false;
     quint8 m_selZone = 0;
     quint8 m_selNode = 0;
+    // The fire card the list view comes back to: by its place among the
+    // log's fires, or on the front-panel bus by its address.
+    qint64 m_selPosition = -1;
     QString m_selAddress;
+    // The newest of the log's fires when the view was read: those after it
+    // wait for the next reading, as on a list read whole.
+    qint64 m_lastPosition = 0;
     bool m_zoneFilteringOn;
 };

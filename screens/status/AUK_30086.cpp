@@ -330,10 +330,12 @@ void AUK_30086::refreshFromEventLog()
     m_zonesInFire->setButtonValue(showsNoFireOnAFire() ? QString() : countText());
     // A box with no fire of the window left to name is emptied: a reset,
     // accepted or refused, may have ended the fire it named.
-    if (m_fireCount == 0)
-        m_firstFire->setButtonValue(QString());
-    if (m_fireCount < 2)
-        m_lastFire->setButtonValue(QString());
+    for (AUK_90025 *box : {m_firstFire, m_lastFire}) {
+        if (m_fireCount < (box == m_firstFire ? 1 : 2)) {
+            box->setButtonValue(QString());
+            m_namedFires.remove(box);
+        }
+    }
     // The first fire that stands, whatever its zone: while there is a fire,
     // its box is never blank.
     if (m_fireCount != 0)
@@ -341,10 +343,12 @@ void AUK_30086::refreshFromEventLog()
     if (m_fireCount > 1) {
         const bool secondFire = config->getFirstSecondFire();
         const EventLog::FireZoneMarks::Mark &mark = secondFire ? log->secondFireZone() : log->lastNewFireZone();
-        // A zone is named by its first fire, as the first box names the
-        // first; with first and second fire shown, the button shows the
-        // second fire itself, with zone filtering or without.
-        const bool byZone = (zoneFiltering || secondFire) && mark.set;
+        // Under zone filtering the box names a zone, the second or the
+        // last new one, by its first fire, as the first box names the
+        // first. Without it the box names the newest fire under either
+        // label: the fire that came last is named at once, whatever its
+        // zone.
+        const bool byZone = zoneFiltering && mark.set;
         if (!byZone || !showZoneFire(m_lastFire, mark, fires))
             showFire(m_lastFire, fires.crbegin(), fires.crend());
     }
@@ -370,8 +374,12 @@ bool AUK_30086::showFire(AUK_90025 *button, const WindowEvent &fire)
     m_firesQuery.bindValue(2, fire.eventCode);
     m_firesQuery.bindValue(3, fire.timeAndDate);
     const bool found = m_firesQuery.exec() && m_firesQuery.next();
-    if (found)
-        button->setButtonValue(fireText(m_firesQuery.record()));
+    if (found) {
+        const QSqlRecord row = m_firesQuery.record();
+        button->setButtonValue(fireText(row));
+        m_namedFires.insert(
+            button, {byteOf(row, "zone"), byteOf(row, "node"), row.value(QStringLiteral("position")).toLongLong()});
+    }
     m_firesQuery.finish();
     return found;
 }
@@ -518,8 +526,9 @@ void AUK_30086::openFires(int initialCard, quint8 zone, quint8 node)
                                               state()->isEthernetConnected(), initialCard, zone, node, nullptr));
 }
 
-// The fires list opens on the zone of the fire the button shows: under zone
-// filtering the log's mark of that fire, or all zones without one.
+// Where a box names no fire of the log (the front-panel bus shows it, or
+// the link is down), the fires list opens on the zone of its fire: under
+// zone filtering the log's mark of that fire, or all zones without one.
 void AUK_30086::openZoneOf(int initialCard, const EventLog::FireZoneMarks::Mark &mark, const RbusEvent &busFire,
                            bool busZoneKnown)
 {
@@ -533,15 +542,26 @@ void AUK_30086::openZoneOf(int initialCard, const EventLog::FireZoneMarks::Mark 
     }
 }
 
+bool AUK_30086::openNamedFire(const AUK_90025 *button)
+{
+    const auto named = m_namedFires.constFind(button);
+    if (!usesEventLog() || !state()->isEthernetConnected() || named == m_namedFires.cend())
+        return false;
+    PageStack::instance()->push(new AUK_30085(Security::instance()->accessLevel(), *named, nullptr));
+    return true;
+}
+
 void AUK_30086::firstFire()
 {
+    if (openNamedFire(m_firstFire))
+        return;
     const rbusEventLog *bus = rbusEventLog::instance();
     openZoneOf(1, EL_EventLogDBbase::instance()->firstFireZone(), bus->firstFire, !bus->fireZones.isEmpty());
 }
 
 void AUK_30086::lastFire()
 {
-    if (m_fireCount <= 1)
+    if (m_fireCount <= 1 || openNamedFire(m_lastFire))
         return;
     const EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
     const bool secondFire = TeskGlobalConfig::instance()->getFirstSecondFire();

@@ -4,8 +4,10 @@
 #include "eventlog/FireZoneMarks.h"
 #include "eventlog/LogWindow.h"
 #include "link/InvestigateDelayTimer.h"
+#include "screens/status/AUK_30085.h"
 #include "widgets/AUK_90001A.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 class AUK_90006;
@@ -64,6 +66,10 @@ private:
     void openFires(int initialCard, quint8 zone, quint8 node);
     void openZoneOf(int initialCard, const EventLog::FireZoneMarks::Mark &mark, const RbusEvent &busFire,
                     bool busZoneKnown);
+    // Opens the fires list on the card of the fire the box names; false when
+    // the box names none of the log's fires or the list would not read the
+    // log (the link is down).
+    bool openNamedFire(const AUK_90025 *button);
     void connectSoftKeys();
     // The middle and right keys follow the link, the controller's
     // configuration and the network's log-on rule whenever one changes.
@@ -88,6 +94,9 @@ private:
     AUK_90025 *m_lastFire = nullptr;
     AUK_90026 *m_zonesInFire = nullptr;
     AUK_90050 *m_delayPanel = nullptr;
+    // The fire of the log each fire box names, for the fires list its touch
+    // opens.
+    QHash<const AUK_90025 *, AUK_30085::LoggedFire> m_namedFires;
 
     enum class MiddleKey { Hidden, Evacuate, SoundersOnOff };
     MiddleKey m_middleKey = MiddleKey::Hidden;

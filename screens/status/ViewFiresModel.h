@@ -2,9 +2,17 @@
 
 #include "pointmodels/EventLogQueryModel.h"
 
+#include <QSqlRecord>
+#include <QVector>
+
 // The fires of the event log for the fires screen: fire rows as the log
 // reads them, or one row per zone in fire, which carries the zone's count
 // of fires and the time of its first fire and no device or address.
+//
+// A panel can hold tens of thousands of fires, and the screen thread that
+// shows them must take a live fire at once: the model counts the rows when
+// it loads and reads only those a view asks for, a slice at a time, so a
+// view opens on any card without reading the rows before it.
 class ViewFiresModel final : public EventLogQueryModel
 {
     Q_OBJECT
@@ -12,12 +20,42 @@ class ViewFiresModel final : public EventLogQueryModel
 public:
     // A zone row's count of fires takes the place of the location.
     enum FireRole : int { FirstFireTimeRole = 57, FiresInZoneRole = LocationRole };
+    // Rows read at a time: a view shows three cards, and a walk over every
+    // row reads each slice once.
+    static constexpr int SliceRows = 256;
 
     ViewFiresModel();
     ~ViewFiresModel() override;
 
-    // Runs the statement on the event log and reads every row at once.
+    // Takes the statement (a SELECT with no LIMIT of its own) as the rows
+    // of the model, and counts them on the event log.
     void load(const QString &statement);
 
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    // Every row counts from the start; a row is read when it is asked for.
+    bool canFetchMore(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    // The row's place among the log's fires (its "position" column); -1
+    // without one.
+    qint64 position(int row) const;
+    // The row of the fire at that place, for a statement in the order of the
+    // places; -1 when the rows hold no such fire.
+    int rowAt(qint64 position) const;
+
+private:
+    // The row as the statement reads it now; an empty record once the log
+    // no longer holds it.
+    const QSqlRecord &rowRecord(int row) const;
+    void readSlice(int start) const;
+
+    QString m_statement;
+    int m_rows = 0;
+    // The slice read last: the rows from m_sliceStart on, m_sliceRead until
+    // a load.
+    mutable int m_sliceStart = 0;
+    mutable bool m_sliceRead = false;
+    mutable QVector<QSqlRecord> m_slice;
+    const QSqlRecord m_noRow;
 };

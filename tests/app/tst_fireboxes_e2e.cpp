@@ -21,6 +21,7 @@
 #include "screens/status/AUK_30085.h"
 #include "screens/status/AUK_30086.h"
 #include "session/PageStack.h"
+#include "widgets/AUK_90006.h"
 #include "widgets/AUK_90029.h"
 #include "widgets/AUK_90033.h"
 #include "widgets/AUK_90048.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 #include <memory>
@@ -48,6 +50,8 @@ constexpr int ZoneNumberRole = 147;
 // zone 14 points 11 to 20, zone 15 points 21 to 30.
 constexpr quint8 ZoneOfPoints1To10 = 13;
 constexpr quint8 NoZone = 254;
+// The second flag byte of the engine configuration.
+enum EngineFlag : int { LogicalZones = 1, ZoneFiltering = 8, FirstSecondFire = 32 };
 // The controller numbers its events from 0 to 65535, then again.
 constexpr int LastNumber = 65535;
 // Panel seconds: a fire logged at the later time, then one logged once the
@@ -60,7 +64,6 @@ void press(QWidget *widget)
     QVERIFY(widget);
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10));
 }
-
 
 // A front-panel key, as the panel's keyboard sends it.
 void frontPanelKey(const char *key)
@@ -139,7 +142,47 @@ QString numbers(const QList<int> &values)
     return texts.join(QLatin1Char(','));
 }
 
+// A fire the controller raises: on a point of panel 1's first loop, with the
+// zone its record names, or the site's own zone for the point.
+struct RaisedFire
+{
+    quint8 point;
+    int zone = -1;
+};
+using RaisedFires = QVector<RaisedFire>;
+
+quint8 zoneOf(const RaisedFire &fire)
+{
+    return fire.zone >= 0 ? quint8(fire.zone) : quint8(ZoneOfPoints1To10 + (fire.point - 1) / 10);
+}
+
+// What the fire list on top shows: "list of zone 14" or "list of all
+// fires" (its cards all of that zone, or of any), or "zones view"; and the
+// card in its middle, "A012 in zone 14 at 001/002".
+QString listShown(const AUK_30085 *list)
+{
+    const AUK_90029 *cards = cardsOf(list);
+    const QAbstractItemModel *model = cards->listView()->model();
+    if (!model)
+        return QStringLiteral("no cards");
+    if (qobject_cast<const AUK_90006 *>(namedChild(list, "lozengeBar"))->middleButtonText()
+        == QLatin1String("Fires in zone"))
+        return QStringLiteral("zones view");
+    QSet<int> zones;
+    for (int row = 0; row < model->rowCount(); ++row)
+        zones << model->index(row, 0).data(EventLogQueryModel::ZoneNumberRole).toInt();
+    const int row = cards->shownItemRow();
+    const QModelIndex centre = model->index(row, 0);
+    return QStringLiteral("list of %1; A%2 in zone %3 at %4")
+        .arg(zones.size() == 1 ? QStringLiteral("zone %1").arg(*zones.cbegin()) : QStringLiteral("all fires"))
+        .arg(centre.data(EventLogQueryModel::PointNumberRole).toInt(), 3, 10, QLatin1Char('0'))
+        .arg(centre.data(EventLogQueryModel::ZoneNumberRole).toInt())
+        .arg(counterOf(list));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(RaisedFires)
 
 // The fire screen's three boxes and the fires lists, the engine in this
 // process and the controller emulator at the other end of its link: a
@@ -154,6 +197,8 @@ class tst_FireBoxesEndToEnd final : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void boxOpensTheFireItNames_data();
+    void boxOpensTheFireItNames();
     void fireWithoutAZoneIsNamedFirst_data();
     void fireWithoutAZoneIsNamedFirst();
     void secondFireIsTheEarliestOfItsZone();
@@ -164,8 +209,11 @@ private slots:
 
 private:
     // The engine configuration's zone filtering and first and second fire,
-    // taken at a new connection.
+    // taken at a new connection; logical zones off.
     void filterZones(bool on);
+    // The second flag byte of the engine configuration, taken at a new
+    // connection.
+    void setEngineFlags(int flags);
     void command(const QString &line);
     // Raises that many fires at once and waits until the screen shows what
     // the controller's log says; the counts it takes meanwhile are no
@@ -202,15 +250,25 @@ void tst_FireBoxesEndToEnd::command(const QString &line)
 
 void tst_FireBoxesEndToEnd::filterZones(bool on)
 {
+    setEngineFlags(on ? ZoneFiltering | FirstSecondFire : 0);
+}
+
+void tst_FireBoxesEndToEnd::setEngineFlags(int flags)
+{
     const TeskGlobalConfig *config = TeskGlobalConfig::instance();
-    if (config->getZoneFiltering() == on && config->getFirstSecondFire() == on)
+    const auto taken = [config, flags] {
+        return config->getZoneFiltering() == bool(flags & ZoneFiltering)
+               && config->getFirstSecondFire() == bool(flags & FirstSecondFire)
+               && config->getLogicalZones() == bool(flags & LogicalZones);
+    };
+    if (taken())
         return;
-    m_controller.command(QStringLiteral("engineflags 0 %1").arg(on ? 40 : 0));
+    m_controller.command(QStringLiteral("engineflags 0 %1").arg(flags));
     const int from = m_controller.lineCount();
     m_controller.command(QStringLiteral("reconnect"));
     QVERIFY2(m_controller.waitForLineWithEvents(QStringLiteral("sync done"), from, HeavyStepMs) >= 0,
              qPrintable(m_controller.lines().mid(from).join(QLatin1Char('\n'))));
-    QVERIFY(waitUntil([config, on] { return config->getZoneFiltering() == on && config->getFirstSecondFire() == on; }));
+    QVERIFY(waitUntil(taken));
     QVERIFY(waitUntil([] { return SyncClient::instance()->isLinkUp(); }));
 }
 
@@ -297,6 +355,105 @@ void tst_FireBoxesEndToEnd::openZonesFires(quint8 zone)
     QVERIFY2(topIs(QStringLiteral("AUK_30021")), qPrintable(pages()));
 }
 
+// Each fire box opens the fires list on the card of the fire it names:
+// under zone filtering the list of that fire's zone, a zone of 254 (none)
+// too, never the zones view; without it the list of every fire. Without
+// zone filtering the second box names the newest fire, labelled "Second
+// fire" or "Last fire", logical zones or not.
+void tst_FireBoxesEndToEnd::boxOpensTheFireItNames_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<RaisedFires>("raised");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("opened");
+    const RaisedFires noZoneFirst{{1, NoZone}, {12}};
+    const RaisedFires fourFires{{1}, {2}, {12}, {25}};
+    QTest::newRow("no zone, first box, zones filtered") << int(ZoneFiltering) << noZoneFirst << "first"
+                                                        << "list of zone 254; A001 in zone 254 at 001/001";
+    QTest::newRow("no zone, last box, zones filtered") << int(ZoneFiltering) << RaisedFires{{5}, {1, NoZone}} << "last"
+                                                       << "list of zone 254; A001 in zone 254 at 001/001";
+    QTest::newRow("no zone, last of three zones, zones filtered")
+        << int(ZoneFiltering) << RaisedFires{{5}, {12}, {1, NoZone}} << "last"
+        << "list of zone 254; A001 in zone 254 at 001/001";
+    QTest::newRow("no zone, second fire, zones filtered")
+        << int(ZoneFiltering | FirstSecondFire) << RaisedFires{{5}, {1, NoZone}, {12}} << "last"
+        << "list of zone 254; A001 in zone 254 at 001/001";
+    QTest::newRow("no zone, first box, second fire, zones filtered")
+        << int(ZoneFiltering | FirstSecondFire) << noZoneFirst << "first"
+        << "list of zone 254; A001 in zone 254 at 001/001";
+    QTest::newRow("zone 14, last box, zones filtered") << int(ZoneFiltering) << RaisedFires{{5}, {12}, {13}} << "last"
+                                                       << "list of zone 14; A012 in zone 14 at 001/002";
+    QTest::newRow("second zone, second fire, zones filtered")
+        << int(ZoneFiltering | FirstSecondFire) << fourFires << "last"
+        << "list of zone 14; A012 in zone 14 at 001/001";
+    QTest::newRow("second fire, zones not filtered") << int(FirstSecondFire) << fourFires << "last"
+                                                     << "list of all fires; A025 in zone 15 at 004/004";
+    QTest::newRow("second fire, logical zones") << int(FirstSecondFire | LogicalZones) << fourFires << "last"
+                                                << "list of all fires; A025 in zone 15 at 004/004";
+    QTest::newRow("first box, second fire") << int(FirstSecondFire) << fourFires << "first"
+                                            << "list of all fires; A001 in zone 13 at 001/004";
+    QTest::newRow("last fire") << 0 << fourFires << "last"
+                               << "list of all fires; A025 in zone 15 at 004/004";
+}
+
+void tst_FireBoxesEndToEnd::boxOpensTheFireItNames()
+{
+    QFETCH(int, flags);
+    QFETCH(RaisedFires, raised);
+    QFETCH(QString, box);
+    QFETCH(QString, opened);
+    setEngineFlags(flags);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
+    QSet<quint8> zones;
+    for (const RaisedFire &fire : raised) {
+        command(fire.zone < 0 ? QStringLiteral("pointevent fire 1 1 %1").arg(fire.point)
+                              : QStringLiteral("pointevent fire 1 1 %1 zone %2").arg(fire.point).arg(fire.zone));
+        zones << zoneOf(fire);
+    }
+    const QString count = fires((flags & ZoneFiltering) ? zones.size() : raised.size());
+    QVERIFY2(waitUntil([&count] {
+                 const std::optional<FireBoxes> shown = shownBoxes();
+                 return shown && shown->count == count;
+             }),
+             qPrintable(shownBoxes() ? describe(*shownBoxes()) : pages()));
+    const bool first = box == QLatin1String("first");
+    auto *fireScreen = topPage<AUK_30086>();
+    QVERIFY2(fireScreen, qPrintable(pages()));
+    const QString label = first                       ? QStringLiteral("First fire")
+                          : (flags & FirstSecondFire) ? QStringLiteral("Second fire")
+                                                      : QStringLiteral("Last fire");
+    auto *pressed = namedChild<InfoPaneButton>(fireScreen, first ? "firstFireFilterButton" : "lastFireFilterButton");
+    QCOMPARE(pressed->buttonLabel(), label);
+    const QString named = first ? shownBoxes()->first : shownBoxes()->last;
+
+    press(pressed);
+    QVERIFY2(topIs(FiresList), qPrintable(pages()));
+    // The list is read afresh at each look: the fire screen's return half a
+    // minute into a fire closes it.
+    const auto shownList = [] {
+        const AUK_30085 *list = topPage<AUK_30085>();
+        return list ? listShown(list) : QStringLiteral("no list on top: ") + pages();
+    };
+    // The card in the middle is the fire the box named, whatever the box
+    // was meant to name...
+    QVERIFY2(waitUntil([&named] {
+                 const AUK_30085 *list = topPage<AUK_30085>();
+                 const AUK_90029 *cards = list ? cardsOf(list) : nullptr;
+                 const QAbstractItemModel *model = cards ? cards->listView()->model() : nullptr;
+                 const int row = cards ? cards->shownItemRow() : -1;
+                 return model && row >= 0
+                        && namesFire(named, quint8(centrePoint(list)), Loop,
+                                     quint8(model->index(row, 0).data(EventLogQueryModel::PanelNumberRole).toUInt()));
+             }),
+             qPrintable(QStringLiteral("the box named \"%1\"; the list opened: %2").arg(oneLine(named), shownList())));
+    // ...and what it was meant to name, in the list it belongs to.
+    QCOMPARE(shownList(), opened);
+    frontPanelKey("BACK");
+    QVERIFY2(topIs(FireScreen), qPrintable(pages()));
+}
+
 // A fire whose record says it has no zone is a fire all the same: the
 // first box names it when it came first, with zone filtering (where it is
 // one more zone in fire) or without, and the fires list opens on it. The
@@ -340,18 +497,17 @@ void tst_FireBoxesEndToEnd::fireWithoutAZoneIsNamedFirst()
 
     press(namedChild(topPage<AUK_30086>(), "firstFireFilterButton"));
     QVERIFY2(topIs(FiresList), qPrintable(pages()));
-    const AUK_30085 *list = topPage<AUK_30085>();
-    QVERIFY(list);
-    // Under zone filtering the box opens its fire's zone; a fire without a
-    // zone opens the zones in fire, each zone's first fire on its card.
-    if (zoneFiltering && zone == NoZone)
-        QVERIFY2(waitUntil([list] { return pointsOf(cardsOf(list)->listView()->model()).contains(1); }),
-                 qPrintable(numbers(pointsOf(cardsOf(list)->listView()->model()))));
-    else
-        QVERIFY2(waitUntil([list] { return centrePoint(list) == 1; }),
-                 qPrintable(QStringLiteral("the fires list's centre card: point %1, counter %2")
-                                .arg(centrePoint(list))
-                                .arg(counterOf(list))));
+    // Under zone filtering the box opens its fire's zone, a fire without a
+    // zone too. The list is looked for at each look: the fire screen's
+    // return half a minute into a fire closes it.
+    QVERIFY2(waitUntil([] {
+                 const AUK_30085 *list = topPage<AUK_30085>();
+                 return list && centrePoint(list) == 1;
+             }),
+             qPrintable(topPage<AUK_30085>() ? QStringLiteral("the fires list's centre card: point %1, counter %2")
+                                                   .arg(centrePoint(topPage<AUK_30085>()))
+                                                   .arg(counterOf(topPage<AUK_30085>()))
+                                             : pages()));
     frontPanelKey("BACK");
     QVERIFY2(topIs(FireScreen), qPrintable(pages()));
     QVERIFY2(m_road->shows(both, QStringLiteral("back from the fires list")), qPrintable(m_road->failure()));
@@ -461,6 +617,8 @@ void tst_FireBoxesEndToEnd::firesListCounterWhole()
     command(QStringLiteral("pointevent fire 1 1 4"));
     QVERIFY2(m_road->shows({first, fireAt(4), fires(12002)}, QStringLiteral("fires 1.1.3 and 1.1.4"), HeavyStepMs),
              qPrintable(m_road->failure()));
+    // The flood can outlast the engineer's log-on, whose keys the list shows.
+    logOnEngineerAfresh(m_controller);
     QVERIFY2(topIs(FireScreen), qPrintable(pages()));
 
     struct Opened

@@ -254,16 +254,23 @@ void tst_FireScreen::fireButtons_data()
                                                             << "Zone 1"
                                                             << "3 fires"
                                                             << "Fires";
+    // Without zone filtering the second box names the newest fire under
+    // either label; with it, the second zone in fire.
     QTest::newRow("first and second fire") << 100 << Fires{{101, 1}, {102, 2}, {103, 3}} << "second"
                                            << "Zone 1"
-                                           << "Zone 2"
+                                           << "Zone 3"
                                            << "3 fires"
                                            << "Fires";
     QTest::newRow("first and second fire, wrapped") << 65530 << Fires{{65533, 1}, {65535, 2}, {2, 3}} << "second"
                                                     << "Zone 1"
-                                                    << "Zone 2"
+                                                    << "Zone 3"
                                                     << "3 fires"
                                                     << "Fires";
+    QTest::newRow("first and second fire, filtered") << 100 << Fires{{101, 1}, {102, 2}, {103, 1}} << "second zones"
+                                                     << "Zone 1"
+                                                     << "Zone 2"
+                                                     << "2 fires"
+                                                     << "Zones in fire";
 }
 
 void tst_FireScreen::fireButtons()

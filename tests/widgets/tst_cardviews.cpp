@@ -264,6 +264,27 @@ private slots:
         QCOMPARE(view.listView()->horizontalScrollBar()->value(), 500);
     }
 
+    // Cards narrower than the list: the range does not divide into whole
+    // steps, yet the last of thousands of cards is the end of the range and
+    // the one in the middle of the list.
+    void scrollToItemReachesTheLastOfManyCards()
+    {
+        FakeClock clock;
+        QStandardItemModel model;
+        constexpr int Cards = 12002;
+        fillCards(model, cards(Cards, 500));
+        AUK_90011 view(window());
+        view.setModel(&model, nullptr);
+        view.listView()->doItemsLayout();
+        const QScrollBar *bar = view.listView()->horizontalScrollBar();
+        QCOMPARE(bar->maximum(), Cards * 500 - WideCard);
+        view.scrollToItem(Cards - 1);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(view.centreItemRow(), Cards - 1);
+        view.scrollToItem(Cards / 2);
+        QCOMPARE(view.centreItemRow(), Cards / 2);
+    }
+
     void theSettleTimerRepeatsEvery3000ms()
     {
         FakeClock clock;
