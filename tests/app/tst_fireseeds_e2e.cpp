@@ -47,10 +47,10 @@ namespace {
 // reconnection that nothing live followed before another panel's reset,
 // its copy never asked for (777).
 // Others play instead when TESK_FIRESEEDS names them ("5005 6006").
-constexpr quint32 Seeds[] = {713, 31, 66, 13, 1234567, 777};
+constexpr quint32 Seeds[] = {713, 777, 13, 66, 1234567, 31};
 constexpr int SideBySide = 3;
 constexpr int MostSteps = 400;
-constexpr double SeedSeconds = 550;
+constexpr double SeedSeconds = 380;
 // The sanitized engine's start-up, to where the controller is connected,
 // on a busy machine.
 constexpr int EngineStartMs = 120000;
