@@ -377,12 +377,12 @@ bool Controller::setFire(quint8 panel, bool on)
     sendHighPriorityStatuses();
     // When the fire's status left, so that the time to the screen can be
     // told: it leaves now, not once the acknowledgements read meanwhile have
-    // been gone through.
+    // been gone through. Taken before it leaves, the time never follows the
+    // drawing, however long a loaded machine holds the emulator back.
+    const qint64 sentAt = monotonicMicroseconds();
     m_link.flush();
     if (isConnected())
-        emit reported(QStringLiteral("high-priority sent fire=%1 at monotonic %2 us")
-                          .arg(anyFire ? 1 : 0)
-                          .arg(monotonicMicroseconds()));
+        emit reported(QStringLiteral("high-priority sent fire=%1 at monotonic %2 us").arg(anyFire ? 1 : 0).arg(sentAt));
     return true;
 }
 
