@@ -214,14 +214,12 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // again must not end the fires after it. Sent from behind, it is stored,
     // so that nothing the controller sent is lost, and the copy that runs,
     // or one asked for now, places it: until then a missed fire goes
-    // uncounted. What a link gap hid is asked for at once too.
+    // uncounted. What a link gap hid, the connection's own copy brings.
     const EventLog::WindowEvent seen = windowEventOf(*event);
     const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
-    const bool gap = arrival == LogWindow::Arrival::New && m_window.followsAGap(seen);
-    if (arrival != LogWindow::Arrival::New || gap)
-        qDebug() << "EL_EventLogDBbase::insertData event" << event->seqNo
-                 << (gap ? "follows events the link missed" : "sent again, or from behind the newest");
-    if (gap || (arrival == LogWindow::Arrival::FromBehind && !m_copy))
+    if (arrival != LogWindow::Arrival::New)
+        qDebug() << "EL_EventLogDBbase::insertData event" << event->seqNo << "sent again, or from behind the newest";
+    if (arrival == LogWindow::Arrival::FromBehind && !m_copy)
         emit historicCopyWanted();
     if (arrival == LogWindow::Arrival::FromBehind && !storeFetchedAlone(*event))
         return false;

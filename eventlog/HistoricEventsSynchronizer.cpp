@@ -199,23 +199,12 @@ void HistoricEventsSynchronizer::launchAfter(int delayMs)
     QMetaObject::invokeMethod(
         this,
         [this, delayMs] {
-            if (!TeskGlobalConfig::instance()->knowsResetCodes()) {
-                if (!m_awaitingResetCodes)
-                    qDebug() << "[Hist EventLog SM] the copy waits for the engine configuration's reset codes";
-                m_awaitingResetCodes = true;
-                return;
-            }
-            m_machine.postAfter<StartEvent>(delayMs);
+            if (TeskGlobalConfig::instance()->knowsResetCodes())
+                m_machine.postAfter<StartEvent>(delayMs);
+            else
+                qDebug() << "[Hist EventLog SM] no copy before the engine configuration's reset codes";
         },
         Qt::QueuedConnection);
-}
-
-void HistoricEventsSynchronizer::resetCodesKnown()
-{
-    if (!m_awaitingResetCodes)
-        return;
-    m_awaitingResetCodes = false;
-    launchNow();
 }
 
 void HistoricEventsSynchronizer::stop()

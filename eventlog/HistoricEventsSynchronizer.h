@@ -27,8 +27,8 @@ namespace EventLog {
 //
 // Only a copy taken while the engine knows its panel's reset codes can say
 // which fires its last reset ended: without them every fire the copy brings
-// would stand. A run asked for before the controller's engine configuration
-// has told them waits for it, and the screens keep to the live events.
+// would stand. No run starts before the controller's engine configuration
+// has told them: the connection asks for its copy once it has.
 class HistoricEventsSynchronizer final
     : public QObject
     , public SC_Singleton<HistoricEventsSynchronizer>
@@ -59,9 +59,6 @@ public slots:
     // sync there is nothing left to wait for. Void while a run is going on.
     void launchNow();
     void stop();
-    // The engine configuration has told this panel's reset codes: a run that
-    // waited for them starts at once.
-    void resetCodesKnown();
 
 signals:
     void finished();
@@ -99,8 +96,6 @@ private:
     bool m_copyComplete = false;
     // Whether this run was stopped rather than ended by the controller.
     bool m_stopped = false;
-    // A run was asked for while the reset codes were unknown.
-    bool m_awaitingResetCodes = false;
 };
 
 } // namespace EventLog

@@ -127,7 +127,10 @@ void LogWindow::noteRefused(const WindowEvent &event)
 bool LogWindow::noteControllerFire(bool fire)
 {
     m_controllerFire = fire;
-    if (fire || m_firesConfirmed || !hasFire())
+    // Only a connection that missed events can have missed the reset that
+    // ended the fires held from before it: on one that missed nothing, the
+    // status says no more than the window (another panel's reset ends none).
+    if (fire || m_firesConfirmed || !m_missedEvents || !hasFire())
         return false;
     m_deniedFires = m_run.fires.size();
     m_fireZones.clear();

@@ -68,9 +68,10 @@ struct WindowEvent
 //
 // A fire stands while the controller's fire status, told on this connection
 // since the window's reset, says so, or while the window holds a fire; but
-// fires held from before a link gap, which a reset the gap hid may have
-// ended, are no longer held once the new connection's status says no fire
-// before any live fire or settled copy, until a copy settles the window.
+// fires held from before a link gap that missed events, which a reset the
+// gap hid may have ended, are no longer held once the new connection's
+// status says no fire before any live fire or settled copy, until a copy
+// settles the window.
 class LogWindow final
 {
 public:
@@ -139,7 +140,8 @@ public:
     bool holdsEveryEventBefore(SeqNum_t seqNo) const;
     const FireZoneMarks &fireZones() const { return m_fireZones; }
 
-    // True when the status ended the fires held from before a link gap.
+    // True when the status ended the fires held from before a link gap that
+    // missed events.
     bool noteControllerFire(bool fire);
     bool isFireStanding() const { return m_controllerFire.value_or(false) || hasFire(); }
 

@@ -455,6 +455,7 @@ void SyncClient::linkStateChanged(bool up, quint8 status)
     SC_LogBudget::writeLatest(change, QStringLiteral("%1 status %2").arg(change).arg(int(status)));
     writeLinkStatusKey();
     if (!controllerHears()) {
+        m_connectionCopyAsked = false;
         // A banner worked out before the next status must not bring back
         // the fire or fault of a controller that is gone.
         m_statusFlags = 0;
@@ -467,6 +468,7 @@ void SyncClient::linkStateChanged(bool up, quint8 status)
         emit updateEnetConnectedToPanel(up);
         return;
     }
+    fetchConnectionCopy();
     emit reconnected();
     emit updateEnetConnectedToPanel(true);
 }
@@ -668,6 +670,14 @@ void SyncClient::fetchHistoricEvents()
         m_eventLog->deRegisterHistoricClient();
         EventLog::HistoricEventsSynchronizer::destroyInstance();
     }
+    EventLog::HistoricEventsSynchronizer::instance()->launchNow();
+}
+
+void SyncClient::fetchConnectionCopy()
+{
+    if (m_connectionCopyAsked || m_configurationPending || !controllerHears())
+        return;
+    m_connectionCopyAsked = true;
     EventLog::HistoricEventsSynchronizer::instance()->launchNow();
 }
 

@@ -307,6 +307,10 @@ public slots:
     // What the controller logged while the link was down reaches the log
     // only through the historic fetch: every completed sync starts one.
     void fetchHistoricEvents();
+    // Any connection may follow events the engine missed, on a quiet link as
+    // on a busy one: each asks for a copy of the controller's log once its
+    // configuration has told the reset codes and the controller hears.
+    void fetchConnectionCopy();
     // Starts the historic synchronisation anew over an empty log and asks
     // the controller for its events again.
     void clearEventLogAndRequestReSync();
@@ -368,6 +372,7 @@ private:
     quint32 m_statusFlags = 0;
     bool m_compatible = false;
     bool m_configurationPending = true;
+    bool m_connectionCopyAsked = false;
     QByteArray m_connectionKey;
     // Panel -> loop -> requested state.
     QHash<quint8, QHash<quint8, int>> m_loopStates;

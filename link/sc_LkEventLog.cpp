@@ -132,15 +132,11 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
         if (supersedes)
             m_emitter->supersede(record.seqNo);
         // Refused at the commit, the event was never stored: the next one
-        // prunes and launches instead.
+        // prunes instead. The copy is the connection's own, asked for once
+        // its configuration came, live event or not.
         if (m_reSyncPending) {
             m_reSyncPending = false;
-            log->afterCommit([this](bool committed) {
-                if (committed)
-                    EventLog::HistoricEventsSynchronizer::instance()->launch();
-                else
-                    m_reSyncPending = true;
-            });
+            log->afterCommit([this](bool committed) { m_reSyncPending = m_reSyncPending || !committed; });
         }
     }
     if (acknowledged && record.isRestoral()) {
@@ -153,8 +149,7 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
 
 // A read's acknowledgements leave together at its end, but those of a
 // commit that tells the screens of a fire must not wait for the redraw. A
-// copy the log wants at once is asked for even before the synchroniser has
-// been made: a restarted engine's first live event shows what it missed.
+// copy the log wants for an event sent from behind is asked for at once.
 void sc_LkEventLog::listenTo(EL_EventLogDBbase *log)
 {
     if (m_listenedLog == log)

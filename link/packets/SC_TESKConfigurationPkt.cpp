@@ -2,7 +2,6 @@
 
 #include "core/SC_LogBudget.h"
 #include "core/TeskGlobalConfig.h"
-#include "eventlog/HistoricEventsSynchronizer.h"
 #include "link/PanelTextDecoder.h"
 #include "link/SC_LinkEffects.h"
 #include "link/SyncClient.h"
@@ -148,8 +147,6 @@ void SC_TESKConfigurationPkt::apply()
 
     config->setResetEventCode1(m_resetEventCode1);
     config->setResetEventCode2(m_resetEventCode2);
-    if (EventLog::HistoricEventsSynchronizer *synchronizer = EventLog::HistoricEventsSynchronizer::existingInstance())
-        synchronizer->resetCodesKnown();
     config->setCustomLink1(m_customLink1);
     config->setCustomLink2(m_customLink2);
     config->setEngineerLogoutTime(m_logoutMinutes * MillisecondsPerMinute);
@@ -161,6 +158,7 @@ void SC_TESKConfigurationPkt::apply()
     config->setAddressLetters(1, m_letters1);
     config->setAddressLetters(2, m_letters2);
     m_client->emitBucketCommand({BucketCmd::PageUpdated, 2, QString(), QString()});
+    m_client->fetchConnectionCopy();
 }
 
 void SC_TESKConfigurationPkt::serialise()

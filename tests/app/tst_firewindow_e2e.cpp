@@ -97,8 +97,10 @@ void tst_FireWindowEndToEnd::refusedResetNamesTheFiresAfterIt()
     const FireBoxes both{fireAt(21), fireAt(12), fires(2)};
     QVERIFY2(m_road->shows(both, QStringLiteral("fire 1.1.12 after 1.1.21")), qPrintable(m_road->failure()));
 
+    // The connection's copy came long before: a synchronisation asks for
+    // the next.
     from = m_controller.lineCount();
-    QVERIFY2(m_road->fetchStarts(), qPrintable(m_road->failure()));
+    QVERIFY2(m_road->sync() && m_road->fetchStarts(from), qPrintable(m_road->failure()));
     QVERIFY2(m_road->fetchEnds(from) >= 0, qPrintable(m_road->failure()));
     QVERIFY2(m_road->shows(both, QStringLiteral("the fetch after the refused reset"), HeavyStepMs),
              qPrintable(m_road->failure()));
@@ -189,7 +191,7 @@ void tst_FireWindowEndToEnd::eachFireNamedThroughALogLongerThanItsNumbers()
     // fetch runs.
     QVERIFY2(m_road->storedUpTo(from), qPrintable(m_road->failure()));
     from = m_controller.lineCount();
-    QVERIFY2(m_road->fetchStarts(), qPrintable(m_road->failure()));
+    QVERIFY2(m_road->sync() && m_road->fetchStarts(from), qPrintable(m_road->failure()));
     m_controller.command(QStringLiteral("pointevent fire 1 1 %1").arg(point));
     const FireBoxes duringTheFetch{fireAt(point), QString(), fires(1)};
     QVERIFY2(m_road->shows(duringTheFetch, QStringLiteral("fire 1.1.%1 during the fetch").arg(point), HeavyStepMs),

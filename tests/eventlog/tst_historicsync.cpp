@@ -39,8 +39,8 @@ private slots:
     void launch_registers45sLater();
     void launch_twiceRegistersOnce();
     void launch_twiceRunsOnceEvenWhenTheRunEndsQuickly();
-    void launch_withoutResetCodesWaitsForThem_data();
-    void launch_withoutResetCodesWaitsForThem();
+    void launch_withoutResetCodesStartsNone_data();
+    void launch_withoutResetCodesStartsNone();
     void registration_acceptedStoresClientId();
     void registration_unansweredRetriesEvery90s();
     void data_storedAsHistoricAndAcknowledged_data();
@@ -232,44 +232,34 @@ void TestHistoricSync::launch_twiceRunsOnceEvenWhenTheRunEndsQuickly()
     QVERIFY(m_client->calls.isEmpty());
 }
 
-void TestHistoricSync::launch_withoutResetCodesWaitsForThem_data()
+void TestHistoricSync::launch_withoutResetCodesStartsNone_data()
 {
     QTest::addColumn<QString>("launch");
     QTest::newRow("45 s from now") << "launch";
     QTest::newRow("at once") << "launchNow";
-    QTest::newRow("none asked for") << QString();
 }
 
 // Without the reset codes a copy would name every fire it brings, those a
-// reset ended among them: a run asked for waits, however long, for the
-// engine configuration to tell them, and then starts at once. Told while
-// no run waits, they start none.
-void TestHistoricSync::launch_withoutResetCodesWaitsForThem()
+// reset ended among them: a run asked for then starts none, not even once
+// the codes are known (the connection whose configuration tells them asks
+// for its own copy then). Asked for once they are known, it starts.
+void TestHistoricSync::launch_withoutResetCodesStartsNone()
 {
     QFETCH(QString, launch);
     TeskGlobalConfig *config = TeskGlobalConfig::instance();
     config->setResetEventCode1(0);
     config->setResetEventCode2(0);
-    if (!launch.isEmpty())
-        QVERIFY(QMetaObject::invokeMethod(m_sync.get(), qPrintable(launch)));
+    QVERIFY(QMetaObject::invokeMethod(m_sync.get(), qPrintable(launch)));
     QCoreApplication::sendPostedEvents();
+    config->setResetEventCode2(0x0302);
     m_clock.advance(10 * startDelay);
     QCoreApplication::processEvents();
     QCOMPARE(m_sync->stateName(), QStringLiteral("IdleState"));
     QVERIFY(m_client->calls.isEmpty());
 
-    config->setResetEventCode2(0x0302);
-    m_sync->resetCodesKnown();
-    // No time passes: the start is due now.
-    m_clock.advance(0);
-
-    if (launch.isEmpty()) {
-        m_clock.advance(10 * startDelay);
-        QCoreApplication::processEvents();
-        QCOMPARE(m_sync->stateName(), QStringLiteral("IdleState"));
-        QVERIFY(m_client->calls.isEmpty());
-        return;
-    }
+    QVERIFY(QMetaObject::invokeMethod(m_sync.get(), qPrintable(launch)));
+    QCoreApplication::sendPostedEvents();
+    m_clock.advance(startDelay);
     QTRY_COMPARE(m_sync->stateName(), QStringLiteral("RegisteringState"));
     QCOMPARE(m_client->calls, QStringList{"register 2,0,0,3"});
 }

@@ -266,7 +266,8 @@ void TestLogWindow::roads_data()
            "| fetched reset 11 | fetched 12-17 | fetched fire 18 | end | listed 18 | live fire 19 | listed 18,19";
     QTest::newRow("an older reset sent again during the copy")
         << "live reset 10 | live fire 12 | live reset 13 | live fire 18 | copy | live reset 10 back=8 "
-           "| fetched reset 10 | fetched 11 | fetched fire 12 | fetched reset 13 | fetched 14-17 | fetched fire 18 | end "
+           "| fetched reset 10 | fetched 11 | fetched fire 12 | fetched reset 13 | fetched 14-17 | fetched fire 18 | "
+           "end "
            "| listed 18 | range 13 18 reset";
     QTest::newRow("the last reset sent again during the copy, after a live fire")
         << "live fire 10 | live reset 11 | live fire 18 | copy | live fire 19 | live reset 11 back=8 "
@@ -304,6 +305,16 @@ void TestLogWindow::roads_data()
     QTest::newRow("a gap's held fires, the new connection's status says none")
         << "live reset 1 | live fire 2 | reconnect | standing yes | status none | standing no | listed - "
            "| zones - - - | live fire 5 z=3 | standing yes | listed 5 | zones 1/3 - - | live fire 6 | listed 5,6";
+    // Only a connection that missed events can have missed a reset: on one
+    // that missed nothing, the status ends none of the fires held.
+    QTest::newRow("a connection that missed nothing: another panel's reset, status none")
+        << "copy | end | live reset 1 | live fire 2 p=2 | reconnect | status fire | live reset 3 p=2 | status none "
+           "| standing yes | listed 2 | live fire 4 | listed 2,4";
+    QTest::newRow("a connection whose first live event shows a gap: status none")
+        << "copy | end | live reset 1 | live fire 2 | reconnect | live 9 | status none | standing no | listed -";
+    QTest::newRow("a connection that missed events no live event showed: the copy settles it")
+        << "copy | end | live reset 1 | live fire 2 | reconnect | status none | standing yes | listed 2 | copy "
+           "| fetched reset 1 | fetched fire 2 | fetched reset 3 | end | standing no | listed -";
     QTest::newRow("the copy settles what the status denied")
         << "live reset 1 | live fire 2 | reconnect | status none | listed - | copy | fetched reset 1 | fetched fire 2 "
            "| end | listed 2 | standing yes";

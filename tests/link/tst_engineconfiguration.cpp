@@ -53,7 +53,8 @@ private slots:
     void languagesAbove38AreIgnored();
     void pointNamesStayWhileTheLanguagesDo_data();
     void pointNamesStayWhileTheLanguagesDo();
-    void copyWaitingForTheResetCodesStarts();
+    void connectionAsksForItsCopy_data();
+    void connectionAsksForItsCopy();
     void brandAnswer_data();
     void brandAnswer();
     void truncatedLetterTableIsDropped();
@@ -239,24 +240,49 @@ void tst_EngineConfiguration::pointNamesStayWhileTheLanguagesDo()
     QCOMPARE(entry.signature, kept ? 0x77u : 0u);
 }
 
-// A copy of the controller's log asked for before the engine knew this
-// panel's reset codes starts once the configuration has told them.
-void tst_EngineConfiguration::copyWaitingForTheResetCodesStarts()
+void tst_EngineConfiguration::connectionAsksForItsCopy_data()
 {
+    QTest::addColumn<bool>("heardFirst");
+    QTest::newRow("the controller heard, then the configuration") << true;
+    QTest::newRow("the configuration, then the controller heard") << false;
+}
+
+// Every connection asks for a copy of the controller's log, live event or
+// not, once its configuration has told this panel's reset codes and the
+// controller hears; one asked for before the codes were known starts none.
+// A link that comes back asks again; one that stays up does not.
+void tst_EngineConfiguration::connectionAsksForItsCopy()
+{
+    QFETCH(bool, heardFirst);
     TeskGlobalConfig *config = TeskGlobalConfig::instance();
     config->setResetEventCode1(0);
     config->setResetEventCode2(0);
-    // The controller is there to hear the registration.
-    SyncClient::instance()->LinkStatus(true, 2);
-    EventLog::HistoricEventsSynchronizer::setLinkClient(SyncClient::instance()->getEventLog());
+    SyncClient *client = SyncClient::instance();
+    EventLog::HistoricEventsSynchronizer::setLinkClient(client->getEventLog());
     EventLog::HistoricEventsSynchronizer *synchronizer = EventLog::HistoricEventsSynchronizer::instance();
+    if (heardFirst)
+        client->LinkStatus(true, 2);
     synchronizer->launchNow();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(synchronizer->stateName(), QStringLiteral("IdleState"));
 
     m_bench->receive(supportPacket(configuration("")));
+    if (!heardFirst) {
+        QCoreApplication::processEvents();
+        QCOMPARE(synchronizer->stateName(), QStringLiteral("IdleState"));
+        client->LinkStatus(true, 2);
+    }
+    QTRY_COMPARE(synchronizer->stateName(), QStringLiteral("RegisteringState"));
 
+    // Lost while it registers, the copy is asked for again by the next
+    // connection's configuration.
+    client->LinkStatus(false, 0);
+    QTRY_COMPARE(synchronizer->stateName(), QStringLiteral("DisconnectedErrorState"));
+    client->LinkStatus(true, 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(synchronizer->stateName(), QStringLiteral("DisconnectedErrorState"));
+    m_bench->receive(supportPacket(configuration("")));
     QTRY_COMPARE(synchronizer->stateName(), QStringLiteral("RegisteringState"));
     EventLog::HistoricEventsSynchronizer::destroyInstance();
     EL_EventLogDBbase::destroyInstance();

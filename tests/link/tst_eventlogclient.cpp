@@ -231,7 +231,7 @@ private slots:
     void fireIsAcknowledgedBeforeTheScreensAreTold();
     void refusedCommitAcknowledgesNone();
     void refusedEventOfAReadLeavesTheOthers();
-    void firstLiveEventPrunesAndLaunches();
+    void firstLiveEventPrunes();
     void disconnectionMakesTheNextEventPruneAgain();
     void historicClientDataGoesToTheSynchroniser();
     void reSyncRequestStopsAcknowledgements();
@@ -260,9 +260,10 @@ private slots:
 
 private:
     void enableAcks();
-    // Acknowledgements on, and the first live event (which prunes and
-    // launches) behind: what is sent from here on answers what follows.
+    // Acknowledgements on, and the first live event (which prunes) behind:
+    // what is sent from here on answers what follows.
     void acknowledgeFromNowOn();
+    void startFetch();
     void registerHistoricClient(quint16 clientId);
 
     std::unique_ptr<FakeClock> m_clock;
@@ -306,11 +307,19 @@ void tst_EventLogClient::acknowledgeFromNowOn()
     m_sent->clear();
 }
 
-// A live event launches the synchroniser, which the controller registers.
+// The copy a connection asks for, live event or not.
+void tst_EventLogClient::startFetch()
+{
+    HistoricEventsSynchronizer::instance()->launchNow();
+    QCoreApplication::processEvents();
+    m_clock->advance(0);
+}
+
+// A live event, then the synchroniser, which the controller registers.
 void tst_EventLogClient::registerHistoricClient(quint16 clientId)
 {
     receive(liveEvent(5000).packet());
-    m_clock->advance(HistoricEventsSynchronizer::StartDelayMs);
+    startFetch();
     QTRY_COMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("RegisteringState"));
     receive(controllerAck(clientId, SC_EventLogAckPacket::RegistrationAccepted));
     QCOMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("RegisteredState"));
@@ -742,8 +751,9 @@ void tst_EventLogClient::refusedEventOfAReadLeavesTheOthers()
 }
 
 // The controller's log runs from 100 to 199; what the engine holds outside
-// it is gone before the event is stored, and the synchroniser starts.
-void tst_EventLogClient::firstLiveEventPrunesAndLaunches()
+// it is gone before the event is stored. The copy is the connection's,
+// asked for by its configuration: the event launches none.
+void tst_EventLogClient::firstLiveEventPrunes()
 {
     for (int seqNo : {50, 120, 250})
         QVERIFY(EL_EventLogDBbase::instance()->execStatement(
@@ -756,9 +766,9 @@ void tst_EventLogClient::firstLiveEventPrunesAndLaunches()
 
     QCOMPARE(storedSeqNos(), (QVector<qint64>{120, 150}));
     m_clock->advance(HistoricEventsSynchronizer::StartDelayMs);
-    QTRY_VERIFY(HistoricEventsSynchronizer::instance()->isRunning());
-    QCOMPARE(sentBytes(*m_sent).size(), 1);
-    QCOMPARE(quint8(sentBytes(*m_sent).at(0).at(6)), quint8(142));
+    QCoreApplication::processEvents();
+    QVERIFY(!HistoricEventsSynchronizer::instance()->isRunning());
+    QCOMPARE(sentBytes(*m_sent), QByteArrayList());
 }
 
 void tst_EventLogClient::disconnectionMakesTheNextEventPruneAgain()
@@ -772,7 +782,7 @@ void tst_EventLogClient::disconnectionMakesTheNextEventPruneAgain()
     QVERIFY(eventLog()->isReSyncPending());
 
     // The controller's log now holds 10 to 19 only: the window's events stay
-    // until the copy the event launches replaces the table.
+    // until the connection's copy replaces the table.
     QVERIFY(EL_EventLogDBbase::instance()->execStatement(
         QStringLiteral("INSERT INTO EventLog (seqNo, packedKey, eventCat) VALUES (40, 9, 4)")));
     WireEvent event = liveEvent(15);
@@ -869,7 +879,7 @@ void tst_EventLogClient::registrationSequence()
     enableAcks();
     QSignalSpy finished(HistoricEventsSynchronizer::instance(), &HistoricEventsSynchronizer::finished);
     receive(liveEvent(30).packet());
-    m_clock->advance(HistoricEventsSynchronizer::StartDelayMs);
+    startFetch();
     QTRY_COMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("RegisteringState"));
     m_sent->clear();
 
@@ -1012,7 +1022,7 @@ void tst_EventLogClient::fireSentAgainLeavesItsHistoricTwinToTheCopy()
     enableAcks();
     for (const int seqNo : liveBefore)
         client()->ReceivedPacket(logged(seqNo, 1));
-    m_clock->advance(HistoricEventsSynchronizer::StartDelayMs);
+    startFetch();
     QTRY_COMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("RegisteringState"));
     receive(controllerAck(0x55, SC_EventLogAckPacket::RegistrationAccepted));
     const QVector<SyncPacket> resent{logged(Fire, 1)};
@@ -1169,7 +1179,7 @@ void tst_EventLogClient::replacedSynchronizerStarts()
     enableAcks();
     receive(liveEvent(1).packet());
     HistoricEventsSynchronizer *first = HistoricEventsSynchronizer::instance();
-    m_clock->advance(HistoricEventsSynchronizer::StartDelayMs);
+    startFetch();
     QTRY_VERIFY(first->isRunning());
     receive(controllerAck(0x55, SC_EventLogAckPacket::RegistrationAccepted));
     m_sent->clear();
@@ -1226,7 +1236,7 @@ void tst_EventLogClient::answerToAGivenUpRegistrationIsDeRegistered()
     QFETCH(bool, clear);
     enableAcks();
     receive(liveEvent(1).packet());
-    m_clock->advance(HistoricEventsSynchronizer::StartDelayMs);
+    startFetch();
     QTRY_COMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("RegisteringState"));
 
     if (clear)
@@ -1266,11 +1276,9 @@ void tst_EventLogClient::answerToAGivenUpRegistrationIsDeRegistered()
 // run takes the answer to the second.
 void tst_EventLogClient::answerToATimedOutRegistrationIsDeRegistered()
 {
-    // A fresh engine lacks the controller's log: its first live event asks
-    // for it at once.
     receive(liveEvent(1).packet());
     HistoricEventsSynchronizer *synchronizer = HistoricEventsSynchronizer::instance();
-    m_clock->advance(0);
+    startFetch();
     QTRY_COMPARE(synchronizer->stateName(), QStringLiteral("RegisteringState"));
     m_clock->advance(HistoricEventsSynchronizer::SupervisionMs);
     QTRY_COMPARE(synchronizer->stateName(), QStringLiteral("TimeoutErrorState"));

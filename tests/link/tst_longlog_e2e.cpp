@@ -71,9 +71,11 @@ void tst_LongLogEndToEnd::refetchKeepsTheNewest()
     FakeClock engineClock;
     InProcessLink link(1);
     link.setEngineClock(&engineClock);
-    QVERIFY(link.start());
     SyncClient *client = SyncClient::instance();
+    // Every connection asks for its copy: the synchroniser must know the
+    // link's client before the first.
     EventLog::HistoricEventsSynchronizer::setLinkClient(client->getEventLog());
+    QVERIFY(link.start());
     link.command(QStringLiteral("eventlog acks"));
     QTRY_VERIFY_WITH_TIMEOUT(client->isEventAckEnabled(), InProcessLink::WaitMs);
     link.command(QStringLiteral("eventlog raise fault 10"));
