@@ -1,6 +1,7 @@
 // The fires screen on a full event log of a busy site with 2,000 fires in
 // 100 zones: each view must be shown, and a switch between the views done,
-// within 50 ms of the key that asked for it.
+// within 50 ms of the key that asked for it; and on a log of 10,000 or
+// 65,537 fires, the list of every fire opened on its first or its last card.
 #include "EngineLinkUp.h"
 #include "FullEventLog.h"
 #include "GuiBenchmarkMain.h"
@@ -12,8 +13,10 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -96,6 +99,70 @@ void BM_FiresViewSwitch(benchmark::State &state)
     state.counters["budget_ms"] = 50;
 }
 BENCHMARK(BM_FiresViewSwitch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A log of that many live fires of panel 1 and nothing else, the numbers
+// wrapping past 65535 as a panel's do.
+void logOfFires(int fires)
+{
+    static int written = 0;
+    if (written == fires)
+        return;
+    written = fires;
+    EL_EventLogDBbase *log = FullEventLog::empty();
+    for (int i = 1; i <= fires; ++i) {
+        EventLog::EventData event = FullEventLog::siteEvent(i);
+        event.seqNo = EventLog::SeqNum_t(i);
+        event.eventCat = EventLog::CategoryFire;
+        event.node = 1;
+        event.zone = quint8(i % FireZones + 1);
+        event.statusBits = 0;
+        log->insertData(&event, true);
+    }
+}
+
+// The place of the newest fire, as a fire box names it.
+qint64 newestFirePosition()
+{
+    QSqlQuery query;
+    return query.exec(QStringLiteral("SELECT MAX(position) FROM WindowFires")) && query.next()
+               ? query.value(0).toLongLong()
+               : -1;
+}
+
+// The count box or a fire box opening the list of every fire over 10,000
+// or 65,537 fires, on its first card or on the newest fire's, the last: the
+// screen built, its cards read, shown and drawn. A live fire waits for it.
+void BM_FiresListOpened(benchmark::State &state)
+{
+    const int fires = int(state.range(0));
+    const bool lastCard = state.range(1) != 0;
+    bringEngineLinkUp();
+    logOfFires(fires);
+    TeskGlobalConfig::instance()->setZoneFiltering(false);
+    const AUK_30085::LoggedFire newest{1, 1, newestFirePosition()};
+    QImage canvas(640, 480, QImage::Format_ARGB32_Premultiplied);
+    int cards = 0;
+    int shown = -1;
+    for (auto _ : state) {
+        std::unique_ptr<AUK_30085> screen(lastCard ? new AUK_30085(1, newest, nullptr)
+                                                   : new AUK_30085(1, 1, true, 1, AUK_30085::AllFires, 1, nullptr));
+        screen->show();
+        screen->render(&canvas);
+        cards = cardsShown(*screen);
+        shown = screen->findChild<AUK_90029 *>()->centreItemRow();
+    }
+    state.counters["cards"] = cards;
+    state.counters["centre_card"] = shown + 1;
+    state.counters["budget_ms"] = 50;
+}
+BENCHMARK(BM_FiresListOpened)
+    ->ArgNames({"fires", "lastCard"})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({65537, 0})
+    ->Args({65537, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -247,8 +247,8 @@ void AUK_30085::reload()
         reloadFromBus();
 }
 
-// The window's fires in its order; the zones view newest zone first, each
-// row the zone's first fire.
+// The window's fires; the zones view's rows are zones, each the zone's
+// first fire.
 QString AUK_30085::firesQuery() const
 {
     const QString fires = QLatin1String(EventLogTable::windowFiresName);
@@ -256,23 +256,32 @@ QString AUK_30085::firesQuery() const
         QStringLiteral("( (eventCat & 15) = %1 ) AND ( position <= %2 )").arg(FireCardCategory).arg(m_lastPosition);
     if (m_viewMode == ZonesView) {
         return QStringLiteral("SELECT *, COUNT(*) AS firesInZone, MIN(position) AS firstPosition, timeAndDate AS "
-                              "minTimeAndDate FROM %1 WHERE %2 GROUP BY zone, node ORDER BY firstPosition DESC")
+                              "minTimeAndDate FROM %1 WHERE %2 GROUP BY zone, node")
             .arg(fires, read);
     }
     if (m_zoneFilteringOn) {
-        return QStringLiteral("SELECT * FROM %1 WHERE %2 AND ( zone = %3 ) AND ( node = %4 ) ORDER BY position")
+        return QStringLiteral("SELECT * FROM %1 WHERE %2 AND ( zone = %3 ) AND ( node = %4 )")
             .arg(fires, read)
             .arg(m_selZone)
             .arg(m_selNode);
     }
-    return QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY position").arg(fires, read);
+    return QStringLiteral("SELECT * FROM %1 WHERE %2").arg(fires, read);
+}
+
+// The fires in the window's order; the zones newest first.
+QString AUK_30085::firesOrder(bool reversed) const
+{
+    const bool descending = (m_viewMode == ZonesView) != reversed;
+    return QStringLiteral("ORDER BY %1 %2")
+        .arg(m_viewMode == ZonesView ? QStringLiteral("firstPosition") : QStringLiteral("position"),
+             descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
 }
 
 // The rows are counted here and read as their cards are shown.
 void AUK_30085::reloadFromEventLog()
 {
     m_lastPosition = newestFirePosition();
-    m_firesModel->load(firesQuery());
+    m_firesModel->load(firesQuery(), firesOrder(false), firesOrder(true));
     m_cards->setModel(m_firesModel, m_fireCardDelegate);
     setLozengeButtonVisibility();
     setDisableKeyText();

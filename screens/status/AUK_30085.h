@@ -65,7 +65,9 @@ private:
     void reload();
     void reloadFromEventLog();
     void reloadFromBus();
+    // The rows of the view shown, and their order, or its reverse.
     QString firesQuery() const;
+    QString firesOrder(bool reversed) const;
     void scrollToRememberedFire();
     void scrollToRememberedZone();
     QAbstractItemModel *shownModel() const;

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -36,19 +37,19 @@ ViewFiresModel::ViewFiresModel()
 
 ViewFiresModel::~ViewFiresModel() = default;
 
-void ViewFiresModel::load(const QString &statement)
+void ViewFiresModel::load(const QString &rows, const QString &order, const QString &reversed)
 {
     // The log opens its database on first use.
     EL_EventLogDBbase::instance();
     beginResetModel();
-    m_statement = statement;
-    m_rows = 0;
-    readSlice(0);
-    m_rows = int(m_slice.size());
+    m_rowsStatement = rows;
+    m_orderClause = order;
+    m_reversedClause = reversed;
+    m_slices.clear();
+    m_rows = int(readSlice(0).rows.size());
     // A full first slice may be one of many: they are counted, not read.
     QSqlQuery count;
-    if (m_rows == SliceRows
-        && run(count, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(statement), "ViewFiresModel::load")
+    if (m_rows == SliceRows && run(count, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(rows), "ViewFiresModel::load")
         && count.next())
         m_rows = int(qMin(count.value(0).toLongLong(), qint64(INT_MAX)));
     endResetModel();
@@ -71,24 +72,40 @@ bool ViewFiresModel::canFetchMore(const QModelIndex &) const
 
 const QSqlRecord &ViewFiresModel::rowRecord(int row) const
 {
-    if (!m_sliceRead || row < m_sliceStart || row >= m_sliceStart + SliceRows)
-        readSlice(row - row % SliceRows);
-    const int at = row - m_sliceStart;
-    return at >= 0 && at < m_slice.size() ? m_slice.at(at) : m_noRow;
+    const int start = row - row % SliceRows;
+    const auto kept =
+        std::find_if(m_slices.cbegin(), m_slices.cend(), [start](const Slice &slice) { return slice.start == start; });
+    const Slice &slice = kept != m_slices.cend() ? *kept : readSlice(start);
+    const int at = row - start;
+    return at >= 0 && at < slice.rows.size() ? slice.rows.at(at) : m_noRow;
 }
 
-void ViewFiresModel::readSlice(int start) const
+const ViewFiresModel::Slice &ViewFiresModel::readSlice(int start) const
 {
-    m_slice.clear();
-    m_sliceStart = start;
-    m_sliceRead = true;
+    if (m_slices.size() == SlicesKept)
+        m_slices.removeFirst();
+    m_slices.append(Slice{start, {}});
+    Slice &slice = m_slices.last();
+    // SQLite steps over the rows an OFFSET skips: a slice is counted from
+    // the nearer end.
+    const int end = std::min(start + SliceRows, m_rows);
+    const bool fromEnd = start > m_rows / 2;
+    const QString statement =
+        fromEnd
+            ? QStringLiteral("%1 %2 LIMIT %3 OFFSET %4")
+                  .arg(m_rowsStatement, m_reversedClause)
+                  .arg(end - start)
+                  .arg(m_rows - end)
+            : QStringLiteral("%1 %2 LIMIT %3 OFFSET %4").arg(m_rowsStatement, m_orderClause).arg(SliceRows).arg(start);
     QSqlQuery query;
-    if (!run(query, QStringLiteral("%1 LIMIT %2 OFFSET %3").arg(m_statement).arg(SliceRows).arg(start),
-             "ViewFiresModel::readSlice"))
-        return;
-    m_slice.reserve(SliceRows);
+    if (!run(query, statement, "ViewFiresModel::readSlice"))
+        return slice;
+    slice.rows.reserve(SliceRows);
     while (query.next())
-        m_slice.append(query.record());
+        slice.rows.append(query.record());
+    if (fromEnd)
+        std::reverse(slice.rows.begin(), slice.rows.end());
+    return slice;
 }
 
 QVariant ViewFiresModel::data(const QModelIndex &index, int role) const
@@ -124,11 +141,20 @@ qint64 ViewFiresModel::position(int row) const
 
 int ViewFiresModel::rowAt(qint64 position) const
 {
-    QSqlQuery query;
-    const QString statement = QStringLiteral("SELECT SUM(position < %2), SUM(position = %2) FROM (%1)");
-    if (m_rows == 0 || !run(query, statement.arg(m_statement).arg(position), "ViewFiresModel::rowAt") || !query.next()
-        || query.value(1).toLongLong() == 0)
+    if (m_rows == 0)
         return -1;
-    const qint64 row = query.value(0).toLongLong();
-    return row < m_rows ? int(row) : -1;
+    // Counted from the nearer end: the places run up with the rows.
+    const qint64 first = this->position(0);
+    const qint64 last = this->position(m_rows - 1);
+    const bool fromEnd = last - position < position - first;
+    QSqlQuery query;
+    const QString statement = QStringLiteral("SELECT (SELECT COUNT(*) FROM (%1) WHERE position %3 %2), "
+                                             "EXISTS (SELECT 1 FROM (%1) WHERE position = %2)");
+    if (!run(query, statement.arg(m_rowsStatement).arg(position).arg(fromEnd ? QLatin1Char('>') : QLatin1Char('<')),
+             "ViewFiresModel::rowAt")
+        || !query.next() || !query.value(1).toBool())
+        return -1;
+    const qint64 counted = query.value(0).toLongLong();
+    const qint64 row = fromEnd ? m_rows - 1 - counted : counted;
+    return row >= 0 && row < m_rows ? int(row) : -1;
 }

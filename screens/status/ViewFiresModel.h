@@ -27,9 +27,13 @@ public:
     ViewFiresModel();
     ~ViewFiresModel() override;
 
-    // Takes the statement (a SELECT with no LIMIT of its own) as the rows
-    // of the model, and counts them on the event log.
-    void load(const QString &statement);
+    // Takes the rows a SELECT with no ORDER BY or LIMIT of its own reads,
+    // in the order an ORDER BY clause gives them ('reversed' gives the
+    // opposite one), as the rows of the model, and counts them on the event
+    // log. The count is taken of the rows alone: SQLite reads a count of
+    // ordered rows whole. The rows of the later half are read from the end,
+    // so that the last cards are read as soon as the first.
+    void load(const QString &rows, const QString &order, const QString &reversed);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -40,22 +44,31 @@ public:
     // The row's place among the log's fires (its "position" column); -1
     // without one.
     qint64 position(int row) const;
-    // The row of the fire at that place, for a statement in the order of the
+    // The row of the fire at that place, for rows in the order of the
     // places; -1 when the rows hold no such fire.
     int rowAt(qint64 position) const;
 
 private:
+    // The rows of SliceRows from 'start' on, as far as the statement read
+    // them.
+    struct Slice
+    {
+        int start = 0;
+        QVector<QSqlRecord> rows;
+    };
+
     // The row as the statement reads it now; an empty record once the log
     // no longer holds it.
     const QSqlRecord &rowRecord(int row) const;
-    void readSlice(int start) const;
+    const Slice &readSlice(int start) const;
 
-    QString m_statement;
+    QString m_rowsStatement;
+    QString m_orderClause;
+    QString m_reversedClause;
     int m_rows = 0;
-    // The slice read last: the rows from m_sliceStart on, m_sliceRead until
-    // a load.
-    mutable int m_sliceStart = 0;
-    mutable bool m_sliceRead = false;
-    mutable QVector<QSqlRecord> m_slice;
+    // The slices read last, the newest last: the cards of a view can lie
+    // across two slices, and the view paints them by turns.
+    static constexpr int SlicesKept = 4;
+    mutable QVector<Slice> m_slices;
     const QSqlRecord m_noRow;
 };

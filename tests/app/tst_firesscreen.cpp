@@ -176,6 +176,8 @@ private slots:
     void disabledPointOffersEnable();
     void disableKeyOpensTheSelection_data();
     void disableKeyOpensTheSelection();
+    void opensOnTheFireOfABox_data();
+    void opensOnTheFireOfABox();
     void modelRoles();
     void modelPassesTheTester_data();
     void modelPassesTheTester();
@@ -461,12 +463,54 @@ void tst_FiresScreen::disableKeyOpensTheSelection()
     QCOMPARE(popup->leftButtonText(), key);
 }
 
+// A fire box opens the list on its fire's card among more fires than the
+// list reads at a time; every card, read in either direction from there,
+// is the fire of its row.
+void tst_FiresScreen::opensOnTheFireOfABox_data()
+{
+    QTest::addColumn<int>("fires");
+    QTest::addColumn<int>("card");
+    const int many = 2 * ViewFiresModel::SliceRows + 90;
+    QTest::newRow("the first of many") << many << 1;
+    QTest::newRow("one in the first half") << many << ViewFiresModel::SliceRows + 3;
+    QTest::newRow("one in the later half") << many << many - ViewFiresModel::SliceRows + 1;
+    QTest::newRow("the last of many") << many << many;
+    QTest::newRow("the last of a few") << 5 << 5;
+}
+
+void tst_FiresScreen::opensOnTheFireOfABox()
+{
+    QFETCH(int, fires);
+    QFETCH(int, card);
+    Fires logged;
+    for (int i = 0; i < fires; ++i)
+        logged.append({101 + i, 1 + i % 3, 1});
+    writeLog(100, logged);
+    const int seqNo = 100 + card;
+    QSqlQuery place;
+    QVERIFY(place.exec(QStringLiteral("SELECT position FROM WindowFires WHERE seqNo = %1").arg(seqNo)) && place.next());
+    auto *screen = new AUK_30085(int(Security::instance()->accessLevel()),
+                                 AUK_30085::LoggedFire{1, 1, place.value(0).toLongLong()}, nullptr);
+    PageStack::instance()->push(screen);
+    settle();
+    QCOMPARE(centre(screen), QStringLiteral("fire %1").arg(seqNo));
+    QCOMPARE(labelText(cards(screen), "counter"),
+             QStringLiteral("%1/%2").arg(card, 3, 10, QLatin1Char('0')).arg(fires, 3, 10, QLatin1Char('0')));
+    const QAbstractItemModel *model = shownModel(screen);
+    QCOMPARE(model->rowCount(), fires);
+    for (int row = card - 1; row >= 0; --row)
+        QCOMPARE(model->index(row, 0).data(EventLogQueryModel::SeqNoRole).toInt(), 101 + row);
+    for (int row = card - 1; row < fires; ++row)
+        QCOMPARE(model->index(row, 0).data(EventLogQueryModel::SeqNoRole).toInt(), 101 + row);
+}
+
 void tst_FiresScreen::modelRoles()
 {
     writeLog(100, fiveFires());
     ViewFiresModel model;
     model.load(QStringLiteral("SELECT *, COUNT(*) AS firesInZone, MIN(timeAndDate) AS minTimeAndDate FROM EventLog "
-                              "WHERE (eventCat & 15) = 8 GROUP BY zone, node ORDER BY minTimeAndDate DESC"));
+                              "WHERE (eventCat & 15) = 8 GROUP BY zone, node"),
+               QStringLiteral("ORDER BY minTimeAndDate DESC"), QStringLiteral("ORDER BY minTimeAndDate ASC"));
     QCOMPARE(model.rowCount(), 3);
     const QModelIndex zone2 = model.index(1, 0);
     QCOMPARE(zone2.data(EventLogQueryModel::ZoneNumberRole).toInt(), 2);
@@ -476,7 +520,8 @@ void tst_FiresScreen::modelRoles()
     const QString format = QStringLiteral("ddd dd-MMM-yy hh:mm:ss");
     QCOMPARE(zone2.data(ViewFiresModel::FirstFireTimeRole).toString(),
              DateTime::formatDateTime(DateTime::fromPanelSeconds(900000102u), format));
-    model.load(QStringLiteral("SELECT * FROM EventLog WHERE (eventCat & 15) = 8 ORDER BY seqNo"));
+    model.load(QStringLiteral("SELECT * FROM EventLog WHERE (eventCat & 15) = 8"), QStringLiteral("ORDER BY seqNo"),
+               QStringLiteral("ORDER BY seqNo DESC"));
     QCOMPARE(model.rowCount(), 5);
     const QModelIndex fire = model.index(0, 0);
     QCOMPARE(fire.data(ViewFiresModel::FirstFireTimeRole).toString(),
