@@ -407,11 +407,15 @@ void tst_FireBoxesEndToEnd::boxOpensTheFireItNames()
         return;
     QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
     QSet<quint8> zones;
+    const int from = m_controller.lineCount();
     for (const RaisedFire &fire : raised) {
         command(fire.zone < 0 ? QStringLiteral("pointevent fire 1 1 %1").arg(fire.point)
                               : QStringLiteral("pointevent fire 1 1 %1 zone %2").arg(fire.point).arg(fire.zone));
         zones << zoneOf(fire);
     }
+    // A fire in a zone already in fire changes no count: the engine has
+    // stored every one before the boxes are read.
+    QVERIFY2(m_road->storedUpTo(from), qPrintable(m_road->failure()));
     const QString count = fires((flags & ZoneFiltering) ? zones.size() : raised.size());
     QVERIFY2(waitUntil([&count] {
                  const std::optional<FireBoxes> shown = shownBoxes();
