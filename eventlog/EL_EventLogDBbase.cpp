@@ -272,7 +272,10 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         return false;
     }
 
-    m_window.noteStored(seen);
+    if (m_window.noteStored(seen)) {
+        emit updatedFires();
+        tellFireStanding();
+    }
     if (!held) {
         acknowledgeStored(std::move(acknowledge));
         applyLiveEvent(*event, reset);

@@ -111,11 +111,13 @@ bool LogWindow::followsAGap(const WindowEvent &event) const
            && (m_missedEvents || (m_newest && event.seqNo != SeqNum_t(*m_newest + 1)));
 }
 
-void LogWindow::noteStored(const WindowEvent &event)
+bool LogWindow::noteStored(const WindowEvent &event)
 {
     m_missedEvents = m_missedEvents || followsAGap(event);
     noteSent(event, ++m_liveStored);
     m_newest = event.seqNo;
+    // The status may have come before the live event that showed the gap.
+    return denyEndedFires();
 }
 
 void LogWindow::noteRefused(const WindowEvent &event)
@@ -127,10 +129,15 @@ void LogWindow::noteRefused(const WindowEvent &event)
 bool LogWindow::noteControllerFire(bool fire)
 {
     m_controllerFire = fire;
-    // Only a connection that missed events can have missed the reset that
-    // ended the fires held from before it: on one that missed nothing, the
-    // status says no more than the window (another panel's reset ends none).
-    if (fire || m_firesConfirmed || !m_missedEvents || !hasFire())
+    return denyEndedFires();
+}
+
+// Only a connection that missed events can have missed the reset that ended
+// the fires held from before it: on one that missed nothing, the status says
+// no more than the window (another panel's reset ends none).
+bool LogWindow::denyEndedFires()
+{
+    if (m_controllerFire.value_or(true) || m_firesConfirmed || !m_missedEvents || !hasFire())
         return false;
     m_deniedFires = m_run.fires.size();
     m_fireZones.clear();

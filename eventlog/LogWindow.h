@@ -99,9 +99,10 @@ public:
     // events only a copy brings: since it started, or since a live event
     // that did not follow the newest it had showed a link gap.
     bool followsAGap(const WindowEvent &event) const;
-    // A new live event is stored; a refused commit stored it after all not,
-    // and the controller's sending it again is new.
-    void noteStored(const WindowEvent &event);
+    // A new live event is stored (true when it showed a gap that ended the
+    // fires held, as noteControllerFire); a refused commit stored it after
+    // all not, and the controller's sending it again is new.
+    bool noteStored(const WindowEvent &event);
     void noteRefused(const WindowEvent &event);
     // A stored new live event joins the window.
     void takeLive(const WindowEvent &event, Changes &changes);
@@ -146,6 +147,7 @@ public:
     bool isFireStanding() const { return m_controllerFire.value_or(false) || hasFire(); }
 
 private:
+    bool denyEndedFires();
     // Events in the controller's order since the last reset among them.
     struct Run
     {

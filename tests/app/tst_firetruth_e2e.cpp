@@ -1662,6 +1662,9 @@ private:
     bool killEngine();
     // The engine started again; the controller connects to it.
     bool engineRestarts();
+    // The new engine's connection asks for its own copy of the log: a copy
+    // the road holds is the next one, the sync's.
+    bool engineRestartsWithItsCopy();
     // The controller synchronises the new engine, its copy held after
     // 'heldAt' events; the live event comes as soon as the engine has
     // asked for the controller's log again, before the copy.
@@ -1857,6 +1860,12 @@ bool tst_FireTruthRestarts::engineRestarts()
     return startEngine() && reconnects() && says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on"));
 }
 
+bool tst_FireTruthRestarts::engineRestartsWithItsCopy()
+{
+    const int from = m_controller.lineCount();
+    return engineRestarts() && m_steps.copyEnds(from) >= 0;
+}
+
 bool tst_FireTruthRestarts::syncWithALiveEvent(const QString &event, int heldAt, int *from)
 {
     if (!says(QStringLiteral("eventlog hold %1").arg(heldAt), QStringLiteral("eventlog hold after=%1").arg(heldAt)))
@@ -1880,7 +1889,7 @@ bool tst_FireTruthRestarts::copyReleased(int from)
 void tst_FireTruthRestarts::liveFireBeforeTheCopy(int pairsBefore)
 {
     QVERIFY2(fireBeforeTheRestart(pairsBefore), qPrintable(m_steps.failure()));
-    QVERIFY2(killEngine() && engineRestarts(), qPrintable(m_steps.failure()));
+    QVERIFY2(killEngine() && engineRestartsWithItsCopy(), qPrintable(m_steps.failure()));
     int from = 0;
     QVERIFY2(syncWithALiveEvent(QStringLiteral("pointevent fire 1 1 3"), 0, &from), qPrintable(m_steps.failure()));
     m_checks.liveFire(QStringLiteral("engine killed and started again: fire A003, live, before its first copy"));
@@ -1905,7 +1914,7 @@ void tst_FireTruthRestarts::restartedEngineNamesTheFireThatStandsBesideALiveFire
 void tst_FireTruthRestarts::restartedEngineNamesTheFireThatStandsBesideALiveFault()
 {
     QVERIFY2(fireBeforeTheRestart(0), qPrintable(m_steps.failure()));
-    QVERIFY2(killEngine() && engineRestarts(), qPrintable(m_steps.failure()));
+    QVERIFY2(killEngine() && engineRestartsWithItsCopy(), qPrintable(m_steps.failure()));
     int from = 0;
     QVERIFY2(syncWithALiveEvent(QStringLiteral("pointevent fault 1 1 5"), 0, &from), qPrintable(m_steps.failure()));
     m_checks.unseen(QStringLiteral("engine killed and started again: fault A005, live, before its first copy"));
@@ -1920,7 +1929,7 @@ void tst_FireTruthRestarts::restartedEngineNamesTheFiresLoggedWhileItWasDown()
 {
     QVERIFY2(fireBeforeTheRestart(0), qPrintable(m_steps.failure()));
     QVERIFY2(killEngine() && says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
-                 && says(QStringLiteral("pointevent fire 1 1 2")) && engineRestarts(),
+                 && says(QStringLiteral("pointevent fire 1 1 2")) && engineRestartsWithItsCopy(),
              qPrintable(m_steps.failure()));
     int from = 0;
     QVERIFY2(syncWithALiveEvent(QStringLiteral("pointevent fire 1 1 3"), 0, &from), qPrintable(m_steps.failure()));

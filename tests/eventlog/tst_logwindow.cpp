@@ -312,6 +312,9 @@ void TestLogWindow::roads_data()
            "| standing yes | listed 2 | live fire 4 | listed 2,4";
     QTest::newRow("a connection whose first live event shows a gap: status none")
         << "copy | end | live reset 1 | live fire 2 | reconnect | live 9 | status none | standing no | listed -";
+    QTest::newRow("a status told before the live event that shows the gap")
+        << "copy | end | live reset 1 | live fire 2 | reconnect | status none | standing yes | listed 2 | live fire 9 "
+           "| standing yes | listed 9";
     QTest::newRow("a connection that missed events no live event showed: the copy settles it")
         << "copy | end | live reset 1 | live fire 2 | reconnect | status none | standing yes | listed 2 | copy "
            "| fetched reset 1 | fetched fire 2 | fetched reset 3 | end | standing no | listed -";
