@@ -1514,8 +1514,8 @@ void tst_FireTruthInEngine::gapsMissedFireIsNamedAtOnce()
 }
 
 // With the link down, this panel's reset ends fires A001 and A002; the link
-// up, the controller's status says no fire, then fire A003 comes live: it
-// stands alone while the copy it asks for is held, the ended fires not
+// up, the controller's status says no fire, then fire A003 comes live and
+// shows the gap: it stands alone while the copy is held, the ended fires not
 // brought back by it.
 void tst_FireTruthInEngine::liveFireAfterTheStatusDeniedTheGapsFiresStandsAlone()
 {
@@ -1525,7 +1525,11 @@ void tst_FireTruthInEngine::liveFireAfterTheStatusDeniedTheGapsFiresStandsAlone(
     QVERIFY2(says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")) && m_road->reconnects()
                  && says(QStringLiteral("indication day-mode off"), QStringLiteral("indication")),
              qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("link up: the controller's status says no fire"));
+    // Nothing yet shows the engine that the connection missed events: a
+    // status of no fire ends no fire it holds, as on a connection that
+    // missed nothing (another panel's reset), until the live fire shows it.
+    m_checks->known(QStringLiteral("link up: the controller's status says no fire, nothing yet shows a gap"),
+                    FireBoxes{fireAt(1), fireAt(2), fires(2)});
     QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")) && m_road->fetchStartsAtOnce(from)
                  && m_road->says(QStringLiteral("eventlog historic-held 1 "), from, HeavyStepMs),
              qPrintable(m_road->failure()));
