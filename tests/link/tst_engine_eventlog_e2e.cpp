@@ -43,9 +43,11 @@ void tst_EngineEventLogEndToEnd::liveEventsAcknowledged()
     controller.command(QStringLiteral("eventlog status"));
     const int status = controller.waitForLine(QStringLiteral("eventlog-status"));
     QVERIFY(status >= 0);
-    QCOMPARE(controller.lines().at(status),
-             QStringLiteral("eventlog-status log=6 live-sent=6 live-acked=6 live-pending=0 historic-sent=0 "
-                            "historic-acked=0 faults=0"));
+    // The connection's own copy of the log, asked for as the link came up,
+    // may carry the events too: only the live side is this test's.
+    const QStringList fields = controller.lines().at(status).split(QLatin1Char(' '));
+    for (const char *expected : {"log=6", "live-sent=6", "live-acked=6", "live-pending=0", "faults=0"})
+        QVERIFY2(fields.contains(QLatin1String(expected)), qPrintable(controller.lines().at(status)));
 }
 
 QTEST_GUILESS_MAIN(tst_EngineEventLogEndToEnd)
