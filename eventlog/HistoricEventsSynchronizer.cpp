@@ -238,8 +238,16 @@ void HistoricEventsSynchronizer::handleEventLogData(const EventData &record, con
 void HistoricEventsSynchronizer::handleFSMFinish()
 {
     SC_LogBudget::print("[Historic EventLog client] Finished synchronization");
-    if (!m_copyComplete && !m_stopped)
-        launch();
+    // Until a copy comes whole the screen may name a fire a missed reset
+    // ended, so a copy the controller stalled or ended early is asked again
+    // at once; a controller that keeps ending them early is asked only
+    // after the usual delay, so as not to keep it busy with copies.
+    if (m_copyComplete) {
+        m_retriedAtOnce = false;
+    } else if (!m_stopped) {
+        launchAfter(m_retriedAtOnce ? StartDelayMs : 0);
+        m_retriedAtOnce = true;
+    }
     emit finished();
 }
 

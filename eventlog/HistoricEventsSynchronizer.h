@@ -23,7 +23,8 @@ namespace EventLog {
 //   DisconnectedError (also when it began with the link down), -60 s
 //   unanswered-> TimeoutError -30 s-> Running.
 // A later launch() starts a new run from Finished and DisconnectedError; a
-// run that did not bring the controller's whole log launches the next one.
+// run that did not bring the controller's whole log launches the next one,
+// at once the first time after a whole copy, then after 45 s.
 //
 // Only a copy taken while the engine knows its panel's reset codes can say
 // which fires its last reset ended: without them every fire the copy brings
@@ -96,6 +97,9 @@ private:
     bool m_copyComplete = false;
     // Whether this run was stopped rather than ended by the controller.
     bool m_stopped = false;
+    // Whether a run cut short since the last whole copy was asked again at
+    // once: the next one cut short waits the usual delay.
+    bool m_retriedAtOnce = false;
 };
 
 } // namespace EventLog

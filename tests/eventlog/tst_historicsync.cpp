@@ -52,6 +52,7 @@ private slots:
     void registered_packetEvery50sKeepsItOpen();
     void registered_transferEnds_data();
     void registered_transferEnds();
+    void incompleteRuns_theSecondInARowWaitsTheUsualDelay();
     void registered_ignoresOtherAcks_data();
     void registered_ignoresOtherAcks();
     void deregistration_confirmedFinishes();
@@ -75,6 +76,7 @@ private:
     // The controller says it sent its whole log and confirms the
     // de-registration: the copy is complete.
     void completeRun(quint16 id);
+    void endEarly(quint16 id);
 
     FakeClock m_clock;
     std::unique_ptr<FakeHistoricLogClient> m_client;
@@ -411,7 +413,7 @@ void TestHistoricSync::registered_transferEnds_data()
 
 // A run ends through the de-registration however it ends; one that did not
 // bring the controller's whole log settled nothing, and the copy is asked
-// for again after the usual delay.
+// for again at once.
 void TestHistoricSync::registered_transferEnds()
 {
     QFETCH(int, ending);
@@ -430,9 +432,48 @@ void TestHistoricSync::registered_transferEnds()
     m_client->answer(clientId, EventLog::DeRegistrationConfirmed);
     QCOMPARE(m_sync->stateName(), QStringLiteral("FinishedState"));
     QCoreApplication::sendPostedEvents();
+    m_clock.advance(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_sync->stateName(), askedAgain ? QStringLiteral("RegisteringState") : QStringLiteral("FinishedState"));
     m_clock.advance(startDelay);
     QCoreApplication::processEvents();
     QCOMPARE(m_sync->stateName(), askedAgain ? QStringLiteral("RegisteringState") : QStringLiteral("FinishedState"));
+}
+
+// Ends one copy early, from its registration to its de-registration.
+void TestHistoricSync::endEarly(quint16 id)
+{
+    m_client->answer(id, 0);
+    m_client->answer(id, EventLog::TransferEnded);
+    m_client->answer(id, EventLog::DeRegistrationConfirmed);
+    QCOMPARE(m_sync->stateName(), QStringLiteral("FinishedState"));
+    QCoreApplication::sendPostedEvents();
+    m_clock.advance(0);
+    QCoreApplication::processEvents();
+}
+
+// A controller that keeps ending its copies early is not kept busy with
+// them: only the first after a whole copy is asked again at once.
+void TestHistoricSync::incompleteRuns_theSecondInARowWaitsTheUsualDelay()
+{
+    launchAndAdvance();
+    endEarly(clientId);
+    QCOMPARE(m_sync->stateName(), QStringLiteral("RegisteringState"));
+
+    endEarly(clientId);
+    m_clock.advance(startDelay - 1);
+    QCOMPARE(m_sync->stateName(), QStringLiteral("FinishedState"));
+    m_clock.advance(1);
+    QCOMPARE(m_sync->stateName(), QStringLiteral("RegisteringState"));
+
+    m_client->answer(clientId, 0);
+    completeRun(clientId);
+    m_sync->launchNow();
+    QCoreApplication::sendPostedEvents();
+    m_clock.advance(0);
+    QCOMPARE(m_sync->stateName(), QStringLiteral("RegisteringState"));
+    endEarly(clientId);
+    QCOMPARE(m_sync->stateName(), QStringLiteral("RegisteringState"));
 }
 
 void TestHistoricSync::registered_ignoresOtherAcks_data()
