@@ -1,14 +1,15 @@
 #include "ControllerCopies.h"
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 
-void ControllerCopies::read(const QStringList &lines)
+void ControllerCopies::read(const QStringList &lines, const QVector<qint64> &arrivals)
 {
-    for (; m_read < lines.size(); ++m_read)
-        take(lines.at(m_read), m_read);
+    for (; m_read < lines.size() && m_read < arrivals.size(); ++m_read)
+        take(lines.at(m_read), m_read, arrivals.at(m_read));
 }
 
-void ControllerCopies::take(const QString &line, int index)
+void ControllerCopies::take(const QString &line, int index, qint64 arrivedMs)
 {
     static const QRegularExpression copyLine(QStringLiteral(
         "^eventlog (registered|historic-held \\d+|released|historic-done|deregistered) .*client=(\\d+)"));
@@ -23,7 +24,7 @@ void ControllerCopies::take(const QString &line, int index)
         return;
     }
     if (m_connection && !m_connection->configuredAtMs && line.startsWith(QLatin1String("ack engine-configuration "))) {
-        m_connection->configuredAtMs = m_clock.elapsed();
+        m_connection->configuredAtMs = arrivedMs;
         if (m_connection->askedEarly)
             m_connection->askedAfterMs = 0;
         return;
@@ -36,7 +37,7 @@ void ControllerCopies::take(const QString &line, int index)
     if (what == QLatin1String("registered")) {
         if (m_connection && !m_connection->askedAfterMs) {
             if (m_connection->configuredAtMs)
-                m_connection->askedAfterMs = m_clock.elapsed() - *m_connection->configuredAtMs;
+                m_connection->askedAfterMs = arrivedMs - *m_connection->configuredAtMs;
             else
                 m_connection->askedEarly = true;
         }
@@ -68,5 +69,5 @@ qint64 ControllerCopies::connectionAskedAfterMs() const
 {
     if (!connectionConfigured())
         return 0;
-    return m_connection->askedAfterMs.value_or(m_clock.elapsed() - *m_connection->configuredAtMs);
+    return m_connection->askedAfterMs.value_or(QDeadlineTimer::current().deadline() - *m_connection->configuredAtMs);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <optional>
 
@@ -11,14 +11,14 @@
 // held, and how the copies ended. A copy is complete once the engine
 // de-registers after the whole transfer; the link's loss cuts it. Each
 // connection's copy is timed from the moment the engine took that
-// connection's configuration to its registration, both as read.
+// connection's configuration to its registration, both as the emulator said
+// them.
 class ControllerCopies final
 {
 public:
-    ControllerCopies() { m_clock.start(); }
-
-    // Takes the lines the emulator has said since the last read.
-    void read(const QStringList &lines);
+    // Takes the lines the emulator has said since the last read, with when
+    // each arrived (LineProcess::arrivals()).
+    void read(const QStringList &lines, const QVector<qint64> &arrivals);
 
     bool underWay() const { return m_running.has_value(); }
     bool held() const { return m_running && m_running->held; }
@@ -54,7 +54,7 @@ private:
         bool sent = false;
     };
 
-    void take(const QString &line, int index);
+    void take(const QString &line, int index, qint64 arrivedMs);
 
     int m_read = 0;
     std::optional<Copy> m_running;
@@ -62,6 +62,5 @@ private:
     int m_complete = 0;
     int m_cut = 0;
     int m_abandoned = 0;
-    QElapsedTimer m_clock;
     std::optional<Connection> m_connection;
 };

@@ -93,31 +93,44 @@ void tst_FireSeedOracle::statusAfterAReconnection()
 void tst_FireSeedOracle::connectionCopy_data()
 {
     QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QVector<qint64>>("arrivals");
     QTest::addColumn<bool>("configured");
-    QTest::addColumn<bool>("asked");
+    QTest::addColumn<qint64>("askedAfterMs");
     const QString connected = QStringLiteral("connected");
     const QString configuration = QStringLiteral("ack engine-configuration status=0");
     const QString registered = QStringLiteral("eventlog registered client=3");
-    QTest::newRow("asked after the configuration") << QStringList{connected, configuration, registered} << true << true;
+    constexpr qint64 NotAsked = -1;
+    QTest::newRow("asked after the configuration")
+        << QStringList{connected, configuration, registered} << QVector<qint64>{100, 200, 250} << true << qint64(50);
+    QTest::newRow("asked 6 s after the configuration")
+        << QStringList{connected, configuration, registered} << QVector<qint64>{100, 200, 6200} << true
+        << qint64(6000);
     QTest::newRow("asked before the answer to the configuration")
-        << QStringList{connected, registered, configuration} << true << true;
-    QTest::newRow("configured, not asked") << QStringList{connected, configuration} << true << false;
-    QTest::newRow("not yet configured") << QStringList{connected} << false << false;
+        << QStringList{connected, registered, configuration} << QVector<qint64>{100, 150, 200} << true << qint64(0);
+    QTest::newRow("configured, not asked")
+        << QStringList{connected, configuration} << QVector<qint64>{100, 200} << true << NotAsked;
+    QTest::newRow("not yet configured") << QStringList{connected} << QVector<qint64>{100} << false << NotAsked;
     QTest::newRow("asked on the connection before")
         << QStringList{connected, configuration, registered, QStringLiteral("disconnected"), connected, configuration}
-        << true << false;
-    QTest::newRow("gone") << QStringList{connected, configuration, QStringLiteral("disconnected")} << false << false;
+        << QVector<qint64>{100, 200, 300, 400, 500, 600} << true << NotAsked;
+    QTest::newRow("gone") << QStringList{connected, configuration, QStringLiteral("disconnected")}
+                          << QVector<qint64>{100, 200, 300} << false << NotAsked;
 }
 
+// A copy is timed by when the emulator said its lines, however late they
+// are read: all of them here in one read.
 void tst_FireSeedOracle::connectionCopy()
 {
     QFETCH(QStringList, lines);
+    QFETCH(QVector<qint64>, arrivals);
     QFETCH(bool, configured);
-    QFETCH(bool, asked);
+    QFETCH(qint64, askedAfterMs);
     ControllerCopies copies;
-    copies.read(lines);
+    copies.read(lines, arrivals);
     QCOMPARE(copies.connectionConfigured(), configured);
-    QCOMPARE(copies.connectionAsked(), asked);
+    QCOMPARE(copies.connectionAsked(), askedAfterMs >= 0);
+    if (askedAfterMs >= 0)
+        QCOMPARE(copies.connectionAskedAfterMs(), askedAfterMs);
 }
 
 QTEST_GUILESS_MAIN(tst_FireSeedOracle)

@@ -310,7 +310,7 @@ bool tst_FireSeedRun::waitWhileProgressing(const std::function<bool()> &done)
 
 SeedScreen tst_FireSeedRun::sample()
 {
-    m_copies.read(m_controller.lines());
+    m_copies.read(m_controller.lines(), m_controller.arrivals());
     m_log.read([this] { noteRules(); });
     if (m_engineRuns && !m_engine.isRunning() && m_brokenRule.isEmpty())
         m_brokenRule = engineEnded();

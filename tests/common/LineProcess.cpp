@@ -2,6 +2,7 @@
 
 #include "TestPrograms.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 
 LineProcess::LineProcess()
@@ -43,8 +44,10 @@ void LineProcess::stop()
 void LineProcess::readLines()
 {
     m_pending += m_process.readAllStandardOutput();
+    const qint64 now = QDeadlineTimer::current().deadline();
     for (int end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
         m_lines << QString::fromUtf8(m_pending.left(end));
+        m_arrivals << now;
         m_pending.remove(0, end + 1);
     }
 }

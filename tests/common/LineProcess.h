@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 
 #include <QStringList>
+#include <QVector>
 
 // A program of this build run as a child process that reports one event per
 // line on its standard output, and takes commands on its standard input.
@@ -19,7 +20,15 @@ public:
     bool isRunning() const { return m_process.state() == QProcess::Running; }
 
     QStringList lines() const { return m_lines; }
-    void clear() { m_lines.clear(); }
+    // When each line of lines() arrived, in milliseconds of the monotonic
+    // clock (QDeadlineTimer::current()): a test busy elsewhere times what
+    // the program said by when it said it, not by when the test looked.
+    QVector<qint64> arrivals() const { return m_arrivals; }
+    void clear()
+    {
+        m_lines.clear();
+        m_arrivals.clear();
+    }
     int count(const QString &start) const;
     // Waits until a line that starts with the text has arrived at or after
     // index 'from'; its index in lines(), or -1 after the time-out.
@@ -41,6 +50,7 @@ private:
 
     ChildProcess m_process;
     QStringList m_lines;
+    QVector<qint64> m_arrivals;
     QByteArray m_pending;
     bool m_stopping = false;
 };

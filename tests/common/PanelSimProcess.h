@@ -24,6 +24,7 @@ public:
     // the emulator's status; -1 when it does not say.
     int siteTotal(const QString &countName);
     QStringList lines() const { return m_process.lines(); }
+    QVector<qint64> arrivals() const { return m_process.arrivals(); }
     int lineCount() const { return m_process.lines().size(); }
     // Tells when it ends without stop().
     LineProcess &process() { return m_process; }
