@@ -58,6 +58,9 @@ constexpr int LastNumber = 65535;
 // clock was set back.
 constexpr qint64 LaterTime = 1060000100;
 constexpr qint64 EarlierTime = 1060000000;
+// A new fire brings the fire screen over a list at once; the fire timer's
+// own return comes half a minute after the user's last touch.
+constexpr int NewFireOnTopMs = 5000;
 
 void press(QWidget *widget)
 {
@@ -202,6 +205,7 @@ private slots:
     void fireWithoutAZoneIsNamedFirst_data();
     void fireWithoutAZoneIsNamedFirst();
     void secondFireIsTheEarliestOfItsZone();
+    void newFireComesOverTheList();
     void zonesListInTheControllersOrder_data();
     void zonesListInTheControllersOrder();
     void firesListCounterWhole();
@@ -674,6 +678,38 @@ void tst_FireBoxesEndToEnd::countPastTheNumbers()
              qPrintable(counterOf(list)));
     frontPanelKey("BACK");
     QVERIFY2(topIs(FireScreen), qPrintable(pages()));
+    QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
+}
+
+// The fires list was read before a new fire and does not show it: the fire
+// screen comes back over the list at once and names it, well before the
+// half minute after which it would come back anyway.
+void tst_FireBoxesEndToEnd::newFireComesOverTheList()
+{
+    filterZones(false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
+    command(QStringLiteral("pointevent fire 1 1 5"));
+    QVERIFY2(topIs(FireScreen), qPrintable(pages()));
+    QVERIFY2(waitUntil([this] {
+                 m_road->screenClock().advance(AUK_30086::RefreshSettleMs);
+                 const std::optional<FireBoxes> shown = shownBoxes();
+                 return shown && namesFire(shown->first, 5) && shown->count == fires(1);
+             }),
+             qPrintable(shownBoxes() ? describe(*shownBoxes()) : pages()));
+    m_road->setShown(*shownBoxes());
+    press(namedChild(topPage<AUK_30086>(), "zonesInFireFilterButton"));
+    QVERIFY2(topIs(FiresList), qPrintable(pages()));
+
+    const int from = m_controller.lineCount();
+    command(QStringLiteral("pointevent fire 1 1 7"));
+    QVERIFY2(m_road->storedUpTo(from), qPrintable(m_road->failure()));
+    // Not the half-minute return: within moments of the fire's storing.
+    QVERIFY2(waitUntil([] { return PageStack::instance()->isTopPage(FireScreen); }, NewFireOnTopMs),
+             qPrintable(pages()));
+    QVERIFY2(m_road->shows({fireAt(5), fireAt(7), fires(2)}, QStringLiteral("fire 1.1.7 over the fires list")),
+             qPrintable(m_road->failure()));
     QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
 }
 
