@@ -68,19 +68,19 @@ void tst_EventLogEndToEnd::burstThenGapFilledAfterReconnection()
     sc_LkEventLog *eventLog = client->getEventLog();
     m_link->command(QStringLiteral("eventlog acks"));
     QTRY_VERIFY_WITH_TIMEOUT(client->isEventAckEnabled(), InProcessLink::WaitMs);
+    // The connection's own copy, of a log still empty.
+    QVERIFY(m_link->said(QStringLiteral("eventlog registered client=256")));
+    QVERIFY(m_link->said(QStringLiteral("eventlog deregistered client=256")));
 
     // A burst: each event stored once, in order, and acknowledged as it
-    // was stored; the first one starts the historic synchronisation.
+    // was stored; no copy is asked for.
     m_link->command(QStringLiteral("eventlog raise fault 1000"));
     QVERIFY(m_link->said(QStringLiteral("eventlog live-acked 1000 last=1000")));
     QCOMPARE(m_liveOrder, LoggedSeqNos::range(1, 1000));
     QCOMPARE(LoggedSeqNos::stored(), LoggedSeqNos::range(1, 1000));
     QVERIFY(!eventLog->isReSyncPending());
-
-    QVERIFY(m_link->said(QStringLiteral("eventlog registered client=256")));
-    QVERIFY(m_link->said(QStringLiteral("eventlog deregistered client=256")));
     QCOMPARE(controllerStatus(), QStringLiteral("eventlog-status log=1000 live-sent=1000 live-acked=1000 "
-                                                "live-pending=0 historic-sent=1000 historic-acked=1000 faults=0"));
+                                                "live-pending=0 historic-sent=0 historic-acked=0 faults=0"));
 
     // The operator accepts event 5: the controller's log manager confirms
     // it, and the log marks it accepted.
@@ -106,20 +106,21 @@ void tst_EventLogEndToEnd::burstThenGapFilledAfterReconnection()
     QVERIFY(eventLog->isReSyncPending());
     m_link->command(QStringLiteral("eventlog raise fault 100"));
     QVERIFY(m_link->said(QStringLiteral("eventlog raised 100 last=1100"), from));
+    // The connection asks for the copy that fills the gap as soon as it is
+    // up, with no live event; the first live event after it prunes nothing
+    // of the controller's range.
+    from = m_link->lineCount();
     QVERIFY(m_link->reconnect());
     QTRY_VERIFY_WITH_TIMEOUT(client->isLinkUp(), InProcessLink::WaitMs);
-
-    // The first live event after it prunes nothing of the controller's
-    // range and starts a historic fetch that fills the gap.
-    from = m_link->lineCount();
-    m_link->command(QStringLiteral("eventlog raise fault 1"));
-    QVERIFY(m_link->said(QStringLiteral("eventlog live-acked 1001 last=1101"), from));
     QVERIFY(m_link->said(QStringLiteral("eventlog registered client=257"), from));
     QVERIFY(m_link->said(QStringLiteral("eventlog deregistered client=257"), from));
+    QTRY_COMPARE_WITH_TIMEOUT(LoggedSeqNos::stored(), LoggedSeqNos::range(1, 1100), InProcessLink::WaitMs);
+    m_link->command(QStringLiteral("eventlog raise fault 1"));
+    QVERIFY(m_link->said(QStringLiteral("eventlog live-acked 1001 last=1101"), from));
     QTRY_COMPARE_WITH_TIMEOUT(LoggedSeqNos::stored(), LoggedSeqNos::range(1, 1101), InProcessLink::WaitMs);
     QCOMPARE(m_liveOrder, LoggedSeqNos::range(1, 1000) << 1101);
     QCOMPARE(controllerStatus(), QStringLiteral("eventlog-status log=1101 live-sent=1001 live-acked=1001 "
-                                                "live-pending=0 historic-sent=2101 historic-acked=2101 faults=0"));
+                                                "live-pending=0 historic-sent=1100 historic-acked=1100 faults=0"));
     QCOMPARE(m_link->count(QStringLiteral("eventlog fault")), 0);
 }
 

@@ -72,6 +72,7 @@ private slots:
     void holdGoesWithTheConnection();
     void newConnectionIsAskedForAcknowledgementsAgain();
     void clientRegisteredBeforeTheLatestIsDeRegistered();
+    void emptyLogsCopyIsComplete();
 
 private:
     bool connectToEngine();
@@ -463,6 +464,20 @@ void tst_PanelSimEventLog::clientRegisteredBeforeTheLatestIsDeRegistered()
     // Once de-registered, it is no client any more.
     receive("eventlog-deregistration", {{"client", HistoricClient}});
     QCOMPARE(faults(), QStringList{QStringLiteral("eventlog fault de-registration of client %1").arg(HistoricClient)});
+}
+
+// A controller with nothing logged still ends the copy as complete: an
+// engine left waiting would give it up a minute later and ask again.
+void tst_PanelSimEventLog::emptyLogsCopyIsComplete()
+{
+    QVERIFY(connectToEngine());
+    registerHistoricClient(HistoricClient);
+    receiveAck(HistoricClient, 0, RegistrationAck);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        m_rig->lines.contains(QStringLiteral("eventlog historic-done client=%1").arg(HistoricClient)),
+        qPrintable(m_rig->lines.join('\n')), Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(ackTypesSent().count(TransferComplete), 1, Timeout);
+    QVERIFY(dataFor(HistoricClient).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_PanelSimEventLog)

@@ -891,7 +891,12 @@ void EventLogService::sendHistoricLog()
     m_transferring = true;
     m_historicNext = 0;
     m_historicEnd = m_log.size();
-    sendHistoricWhileRoom();
+    // An empty log is all sent at once: its transfer is complete, as any
+    // other, once the client has acknowledged what it took.
+    if (m_historicEnd == 0)
+        historySent();
+    else
+        sendHistoricWhileRoom();
 }
 
 // A controller hands its log to the link as the link takes it, not all at
@@ -917,6 +922,11 @@ void EventLogService::sendHistoricWhileRoom()
         }
         return;
     }
+    historySent();
+}
+
+void EventLogService::historySent()
+{
     m_historicHoldAt.reset();
     emit reported(QStringLiteral("eventlog historic-sent %1 client=%2").arg(m_historicEnd).arg(*m_historicClient));
     endTransferWhenAcknowledged();

@@ -159,6 +159,7 @@ private:
     void onAccept(const QVariantMap &fields, const LkMessage &message);
     void sendHistoricLog();
     void sendHistoricWhileRoom();
+    void historySent();
     bool historicHeld() const { return m_historicHoldAt && m_historicNext >= *m_historicHoldAt; }
     void endTransferWhenAcknowledged();
     LkHeader sendEvent(int index, quint16 client);
