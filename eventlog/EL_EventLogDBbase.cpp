@@ -253,6 +253,8 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
                             held ? SqlTransaction::Level::Savepoint : SqlTransaction::Level::Transaction,
                             "EL_EventLogDBbase::insertData");
     EventLogTable::bindEvent(m_replace, *event);
+    // Where the rows of the window's fires before this event end.
+    const qint64 heldFiresEnd = m_nextFirePosition;
     bool stored = (!transaction || transaction->isBegun()) && markRestored(*event, reset) && m_replace.run()
                   && storeWindowFiresOf(*event, seen);
     if (stored) {
@@ -272,10 +274,8 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         return false;
     }
 
-    if (m_window.noteStored(seen)) {
-        emit updatedFires();
-        tellFireStanding();
-    }
+    if (m_window.noteStored(seen))
+        forgetDeniedFires(heldFiresEnd);
     if (!held) {
         acknowledgeStored(std::move(acknowledge));
         applyLiveEvent(*event, reset);
@@ -940,7 +940,18 @@ bool EL_EventLogDBbase::markAccepted(const EventData &event)
 void EL_EventLogDBbase::noteControllerFireStatus(bool fire)
 {
     if (m_window.noteControllerFire(fire))
-        emit updatedFires();
+        forgetDeniedFires(m_nextFirePosition);
+    tellFireStanding();
+}
+
+// The controller's status ends every fire the window held (the rows before
+// 'heldFiresEnd'): their rows go too, so that no list of fires read before
+// the next copy names them. The copy brings back the row of any fire it
+// finds standing.
+void EL_EventLogDBbase::forgetDeniedFires(qint64 heldFiresEnd)
+{
+    forgetFiresBefore(heldFiresEnd);
+    emit updatedFires();
     tellFireStanding();
 }
 

@@ -255,6 +255,7 @@ private:
     // The window's fires become those the settled window holds, in its
     // order; the copy brought those it did not hold already.
     bool settleWindowFires(const HeldCopy &copy);
+    void forgetDeniedFires(qint64 heldFiresEnd);
     bool forgetFiresBefore(qint64 position);
     // Reads again which numbers the table and the window's fires hold,
     // after a refused write or a statement that deletes at will.

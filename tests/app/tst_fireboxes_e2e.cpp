@@ -206,6 +206,7 @@ private slots:
     void fireWithoutAZoneIsNamedFirst();
     void secondFireIsTheEarliestOfItsZone();
     void newFireComesOverTheList();
+    void firesTheStatusEndedLeaveTheList();
     void zonesListInTheControllersOrder_data();
     void zonesListInTheControllersOrder();
     void firesListCounterWhole();
@@ -228,6 +229,7 @@ private:
     void numberNextEvent(int number);
     // From the fire screen to the zone's fires in the system status by zone.
     void openZonesFires(quint8 zone);
+    void showsOneFire(quint8 point);
 
     PanelSimProcess &m_controller = InProcessEngine::controller();
     std::unique_ptr<FireRoad> m_road;
@@ -301,6 +303,19 @@ void tst_FireBoxesEndToEnd::fireFlood(int count)
              qPrintable(QStringLiteral("after %1 fires (%2): shows %3")
                             .arg(count)
                             .arg(account->line, shownBoxes() ? describe(*shownBoxes()) : pages())));
+    m_road->setShown(*shownBoxes());
+}
+
+// The fire screen on top names the point's fire, the only one.
+void tst_FireBoxesEndToEnd::showsOneFire(quint8 point)
+{
+    QVERIFY2(topIs(FireScreen), qPrintable(pages()));
+    QVERIFY2(waitUntil([this, point] {
+                 m_road->screenClock().advance(AUK_30086::RefreshSettleMs);
+                 const std::optional<FireBoxes> shown = shownBoxes();
+                 return shown && namesFire(shown->first, point) && shown->count == fires(1);
+             }),
+             qPrintable(shownBoxes() ? describe(*shownBoxes()) : pages()));
     m_road->setShown(*shownBoxes());
 }
 
@@ -621,10 +636,14 @@ void tst_FireBoxesEndToEnd::firesListCounterWhole()
     if (QTest::currentTestFailed())
         return;
     const QString first = m_road->shown().first;
-    command(QStringLiteral("pointevent fire 1 1 3"));
-    command(QStringLiteral("pointevent fire 1 1 4"));
-    QVERIFY2(m_road->shows({first, fireAt(4), fires(12002)}, QStringLiteral("fires 1.1.3 and 1.1.4"), HeavyStepMs),
-             qPrintable(m_road->failure()));
+    // One at a time: the screen may draw the first at once and the second
+    // only once its settle has passed.
+    for (quint8 point = 3; point <= 4; ++point) {
+        command(QStringLiteral("pointevent fire 1 1 %1").arg(point));
+        QVERIFY2(m_road->shows({first, fireAt(point), fires(12000 + point - 2)},
+                               QStringLiteral("fire 1.1.%1").arg(point), HeavyStepMs),
+                 qPrintable(m_road->failure()));
+    }
     // The flood can outlast the engineer's log-on, whose keys the list shows.
     logOnEngineerAfresh(m_controller);
     QVERIFY2(topIs(FireScreen), qPrintable(pages()));
@@ -691,14 +710,7 @@ void tst_FireBoxesEndToEnd::newFireComesOverTheList()
         return;
     QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
     command(QStringLiteral("pointevent fire 1 1 5"));
-    QVERIFY2(topIs(FireScreen), qPrintable(pages()));
-    QVERIFY2(waitUntil([this] {
-                 m_road->screenClock().advance(AUK_30086::RefreshSettleMs);
-                 const std::optional<FireBoxes> shown = shownBoxes();
-                 return shown && namesFire(shown->first, 5) && shown->count == fires(1);
-             }),
-             qPrintable(shownBoxes() ? describe(*shownBoxes()) : pages()));
-    m_road->setShown(*shownBoxes());
+    showsOneFire(5);
     press(namedChild(topPage<AUK_30086>(), "zonesInFireFilterButton"));
     QVERIFY2(topIs(FiresList), qPrintable(pages()));
 
@@ -710,6 +722,54 @@ void tst_FireBoxesEndToEnd::newFireComesOverTheList()
              qPrintable(pages()));
     QVERIFY2(m_road->shows({fireAt(5), fireAt(7), fires(2)}, QStringLiteral("fire 1.1.7 over the fires list")),
              qPrintable(m_road->failure()));
+    QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
+}
+
+// A connection that missed a reset: the controller's status says no fire
+// and a live event shows the gap, so the fire held from before ends on the
+// screen. The fires list, opened on the next fire while the connection's
+// copy is still held, names that fire alone.
+void tst_FireBoxesEndToEnd::firesTheStatusEndedLeaveTheList()
+{
+    filterZones(false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
+    command(QStringLiteral("pointevent fire 1 1 1"));
+    showsOneFire(1);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY2(m_road->linkDown(), qPrintable(m_road->failure()));
+    QVERIFY2(m_road->commandSays(QStringLiteral("reset"), QStringLiteral("eventlog reset")),
+             qPrintable(m_road->failure()));
+    QVERIFY2(m_road->commandSays(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")),
+             qPrintable(m_road->failure()));
+    const int up = m_controller.lineCount();
+    QVERIFY2(m_road->reconnects(), qPrintable(m_road->failure()));
+    QVERIFY2(m_road->fetchStartsAtOnce(up), qPrintable(m_road->failure()));
+    QVERIFY2(m_road->says(QStringLiteral("eventlog historic-held "), up), qPrintable(m_road->failure()));
+    QVERIFY2(m_road->commandSays(QStringLiteral("fire 1 off"), QStringLiteral("high-priority sent fire=0")),
+             qPrintable(m_road->failure()));
+    const int gap = m_controller.lineCount();
+    QVERIFY2(m_road->commandSays(QStringLiteral("eventlog raise fault 1"), QStringLiteral("eventlog raised 1 ")),
+             qPrintable(m_road->failure()));
+    QVERIFY2(m_road->storedUpTo(gap), qPrintable(m_road->failure()));
+    QVERIFY2(topIs(QStringLiteral("AUK_30002")), qPrintable(pages()));
+
+    command(QStringLiteral("pointevent fire 1 1 5"));
+    showsOneFire(5);
+    press(namedChild(topPage<AUK_30086>(), "zonesInFireFilterButton"));
+    QVERIFY2(topIs(FiresList), qPrintable(pages()));
+    const AUK_30085 *list = topPage<AUK_30085>();
+    QVERIFY2(waitUntil([list] { return counterOf(list) == QLatin1String("001/001"); }), qPrintable(counterOf(list)));
+    QCOMPARE(centrePoint(list), 5);
+
+    frontPanelKey("BACK");
+    QVERIFY2(topIs(FireScreen), qPrintable(pages()));
+    QVERIFY2(m_road->commandSays(QStringLiteral("eventlog release"), QStringLiteral("eventlog released")),
+             qPrintable(m_road->failure()));
+    QVERIFY2(m_road->copyEnds(up) >= 0, qPrintable(m_road->failure()));
     QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
 }
 

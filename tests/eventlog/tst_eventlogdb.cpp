@@ -657,6 +657,19 @@ bool insertStep(const QString &step)
     return true;
 }
 
+// A step as insertStep() takes it, or the controller's fire status
+// ("status fire", "status none"), or "lost": the controller can no longer
+// hear.
+void takeStep(const QString &step)
+{
+    if (step.startsWith(QLatin1String("status ")))
+        db()->noteControllerFireStatus(step.endsWith(QLatin1String("fire")));
+    else if (step == QLatin1String("lost"))
+        db()->connectionEnded();
+    else
+        QVERIFY2(insertStep(step), qPrintable(step));
+}
+
 // The fires the fire screens list, oldest first.
 QVector<qint64> listedFires()
 {
@@ -977,6 +990,16 @@ void TestEventLogDb::firesWindow_data()
     QTest::newRow("wrapped, first live event a fire")
         << QStringList{"copy", "historic fault 3", "end", "live fire 65535", "live fault 0", "live fire 1"}
         << QVector<qint64>{65535, 1};
+    // The status ends the fires held from before a connection that missed
+    // events: the lists name them no more than the screen does.
+    QTest::newRow("the status after a gap ends the held fires")
+        << QStringList{"copy", "historic fault 9", "end",           "live fire 10",
+                       "lost", "status none",      "live fault 12", "live fire 13"}
+        << QVector<qint64>{13};
+    QTest::newRow("the status on a connection that missed nothing")
+        << QStringList{"copy", "historic fault 9", "end",           "live fire 10",
+                       "lost", "status none",      "live fault 11", "live fire 12"}
+        << QVector<qint64>{10, 12};
 }
 
 void TestEventLogDb::firesWindow()
@@ -985,7 +1008,7 @@ void TestEventLogDb::firesWindow()
     QFETCH(QVector<qint64>, fires);
 
     for (const QString &step : steps)
-        QVERIFY2(insertStep(step), qPrintable(step));
+        takeStep(step);
     QCOMPARE(listedFires(), fires);
 }
 
@@ -1023,14 +1046,8 @@ void TestEventLogDb::fireStanding_data()
 void TestEventLogDb::fireStanding()
 {
     QFETCH(QStringList, steps);
-    for (const QString &step : steps) {
-        if (step.startsWith(QLatin1String("status ")))
-            db()->noteControllerFireStatus(step.endsWith(QLatin1String("fire")));
-        else if (step == QLatin1String("lost"))
-            db()->connectionEnded();
-        else
-            QVERIFY2(insertStep(step), qPrintable(step));
-    }
+    for (const QString &step : steps)
+        takeStep(step);
     QTEST(m_standing, "told");
     QCOMPARE(db()->isFireStanding(), m_standing.value(m_standing.size() - 1, false));
 }
