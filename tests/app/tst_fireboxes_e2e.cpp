@@ -229,6 +229,7 @@ private:
     void numberNextEvent(int number);
     // From the fire screen to the zone's fires in the system status by zone.
     void openZonesFires(quint8 zone);
+    void startWithOneFire(quint8 point);
     void showsOneFire(quint8 point);
 
     PanelSimProcess &m_controller = InProcessEngine::controller();
@@ -304,6 +305,18 @@ void tst_FireBoxesEndToEnd::fireFlood(int count)
                             .arg(count)
                             .arg(account->line, shownBoxes() ? describe(*shownBoxes()) : pages())));
     m_road->setShown(*shownBoxes());
+}
+
+// Zones not filtered, the panel reset, then a fire on the point: the fire
+// screen on top names it, the only one.
+void tst_FireBoxesEndToEnd::startWithOneFire(quint8 point)
+{
+    filterZones(false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
+    command(QStringLiteral("pointevent fire 1 1 %1").arg(point));
+    showsOneFire(point);
 }
 
 // The fire screen on top names the point's fire, the only one.
@@ -705,12 +718,9 @@ void tst_FireBoxesEndToEnd::countPastTheNumbers()
 // half minute after which it would come back anyway.
 void tst_FireBoxesEndToEnd::newFireComesOverTheList()
 {
-    filterZones(false);
+    startWithOneFire(5);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
-    command(QStringLiteral("pointevent fire 1 1 5"));
-    showsOneFire(5);
     press(namedChild(topPage<AUK_30086>(), "zonesInFireFilterButton"));
     QVERIFY2(topIs(FiresList), qPrintable(pages()));
 
@@ -731,12 +741,7 @@ void tst_FireBoxesEndToEnd::newFireComesOverTheList()
 // copy is still held, names that fire alone.
 void tst_FireBoxesEndToEnd::firesTheStatusEndedLeaveTheList()
 {
-    filterZones(false);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
-    command(QStringLiteral("pointevent fire 1 1 1"));
-    showsOneFire(1);
+    startWithOneFire(1);
     if (QTest::currentTestFailed())
         return;
 
