@@ -88,3 +88,12 @@ void FireTimer::fireNewEvent()
     PageStack::instance()->showMainScreen(false);
     m_timer->start();
 }
+
+// A list read before the fires changed names fires that ended, or misses a
+// new one: the fire display comes over it. The fire screen on top follows
+// the fires itself, and is not built again for each of a flood of them.
+void FireTimer::firesChanged()
+{
+    if (isFireActive() && !PageStack::instance()->isFireScreenOnTop())
+        fireNewEvent();
+}

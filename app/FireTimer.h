@@ -28,6 +28,7 @@ public slots:
     void fireReset();
     void linkLost();
     void fireNewEvent();
+    void firesChanged();
     void resetFireTimer();
 
 signals:

@@ -417,16 +417,8 @@ private:
         qRegisterMetaType<EventLog::SeqNum_t>("EventLog::SeqNum_t");
         QObject::connect(eventLog, &EL_EventLogDBbase::updatedSeqNoByFireReset, FireTimer::instance(),
                          &FireTimer::newFireReset, Qt::QueuedConnection);
-        // A new fire comes to the front at once, over any list the user has
-        // open: a list was read before the fire and does not show it. The
-        // fire screen on top names it already, and is not built again.
-        QObject::connect(eventLog, &EL_EventLogDBbase::newEventLogRegistered, FireTimer::instance(),
-                         [](const EventLog::EventData *event) {
-                             if (event->category() == EventLog::CategoryFire && !event->isRestoral()
-                                 && SystemState::instance()->isFireActive()
-                                 && !PageStack::instance()->isTopPage(QStringLiteral("AUK_30086")))
-                                 FireTimer::instance()->fireNewEvent();
-                         });
+        QObject::connect(eventLog, &EL_EventLogDBbase::windowFiresChanged, FireTimer::instance(),
+                         &FireTimer::firesChanged);
         // At once, in the order the link delivered what changed it.
         QObject::connect(eventLog, &EL_EventLogDBbase::fireStandingChanged, SystemState::instance(),
                          &SystemState::setFireActive);

@@ -210,7 +210,7 @@ void BM_AcknowledgedLiveEvents(benchmark::State &state)
         while (sentBytes.load() < bytes)
             QThread::yieldCurrentThread();
     };
-    // The first event of a connection prunes the log on its own: not measured.
+    // One event first, to learn the size of an acknowledgement: not measured.
     WireEvent event;
     event.seqNo = 60000;
     client->ReceivedPackets({SyncPacket{SyncClient::LkSpeakChannel, event.packet()}});

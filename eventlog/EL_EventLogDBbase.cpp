@@ -217,8 +217,6 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // uncounted. What a link gap hid, the connection's own copy brings.
     const EventLog::WindowEvent seen = windowEventOf(*event);
     const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
-    if (arrival != LogWindow::Arrival::New)
-        qDebug() << "EL_EventLogDBbase::insertData event" << event->seqNo << "sent again, or from behind the newest";
     if (arrival == LogWindow::Arrival::FromBehind && !m_copy)
         emit historicCopyWanted();
     if (arrival == LogWindow::Arrival::FromBehind && !storeFetchedAlone(*event))
@@ -463,6 +461,7 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
     HeldCopy copy = std::move(*m_copy);
     m_copy.reset();
     LogWindow::Changes changes;
+    const QVector<EventLog::WindowEvent> firesBefore = m_window.fires();
     if (complete && !storeCopy(copy)) {
         recount();
         qWarning() << "EL_EventLogDBbase::endHistoricCopy"
@@ -480,6 +479,8 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
         emitCategoryRefresh();
         emit eventLogUpdated();
         tellFireStanding();
+        if (m_window.fires() != firesBefore)
+            emit windowFiresChanged();
     }
     emit historicCopyEnded();
 }
@@ -608,7 +609,8 @@ void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
         m_copy->livePoints.insert(event.packedKey());
     }
     LogWindow::Changes changes;
-    m_window.takeLive(windowEventOf(event), changes);
+    const EventLog::WindowEvent seen = windowEventOf(event);
+    m_window.takeLive(seen, changes);
     if (reset == ResetKind::Accepted) {
         m_fireResetSeqNo = event.seqNo;
         m_resetAccepted = true;
@@ -639,6 +641,8 @@ void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
         break;
     }
     emitCategorySignals(event);
+    if (seen.kind == EventLog::WindowEvent::Kind::Fire)
+        emit windowFiresChanged();
 }
 
 void EL_EventLogDBbase::emitWindowChanges(const LogWindow::Changes &changes)
@@ -792,30 +796,6 @@ bool EL_EventLogDBbase::clearTable(const QString &tableName)
     return true;
 }
 
-void EL_EventLogDBbase::pruneSeqNoRange(SeqNum_t seqNo, int positionInLog, int totalEvents)
-{
-    if (positionInLog < 0 || positionInLog > 65535 || totalEvents < 0 || totalEvents > 65535) {
-        qWarning() << "EL_EventLogDBbase::pruneSeqNoRange"
-                   << "ignoring position" << positionInLog << "of" << totalEvents;
-        return;
-    }
-    // The controller's log runs from seqNo - position for total + 2 numbers,
-    // taken modulo 65536 so that a log through 65535 keeps both of its ends.
-    // The window's events stay whatever the numbers say (of a log longer
-    // than the numbers they cannot say where it starts): the fires on the
-    // screens stand until the copy this event launches replaces the table.
-    commitHeld();
-    const SeqNum_t first = SeqNum_t(seqNo - positionInLog);
-    QString statement = sql("DELETE FROM %1 WHERE ((seqNo - ? + 65536) % 65536) > ?");
-    if (m_window.isOpen())
-        statement += QLatin1String(" AND NOT ") + windowEventsCondition();
-    QSqlQuery query(m_db);
-    if (!run(query, statement, {int(first), totalEvents + 1}))
-        qWarning() << "EL_EventLogDBbase::pruneSeqNoRange"
-                   << "Failed to execute 'prune' query" << query.lastError().text();
-    recount();
-}
-
 QString EL_EventLogDBbase::windowEventsCondition() const
 {
     QStringList texts;
@@ -852,7 +832,7 @@ bool EL_EventLogDBbase::settleWindowFires(const HeldCopy &copy)
     // The copy's events by what they are, for the fires the window did not
     // hold before.
     using WindowEvent = EventLog::WindowEvent;
-    std::unordered_map<WindowEvent, const EventData *, WindowEvent::Hash, WindowEvent::Same> copied;
+    std::unordered_map<WindowEvent, const EventData *, WindowEvent::Hash> copied;
     for (const auto *events : {&copy.earlierFires, &copy.events}) {
         for (const EventData &event : *events) {
             const WindowEvent seen = windowEventOf(event);
@@ -941,7 +921,8 @@ void EL_EventLogDBbase::noteControllerFireStatus(bool fire)
 {
     if (m_window.noteControllerFire(fire))
         forgetDeniedFires(m_nextFirePosition);
-    tellFireStanding();
+    else
+        tellFireStanding();
 }
 
 // The controller's status ends every fire the window held (the rows before
@@ -953,6 +934,7 @@ void EL_EventLogDBbase::forgetDeniedFires(qint64 heldFiresEnd)
     forgetFiresBefore(heldFiresEnd);
     emit updatedFires();
     tellFireStanding();
+    emit windowFiresChanged();
 }
 
 void EL_EventLogDBbase::connectionEnded()

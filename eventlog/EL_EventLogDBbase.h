@@ -97,11 +97,6 @@ public:
     // event's acceptStatus, in the log and among the window's fires.
     bool markAccepted(const EventLog::EventData &event);
     bool clearTable(const QString &tableName);
-    // Deletes the stored events outside the controller's log, given one of
-    // its events: its number, its position in the log and the log's length;
-    // never the window's.
-    void pruneSeqNoRange(EventLog::SeqNum_t seqNo, int positionInLog, int totalEvents);
-
     // A historic copy brings the controller's log as it stood when the copy
     // was asked for, oldest first, in the controller's order: each event is
     // newer than those before it, whatever the numbers. What it brings is
@@ -165,6 +160,9 @@ signals:
     // fire's redraw.
     void acknowledgementsHandedOver();
     void fireStandingChanged(bool standing);
+    // A new fire, or an end to fires by the status or a copy: a list read
+    // before it is no longer so.
+    void windowFiresChanged();
 
 private:
     friend class SC_Singleton<EL_EventLogDBbase>;

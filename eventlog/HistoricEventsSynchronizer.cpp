@@ -233,15 +233,13 @@ void HistoricEventsSynchronizer::handleEventLogData(const EventData &record, con
 }
 
 // A copy that did not come whole (the controller went quiet or ended it
-// early) settled nothing: the window stays as the live events made it, so
-// the copy is asked for again, unless the run was stopped on purpose.
+// early) settled nothing, and the screen may name a fire a missed reset
+// ended: unless the run was stopped on purpose, it is asked for again, at
+// once the first time since a whole copy, then after the usual delay, so as
+// not to keep a controller that keeps ending them early busy with copies.
 void HistoricEventsSynchronizer::handleFSMFinish()
 {
     SC_LogBudget::print("[Historic EventLog client] Finished synchronization");
-    // Until a copy comes whole the screen may name a fire a missed reset
-    // ended, so a copy the controller stalled or ended early is asked again
-    // at once; a controller that keeps ending them early is asked only
-    // after the usual delay, so as not to keep it busy with copies.
     if (m_copyComplete) {
         m_retriedAtOnce = false;
     } else if (!m_stopped) {

@@ -95,12 +95,15 @@ bool LogWindow::sent(SeqNum_t seqNo, const WindowEvent *same) const
 }
 
 // An event sent from behind: when the controller sent it, its newest lay
-// the events after it further on, and that one it had sent before.
+// the events after it further on, and that one it had sent before; or the
+// window knows no event yet (the engine restarted): those after it, which
+// may end it, the controller sends again next, or a copy brings.
 LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
 {
     if (sent(event.seqNo, &event))
         return Arrival::Repeat;
-    if (event.eventsAfterInLog > 0 && sent(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr))
+    if (event.eventsAfterInLog > 0
+        && ((m_missedEvents && !isOpen()) || sent(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr)))
         return Arrival::FromBehind;
     return Arrival::New;
 }
@@ -216,7 +219,7 @@ bool LogWindow::endCopy(bool complete, Changes &changes)
         return false;
     Run settled = std::move(copy.copied);
     // A live event the controller sent again during the copy is taken once.
-    std::unordered_set<WindowEvent, WindowEvent::Hash, WindowEvent::Same> taken;
+    std::unordered_set<WindowEvent, WindowEvent::Hash> taken;
     for (const WindowEvent &event : copy.liveSince) {
         if (!copy.brought(event) && taken.insert(event).second)
             settled.take(event);

@@ -36,12 +36,9 @@ struct WindowEvent
         return seqNo == other.seqNo && packedKey == other.packedKey && eventCode == other.eventCode
                && timeAndDate == other.timeAndDate;
     }
+    bool operator==(const WindowEvent &other) const { return isSameEvent(other); }
 
     // For the sets and maps that hold events by what they are.
-    struct Same
-    {
-        bool operator()(const WindowEvent &a, const WindowEvent &b) const { return a.isSameEvent(b); }
-    };
     struct Hash
     {
         size_t operator()(const WindowEvent &event) const

@@ -118,8 +118,6 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
             acknowledgeData(*data, LiveDataStatus);
     } else {
         listenTo(log);
-        if (m_reSyncPending)
-            log->pruneSeqNoRange(record.seqNo, record.eventPosTotal, record.totalNoEvents);
         const bool supersedes = log->isNewestLiveEvent(record);
         const auto commit = m_inRead ? EL_EventLogDBbase::Commit::Held : EL_EventLogDBbase::Commit::AtOnce;
         EL_EventLogDBbase::Acknowledge acknowledge;
@@ -131,13 +129,6 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
         }
         if (supersedes)
             m_emitter->supersede(record.seqNo);
-        // Refused at the commit, the event was never stored: the next one
-        // prunes instead. The copy is the connection's own, asked for once
-        // its configuration came, live event or not.
-        if (m_reSyncPending) {
-            m_reSyncPending = false;
-            log->afterCommit([this](bool committed) { m_reSyncPending = m_reSyncPending || !committed; });
-        }
     }
     if (acknowledged && record.isRestoral()) {
         log->afterCommit([data, log](bool committed) {
@@ -342,7 +333,6 @@ void sc_LkEventLog::sendTogether(const std::function<void()> &work)
 // the lost one are answered on it no more.
 void sc_LkEventLog::handleDisconnection()
 {
-    m_reSyncPending = true;
     m_retiredHistoricClients.clear();
     m_registrationAnswers.connectionLost();
 }

@@ -26,10 +26,11 @@ class HistoricalDataReceivedEmitter;
 // (function code 139) go into the event log and, once stored, are
 // acknowledged; those of one read of the link share one transaction and are
 // acknowledged after its commit (a fire is stored and acknowledged at once,
-// before the screens are told of it); the first one after a start or a lost link
-// prunes the log to the controller's range and launches the historic synchroniser. Data for the registered historic
-// client goes to the synchroniser instead, which stores and acknowledges it itself; data for a historic client given
-// up on this connection is dropped. Acknowledgements from the
+// before the screens are told of it). What lies outside the controller's
+// log goes with the copy each connection asks for. Data for the registered
+// historic client goes to the synchroniser instead, which stores and
+// acknowledges it itself; data for a historic client given up on this
+// connection is dropped. Acknowledgements from the
 // controller (146) are passed on to the synchroniser, but for the answer to
 // a registration it has given up, whose client is de-registered; type 15
 // asks for events to be acknowledged.
@@ -75,7 +76,6 @@ public:
 
     bool isHistoricClientRegistered() const { return m_historicRegistered; }
     quint16 historicClientId() const { return m_historicClientId; }
-    bool isReSyncPending() const { return m_reSyncPending; }
     // Historic data is stored a slice at a time, and a slice ends early
     // while the link has a high-priority status on its way: the fire's
     // packets are handled first. It ends early too, once it has stored a
@@ -121,7 +121,6 @@ private:
     static constexpr int RetiredClientsKept = 8;
     QVector<quint16> m_retiredHistoricClients;
     RegistrationAnswers m_registrationAnswers;
-    bool m_reSyncPending = true;
     bool m_unusableLogTold = false;
     bool m_inRead = false;
     // The log this client listens to; a log made anew is connected again.

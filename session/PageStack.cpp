@@ -185,6 +185,7 @@ void PageStack::pushFireScreenDuringFire()
     Page *fire = m_fireScreenFactory(Security::instance()->accessLevel(), state->isE30Connected());
     if (!push(fire))
         return;
+    m_fireScreen = fire;
     // Painted now: a paint requested the usual way waits behind whatever
     // the event loop holds already, such as a synchronisation's pages.
     fire->repaint();
@@ -224,6 +225,11 @@ bool PageStack::isTopPage(const QString &className) const
 bool PageStack::isTop(const QWidget *widget) const
 {
     return widget && !m_pages.isEmpty() && top() == widget;
+}
+
+bool PageStack::isFireScreenOnTop() const
+{
+    return isTop(m_fireScreen);
 }
 
 bool PageStack::holds(const QWidget *widget) const

@@ -3,6 +3,7 @@
 #include "core/SC_Singleton.h"
 #include "core/TESKEnumHolder.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -37,6 +38,8 @@ public:
     bool holds(const QWidget *widget) const;
     bool containsPage(const QString &className) const;
     bool isMainScreenOnTop(bool ignorePopup) const;
+    // The page the fire screen factory built last is on top.
+    bool isFireScreenOnTop() const;
     int count() const { return m_pages.size(); }
     // Bottom first.
     QStringList pageNames() const;
@@ -88,4 +91,5 @@ private:
     int m_lastAccessLevel = TESKEnumHolder::EN54_NOT_LOGGED_IN;
     HomeScreenFactory m_homeScreenFactory;
     FireScreenFactory m_fireScreenFactory;
+    QPointer<Page> m_fireScreen;
 };

@@ -9,7 +9,7 @@
 namespace EventLog {
 namespace HistoricEventsSynchronizerFSM {
 
-RunningState::RunningState(StateMachine &machine, QState *parent)
+MachineState::MachineState(StateMachine &machine, QState *parent)
     : QState(parent)
     , m_machine(machine)
 {
@@ -29,12 +29,6 @@ void RunningState::onExit(QEvent *)
         client->clearHistoricClient();
 }
 
-RegisteringState::RegisteringState(StateMachine &machine, QState *parent)
-    : QState(parent)
-    , m_machine(machine)
-{
-}
-
 // A start that falls due while the link is down (a delayed launch, a
 // restart, a launch queued just before the loss) would wait a minute for
 // an answer that cannot come, and hold off the reconnection's own launch
@@ -51,21 +45,9 @@ void RegisteringState::onEntry(QEvent *)
         client->sendRegistrationRequest(2, 0, 0, 3, RegistrationFilter::defaults());
 }
 
-RegisteredState::RegisteredState(StateMachine &machine, QState *parent)
-    : QState(parent)
-    , m_machine(machine)
-{
-}
-
 void RegisteredState::onEntry(QEvent *)
 {
     m_machine.timer().start(HistoricEventsSynchronizer::SupervisionMs);
-}
-
-DeRegisteringState::DeRegisteringState(StateMachine &machine, QState *parent)
-    : QState(parent)
-    , m_machine(machine)
-{
 }
 
 void DeRegisteringState::onEntry(QEvent *)
@@ -75,12 +57,6 @@ void DeRegisteringState::onEntry(QEvent *)
         client->sendDeRegistrationRequest(m_machine.clientId());
         client->clearHistoricClient();
     }
-}
-
-TimeoutErrorState::TimeoutErrorState(StateMachine &machine, QState *parent)
-    : QState(parent)
-    , m_machine(machine)
-{
 }
 
 void TimeoutErrorState::onEntry(QEvent *)

@@ -13,6 +13,18 @@ class StateMachine;
 // ErrorState holds DisconnectedErrorState and TimeoutErrorState and is
 // always entered through one of them.
 
+// A state that acts on the machine as it is entered or left.
+class MachineState : public QState
+{
+    Q_OBJECT
+
+public:
+    MachineState(StateMachine &machine, QState *parent);
+
+protected:
+    StateMachine &m_machine;
+};
+
 class IdleState final : public QState
 {
     Q_OBJECT
@@ -23,65 +35,53 @@ public:
 
 // While running, the machine's timer watches for a controller that stops
 // answering; leaving the run stops routing data to the historic client.
-class RunningState final : public QState
+class RunningState final : public MachineState
 {
     Q_OBJECT
 
 public:
-    RunningState(StateMachine &machine, QState *parent);
+    using MachineState::MachineState;
 
 protected:
     void onEntry(QEvent *event) override;
     void onExit(QEvent *event) override;
-
-private:
-    StateMachine &m_machine;
 };
 
 // Asks the controller for a historic client.
-class RegisteringState final : public QState
+class RegisteringState final : public MachineState
 {
     Q_OBJECT
 
 public:
-    RegisteringState(StateMachine &machine, QState *parent);
+    using MachineState::MachineState;
 
 protected:
     void onEntry(QEvent *event) override;
-
-private:
-    StateMachine &m_machine;
 };
 
 // Takes the controller's events; each one enters the state again, so the
 // quiet time counts from the last.
-class RegisteredState final : public QState
+class RegisteredState final : public MachineState
 {
     Q_OBJECT
 
 public:
-    RegisteredState(StateMachine &machine, QState *parent);
+    using MachineState::MachineState;
 
 protected:
     void onEntry(QEvent *event) override;
-
-private:
-    StateMachine &m_machine;
 };
 
 // Gives the historic client back.
-class DeRegisteringState final : public QState
+class DeRegisteringState final : public MachineState
 {
     Q_OBJECT
 
 public:
-    DeRegisteringState(StateMachine &machine, QState *parent);
+    using MachineState::MachineState;
 
 protected:
     void onEntry(QEvent *event) override;
-
-private:
-    StateMachine &m_machine;
 };
 
 class ErrorState final : public QState
@@ -102,18 +102,15 @@ public:
 };
 
 // The controller did not answer; the run starts again 30 s later.
-class TimeoutErrorState final : public QState
+class TimeoutErrorState final : public MachineState
 {
     Q_OBJECT
 
 public:
-    TimeoutErrorState(StateMachine &machine, QState *parent);
+    using MachineState::MachineState;
 
 protected:
     void onEntry(QEvent *event) override;
-
-private:
-    StateMachine &m_machine;
 };
 
 // The run is over. Not a final state: the machine keeps running so that a

@@ -207,6 +207,7 @@ private slots:
     void secondFireIsTheEarliestOfItsZone();
     void newFireComesOverTheList();
     void firesTheStatusEndedLeaveTheList();
+    void aCopyThatEndsFiresComesOverTheList();
     void zonesListInTheControllersOrder_data();
     void zonesListInTheControllersOrder();
     void firesListCounterWhole();
@@ -775,6 +776,43 @@ void tst_FireBoxesEndToEnd::firesTheStatusEndedLeaveTheList()
     QVERIFY2(m_road->commandSays(QStringLiteral("eventlog release"), QStringLiteral("eventlog released")),
              qPrintable(m_road->failure()));
     QVERIFY2(m_road->copyEnds(up) >= 0, qPrintable(m_road->failure()));
+    QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
+}
+
+// A quiet reconnection that missed a reset and fire 9: the screen names the
+// fires held from before until the connection's copy ends. A fires list
+// opened meanwhile names them too, so the copy that ends them brings the
+// fire screen over it, naming fire 9 alone.
+void tst_FireBoxesEndToEnd::aCopyThatEndsFiresComesOverTheList()
+{
+    startWithOneFire(1);
+    if (QTest::currentTestFailed())
+        return;
+    command(QStringLiteral("pointevent fire 1 1 5"));
+    QVERIFY2(m_road->shows({fireAt(1), fireAt(5), fires(2)}, QStringLiteral("fires 1.1.1 and 1.1.5")),
+             qPrintable(m_road->failure()));
+
+    QVERIFY2(m_road->linkDown(), qPrintable(m_road->failure()));
+    QVERIFY2(m_road->commandSays(QStringLiteral("reset"), QStringLiteral("eventlog reset")),
+             qPrintable(m_road->failure()));
+    QVERIFY2(m_road->commandSays(QStringLiteral("pointevent fire 1 1 9"), QStringLiteral("eventlog raised 1 ")),
+             qPrintable(m_road->failure()));
+    QVERIFY2(m_road->commandSays(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")),
+             qPrintable(m_road->failure()));
+    const int up = m_controller.lineCount();
+    QVERIFY2(m_road->reconnects(), qPrintable(m_road->failure()));
+    QVERIFY2(m_road->fetchStartsAtOnce(up), qPrintable(m_road->failure()));
+    QVERIFY2(m_road->says(QStringLiteral("eventlog historic-held "), up), qPrintable(m_road->failure()));
+
+    press(namedChild(topPage<AUK_30086>(), "zonesInFireFilterButton"));
+    QVERIFY2(topIs(FiresList), qPrintable(pages()));
+    QVERIFY2(m_road->commandSays(QStringLiteral("eventlog release"), QStringLiteral("eventlog released")),
+             qPrintable(m_road->failure()));
+    QVERIFY2(m_road->copyEnds(up) >= 0, qPrintable(m_road->failure()));
+    // Not the half-minute return: within moments of the copy's end.
+    QVERIFY2(waitUntil([] { return PageStack::instance()->isTopPage(FireScreen); }, NewFireOnTopMs),
+             qPrintable(pages()));
+    showsOneFire(9);
     QVERIFY2(m_road->reset(), qPrintable(m_road->failure()));
 }
 

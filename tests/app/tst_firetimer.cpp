@@ -71,6 +71,8 @@ private slots:
     void linkLossWithoutAFireStops();
     void fireResetSeenInTheLog();
     void newFireEventRestarts();
+    void changedFiresComeOverOtherPages_data();
+    void changedFiresComeOverOtherPages();
 
 private:
     void startFire();
@@ -221,6 +223,35 @@ void tst_FireTimer::newFireEventRestarts()
     QVERIFY(FireTimer::instance()->isRunning());
     FireTimer::instance()->fireReset();
     QVERIFY(!FireTimer::instance()->isRunning());
+}
+
+// A page read before the fires changed gives way to the fire screen; the
+// fire screen on top is not built again; without a fire nothing moves.
+void tst_FireTimer::changedFiresComeOverOtherPages_data()
+{
+    QTest::addColumn<bool>("fire");
+    QTest::addColumn<bool>("listOnTop");
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<int>("fireShows");
+    QTest::newRow("a list over the fire screen") << true << true << names({"AUK_30001", "AUK_30002", "AUK_30086"}) << 2;
+    QTest::newRow("the fire screen on top") << true << false << names({"AUK_30001", "AUK_30002", "AUK_30086"}) << 1;
+    QTest::newRow("no fire") << false << true << names({"AUK_30001", "AUK_30002", "Screen"}) << 0;
+}
+
+void tst_FireTimer::changedFiresComeOverOtherPages()
+{
+    QFETCH(bool, fire);
+    QFETCH(bool, listOnTop);
+    if (fire)
+        startFire();
+    if (listOnTop)
+        stack()->push(new Screen);
+
+    FireTimer::instance()->firesChanged();
+
+    QTEST(stack()->pageNames(), "pages");
+    QTEST(m_fireShows, "fireShows");
+    QCOMPARE(FireTimer::instance()->isRunning(), fire);
 }
 
 QTEST_MAIN(tst_FireTimer)

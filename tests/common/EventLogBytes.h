@@ -27,7 +27,8 @@ struct WireEvent
     quint8 acceptStatus = 3;
     quint8 pointBits = 0;
     quint16 clientID = 1;
-    quint16 totalNoEvents = 1000;
+    // 0: the record does not say where it lies in the controller's log.
+    quint16 totalNoEvents = 0;
     quint16 eventPosTotal = 0;
     quint8 extDataProvided = 0;
     quint8 infoTextID = 255;

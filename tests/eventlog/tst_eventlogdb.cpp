@@ -177,10 +177,6 @@ private slots:
     void fireReset_needsCompleteLog();
     void fireReset_justPastWrap();
     void fireReset_afterARefusedOneIsStillChecked();
-    void prune_data();
-    void prune();
-    void prune_keepsTheWindowOfALogLongerThanTheNumbers_data();
-    void prune_keepsTheWindowOfALogLongerThanTheNumbers();
     void execStatement_bindsValues();
     void execStatement_trims();
     void execStatement_failure();
@@ -422,7 +418,7 @@ void TestEventLogDb::eviction_countsReplacedEventsOnce()
     QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(EL_EventLogDBbase::MaxEvents + 1))));
     QCOMPARE(rowCount(), EL_EventLogDBbase::MaxEvents);
     QCOMPARE(storedSeqNos().first(), 2);
-    // Cleared and pruned tables are counted afresh.
+    // A cleared table is counted afresh.
     QVERIFY(db()->clearTable(QStringLiteral("EventLog")));
     fill(1, EL_EventLogDBbase::MaxEvents - 1);
     QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(EL_EventLogDBbase::MaxEvents))));
@@ -972,44 +968,55 @@ void TestEventLogDb::historicCopy_inTheControllersOrder()
 
 // The fires listed are those after the accepted reset, or from the event
 // that opened the window when no reset did; through a wrap the bounds still
-// limit the category too.
+// limit the category too. The listeners hear of each change to those fires.
 void TestEventLogDb::firesWindow_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QVector<qint64>>("fires");
+    QTest::addColumn<int>("changes");
 
     QTest::newRow("first live event a fire")
-        << QStringList{"live fire 500", "live fire 501"} << QVector<qint64>{500, 501};
+        << QStringList{"live fire 500", "live fire 501"} << QVector<qint64>{500, 501} << 2;
     QTest::newRow("after a reset") << QStringList{"live fire 10", "live reset 11", "live fire 12"}
-                                   << QVector<qint64>{12};
-    QTest::newRow("reset newest") << QStringList{"live fire 10", "live reset 11"} << QVector<qint64>{};
+                                   << QVector<qint64>{12} << 2;
+    QTest::newRow("reset newest") << QStringList{"live fire 10", "live reset 11"} << QVector<qint64>{} << 1;
     QTest::newRow("wrapped after a reset")
         << QStringList{"copy",         "historic fire 40", "end", "live reset 65530", "live fire 65533",
                        "live fault 0", "live fire 1"}
-        << QVector<qint64>{65533, 1};
+        << QVector<qint64>{65533, 1} << 3;
     QTest::newRow("wrapped, first live event a fire")
         << QStringList{"copy", "historic fault 3", "end", "live fire 65535", "live fault 0", "live fire 1"}
-        << QVector<qint64>{65535, 1};
+        << QVector<qint64>{65535, 1} << 2;
     // The status ends the fires held from before a connection that missed
     // events: the lists name them no more than the screen does.
     QTest::newRow("the status after a gap ends the held fires")
         << QStringList{"copy", "historic fault 9", "end",           "live fire 10",
                        "lost", "status none",      "live fault 12", "live fire 13"}
-        << QVector<qint64>{13};
+        << QVector<qint64>{13} << 3;
     QTest::newRow("the status on a connection that missed nothing")
         << QStringList{"copy", "historic fault 9", "end",           "live fire 10",
                        "lost", "status none",      "live fault 11", "live fire 12"}
-        << QVector<qint64>{10, 12};
+        << QVector<qint64>{10, 12} << 2;
+    // A list read before a copy that changes the fires names them no more.
+    QTest::newRow("a copy ends the held fire, brings another")
+        << QStringList{"live fire 10",     "lost", "copy", "historic fire 10", "historic reset 11",
+                       "historic fire 12", "end"}
+        << QVector<qint64>{12} << 2;
+    QTest::newRow("a copy that changes no fire")
+        << QStringList{"live fire 10", "copy", "historic fire 10", "historic fault 11", "end"} << QVector<qint64>{10}
+        << 1;
 }
 
 void TestEventLogDb::firesWindow()
 {
     QFETCH(QStringList, steps);
     QFETCH(QVector<qint64>, fires);
+    QSignalSpy changes(db(), &EL_EventLogDBbase::windowFiresChanged);
 
     for (const QString &step : steps)
         takeStep(step);
     QCOMPARE(listedFires(), fires);
+    QTEST(int(changes.count()), "changes");
 }
 
 // One rule: a fire stands while the window holds one, or while the
@@ -1306,83 +1313,6 @@ void TestEventLogDb::fireReset_afterARefusedOneIsStillChecked()
         QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(seqNo))));
     QVERIFY(insertLive(fireReset(900)));
     QCOMPARE(db()->fireResetSeqNo(), EventLog::SeqNum_t(900));
-}
-
-void TestEventLogDb::prune_data()
-{
-    QTest::addColumn<int>("seqNo");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("total");
-    QTest::addColumn<QVector<int>>("stored");
-    QTest::addColumn<QVector<qint64>>("kept");
-
-    QTest::newRow("outside 900..1201 goes")
-        << 1000 << 100 << 300 << QVector<int>{899, 900, 1000, 1201, 1202, 5} << QVector<qint64>{900, 1000, 1201};
-    QTest::newRow("a log through 65535 keeps both ends")
-        << 100 << 200 << 300 << QVector<int>{30000, 65435, 65436, 65535, 0, 201, 202}
-        << QVector<qint64>{0, 201, 65436, 65535};
-    QTest::newRow("a log ending at 65535")
-        << 65535 << 9 << 9 << QVector<int>{65525, 65526, 65535, 0, 1} << QVector<qint64>{0, 65526, 65535};
-    QTest::newRow("empty controller log keeps two") << 7 << 0 << 0 << QVector<int>{6, 7, 8, 9} << QVector<qint64>{7, 8};
-    QTest::newRow("whole range kept") << 7 << 0 << 65535 << QVector<int>{0, 6, 65535} << QVector<qint64>{0, 6, 65535};
-    QTest::newRow("negative position ignored") << 7 << -1 << 10 << QVector<int>{1, 2000} << QVector<qint64>{1, 2000};
-    QTest::newRow("total beyond 16 bits ignored")
-        << 7 << 1 << 70000 << QVector<int>{1, 2000} << QVector<qint64>{1, 2000};
-}
-
-void TestEventLogDb::prune()
-{
-    QFETCH(int, seqNo);
-    QFETCH(int, position);
-    QFETCH(int, total);
-    QFETCH(QVector<int>, stored);
-    putRows(stored);
-
-    db()->pruneSeqNoRange(EventLog::SeqNum_t(seqNo), position, total);
-
-    QTEST(storedSeqNos(), "kept");
-}
-
-// The first live event after a reconnection prunes what lies outside the
-// controller's log, which its total and position give modulo 65536: of a
-// log longer than the numbers they cannot say where it starts, and of one
-// cleared while the link was down the window's fires may still stand. The
-// window's rows stay until the copy the event launches replaces the table.
-// The window: the reset 60001 and the fire 60002, from a log of 'totalBefore'
-// events, then rows 0, 1 and 30000, a live fault 465 and the pruning event
-// 466, the last of a log of 467.
-void TestEventLogDb::prune_keepsTheWindowOfALogLongerThanTheNumbers_data()
-{
-    QTest::addColumn<int>("totalBefore");
-
-    QTest::newRow("the log passed the numbers") << 60003;
-    QTest::newRow("a log cleared while the link was down") << 60010;
-}
-
-void TestEventLogDb::prune_keepsTheWindowOfALogLongerThanTheNumbers()
-{
-    QFETCH(int, totalBefore);
-    for (int number : {60001, 60002}) {
-        EventData event = number == 60001 ? fireReset(EventLog::SeqNum_t(number))
-                                          : makeEvent(EventLog::SeqNum_t(number), EventLog::CategoryFire);
-        event.totalNoEvents = quint16(totalBefore);
-        event.eventPosTotal = quint16(totalBefore - 1 - (60002 - number));
-        QVERIFY(insertLive(event));
-    }
-    putRows({0, 1, 30000});
-
-    db()->pruneSeqNoRange(465, 465, 466);
-    QVERIFY(insertLive(makeEvent(465)));
-
-    QCOMPARE(storedSeqNos(), (QVector<qint64>{0, 1, 465, 60001, 60002}));
-    QCOMPARE(listedFires(), QVector<qint64>{60002});
-
-    db()->beginHistoricCopy();
-    for (int number = 0; number <= 465; ++number)
-        QVERIFY(insertHistoric(makeEvent(EventLog::SeqNum_t(number))));
-    db()->endHistoricCopy();
-    QCOMPARE(storedSeqNos(), range(0, 465));
-    QCOMPARE(listedFires(), QVector<qint64>{});
 }
 
 void TestEventLogDb::execStatement_bindsValues()
@@ -1789,10 +1719,9 @@ void TestEventLogDb::held_otherWritesCommitFirst_data()
     QTest::addColumn<int>("writer");
     QTest::newRow("statement") << 0;
     QTest::newRow("table cleared") << 1;
-    QTest::newRow("prune") << 2;
-    QTest::newRow("a copy ended") << 3;
-    QTest::newRow("live event at once") << 4;
-    QTest::newRow("close") << 5;
+    QTest::newRow("a copy ended") << 2;
+    QTest::newRow("live event at once") << 3;
+    QTest::newRow("close") << 4;
 }
 
 void TestEventLogDb::held_otherWritesCommitFirst()
@@ -1801,7 +1730,6 @@ void TestEventLogDb::held_otherWritesCommitFirst()
     const std::function<void()> writers[] = {
         [] { QVERIFY(db()->execStatement(QStringLiteral("UPDATE EventLog SET acceptStatus = 1"))); },
         [] { QVERIFY(db()->clearTable(QStringLiteral("EventLog"))); },
-        [] { db()->pruneSeqNoRange(13, 1, 10); },
         [] { QVERIFY(storeCopyOf({makeEvent(20)})); },
         [] { QVERIFY(insertLive(makeEvent(14))); },
         [] { db()->close(); },

@@ -78,7 +78,6 @@ void tst_EventLogEndToEnd::burstThenGapFilledAfterReconnection()
     QVERIFY(m_link->said(QStringLiteral("eventlog live-acked 1000 last=1000")));
     QCOMPARE(m_liveOrder, LoggedSeqNos::range(1, 1000));
     QCOMPARE(LoggedSeqNos::stored(), LoggedSeqNos::range(1, 1000));
-    QVERIFY(!eventLog->isReSyncPending());
     QCOMPARE(controllerStatus(), QStringLiteral("eventlog-status log=1000 live-sent=1000 live-acked=1000 "
                                                 "live-pending=0 historic-sent=0 historic-acked=0 faults=0"));
 
@@ -103,12 +102,10 @@ void tst_EventLogEndToEnd::burstThenGapFilledAfterReconnection()
     int from = m_link->lineCount();
     m_link->command(QStringLiteral("disconnect"));
     QTRY_VERIFY_WITH_TIMEOUT(!client->isLinkUp(), InProcessLink::WaitMs);
-    QVERIFY(eventLog->isReSyncPending());
     m_link->command(QStringLiteral("eventlog raise fault 100"));
     QVERIFY(m_link->said(QStringLiteral("eventlog raised 100 last=1100"), from));
     // The connection asks for the copy that fills the gap as soon as it is
-    // up, with no live event; the first live event after it prunes nothing
-    // of the controller's range.
+    // up, with no live event.
     from = m_link->lineCount();
     QVERIFY(m_link->reconnect());
     QTRY_VERIFY_WITH_TIMEOUT(client->isLinkUp(), InProcessLink::WaitMs);

@@ -100,7 +100,6 @@ WireEvent liveEvent(quint16 seqNo)
 {
     WireEvent event;
     event.seqNo = seqNo;
-    event.eventPosTotal = seqNo;
     return event;
 }
 
@@ -231,8 +230,7 @@ private slots:
     void fireIsAcknowledgedBeforeTheScreensAreTold();
     void refusedCommitAcknowledgesNone();
     void refusedEventOfAReadLeavesTheOthers();
-    void firstLiveEventPrunes();
-    void disconnectionMakesTheNextEventPruneAgain();
+    void firstLiveEventAsksForNoCopy();
     void historicClientDataGoesToTheSynchroniser();
     void reSyncRequestStopsAcknowledgements();
     void replacingTheHistoricClientWarns();
@@ -260,8 +258,8 @@ private slots:
 
 private:
     void enableAcks();
-    // Acknowledgements on, and the first live event (which prunes) behind:
-    // what is sent from here on answers what follows.
+    // Acknowledgements on, and live event 1 stored and acknowledged: what is
+    // sent from here on answers what follows.
     void acknowledgeFromNowOn();
     void startFetch();
     void registerHistoricClient(quint16 clientId);
@@ -507,7 +505,6 @@ void tst_EventLogClient::liveEventStoredAndAcknowledged()
     QCOMPARE(storedValue("channelAddr", 4), 1);
     const QByteArrayList expected = {dataAck(1, 3, 1), dataAck(1, 4, 1), dataAck(1, 5, 1)};
     QCOMPARE(sentBytes(*m_sent), acknowledged ? expected : QByteArrayList{});
-    QVERIFY(!eventLog()->isReSyncPending());
 }
 
 void tst_EventLogClient::restoralSettlesOnlyWhenAcknowledged_data()
@@ -547,7 +544,6 @@ void tst_EventLogClient::truncatedEventIsNeitherStoredNorAcknowledged()
     QVERIFY(storedSeqNos().isEmpty());
     QCOMPARE(m_sent->count(), 0);
     QVERIFY(m_messages->contains(QStringLiteral("Failed processing eventlog data packet")));
-    QVERIFY(eventLog()->isReSyncPending());
 }
 
 // An event the log could not take stays unacknowledged, so the controller
@@ -566,7 +562,6 @@ void tst_EventLogClient::failedInsertIsNotAcknowledged()
     QCOMPARE(m_sent->count(), 0);
     QCOMPARE(settled.count(), 0);
     QVERIFY(m_messages->contains(QStringLiteral("!!! Insertion of event log data failed !!!")));
-    QVERIFY(eventLog()->isReSyncPending());
     m_clock->advance(HistoricEventsSynchronizer::StartDelayMs * 2);
     QCOMPARE(m_sent->count(), 0);
 
@@ -575,7 +570,6 @@ void tst_EventLogClient::failedInsertIsNotAcknowledged()
 
     QCOMPARE(storedSeqNos(), QVector<qint64>{6});
     QCOMPARE(sentBytes(*m_sent), QByteArrayList{dataAck(1, 6, 1)});
-    QVERIFY(!eventLog()->isReSyncPending());
 }
 
 // The live events of a read are stored in one transaction and acknowledged
@@ -606,9 +600,8 @@ void tst_EventLogClient::readIsOneTransaction()
     QFETCH(QString, reads);
     QFETCH(QList<int>, sentAtEachCommit);
     enableAcks();
-    // The first event prunes the log in a statement of its own.
-    receive(liveEvent(1).packet());
-    m_sent->clear();
+    // Open, so that its commits can be watched.
+    EL_EventLogDBbase::instance();
     CommitLog commits(*m_sent);
 
     for (const QVector<SyncPacket> &read : readsOf(reads, 10))
@@ -617,7 +610,7 @@ void tst_EventLogClient::readIsOneTransaction()
     QCOMPARE(commits.sentAtEachCommit, sentAtEachCommit);
     const int events = reads.count(QLatin1Char('f')) + reads.count(QLatin1Char('F'));
     QByteArrayList acks;
-    QVector<qint64> stored{1};
+    QVector<qint64> stored;
     for (int i = 0; i < events; ++i) {
         acks << dataAck(1, quint16(10 + i), 1);
         stored << 10 + i;
@@ -750,47 +743,17 @@ void tst_EventLogClient::refusedEventOfAReadLeavesTheOthers()
     QVERIFY(m_messages->contains(QStringLiteral("!!! Insertion of event log data failed !!!")));
 }
 
-// The controller's log runs from 100 to 199; what the engine holds outside
-// it is gone before the event is stored. The copy is the connection's,
-// asked for by its configuration: the event launches none.
-void tst_EventLogClient::firstLiveEventPrunes()
+// The copy is the connection's, asked for by its configuration: a live
+// event launches none.
+void tst_EventLogClient::firstLiveEventAsksForNoCopy()
 {
-    for (int seqNo : {50, 120, 250})
-        QVERIFY(EL_EventLogDBbase::instance()->execStatement(
-            QStringLiteral("INSERT INTO EventLog (seqNo, packedKey, eventCat) VALUES (?, 9, 4)"), {seqNo}));
-    WireEvent event = liveEvent(150);
-    event.eventPosTotal = 50;
-    event.totalNoEvents = 100;
+    receive(liveEvent(150).packet());
 
-    receive(event.packet());
-
-    QCOMPARE(storedSeqNos(), (QVector<qint64>{120, 150}));
+    QCOMPARE(storedSeqNos(), QVector<qint64>{150});
     m_clock->advance(HistoricEventsSynchronizer::StartDelayMs);
     QCoreApplication::processEvents();
     QVERIFY(!HistoricEventsSynchronizer::instance()->isRunning());
     QCOMPARE(sentBytes(*m_sent), QByteArrayList());
-}
-
-void tst_EventLogClient::disconnectionMakesTheNextEventPruneAgain()
-{
-    receive(liveEvent(1).packet());
-    receive(liveEvent(2).packet());
-    QVERIFY(!eventLog()->isReSyncPending());
-
-    client()->LinkStatus(true, 2);
-    client()->LinkStatus(false, 2);
-    QVERIFY(eventLog()->isReSyncPending());
-
-    // The controller's log now holds 10 to 19 only: the window's events stay
-    // until the connection's copy replaces the table.
-    QVERIFY(EL_EventLogDBbase::instance()->execStatement(
-        QStringLiteral("INSERT INTO EventLog (seqNo, packedKey, eventCat) VALUES (40, 9, 4)")));
-    WireEvent event = liveEvent(15);
-    event.eventPosTotal = 5;
-    event.totalNoEvents = 10;
-    receive(event.packet());
-    QCOMPARE(storedSeqNos(), (QVector<qint64>{1, 2, 15}));
-    QVERIFY(!eventLog()->isReSyncPending());
 }
 
 void tst_EventLogClient::historicClientDataGoesToTheSynchroniser()
