@@ -232,6 +232,10 @@ private:
     void openZonesFires(quint8 zone);
     void startWithOneFire(quint8 point);
     void showsOneFire(quint8 point);
+    // The controller connects again, holding the copy the engine asks for
+    // at once after its first event: the controller's line count before
+    // the connection, or -1.
+    int reconnectsWithTheCopyHeld();
 
     PanelSimProcess &m_controller = InProcessEngine::controller();
     std::unique_ptr<FireRoad> m_road;
@@ -331,6 +335,16 @@ void tst_FireBoxesEndToEnd::showsOneFire(quint8 point)
              }),
              qPrintable(shownBoxes() ? describe(*shownBoxes()) : pages()));
     m_road->setShown(*shownBoxes());
+}
+
+int tst_FireBoxesEndToEnd::reconnectsWithTheCopyHeld()
+{
+    if (!m_road->commandSays(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")))
+        return -1;
+    const int up = m_controller.lineCount();
+    const bool held = m_road->reconnects() && m_road->fetchStartsAtOnce(up)
+                      && m_road->says(QStringLiteral("eventlog historic-held "), up);
+    return held ? up : -1;
 }
 
 void tst_FireBoxesEndToEnd::numberNextEvent(int number)
@@ -749,12 +763,8 @@ void tst_FireBoxesEndToEnd::firesTheStatusEndedLeaveTheList()
     QVERIFY2(m_road->linkDown(), qPrintable(m_road->failure()));
     QVERIFY2(m_road->commandSays(QStringLiteral("reset"), QStringLiteral("eventlog reset")),
              qPrintable(m_road->failure()));
-    QVERIFY2(m_road->commandSays(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")),
-             qPrintable(m_road->failure()));
-    const int up = m_controller.lineCount();
-    QVERIFY2(m_road->reconnects(), qPrintable(m_road->failure()));
-    QVERIFY2(m_road->fetchStartsAtOnce(up), qPrintable(m_road->failure()));
-    QVERIFY2(m_road->says(QStringLiteral("eventlog historic-held "), up), qPrintable(m_road->failure()));
+    const int up = reconnectsWithTheCopyHeld();
+    QVERIFY2(up >= 0, qPrintable(m_road->failure()));
     QVERIFY2(m_road->commandSays(QStringLiteral("fire 1 off"), QStringLiteral("high-priority sent fire=0")),
              qPrintable(m_road->failure()));
     const int gap = m_controller.lineCount();
@@ -797,12 +807,8 @@ void tst_FireBoxesEndToEnd::aCopyThatEndsFiresComesOverTheList()
              qPrintable(m_road->failure()));
     QVERIFY2(m_road->commandSays(QStringLiteral("pointevent fire 1 1 9"), QStringLiteral("eventlog raised 1 ")),
              qPrintable(m_road->failure()));
-    QVERIFY2(m_road->commandSays(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")),
-             qPrintable(m_road->failure()));
-    const int up = m_controller.lineCount();
-    QVERIFY2(m_road->reconnects(), qPrintable(m_road->failure()));
-    QVERIFY2(m_road->fetchStartsAtOnce(up), qPrintable(m_road->failure()));
-    QVERIFY2(m_road->says(QStringLiteral("eventlog historic-held "), up), qPrintable(m_road->failure()));
+    const int up = reconnectsWithTheCopyHeld();
+    QVERIFY2(up >= 0, qPrintable(m_road->failure()));
 
     press(namedChild(topPage<AUK_30086>(), "zonesInFireFilterButton"));
     QVERIFY2(topIs(FiresList), qPrintable(pages()));
