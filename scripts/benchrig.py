@@ -174,7 +174,7 @@ class Rig:
     """Host services, a fresh engine and the emulator with the site, linked
     and with the emulator asking for event acknowledgements."""
 
-    def __init__(self, build, site, logs, name, host_watcher=None):
+    def __init__(self, build, site, logs, name):
         # The programs start in the rig's own folder.
         build = os.path.abspath(build)
         engine = engine_build(build)
@@ -194,7 +194,7 @@ class Rig:
         port = free_port()
         self.copies = CopyWatch()
         self.hosts = LineProcess([os.path.join(build, "tools/hostservices/hostservices")], self.directory,
-                                 os.path.join(logs, name + "-hostservices.log"), watcher=host_watcher)
+                                 os.path.join(logs, name + "-hostservices.log"))
         self.hosts.wait_for("ready", 30)
         self.engine = LineProcess([os.path.join(engine, "app/teskengine"), "--port=%d" % port], self.directory,
                                   os.path.join(logs, name + "-engine.log"), merge_errors=True,
