@@ -95,18 +95,15 @@ bool LogWindow::sent(SeqNum_t seqNo, const WindowEvent *same) const
 }
 
 // An event sent from behind: when the controller sent it, its newest lay
-// the events after it further on, and that one it had sent before. So is
-// any event with events after it while the window knows none (the engine
-// restarted), and a fire with events after it before the connection's
-// first new live event (one the link's loss held back): those after it,
-// which the controller sends next or the copy brings, may end it.
+// the events after it further on, and that one it had sent before; or the
+// window knows no event yet (the engine restarted): those after it, which
+// may end it, the controller sends again next, or a copy brings.
 LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
 {
     if (sent(event.seqNo, &event))
         return Arrival::Repeat;
-    const bool heldBack = (m_missedEvents && !isOpen())
-                          || (event.kind == WindowEvent::Kind::Fire && m_liveStored == m_liveStoredAtConnection);
-    if (event.eventsAfterInLog > 0 && (heldBack || sent(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr)))
+    if (event.eventsAfterInLog > 0
+        && ((m_missedEvents && !isOpen()) || sent(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr)))
         return Arrival::FromBehind;
     return Arrival::New;
 }

@@ -1607,8 +1607,6 @@ private slots:
     void otherPanelsResetOnAnUnbrokenLinkEndsNothing();
     void restartedEngineNamesNoFireTheTailSentAgainEnds();
     void restartedEngineNamesTheFireOfTheTailSentAgainThatStands();
-    void reconnectedEngineNamesNoFireTheGapsTailSentAgainEnds();
-    void reconnectedEngineNamesTheFireOfTheGapsTailSentAgainThatStands();
 
 private:
     // What becomes of the engine while the link is down: it runs on, or it
@@ -1630,11 +1628,10 @@ private:
     // comes live: the copy the engine asks for at once names A007 alone.
     void connectionAfterAResetAndAFire(EngineGap gap, bool liveFault);
     // Fire A001 after this panel's reset; 'resetAfter', this panel's reset;
-    // five faults. The engine killed and started again, or, running on, its
-    // link lost before the fire; connected again, its copy held; the
+    // five faults. The engine killed and started again, its copy held; the
     // controller sends it its latest events again: no fire screen is drawn
     // on the way unless the fire stands; the copy then names what stands.
-    void tailSentAgain(EngineGap gap, bool resetAfter);
+    void tailSentAgainAfterARestart(bool resetAfter);
     // Fire A001 (A) after this panel's reset and 4,000 events, live; with
     // the link down, this panel's reset and fire A002 (B), logged; the
     // engine across the gap; the controller connects, holding its copy
@@ -2190,29 +2187,20 @@ void tst_FireTruthRestarts::otherPanelsResetOnAnUnbrokenLinkEndsNothing()
     otherPanelsReset(false);
 }
 
-void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, bool resetAfter)
+void tst_FireTruthRestarts::tailSentAgainAfterARestart(bool resetAfter)
 {
-    const bool runsOn = gap == EngineGap::RunsOn;
-    if (runsOn)
-        QVERIFY2(says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on")) && syncAndCopy()
-                     && says(QStringLiteral("reset"), QStringLiteral("eventlog reset")) && linkDown()
-                     && says(QStringLiteral("pointevent fire 1 1 1")),
-                 qPrintable(m_steps.failure()));
-    else
-        QVERIFY2(fireBeforeTheRestart(0), qPrintable(m_steps.failure()));
-    if (resetAfter)
+    QVERIFY2(fireBeforeTheRestart(0), qPrintable(m_steps.failure()));
+    if (resetAfter) {
         QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset")), qPrintable(m_steps.failure()));
+        m_checks.truth(QStringLiteral("this panel's reset"));
+    }
     QVERIFY2(says(QStringLiteral("eventlog raise fault 5"), QStringLiteral("eventlog raised 5 ")),
              qPrintable(m_steps.failure()));
-    if (!runsOn)
-        QVERIFY2(killEngine(), qPrintable(m_steps.failure()));
+    QVERIFY2(killEngine(), qPrintable(m_steps.failure()));
     QVERIFY2(says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")),
              qPrintable(m_steps.failure()));
     const int from = m_controller.lineCount();
-    const bool connected =
-        runsOn ? reconnects() && says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on"))
-               : engineRestarts();
-    QVERIFY2(connected, qPrintable(m_steps.failure()));
+    QVERIFY2(engineRestarts(), qPrintable(m_steps.failure()));
     QVERIFY2(m_steps.says(QStringLiteral("eventlog historic-held "), from), qPrintable(m_steps.failure()));
     read();
     m_fireScreensDrawn.clear();
@@ -2232,27 +2220,13 @@ void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, bool resetAfter)
 // the fire is never drawn, not for a moment.
 void tst_FireTruthRestarts::restartedEngineNamesNoFireTheTailSentAgainEnds()
 {
-    tailSentAgain(EngineGap::Killed, true);
+    tailSentAgainAfterARestart(true);
 }
 
 // The road beside it: the fire stands, and the copy names it.
 void tst_FireTruthRestarts::restartedEngineNamesTheFireOfTheTailSentAgainThatStands()
 {
-    tailSentAgain(EngineGap::Killed, false);
-}
-
-// The engine runs on; the fire and the reset that ended it were logged
-// while its link was down, and come again once it is up: the fire is never
-// drawn.
-void tst_FireTruthRestarts::reconnectedEngineNamesNoFireTheGapsTailSentAgainEnds()
-{
-    tailSentAgain(EngineGap::RunsOn, true);
-}
-
-// The road beside it: the gap's fire stands, and the copy names it.
-void tst_FireTruthRestarts::reconnectedEngineNamesTheFireOfTheGapsTailSentAgainThatStands()
-{
-    tailSentAgain(EngineGap::RunsOn, false);
+    tailSentAgainAfterARestart(false);
 }
 
 namespace {

@@ -238,16 +238,6 @@ void TestLogWindow::roads_data()
            "| listed - | range 12 13 reset";
     QTest::newRow("restarted: a fire of the tail sent again that stands comes with the copy")
         << "live fire 11 back=1 | live 12 back=0 | listed - | copy | fetched fire 11 | fetched 12 | end | listed 11";
-    // So is a fire the link's loss held back, before the connection's first
-    // new live event.
-    QTest::newRow("after a gap: a fire and the reset that ended it, sent again, name no fire")
-        << "live reset 10 | reconnect | live fire 11 back=1 | listed - | live reset 12 back=0 | listed - "
-           "| copy | fetched reset 10 | fetched fire 11 | fetched reset 12 | end | listed - | range 12 12 reset";
-    QTest::newRow("after a gap: a fire sent again that stands comes with the copy")
-        << "live reset 10 | reconnect | live fire 11 back=1 | live 12 back=0 | listed - | copy | fetched reset 10 "
-           "| fetched fire 11 | fetched 12 | end | listed 11";
-    QTest::newRow("a fire with events after it, after the connection's first new live event, is new")
-        << "live reset 10 | reconnect | live 11 | live fire 12 back=1 | listed 12";
     // The events sent again after a reconnection come live during the copy,
     // and more than the span follow them: the copy's fire they repeat is
     // among its newest events, older than its span.
