@@ -95,15 +95,12 @@ bool LogWindow::sent(SeqNum_t seqNo, const WindowEvent *same) const
 }
 
 // An event sent from behind: when the controller sent it, its newest lay
-// the events after it further on, and that one it had sent before; or the
-// window knows no event yet (the engine restarted): those after it, which
-// may end it, the controller sends again next, or a copy brings.
+// the events after it further on, and that one it had sent before.
 LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
 {
     if (sent(event.seqNo, &event))
         return Arrival::Repeat;
-    if (event.eventsAfterInLog > 0
-        && ((m_missedEvents && !isOpen()) || sent(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr)))
+    if (event.eventsAfterInLog > 0 && sent(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr))
         return Arrival::FromBehind;
     return Arrival::New;
 }

@@ -1605,8 +1605,6 @@ private slots:
     void restartedEnginesCopyNamesTheFiresThatStand();
     void otherPanelsResetAfterAReconnectionEndsNothing();
     void otherPanelsResetOnAnUnbrokenLinkEndsNothing();
-    void restartedEngineNamesNoFireTheTailSentAgainEnds();
-    void restartedEngineNamesTheFireOfTheTailSentAgainThatStands();
 
 private:
     // What becomes of the engine while the link is down: it runs on, or it
@@ -1627,11 +1625,6 @@ private:
     // across the gap; the controller connects, and 'liveFault', fault A009
     // comes live: the copy the engine asks for at once names A007 alone.
     void connectionAfterAResetAndAFire(EngineGap gap, bool liveFault);
-    // Fire A001 after this panel's reset; 'resetAfter', this panel's reset;
-    // five faults. The engine killed and started again, its copy held; the
-    // controller sends it its latest events again: no fire screen is drawn
-    // on the way unless the fire stands; the copy then names what stands.
-    void tailSentAgainAfterARestart(bool resetAfter);
     // Fire A001 (A) after this panel's reset and 4,000 events, live; with
     // the link down, this panel's reset and fire A002 (B), logged; the
     // engine across the gap; the controller connects, holding its copy
@@ -1694,17 +1687,12 @@ private:
     ControllerSteps m_steps{m_controller};
     ScreenChecks m_checks{m_steps, [this] { return read(); }};
     bool m_engineRuns = false;
-    // The first box of each fire screen the engine's log told of.
-    QStringList m_fireScreensDrawn;
     QElapsedTimer m_time;
 };
 
 Screen tst_FireTruthRestarts::read()
 {
-    m_log.read([this] {
-        if (m_log.topPage() == FireScreen)
-            m_fireScreensDrawn << m_log.boxes().first;
-    });
+    m_log.read();
     if (m_engineRuns && !m_engine.isRunning())
         return Screen{QStringLiteral("nothing: the engine has ended"), {}, std::nullopt};
     const LoggedEngine::Boxes &boxes = m_log.boxes();
@@ -2185,48 +2173,6 @@ void tst_FireTruthRestarts::otherPanelsResetAfterAReconnectionEndsNothing()
 void tst_FireTruthRestarts::otherPanelsResetOnAnUnbrokenLinkEndsNothing()
 {
     otherPanelsReset(false);
-}
-
-void tst_FireTruthRestarts::tailSentAgainAfterARestart(bool resetAfter)
-{
-    QVERIFY2(fireBeforeTheRestart(0), qPrintable(m_steps.failure()));
-    if (resetAfter) {
-        QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset")), qPrintable(m_steps.failure()));
-        m_checks.truth(QStringLiteral("this panel's reset"));
-    }
-    QVERIFY2(says(QStringLiteral("eventlog raise fault 5"), QStringLiteral("eventlog raised 5 ")),
-             qPrintable(m_steps.failure()));
-    QVERIFY2(killEngine(), qPrintable(m_steps.failure()));
-    QVERIFY2(says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")),
-             qPrintable(m_steps.failure()));
-    const int from = m_controller.lineCount();
-    QVERIFY2(engineRestarts(), qPrintable(m_steps.failure()));
-    QVERIFY2(m_steps.says(QStringLiteral("eventlog historic-held "), from), qPrintable(m_steps.failure()));
-    read();
-    m_fireScreensDrawn.clear();
-
-    QVERIFY2(says(QStringLiteral("eventlog resend 30"), QStringLiteral("eventlog resent ")),
-             qPrintable(m_steps.failure()));
-    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released")),
-             qPrintable(m_steps.failure()));
-    QVERIFY2(m_steps.copyEnds(from) >= 0, qPrintable(m_steps.failure()));
-    m_checks.truth(QStringLiteral("the copy, the latest events sent again before it"));
-    if (resetAfter)
-        QVERIFY2(m_fireScreensDrawn.isEmpty(),
-                 qPrintable(QStringLiteral("fire screens drawn: ") + m_fireScreensDrawn.join(QStringLiteral(" | "))));
-}
-
-// A fire and the reset that ended it, sent again to a restarted engine:
-// the fire is never drawn, not for a moment.
-void tst_FireTruthRestarts::restartedEngineNamesNoFireTheTailSentAgainEnds()
-{
-    tailSentAgainAfterARestart(true);
-}
-
-// The road beside it: the fire stands, and the copy names it.
-void tst_FireTruthRestarts::restartedEngineNamesTheFireOfTheTailSentAgainThatStands()
-{
-    tailSentAgainAfterARestart(false);
 }
 
 namespace {

@@ -230,14 +230,6 @@ void TestLogWindow::roads_data()
     QTest::newRow("after a link gap: the missed events sent again before the live fire they came before")
         << "live reset 11000 | live fire 11001 | reconnect | live fire 14798 z=3 | live 14783-14796 back=2 "
            "| live fire 14797 z=2 back=1 | listed 11001,14798 | range 11000 14798 reset";
-    // A restarted engine knows no event: one with events after it may be one
-    // they end, so only they, or the copy, place it.
-    QTest::newRow("restarted: the tail sent again, a fire and the reset that ended it, names no fire")
-        << "live reset 10 back=3 | live fire 11 back=2 | live reset 12 back=1 | standing no | live 13 back=0 "
-           "| listed - | range 13 13 | copy | fetched reset 10 | fetched fire 11 | fetched reset 12 | fetched 13 | end "
-           "| listed - | range 12 13 reset";
-    QTest::newRow("restarted: a fire of the tail sent again that stands comes with the copy")
-        << "live fire 11 back=1 | live 12 back=0 | listed - | copy | fetched fire 11 | fetched 12 | end | listed 11";
     // The events sent again after a reconnection come live during the copy,
     // and more than the span follow them: the copy's fire they repeat is
     // among its newest events, older than its span.
