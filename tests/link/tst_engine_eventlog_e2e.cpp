@@ -36,6 +36,10 @@ void tst_EngineEventLogEndToEnd::cleanup()
 void tst_EngineEventLogEndToEnd::liveEventsAcknowledged()
 {
     PanelSimProcess &controller = m_rig->controller();
+    // The engine asks for the log once the connection's configuration has
+    // reached it, and the controller then forgets what it awaited answers
+    // for: the events go after that.
+    QVERIFY(controller.waitForLine(QStringLiteral("eventlog resync-requested")) >= 0);
     controller.command(QStringLiteral("eventlog acks"));
     controller.command(QStringLiteral("eventlog raise fire 3"));
     controller.command(QStringLiteral("eventlog raise restoral 3"));
