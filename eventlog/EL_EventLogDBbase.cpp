@@ -228,6 +228,11 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         acknowledgeStored(std::move(acknowledge));
         return true;
     }
+    // An event after it in the controller's log, sent with it, may end it: a
+    // fire and the reset that ended it, sent again together, must not draw
+    // the fire, not for a moment. A fire that stands is drawn at the read's end.
+    if (commit == Commit::Held && seen.kind == EventLog::WindowEvent::Kind::Fire && event->eventsAfterInLog() > 0)
+        m_fireNewsAtReadEnd = true;
     // The read's first fire or fire restoral joins the held events and
     // commits them with it at once: the events of a read do not pay for a
     // transaction and an eviction of the fire's own.
@@ -306,7 +311,13 @@ bool EL_EventLogDBbase::isNewestLiveEvent(const EventData &event) const
 bool EL_EventLogDBbase::endRead()
 {
     m_fireCommittedThisRead = false;
-    return commitHeld();
+    const bool committed = commitHeld();
+    if (std::exchange(m_fireNewsAtReadEnd, false)) {
+        tellFireStanding();
+        emit updatedFires();
+        emit windowFiresChanged();
+    }
+    return committed;
 }
 
 bool EL_EventLogDBbase::holdEvents()
@@ -480,7 +491,7 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
         emit eventLogUpdated();
         tellFireStanding();
         if (m_window.fires() != firesBefore)
-            emit windowFiresChanged();
+            tellFires(&EL_EventLogDBbase::windowFiresChanged);
     }
     emit historicCopyEnded();
 }
@@ -642,7 +653,7 @@ void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
     }
     emitCategorySignals(event);
     if (seen.kind == EventLog::WindowEvent::Kind::Fire)
-        emit windowFiresChanged();
+        tellFires(&EL_EventLogDBbase::windowFiresChanged);
 }
 
 void EL_EventLogDBbase::emitWindowChanges(const LogWindow::Changes &changes)
@@ -657,7 +668,7 @@ void EL_EventLogDBbase::emitWindowChanges(const LogWindow::Changes &changes)
 
 void EL_EventLogDBbase::emitCategoryRefresh()
 {
-    emit updatedFires();
+    tellFires(&EL_EventLogDBbase::updatedFires);
     emit updatedFaults();
     emit updatedWarnings();
     emit updatedDisablements();
@@ -680,7 +691,7 @@ void EL_EventLogDBbase::emitCategorySignals(const EventData &event)
     const quint8 restored = event.restoredCategory();
     const auto either = [&](quint8 wanted) { return category == wanted || restored == wanted; };
     if (either(EventLog::CategoryFire)) {
-        emit updatedFires();
+        tellFires(&EL_EventLogDBbase::updatedFires);
     } else if (either(EventLog::CategoryFault)) {
         emit updatedFaults();
     } else if (either(EventLog::CategoryDisablement)) {
@@ -932,9 +943,9 @@ void EL_EventLogDBbase::noteControllerFireStatus(bool fire)
 void EL_EventLogDBbase::forgetDeniedFires(qint64 heldFiresEnd)
 {
     forgetFiresBefore(heldFiresEnd);
-    emit updatedFires();
+    tellFires(&EL_EventLogDBbase::updatedFires);
     tellFireStanding();
-    emit windowFiresChanged();
+    tellFires(&EL_EventLogDBbase::windowFiresChanged);
 }
 
 void EL_EventLogDBbase::connectionEnded()
@@ -945,6 +956,8 @@ void EL_EventLogDBbase::connectionEnded()
 
 void EL_EventLogDBbase::tellFireStanding()
 {
+    if (m_fireNewsAtReadEnd)
+        return;
     const bool standing = m_window.isFireStanding();
     if (standing == m_fireStandingTold)
         return;

@@ -66,7 +66,9 @@ public:
     // or fire restoral is committed with the held events before it, a fire
     // reset after them. The screens draw what follows a fire in the same
     // read once the read is over, so the read's later fires are held with
-    // the rest: a flood of fires does not pay for a commit each.
+    // the rest: a flood of fires does not pay for a commit each. The screens
+    // hear of a fire with events after it in the controller's log at the
+    // read's end, which Held promises (endRead()).
     //
     // A live event's acknowledgement runs once it is committed, ahead of
     // what tells the screens of it, and never for an event not stored; a
@@ -77,7 +79,8 @@ public:
     // Commits the held events and runs, in order, what waits for them. False,
     // with a warning, when the commit was refused: none of them is stored.
     bool commitHeld();
-    // The read that held events is over: they are committed, and the next
+    // The read that held events is over: they are committed, what a fire
+    // with events after it changed on the screens is told, and the next
     // read's first fire is committed at once.
     bool endRead();
     bool holdsEvents() const { return m_held != nullptr; }
@@ -259,6 +262,12 @@ private:
     // after a refused write or a statement that deletes at will.
     void recount();
     void tellFireStanding();
+    // Emits the signal of the fires, unless they are told at the read's end.
+    template <typename Signal> void tellFires(Signal signal)
+    {
+        if (!m_fireNewsAtReadEnd)
+            (this->*signal)();
+    }
     // The events before a settled window's reset were ended by it.
     void restoreBeforeWindow();
     void emitWindowChanges(const EventLog::LogWindow::Changes &changes);
@@ -293,6 +302,9 @@ private:
     qint64 m_nextFirePosition = 0;
     bool m_fireStandingTold = false;
     bool m_fireCommittedThisRead = false;
+    // A fire with events after it came in this read: the screens hear of the
+    // fires once it is over (insertData).
+    bool m_fireNewsAtReadEnd = false;
     EventLog::SeqNum_t m_fireResetSeqNo = 0;
     // Once a reset has been accepted, every later one must find the log
     // complete, even after a refused one.

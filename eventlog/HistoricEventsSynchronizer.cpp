@@ -124,9 +124,11 @@ void HistoricEventsSynchronizer::buildTransitions()
     m_running->addTransition(&m_machine.timer(), &SC_Timer::timeout, m_timeoutError);
     leadingTo(m_finished, new StopTransition(m_running));
     leadingTo(m_running, new RestartTransition(m_error));
-    // After a reconnection the link launches again: a run that ended, or
-    // was cut by the lost link, must start anew so the gap is filled.
+    // After a reconnection the link launches again: a run that ended, was
+    // cut by the lost link or waits to try again after going unanswered
+    // must start anew at once so the gap is filled.
     leadingTo(m_running, new StartTransition(m_disconnectedError));
+    leadingTo(m_running, new StartTransition(m_timeoutError));
     leadingTo(m_running, new StartTransition(m_finished));
 }
 

@@ -22,7 +22,7 @@ namespace EventLog {
 //   quiet, stop-> DeRegistering -ack 2-> Finished}; Running -link lost->
 //   DisconnectedError (also when it began with the link down), -60 s
 //   unanswered-> TimeoutError -30 s-> Running.
-// A later launch() starts a new run from Finished and DisconnectedError; a
+// A later launch() starts a new run from Finished and either error; a
 // run that did not bring the controller's whole log launches the next one,
 // at once the first time after a whole copy, then after 45 s.
 //

@@ -22,7 +22,7 @@ private:
     const QEvent::Type m_type;
 };
 
-// Idle, a finished run or a lost link to a new run.
+// Idle, a finished run, a lost link or an unanswered run to a new run.
 class StartTransition final : public EventTypeTransition
 {
     Q_OBJECT

@@ -15,11 +15,13 @@ MachineState::MachineState(StateMachine &machine, QState *parent)
 {
 }
 
-// A start posted by an earlier launch() is void once a run has begun: it
-// would fetch the whole log again right after this run ends.
+// A start posted by an earlier launch(), or the restart of a run that went
+// unanswered, is void once a run has begun: it would fetch the whole log
+// again right after this run ends.
 void RunningState::onEntry(QEvent *)
 {
     m_machine.cancelPosts(StartEvent::type());
+    m_machine.cancelPosts(RestartEvent::type());
 }
 
 void RunningState::onExit(QEvent *)

@@ -92,7 +92,7 @@ public:
     using QState::QState;
 };
 
-// The link was lost; only a new launch() leaves it.
+// The link was lost: a new launch() leaves it.
 class DisconnectedErrorState final : public QState
 {
     Q_OBJECT
@@ -101,7 +101,7 @@ public:
     using QState::QState;
 };
 
-// The controller did not answer; the run starts again 30 s later.
+// The controller did not answer; the run starts again 30 s later, or at a launch().
 class TimeoutErrorState final : public MachineState
 {
     Q_OBJECT

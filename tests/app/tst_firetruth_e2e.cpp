@@ -1605,6 +1605,10 @@ private slots:
     void restartedEnginesCopyNamesTheFiresThatStand();
     void otherPanelsResetAfterAReconnectionEndsNothing();
     void otherPanelsResetOnAnUnbrokenLinkEndsNothing();
+    void reconnectedEngineDrawsNoFireTheTailSentAgainEnds();
+    void reconnectedEngineDrawsTheFireOfTheTailSentAgainThatStands();
+    void restartedEngineDrawsNoFireTheTailSentAgainEnds();
+    void restartedEngineDrawsTheFireOfTheTailSentAgainThatStands();
 
 private:
     // What becomes of the engine while the link is down: it runs on, or it
@@ -1636,6 +1640,12 @@ private:
     // link lost and up again, nothing logged meanwhile; panel 2's reset and
     // fault A005, live; fire A003, live: P stands named throughout.
     void otherPanelsReset(bool reconnect);
+    // After this panel's reset, with the link down: fire A005; 'resetAfter',
+    // this panel's reset; five faults, logged. The engine across the gap; the
+    // connection's copy held after one event, the controller sends its thirty
+    // latest events again: a fire the reset sent with it ended is never
+    // drawn, not for a moment; one that stands is drawn before the copy.
+    void tailSentAgain(EngineGap gap, bool resetAfter);
     // Waits for the copy that the connection (from the controller's line
     // 'from' on) asks for at once, and for its end, sending nothing: the
     // screen is then the controller's log.
@@ -1687,12 +1697,17 @@ private:
     ControllerSteps m_steps{m_controller};
     ScreenChecks m_checks{m_steps, [this] { return read(); }};
     bool m_engineRuns = false;
+    // The first box of each fire screen the engine's log told of.
+    QStringList m_fireScreensDrawn;
     QElapsedTimer m_time;
 };
 
 Screen tst_FireTruthRestarts::read()
 {
-    m_log.read();
+    m_log.read([this] {
+        if (m_log.topPage() == FireScreen)
+            m_fireScreensDrawn << m_log.boxes().first;
+    });
     if (m_engineRuns && !m_engine.isRunning())
         return Screen{QStringLiteral("nothing: the engine has ended"), {}, std::nullopt};
     const LoggedEngine::Boxes &boxes = m_log.boxes();
@@ -2173,6 +2188,66 @@ void tst_FireTruthRestarts::otherPanelsResetAfterAReconnectionEndsNothing()
 void tst_FireTruthRestarts::otherPanelsResetOnAnUnbrokenLinkEndsNothing()
 {
     otherPanelsReset(false);
+}
+
+void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, bool resetAfter)
+{
+    QVERIFY2(says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on")) && syncAndCopy()
+                 && says(QStringLiteral("reset"), QStringLiteral("eventlog reset")),
+             qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("the sync's copy, this panel's reset"));
+    QVERIFY2(linkDown() && says(QStringLiteral("pointevent fire 1 1 5"))
+                 && (!resetAfter || says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+                 && says(QStringLiteral("eventlog raise fault 5"), QStringLiteral("eventlog raised 5 ")),
+             qPrintable(m_steps.failure()));
+    m_checks.unseen(resetAfter ? QStringLiteral("link down: fire A005, this panel's reset, five faults")
+                               : QStringLiteral("link down: fire A005, five faults"));
+    int from = m_controller.lineCount();
+    QVERIFY2(engineAcrossTheGap(gap) && says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1"))
+                 && reconnects() && says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on"))
+                 && m_steps.says(QStringLiteral("eventlog historic-held 1 "), from, HeavyStepMs),
+             qPrintable(m_steps.failure()));
+    m_checks.unseen(across(gap) + QStringLiteral(": the connection's copy held"));
+    read();
+    m_fireScreensDrawn.clear();
+
+    QVERIFY2(says(QStringLiteral("eventlog resend 30"), QStringLiteral("eventlog resent ")),
+             qPrintable(m_steps.failure()));
+    if (resetAfter)
+        m_checks.unseen(QStringLiteral("the thirty latest events sent again, the copy held"));
+    else
+        m_checks.liveFire(QStringLiteral("the thirty latest events sent again: A005 drawn, the copy held"));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
+                 && m_steps.copyEnds(from) >= 0,
+             qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("the copy, after the events sent again"));
+    QVERIFY2(m_checks.wrong() == 0, WrongSteps);
+    if (resetAfter)
+        QVERIFY2(m_fireScreensDrawn.isEmpty(),
+                 qPrintable(QStringLiteral("fire screens drawn: ") + m_fireScreensDrawn.join(QStringLiteral(" | "))));
+}
+
+// A fire and the reset that ended it, sent again together on a connection
+// that followed a gap: the fire is never drawn, not for a moment.
+void tst_FireTruthRestarts::reconnectedEngineDrawsNoFireTheTailSentAgainEnds()
+{
+    tailSentAgain(EngineGap::RunsOn, true);
+}
+
+// The road beside it: the fire stands, and is drawn as it comes again.
+void tst_FireTruthRestarts::reconnectedEngineDrawsTheFireOfTheTailSentAgainThatStands()
+{
+    tailSentAgain(EngineGap::RunsOn, false);
+}
+
+void tst_FireTruthRestarts::restartedEngineDrawsNoFireTheTailSentAgainEnds()
+{
+    tailSentAgain(EngineGap::Killed, true);
+}
+
+void tst_FireTruthRestarts::restartedEngineDrawsTheFireOfTheTailSentAgainThatStands()
+{
+    tailSentAgain(EngineGap::Killed, false);
 }
 
 namespace {

@@ -195,6 +195,8 @@ private slots:
     void held_laterFiresOfAReadWaitForIt();
     void held_eventsOfTheReadAreSentAgain_data();
     void held_eventsOfTheReadAreSentAgain();
+    void held_fireWithEventsAfterItIsToldAtTheReadsEnd_data();
+    void held_fireWithEventsAfterItIsToldAtTheReadsEnd();
     void held_fireIntoAFullLog();
     void held_fireStoredWhenTheReadIsRefused();
     void held_otherWritesCommitFirst_data();
@@ -612,10 +614,11 @@ void TestEventLogDb::liveSignals()
 namespace {
 
 // One step: "copy" begins a historic copy, "end" ends it complete, "cut"
-// ends it short; else "<live|historic> <fire|fault|reset> <seqNo>[-<last>]
+// ends it short; else "<live|read|historic> <fire|fault|reset> <seqNo>[-<last>]
 // [zone] [lap] [log=<position>/<total>]", one event a number, fires and
 // faults on panel 1: "lap" makes the event one of an earlier lap (another
 // time), and "log=" gives the first one its place in the controller's log.
+// A "read" event is live, held in a read that the caller ends.
 bool insertStep(const QString &step)
 {
     if (step == QLatin1String("copy")) {
@@ -647,7 +650,11 @@ bool insertStep(const QString &step)
                 event.totalNoEvents = quint16(place.at(1).toInt());
             }
         }
-        if (!(words.at(0) == QLatin1String("live") ? insertLive(event) : insertHistoric(event)))
+        const QString &store = words.at(0);
+        const bool stored = store == QLatin1String("live")   ? insertLive(event)
+                            : store == QLatin1String("read") ? insertHeld(event)
+                                                             : insertHistoric(event);
+        if (!stored)
             return false;
     }
     return true;
@@ -1667,6 +1674,40 @@ void TestEventLogDb::held_eventsOfTheReadAreSentAgain()
     QVERIFY(db()->isFireStanding());
     QVERIFY(!signalLog.log.contains(QStringLiteral("reset10")));
     QCOMPARE(signalLog.log.contains(QStringLiteral("copyWanted")), copyWanted);
+}
+
+// A fire with events after it in the controller's log may be ended by one
+// sent with it, as when the controller sends its latest events again: the
+// screens hear of it at the read's end, and nothing of it when a reset in
+// the read ended it. The newest fire is told at once.
+void TestEventLogDb::held_fireWithEventsAfterItIsToldAtTheReadsEnd_data()
+{
+    QTest::addColumn<QStringList>("read");
+    QTest::addColumn<QList<bool>>("toldInTheRead");
+    QTest::addColumn<QList<bool>>("told");
+    QTest::addColumn<int>("firesChanged");
+    QTest::newRow("the reset that ended it, sent with it")
+        << QStringList{"read fire 10 log=0/2", "read reset 11 log=1/2"} << QList<bool>{} << QList<bool>{} << 1;
+    QTest::newRow("a fault after it") << QStringList{"read fire 10 log=0/2", "read fault 11 log=1/2"} << QList<bool>{}
+                                      << QList<bool>{true} << 1;
+    QTest::newRow("the newest fire") << QStringList{"read fault 9 log=0/2", "read fire 10 log=1/2"} << QList<bool>{true}
+                                     << QList<bool>{true} << 1;
+}
+
+void TestEventLogDb::held_fireWithEventsAfterItIsToldAtTheReadsEnd()
+{
+    QFETCH(QStringList, read);
+    QFETCH(QList<bool>, told);
+    QFETCH(int, firesChanged);
+    QSignalSpy changes(db(), &EL_EventLogDBbase::windowFiresChanged);
+    for (const QString &step : read)
+        QVERIFY2(insertStep(step), qPrintable(step));
+    QTEST(m_standing, "toldInTheRead");
+
+    QVERIFY(db()->endRead());
+    QCOMPARE(m_standing, told);
+    QCOMPARE(changes.count(), firesChanged);
+    QCOMPARE(db()->isFireStanding(), !told.isEmpty());
 }
 
 // A fire into a full log keeps the newest rows with the events held before

@@ -65,6 +65,7 @@ private slots:
     void start_withTheLinkDownWaitsForTheReconnection_data();
     void start_withTheLinkDownWaitsForTheReconnection();
     void finished_thenLaunchRunsAgain();
+    void timedOut_aConnectionsLaunchRunsAtOnce();
     void refusedFireReset_launchesRun();
     void refusedFireReset_acceptedOnceTheRunFillsTheGap_data();
     void refusedFireReset_acceptedOnceTheRunFillsTheGap();
@@ -170,7 +171,8 @@ void TestHistoricSync::namedStatesAndTransitions()
             "IdleState StartTransition RunningState", "RegisteredState AckTypeTransition DeRegisteringState",
             "RegisteredState AckTypeTransition DeRegisteringState", "RegisteredState DataTransition RegisteredState",
             "RegisteredState StopTransition DeRegisteringState", "RegisteringState AckTypeTransition RegisteredState",
-            "RunningState LinkDownTransition DisconnectedErrorState", "RunningState StopTransition FinishedState"}));
+            "RunningState LinkDownTransition DisconnectedErrorState", "RunningState StopTransition FinishedState",
+            "TimeoutErrorState StartTransition RunningState"}));
     QCOMPARE(QEvent::Type(EventLog::HistoricEventsSynchronizerFSM::MyEvent<1001>::type()), QEvent::Type(1001));
 }
 
@@ -704,6 +706,30 @@ void TestHistoricSync::finished_thenLaunchRunsAgain()
 
     QCOMPARE(m_client->calls, QStringList{"register 2,0,0,3"});
     QVERIFY(m_sync->isRunning());
+}
+
+// A run that went unanswered waits 30 s to try again; a new connection in
+// the meantime asks for its copy at once, and that run is the only one.
+void TestHistoricSync::timedOut_aConnectionsLaunchRunsAtOnce()
+{
+    launchAndAdvance();
+    m_clock.advance(supervision);
+    QTRY_COMPARE(m_sync->stateName(), QStringLiteral("TimeoutErrorState"));
+    m_client->dropLink();
+    m_client->connected = true;
+    m_client->calls.clear();
+
+    m_sync->launchNow();
+    QCoreApplication::sendPostedEvents();
+    m_clock.advance(0);
+
+    QTRY_COMPARE(m_sync->stateName(), QStringLiteral("RegisteringState"));
+    QCOMPARE(m_client->calls, QStringList{"register 2,0,0,3"});
+    m_client->answer(clientId + 1, 0);
+    m_clock.advance(restartDelay);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_sync->stateName(), QStringLiteral("RegisteredState"));
+    QCOMPARE(m_client->calls.count(QStringLiteral("register 2,0,0,3")), 1);
 }
 
 void TestHistoricSync::refusedFireReset_launchesRun()
