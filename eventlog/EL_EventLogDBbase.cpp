@@ -213,8 +213,9 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // Sent again, it is stored already and changes nothing: a reset sent
     // again must not end the fires after it. Sent from behind, it is stored,
     // so that nothing the controller sent is lost, and the copy that runs,
-    // or one asked for now, places it: until then a missed fire goes
-    // uncounted. What a link gap hid, the connection's own copy brings.
+    // or one asked for now, places it (unless the window can): until then a
+    // missed fire goes uncounted. What a link gap hid, the connection's own
+    // copy brings.
     const EventLog::WindowEvent seen = windowEventOf(*event);
     const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
     if (arrival == LogWindow::Arrival::FromBehind && !m_copy)
@@ -247,9 +248,11 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // listeners only once it has been stored: a failed insert changes
     // nothing. A held event that marks no restorals needs no savepoint: a
     // statement that fails leaves nothing of itself behind. Held events do not
-    // evict: the commit makes room for them all at once. A live event is the
-    // newest: the eviction counts back from its number.
+    // evict: the commit makes room for them all at once. The eviction counts
+    // back from the newest number, a live event's own but for a fire placed
+    // behind the newest.
     const bool restores = reset == ResetKind::Accepted || event->isRestoral();
+    const SeqNum_t newest = m_window.placesBehind(seen) ? m_window.latest() : event->seqNo;
     std::optional<SqlTransaction> transaction;
     if (!held || restores)
         transaction.emplace(m_transactions,
@@ -262,7 +265,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
                   && storeWindowFiresOf(*event, seen);
     if (stored) {
         m_numbers.addRow(event->seqNo);
-        stored = (held || trim(event->seqNo)) && (!transaction || transaction->commit());
+        stored = (held || trim(newest)) && (!transaction || transaction->commit());
     }
     if (!stored) {
         qWarning() << "EL_EventLogDBbase::insertData"
@@ -288,7 +291,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // A fire refused with the others is stored on its own: the warning
     // does not count it.
     m_held->events += firesNow ? 0 : 1;
-    m_held->lastSeqNo = event->seqNo;
+    m_held->lastSeqNo = newest;
     m_held->live.push_back(seen);
     // Kept for the fire's second try should the commit be refused.
     acknowledgeStored(firesNow ? acknowledge : std::move(acknowledge));

@@ -6,7 +6,7 @@
 
 namespace EventLog {
 
-void LogWindow::Run::take(const WindowEvent &event)
+void LogWindow::Run::take(const WindowEvent &event, int newer)
 {
     if (event.kind == WindowEvent::Kind::Reset) {
         start = event;
@@ -16,11 +16,13 @@ void LogWindow::Run::take(const WindowEvent &event)
         taken = 1;
         return;
     }
-    events.push_back(event);
+    // No fire follows a place behind the newest: the fire is the run's newest
+    // fire all the same.
+    events.insert(events.end() - newer, event);
     ++taken;
     if (event.kind == WindowEvent::Kind::Fire) {
         fires.append(event);
-        firesTaken.push_back(taken);
+        firesTaken.push_back(taken - quint64(newer));
     }
     // Past the span the window starts at the oldest event it keeps; a fire
     // stands until a reset, however many events follow it.
@@ -100,9 +102,23 @@ LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
 {
     if (sent(event.seqNo, &event))
         return Arrival::Repeat;
-    if (event.eventsAfterInLog > 0 && sent(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr))
+    if (event.eventsAfterInLog > 0 && sent(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr)
+        && !placesBehind(event))
         return Arrival::FromBehind;
     return Arrival::New;
+}
+
+bool LogWindow::placesBehind(const WindowEvent &event) const
+{
+    const int newer = event.eventsAfterInLog;
+    if (event.kind != WindowEvent::Kind::Fire || newer <= 0 || newer > int(m_run.events.size()))
+        return false;
+    const auto tail = m_run.events.cend() - newer;
+    for (int i = 0; i < newer; ++i) {
+        if (tail[i].kind == WindowEvent::Kind::Fire || tail[i].seqNo != SeqNum_t(event.seqNo + 1 + i))
+            return false;
+    }
+    return true;
 }
 
 bool LogWindow::followsAGap(const WindowEvent &event) const
@@ -115,7 +131,8 @@ bool LogWindow::noteStored(const WindowEvent &event)
 {
     m_missedEvents = m_missedEvents || followsAGap(event);
     noteSent(event, ++m_liveStored);
-    m_newest = event.seqNo;
+    if (!placesBehind(event))
+        m_newest = event.seqNo;
     // The status may have come before the live event that showed the gap.
     return denyEndedFires();
 }
@@ -157,7 +174,8 @@ void LogWindow::takeLive(const WindowEvent &event, Changes &changes)
     if (event.kind == WindowEvent::Kind::Fire)
         m_firesConfirmed = true;
     takeSinceCopyAsked(event);
-    change([&event](Run &run) { run.take(event); }, changes);
+    const int newer = placesBehind(event) ? event.eventsAfterInLog : 0;
+    change([&event, newer](Run &run) { run.take(event, newer); }, changes);
     if (event.kind == WindowEvent::Kind::Fire)
         m_fireZones.note(event.node, event.zone);
 }

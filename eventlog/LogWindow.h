@@ -87,7 +87,9 @@ public:
     // controller sent (live, on any connection, or in a complete copy), the
     // newest under its number among its newest: it is that event, no newer.
     // One sent FromBehind an event the controller sent, which the engine
-    // missed (restarted, or across a gap), only a copy can place.
+    // missed (restarted, or across a gap), only a copy can place; but a fire
+    // sent from behind only non-fire events the window holds as its newest
+    // is New: its place is right before them.
     enum class Arrival { New, Repeat, FromBehind };
     // The window alone says what a live event is, the events stored for a
     // commit still to come among those it knows.
@@ -96,6 +98,9 @@ public:
     // events only a copy brings: since it started, or since a live event
     // that did not follow the newest it had showed a link gap.
     bool followsAGap(const WindowEvent &event) const;
+    // A fire whose events after it in the controller's log are the window's
+    // newest, none of them a fire (nor a reset: that began the window).
+    bool placesBehind(const WindowEvent &event) const;
     // A new live event is stored (true when it showed a gap that ended the
     // fires held, as noteControllerFire); a refused commit stored it after
     // all not, and the controller's sending it again is new.
@@ -159,7 +164,8 @@ private:
         // The events taken since the run's start.
         quint64 taken = 0;
 
-        void take(const WindowEvent &event);
+        // The event goes before the run's 'newer' newest events.
+        void take(const WindowEvent &event, int newer = 0);
         bool isOpen() const { return start || !events.empty(); }
         SeqNum_t oldest() const;
         SeqNum_t latest() const;

@@ -6,19 +6,7 @@
 // travel as plain ints; an unknown value writes its operands side by side
 // (operators), joins with nothing (conjunctions) or writes no direction.
 namespace SqlOperator {
-enum : int {
-    Equal = 0,
-    NotEqual = 1,
-    Like = 2,
-    NotLike = 3,
-    Greater = 4,
-    GreaterOrEqual = 5,
-    Less = 6,
-    LessOrEqual = 7,
-    In = 8,
-    Exists = 9,
-    BitAnd = 10,
-};
+enum : int { Equal, NotEqual, Like, NotLike, Greater, GreaterOrEqual, Less, LessOrEqual, In, Exists, BitAnd };
 }
 
 namespace SqlConjunction {

@@ -1609,6 +1609,8 @@ private slots:
     void reconnectedEngineDrawsTheFireOfTheTailSentAgainThatStands();
     void restartedEngineDrawsNoFireTheTailSentAgainEnds();
     void restartedEngineDrawsTheFireOfTheTailSentAgainThatStands();
+    void reconnectedEngineDrawsAMissedFireSentAgainBehindALiveFault();
+    void restartedEngineDrawsAMissedFireSentAgainBehindALiveFault();
 
 private:
     // What becomes of the engine while the link is down: it runs on, or it
@@ -1640,12 +1642,16 @@ private:
     // link lost and up again, nothing logged meanwhile; panel 2's reset and
     // fault A005, live; fire A003, live: P stands named throughout.
     void otherPanelsReset(bool reconnect);
-    // After this panel's reset, with the link down: fire A005; 'resetAfter',
-    // this panel's reset; five faults, logged. The engine across the gap; the
-    // connection's copy held after one event, the controller sends its thirty
-    // latest events again: a fire the reset sent with it ended is never
-    // drawn, not for a moment; one that stands is drawn before the copy.
-    void tailSentAgain(EngineGap gap, bool resetAfter);
+    // What the controller logs while the engine cannot hear, and sends again.
+    enum class Tail { EndedByItsReset, Standing, BehindALiveFault };
+    // After this panel's reset, with the link down: fire A005, then this
+    // panel's reset and five faults (EndedByItsReset), five faults (Standing)
+    // or nothing (BehindALiveFault), logged. The engine across the gap, the
+    // connection's copy held after one event; BehindALiveFault: fault A003,
+    // live. The controller sends its latest events again (thirty; two behind
+    // the fault): a fire the reset sent with it ended is never drawn, not for
+    // a moment; one that stands is drawn before the copy.
+    void tailSentAgain(EngineGap gap, Tail tail);
     // Waits for the copy that the connection (from the controller's line
     // 'from' on) asks for at once, and for its end, sending nothing: the
     // screen is then the controller's log.
@@ -2190,39 +2196,49 @@ void tst_FireTruthRestarts::otherPanelsResetOnAnUnbrokenLinkEndsNothing()
     otherPanelsReset(false);
 }
 
-void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, bool resetAfter)
+void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, Tail tail)
 {
     QVERIFY2(says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on")) && syncAndCopy()
                  && says(QStringLiteral("reset"), QStringLiteral("eventlog reset")),
              qPrintable(m_steps.failure()));
     m_checks.truth(QStringLiteral("the sync's copy, this panel's reset"));
+    const bool ended = tail == Tail::EndedByItsReset;
+    const bool behind = tail == Tail::BehindALiveFault;
     QVERIFY2(linkDown() && says(QStringLiteral("pointevent fire 1 1 5"))
-                 && (!resetAfter || says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
-                 && says(QStringLiteral("eventlog raise fault 5"), QStringLiteral("eventlog raised 5 ")),
+                 && (!ended || says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+                 && (behind || says(QStringLiteral("eventlog raise fault 5"), QStringLiteral("eventlog raised 5 "))),
              qPrintable(m_steps.failure()));
-    m_checks.unseen(resetAfter ? QStringLiteral("link down: fire A005, this panel's reset, five faults")
-                               : QStringLiteral("link down: fire A005, five faults"));
+    m_checks.unseen(ended    ? QStringLiteral("link down: fire A005, this panel's reset, five faults")
+                    : behind ? QStringLiteral("link down: fire A005")
+                             : QStringLiteral("link down: fire A005, five faults"));
     int from = m_controller.lineCount();
     QVERIFY2(engineAcrossTheGap(gap) && says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1"))
                  && reconnects() && says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on"))
                  && m_steps.says(QStringLiteral("eventlog historic-held 1 "), from, HeavyStepMs),
              qPrintable(m_steps.failure()));
     m_checks.unseen(across(gap) + QStringLiteral(": the connection's copy held"));
+    if (behind) {
+        const int fault = m_controller.lineCount();
+        QVERIFY2(says(QStringLiteral("pointevent fault 1 1 3")) && m_steps.storedUpTo(fault),
+                 qPrintable(m_steps.failure()));
+        m_checks.unseen(QStringLiteral("fault A003, live, the copy held"));
+    }
     read();
     m_fireScreensDrawn.clear();
 
-    QVERIFY2(says(QStringLiteral("eventlog resend 30"), QStringLiteral("eventlog resent ")),
+    QVERIFY2(says(behind ? QStringLiteral("eventlog resend 2") : QStringLiteral("eventlog resend 30"),
+                  QStringLiteral("eventlog resent ")),
              qPrintable(m_steps.failure()));
-    if (resetAfter)
+    if (ended)
         m_checks.unseen(QStringLiteral("the thirty latest events sent again, the copy held"));
     else
-        m_checks.liveFire(QStringLiteral("the thirty latest events sent again: A005 drawn, the copy held"));
+        m_checks.liveFire(QStringLiteral("the latest events sent again: A005 drawn, the copy held"));
     QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
                  && m_steps.copyEnds(from) >= 0,
              qPrintable(m_steps.failure()));
     m_checks.truth(QStringLiteral("the copy, after the events sent again"));
     QVERIFY2(m_checks.wrong() == 0, WrongSteps);
-    if (resetAfter)
+    if (ended)
         QVERIFY2(m_fireScreensDrawn.isEmpty(),
                  qPrintable(QStringLiteral("fire screens drawn: ") + m_fireScreensDrawn.join(QStringLiteral(" | "))));
 }
@@ -2231,23 +2247,35 @@ void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, bool resetAfter)
 // that followed a gap: the fire is never drawn, not for a moment.
 void tst_FireTruthRestarts::reconnectedEngineDrawsNoFireTheTailSentAgainEnds()
 {
-    tailSentAgain(EngineGap::RunsOn, true);
+    tailSentAgain(EngineGap::RunsOn, Tail::EndedByItsReset);
 }
 
 // The road beside it: the fire stands, and is drawn as it comes again.
 void tst_FireTruthRestarts::reconnectedEngineDrawsTheFireOfTheTailSentAgainThatStands()
 {
-    tailSentAgain(EngineGap::RunsOn, false);
+    tailSentAgain(EngineGap::RunsOn, Tail::Standing);
 }
 
 void tst_FireTruthRestarts::restartedEngineDrawsNoFireTheTailSentAgainEnds()
 {
-    tailSentAgain(EngineGap::Killed, true);
+    tailSentAgain(EngineGap::Killed, Tail::EndedByItsReset);
 }
 
 void tst_FireTruthRestarts::restartedEngineDrawsTheFireOfTheTailSentAgainThatStands()
 {
-    tailSentAgain(EngineGap::Killed, false);
+    tailSentAgain(EngineGap::Killed, Tail::Standing);
+}
+
+// A fire the gap hid, sent again from behind a live fault the engine holds:
+// nothing after it can end it, and it is drawn while the copy is held.
+void tst_FireTruthRestarts::reconnectedEngineDrawsAMissedFireSentAgainBehindALiveFault()
+{
+    tailSentAgain(EngineGap::RunsOn, Tail::BehindALiveFault);
+}
+
+void tst_FireTruthRestarts::restartedEngineDrawsAMissedFireSentAgainBehindALiveFault()
+{
+    tailSentAgain(EngineGap::Killed, Tail::BehindALiveFault);
 }
 
 namespace {

@@ -227,6 +227,15 @@ void TestLogWindow::roads_data()
         << "reconnect | live fire 127 z=2 | live fire 128 z=3 | live reset 86 back=42 | live 87-125 back=3 "
            "| live fire 126 z=4 back=2 | live fire 127 z=2 back=1 | live fire 128 z=3 back=0 "
            "| listed 127,128 | range 127 128 | live fire 129 z=5 | listed 127,128,129";
+    // A missed fire sent again from behind newer events the window holds,
+    // none of them a fire, goes before them: nothing can end it.
+    QTest::newRow("a missed fire sent again from behind newer events that are no fires goes before them")
+        << "live reset 10 | live fire 11 | live 13 | live 14 | live fire 12 z=2 back=2 | listed 11,12 "
+           "| range 10 14 reset | zones 1/1 1/2 1/2 | live fire 15 z=3 | listed 11,12,15 | range 10 15 reset";
+    QTest::newRow("a missed fire sent again from behind a fire waits for the copy")
+        << "live reset 10 | live fire 13 | live fire 12 back=1 | listed 13";
+    QTest::newRow("a missed fire sent again from behind a reset was ended by it")
+        << "live fire 9 | live reset 11 | live 12 | live fire 10 back=2 | listed - | standing no";
     QTest::newRow("after a link gap: the missed events sent again before the live fire they came before")
         << "live reset 11000 | live fire 11001 | reconnect | live fire 14798 z=3 | live 14783-14796 back=2 "
            "| live fire 14797 z=2 back=1 | listed 11001,14798 | range 11000 14798 reset";
