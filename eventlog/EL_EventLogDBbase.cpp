@@ -217,6 +217,9 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // missed fire goes uncounted. What a link gap hid, the connection's own
     // copy brings.
     const EventLog::WindowEvent seen = windowEventOf(*event);
+    // A fire sent again is placed against the window with the read's events.
+    if (seen.kind == EventLog::WindowEvent::Kind::Fire && event->eventsAfterInLog() > 0)
+        commitHeld();
     const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
     if (arrival == LogWindow::Arrival::FromBehind && !m_copy)
         emit historicCopyWanted();

@@ -1611,6 +1611,7 @@ private slots:
     void restartedEngineDrawsTheFireOfTheTailSentAgainThatStands();
     void reconnectedEngineDrawsAMissedFireSentAgainBehindALiveFault();
     void restartedEngineDrawsAMissedFireSentAgainBehindALiveFault();
+    void reconnectedEngineDrawsAMissedFireSentAgainInTheReadOfALiveFault();
 
 private:
     // What becomes of the engine while the link is down: it runs on, or it
@@ -1643,14 +1644,15 @@ private:
     // fault A005, live; fire A003, live: P stands named throughout.
     void otherPanelsReset(bool reconnect);
     // What the controller logs while the engine cannot hear, and sends again.
-    enum class Tail { EndedByItsReset, Standing, BehindALiveFault };
+    enum class Tail { EndedByItsReset, Standing, BehindALiveFault, BehindALiveFaultInItsRead };
     // After this panel's reset, with the link down: fire A005, then this
     // panel's reset and five faults (EndedByItsReset), five faults (Standing)
-    // or nothing (BehindALiveFault), logged. The engine across the gap, the
-    // connection's copy held after one event; BehindALiveFault: fault A003,
-    // live. The controller sends its latest events again (thirty; two behind
-    // the fault): a fire the reset sent with it ended is never drawn, not for
-    // a moment; one that stands is drawn before the copy.
+    // or nothing (BehindALiveFault...), logged. The engine across the gap,
+    // the connection's copy held after one event; a live fault (A003, or
+    // one of panel 2 written with what follows). The controller sends its
+    // latest events again (thirty; two behind the fault): a fire the reset
+    // sent with it ended is never drawn, not for a moment; one that stands
+    // is drawn before the copy.
     void tailSentAgain(EngineGap gap, Tail tail);
     // Waits for the copy that the connection (from the controller's line
     // 'from' on) asks for at once, and for its end, sending nothing: the
@@ -2203,7 +2205,8 @@ void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, Tail tail)
              qPrintable(m_steps.failure()));
     m_checks.truth(QStringLiteral("the sync's copy, this panel's reset"));
     const bool ended = tail == Tail::EndedByItsReset;
-    const bool behind = tail == Tail::BehindALiveFault;
+    const bool inItsRead = tail == Tail::BehindALiveFaultInItsRead;
+    const bool behind = tail == Tail::BehindALiveFault || inItsRead;
     QVERIFY2(linkDown() && says(QStringLiteral("pointevent fire 1 1 5"))
                  && (!ended || says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
                  && (behind || says(QStringLiteral("eventlog raise fault 5"), QStringLiteral("eventlog raised 5 "))),
@@ -2217,7 +2220,7 @@ void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, Tail tail)
                  && m_steps.says(QStringLiteral("eventlog historic-held 1 "), from, HeavyStepMs),
              qPrintable(m_steps.failure()));
     m_checks.unseen(across(gap) + QStringLiteral(": the connection's copy held"));
-    if (behind) {
+    if (tail == Tail::BehindALiveFault) {
         const int fault = m_controller.lineCount();
         QVERIFY2(says(QStringLiteral("pointevent fault 1 1 3")) && m_steps.storedUpTo(fault),
                  qPrintable(m_steps.failure()));
@@ -2226,9 +2229,20 @@ void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, Tail tail)
     read();
     m_fireScreensDrawn.clear();
 
-    QVERIFY2(says(behind ? QStringLiteral("eventlog resend 2") : QStringLiteral("eventlog resend 30"),
-                  QStringLiteral("eventlog resent ")),
-             qPrintable(m_steps.failure()));
+    if (inItsRead) {
+        // Written back to back, the fault and the events sent again behind
+        // it reach the engine in one read.
+        const int sent = m_controller.lineCount();
+        m_controller.command(QStringLiteral("eventlog raise fault 1 2"));
+        m_controller.command(QStringLiteral("eventlog resend 2"));
+        QVERIFY2(m_steps.says(QStringLiteral("eventlog raised 1 "), sent, HeavyStepMs)
+                     && m_steps.says(QStringLiteral("eventlog resent "), sent, HeavyStepMs),
+                 qPrintable(m_steps.failure()));
+    } else {
+        QVERIFY2(says(behind ? QStringLiteral("eventlog resend 2") : QStringLiteral("eventlog resend 30"),
+                      QStringLiteral("eventlog resent ")),
+                 qPrintable(m_steps.failure()));
+    }
     if (ended)
         m_checks.unseen(QStringLiteral("the thirty latest events sent again, the copy held"));
     else
@@ -2276,6 +2290,13 @@ void tst_FireTruthRestarts::reconnectedEngineDrawsAMissedFireSentAgainBehindALiv
 void tst_FireTruthRestarts::restartedEngineDrawsAMissedFireSentAgainBehindALiveFault()
 {
     tailSentAgain(EngineGap::Killed, Tail::BehindALiveFault);
+}
+
+// The same, the fault and the events sent again reaching the engine in one
+// read: the fire is placed behind the read's fault.
+void tst_FireTruthRestarts::reconnectedEngineDrawsAMissedFireSentAgainInTheReadOfALiveFault()
+{
+    tailSentAgain(EngineGap::RunsOn, Tail::BehindALiveFaultInItsRead);
 }
 
 namespace {

@@ -197,6 +197,7 @@ private slots:
     void held_eventsOfTheReadAreSentAgain();
     void held_fireWithEventsAfterItIsToldAtTheReadsEnd_data();
     void held_fireWithEventsAfterItIsToldAtTheReadsEnd();
+    void held_fireSentAgainBehindTheReadsEventsIsPlaced();
     void held_fireIntoAFullLog();
     void held_fireStoredWhenTheReadIsRefused();
     void held_otherWritesCommitFirst_data();
@@ -1708,6 +1709,19 @@ void TestEventLogDb::held_fireWithEventsAfterItIsToldAtTheReadsEnd()
     QCOMPARE(m_standing, told);
     QCOMPARE(changes.count(), firesChanged);
     QCOMPARE(db()->isFireStanding(), !told.isEmpty());
+}
+
+// A missed fire sent again right behind the live events of its own read,
+// none of them a fire: its place is before them, and it stands at once.
+void TestEventLogDb::held_fireSentAgainBehindTheReadsEventsIsPlaced()
+{
+    for (const QString &step : QStringList{"live reset 10", "read fault 12", "read fault 13", "read fire 11 log=0/3"})
+        QVERIFY2(insertStep(step), qPrintable(step));
+    QVERIFY(db()->endRead());
+
+    QCOMPARE(listedFires(), QVector<qint64>{11});
+    QVERIFY(db()->isFireStanding());
+    QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(13));
 }
 
 // A fire into a full log keeps the newest rows with the events held before
