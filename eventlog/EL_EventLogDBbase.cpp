@@ -217,8 +217,9 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // missed fire goes uncounted. What a link gap hid, the connection's own
     // copy brings.
     const EventLog::WindowEvent seen = windowEventOf(*event);
+    const bool fireSentAgain = seen.kind == EventLog::WindowEvent::Kind::Fire && seen.eventsAfterInLog > 0;
     // A fire sent again is placed against the window with the read's events.
-    if (seen.kind == EventLog::WindowEvent::Kind::Fire && event->eventsAfterInLog() > 0)
+    if (fireSentAgain)
         commitHeld();
     const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
     if (arrival == LogWindow::Arrival::FromBehind && !m_copy)
@@ -235,7 +236,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // An event after it in the controller's log, sent with it, may end it: a
     // fire and the reset that ended it, sent again together, must not draw
     // the fire, not for a moment. A fire that stands is drawn at the read's end.
-    if (commit == Commit::Held && seen.kind == EventLog::WindowEvent::Kind::Fire && event->eventsAfterInLog() > 0)
+    if (commit == Commit::Held && fireSentAgain)
         m_fireNewsAtReadEnd = true;
     // The read's first fire or fire restoral joins the held events and
     // commits them with it at once: the events of a read do not pay for a
