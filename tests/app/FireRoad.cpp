@@ -379,8 +379,12 @@ bool FireRoad::reconnects()
 {
     const int from = m_controller.lineCount();
     m_controller.command(QStringLiteral("connect"));
+    // Up once the engine has asked for the connection's copy: the controller
+    // then forgets the acknowledgements it awaited, so an event raised before
+    // the request would go unacknowledged for good.
     return (m_controller.waitForLineWithEvents(QStringLiteral("connected"), from, StepMs) >= 0
-            && waitUntil([] { return SyncClient::instance()->isLinkUp(); }, StepMs))
+            && waitUntil([] { return SyncClient::instance()->isLinkUp(); }, StepMs)
+            && m_controller.waitForLineWithEvents(QStringLiteral("eventlog resync-requested"), from, StepMs) >= 0)
            || fail(QStringLiteral("the link does not come up again"));
 }
 

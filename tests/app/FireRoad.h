@@ -164,7 +164,8 @@ public:
     bool reset();
     // The controller drops the link, and the engine sees it go.
     bool linkDown();
-    // The controller connects again, and the engine's link is up.
+    // The controller connects again, the engine's link is up and the engine
+    // has asked for the connection's copy.
     bool reconnects();
     // Starts the fetch the engine has scheduled, by moving the fetch clock
     // on until the engine's historic client registers (from the
