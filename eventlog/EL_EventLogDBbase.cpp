@@ -217,9 +217,10 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // missed fire goes uncounted. What a link gap hid, the connection's own
     // copy brings.
     const EventLog::WindowEvent seen = windowEventOf(*event);
-    const bool fireSentAgain = seen.kind == EventLog::WindowEvent::Kind::Fire && seen.eventsAfterInLog > 0;
-    // A fire sent again is placed against the window with the read's events.
-    if (fireSentAgain)
+    const bool sentAgain = seen.kind != EventLog::WindowEvent::Kind::Other && seen.eventsAfterInLog > 0;
+    // A fire or a reset sent again is placed against the window with the
+    // read's events.
+    if (sentAgain)
         commitHeld();
     const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
     if (arrival == LogWindow::Arrival::FromBehind && !m_copy)
@@ -235,8 +236,9 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     }
     // An event after it in the controller's log, sent with it, may end it: a
     // fire and the reset that ended it, sent again together, must not draw
-    // the fire, not for a moment. A fire that stands is drawn at the read's end.
-    if (commit == Commit::Held && fireSentAgain)
+    // the fire, not for a moment; nor a reset sent again and the fires after
+    // it, none. What stands is drawn at the read's end.
+    if (commit == Commit::Held && sentAgain)
         m_fireNewsAtReadEnd = true;
     // The read's first fire or fire restoral joins the held events and
     // commits them with it at once: the events of a read do not pay for a
@@ -253,10 +255,10 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // nothing. A held event that marks no restorals needs no savepoint: a
     // statement that fails leaves nothing of itself behind. Held events do not
     // evict: the commit makes room for them all at once. The eviction counts
-    // back from the newest number, a live event's own but for a fire placed
+    // back from the newest number, a live event's own but for one placed
     // behind the newest.
     const bool restores = reset == ResetKind::Accepted || event->isRestoral();
-    const SeqNum_t newest = m_window.placesBehind(seen) ? m_window.latest() : event->seqNo;
+    const SeqNum_t newest = m_window.placeBehind(seen) > 0 ? m_window.latest() : event->seqNo;
     std::optional<SqlTransaction> transaction;
     if (!held || restores)
         transaction.emplace(m_transactions,
@@ -413,7 +415,7 @@ EL_EventLogDBbase::ResetKind EL_EventLogDBbase::resetKindOf(const EventData &eve
     const bool mustBeComplete =
         m_resetAccepted && m_window.isOpen() && event.seqNo != m_fireResetSeqNo && event.seqNo != oldest;
     if (!mustBeComplete || m_window.holdsEveryEventBefore(event.seqNo))
-        return ResetKind::Accepted;
+        return m_window.placeBehind(windowEventOf(event)) > 0 ? ResetKind::AcceptedBehind : ResetKind::Accepted;
     qWarning() << "EL_EventLogDBbase::resetKindOf"
                << "fire reset" << event.seqNo << ": the log lacks events since" << oldest;
     return ResetKind::Refused;
@@ -629,7 +631,7 @@ void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
     LogWindow::Changes changes;
     const EventLog::WindowEvent seen = windowEventOf(event);
     m_window.takeLive(seen, changes);
-    if (reset == ResetKind::Accepted) {
+    if (reset == ResetKind::Accepted || reset == ResetKind::AcceptedBehind) {
         m_fireResetSeqNo = event.seqNo;
         m_resetAccepted = true;
     } else if (reset == ResetKind::Refused) {
@@ -639,13 +641,19 @@ void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
 
     tellFireStanding();
     switch (reset) {
+    case ResetKind::AcceptedBehind:
+        // What the controller logged after it stays outstanding: the rows
+        // before it are restored as a copy restores them.
+        restoreBeforeWindow();
+        [[fallthrough]];
     case ResetKind::Accepted:
         // It clears the outstanding events but leaves the controller's
         // statuses: whether a fire stands is the window's to say, and the
         // controller tells the rest itself.
         emit updatedSeqNoByFireReset(m_fireResetSeqNo);
         emitCategoryRefresh();
-        emit clearOutstandingEventsOnReset();
+        if (reset == ResetKind::Accepted)
+            emit clearOutstandingEventsOnReset();
         return;
     case ResetKind::Refused:
         // The reset itself is kept as an ordinary event; the missing events

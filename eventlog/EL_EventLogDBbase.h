@@ -170,7 +170,9 @@ signals:
 private:
     friend class SC_Singleton<EL_EventLogDBbase>;
 
-    enum class ResetKind { None, Accepted, Refused };
+    // A reset AcceptedBehind was sent from behind newer events the window
+    // holds: they stay outstanding.
+    enum class ResetKind { None, Accepted, AcceptedBehind, Refused };
 
     // The held events' transaction and what waits for its commit. Held
     // events are no fire resets, and move the window only once committed,

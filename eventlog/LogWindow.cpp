@@ -8,16 +8,16 @@ namespace EventLog {
 
 void LogWindow::Run::take(const WindowEvent &event, int newer)
 {
+    // No fire follows a place behind the newest: a fire placed so is the
+    // run's newest fire all the same, and a reset keeps no fire.
     if (event.kind == WindowEvent::Kind::Reset) {
         start = event;
-        events.clear();
+        events.erase(events.begin(), events.end() - newer);
         fires.clear();
         firesTaken.clear();
-        taken = 1;
+        taken = 1 + quint64(newer);
         return;
     }
-    // No fire follows a place behind the newest: the fire is the run's newest
-    // fire all the same.
     events.insert(events.end() - newer, event);
     ++taken;
     if (event.kind == WindowEvent::Kind::Fire) {
@@ -103,22 +103,36 @@ LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
     if (sent(event.seqNo, &event))
         return Arrival::Repeat;
     if (event.eventsAfterInLog > 0 && sent(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr)
-        && !placesBehind(event))
+        && placeBehind(event) == 0)
         return Arrival::FromBehind;
     return Arrival::New;
 }
 
-bool LogWindow::placesBehind(const WindowEvent &event) const
+// The newest of the window's events numbered after it must be the
+// controller's newest when it sent it. A fire needs every event after it
+// (one it lacks may be the reset that ended it); a reset needs only those
+// the window holds, since all it ends lies before them.
+int LogWindow::placeBehind(const WindowEvent &event) const
 {
-    const int newer = event.eventsAfterInLog;
-    if (event.kind != WindowEvent::Kind::Fire || newer <= 0 || newer > int(m_run.events.size()))
-        return false;
-    const auto tail = m_run.events.cend() - newer;
-    for (int i = 0; i < newer; ++i) {
-        if (tail[i].kind == WindowEvent::Kind::Fire || tail[i].seqNo != SeqNum_t(event.seqNo + 1 + i))
-            return false;
+    const int after = event.eventsAfterInLog;
+    if (event.kind == WindowEvent::Kind::Other || after <= 0)
+        return 0;
+    const auto isAfter = [&event, after](const WindowEvent &held, int newerThan) {
+        const int past = SeqNum_t(held.seqNo - event.seqNo);
+        return past > 0 && past < newerThan && past <= after;
+    };
+    int newer = 0;
+    int newerThan = after + 1;
+    for (auto held = m_run.events.crbegin(); held != m_run.events.crend() && isAfter(*held, newerThan); ++held) {
+        if (held->kind == WindowEvent::Kind::Fire)
+            return 0;
+        newerThan = SeqNum_t(held->seqNo - event.seqNo);
+        ++newer;
     }
-    return true;
+    const bool startsAfter = newer == int(m_run.events.size()) && m_run.start && isAfter(*m_run.start, newerThan);
+    const bool placed = newer > 0 && SeqNum_t(m_run.events.back().seqNo - event.seqNo) == after && !startsAfter
+                        && (event.kind == WindowEvent::Kind::Reset || newer == after);
+    return placed ? newer : 0;
 }
 
 bool LogWindow::followsAGap(const WindowEvent &event) const
@@ -131,7 +145,7 @@ bool LogWindow::noteStored(const WindowEvent &event)
 {
     m_missedEvents = m_missedEvents || followsAGap(event);
     noteSent(event, ++m_liveStored);
-    if (!placesBehind(event))
+    if (placeBehind(event) == 0)
         m_newest = event.seqNo;
     // The status may have come before the live event that showed the gap.
     return denyEndedFires();
@@ -174,7 +188,7 @@ void LogWindow::takeLive(const WindowEvent &event, Changes &changes)
     if (event.kind == WindowEvent::Kind::Fire)
         m_firesConfirmed = true;
     takeSinceCopyAsked(event);
-    const int newer = placesBehind(event) ? event.eventsAfterInLog : 0;
+    const int newer = placeBehind(event);
     change([&event, newer](Run &run) { run.take(event, newer); }, changes);
     if (event.kind == WindowEvent::Kind::Fire)
         m_fireZones.note(event.node, event.zone);

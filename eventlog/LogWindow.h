@@ -88,8 +88,8 @@ public:
     // newest under its number among its newest: it is that event, no newer.
     // One sent FromBehind an event the controller sent, which the engine
     // missed (restarted, or across a gap), only a copy can place; but a fire
-    // sent from behind only non-fire events the window holds as its newest
-    // is New: its place is right before them.
+    // or a reset sent from behind non-fire events the window holds as its
+    // newest is New: its place is right before them.
     enum class Arrival { New, Repeat, FromBehind };
     // The window alone says what a live event is, the events stored for a
     // commit still to come among those it knows.
@@ -98,9 +98,9 @@ public:
     // events only a copy brings: since it started, or since a live event
     // that did not follow the newest it had showed a link gap.
     bool followsAGap(const WindowEvent &event) const;
-    // A fire whose events after it in the controller's log are the window's
-    // newest, none of them a fire (nor a reset: that began the window).
-    bool placesBehind(const WindowEvent &event) const;
+    // How many of the window's newest events a fire or a reset sent from
+    // behind them goes before (0: none, it has no place among them).
+    int placeBehind(const WindowEvent &event) const;
     // A new live event is stored (true when it showed a gap that ended the
     // fires held, as noteControllerFire); a refused commit stored it after
     // all not, and the controller's sending it again is new.

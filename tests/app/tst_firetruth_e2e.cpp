@@ -1612,6 +1612,8 @@ private slots:
     void reconnectedEngineDrawsAMissedFireSentAgainBehindALiveFault();
     void restartedEngineDrawsAMissedFireSentAgainBehindALiveFault();
     void reconnectedEngineDrawsAMissedFireSentAgainInTheReadOfALiveFault();
+    void reconnectedEngineEndsTheFireAMissedResetSentAgainBehindALiveFaultEnds();
+    void restartedEngineEndsTheFireAMissedResetSentAgainBehindALiveFaultEnds();
 
 private:
     // What becomes of the engine while the link is down: it runs on, or it
@@ -1644,15 +1646,16 @@ private:
     // fault A005, live; fire A003, live: P stands named throughout.
     void otherPanelsReset(bool reconnect);
     // What the controller logs while the engine cannot hear, and sends again.
-    enum class Tail { EndedByItsReset, Standing, BehindALiveFault, BehindALiveFaultInItsRead };
+    enum class Tail { EndedByItsReset, Standing, BehindALiveFault, BehindALiveFaultInItsRead, ResetBehindALiveFault };
     // After this panel's reset, with the link down: fire A005, then this
     // panel's reset and five faults (EndedByItsReset), five faults (Standing)
-    // or nothing (BehindALiveFault...), logged. The engine across the gap,
-    // the connection's copy held after one event; a live fault (A003, or
-    // one of panel 2 written with what follows). The controller sends its
-    // latest events again (thirty; two behind the fault): a fire the reset
-    // sent with it ended is never drawn, not for a moment; one that stands
-    // is drawn before the copy.
+    // or nothing (BehindALiveFault...); or fire A001, live, and with the link
+    // down this panel's reset and fire A005 (ResetBehindALiveFault); logged.
+    // The engine across the gap, the connection's copy held after one event;
+    // a live fault (A003, or one of panel 2 written with what follows). The
+    // controller sends its latest events again (thirty; two behind the fault
+    // for a missed fire alone): a fire a reset sent with it ended is never
+    // drawn, not for a moment; one that stands is drawn before the copy.
     void tailSentAgain(EngineGap gap, Tail tail);
     // Waits for the copy that the connection (from the controller's line
     // 'from' on) asks for at once, and for its end, sending nothing: the
@@ -2206,21 +2209,28 @@ void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, Tail tail)
     m_checks.truth(QStringLiteral("the sync's copy, this panel's reset"));
     const bool ended = tail == Tail::EndedByItsReset;
     const bool inItsRead = tail == Tail::BehindALiveFaultInItsRead;
-    const bool behind = tail == Tail::BehindALiveFault || inItsRead;
-    QVERIFY2(linkDown() && says(QStringLiteral("pointevent fire 1 1 5"))
+    const bool resetBehind = tail == Tail::ResetBehindALiveFault;
+    const bool behind = tail == Tail::BehindALiveFault || inItsRead || resetBehind;
+    if (resetBehind) {
+        QVERIFY2(says(QStringLiteral("pointevent fire 1 1 1")), qPrintable(m_steps.failure()));
+        m_checks.liveFire(QStringLiteral("fire A001, live"));
+    }
+    QVERIFY2(linkDown() && (!resetBehind || says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+                 && says(QStringLiteral("pointevent fire 1 1 5"))
                  && (!ended || says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
                  && (behind || says(QStringLiteral("eventlog raise fault 5"), QStringLiteral("eventlog raised 5 "))),
              qPrintable(m_steps.failure()));
-    m_checks.unseen(ended    ? QStringLiteral("link down: fire A005, this panel's reset, five faults")
-                    : behind ? QStringLiteral("link down: fire A005")
-                             : QStringLiteral("link down: fire A005, five faults"));
+    m_checks.unseen(ended         ? QStringLiteral("link down: fire A005, this panel's reset, five faults")
+                    : resetBehind ? QStringLiteral("link down: this panel's reset, fire A005")
+                    : behind      ? QStringLiteral("link down: fire A005")
+                                  : QStringLiteral("link down: fire A005, five faults"));
     int from = m_controller.lineCount();
     QVERIFY2(engineAcrossTheGap(gap) && says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1"))
                  && reconnects() && says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on"))
                  && m_steps.says(QStringLiteral("eventlog historic-held 1 "), from, HeavyStepMs),
              qPrintable(m_steps.failure()));
     m_checks.unseen(across(gap) + QStringLiteral(": the connection's copy held"));
-    if (tail == Tail::BehindALiveFault) {
+    if (tail == Tail::BehindALiveFault || resetBehind) {
         const int fault = m_controller.lineCount();
         QVERIFY2(says(QStringLiteral("pointevent fault 1 1 3")) && m_steps.storedUpTo(fault),
                  qPrintable(m_steps.failure()));
@@ -2239,12 +2249,15 @@ void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, Tail tail)
                      && m_steps.says(QStringLiteral("eventlog resent "), sent, HeavyStepMs),
                  qPrintable(m_steps.failure()));
     } else {
-        QVERIFY2(says(behind ? QStringLiteral("eventlog resend 2") : QStringLiteral("eventlog resend 30"),
+        const bool twoBehind = behind && !resetBehind;
+        QVERIFY2(says(twoBehind ? QStringLiteral("eventlog resend 2") : QStringLiteral("eventlog resend 30"),
                       QStringLiteral("eventlog resent ")),
                  qPrintable(m_steps.failure()));
     }
     if (ended)
         m_checks.unseen(QStringLiteral("the thirty latest events sent again, the copy held"));
+    else if (resetBehind)
+        m_checks.truth(QStringLiteral("the latest events sent again: A001 ended, A005 drawn, the copy held"));
     else
         m_checks.liveFire(QStringLiteral("the latest events sent again: A005 drawn, the copy held"));
     QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
@@ -2297,6 +2310,20 @@ void tst_FireTruthRestarts::restartedEngineDrawsAMissedFireSentAgainBehindALiveF
 void tst_FireTruthRestarts::reconnectedEngineDrawsAMissedFireSentAgainInTheReadOfALiveFault()
 {
     tailSentAgain(EngineGap::RunsOn, Tail::BehindALiveFaultInItsRead);
+}
+
+// A fire standing before a gap that hid this panel's reset and fire A005,
+// both sent again from behind a live fault: the reset ends A001 at once,
+// and A005 is named alone while the copy is held.
+void tst_FireTruthRestarts::reconnectedEngineEndsTheFireAMissedResetSentAgainBehindALiveFaultEnds()
+{
+    tailSentAgain(EngineGap::RunsOn, Tail::ResetBehindALiveFault);
+}
+
+// The road beside it: a restarted engine holds no fire until its copy.
+void tst_FireTruthRestarts::restartedEngineEndsTheFireAMissedResetSentAgainBehindALiveFaultEnds()
+{
+    tailSentAgain(EngineGap::Killed, Tail::ResetBehindALiveFault);
 }
 
 namespace {

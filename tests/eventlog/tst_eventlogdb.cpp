@@ -198,6 +198,7 @@ private slots:
     void held_fireWithEventsAfterItIsToldAtTheReadsEnd_data();
     void held_fireWithEventsAfterItIsToldAtTheReadsEnd();
     void held_fireSentAgainBehindTheReadsEventsIsPlaced();
+    void held_resetSentAgainBehindTheReadsEventsIsPlaced();
     void held_fireIntoAFullLog();
     void held_fireStoredWhenTheReadIsRefused();
     void held_otherWritesCommitFirst_data();
@@ -1722,6 +1723,28 @@ void TestEventLogDb::held_fireSentAgainBehindTheReadsEventsIsPlaced()
     QCOMPARE(listedFires(), QVector<qint64>{11});
     QVERIFY(db()->isFireStanding());
     QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(13));
+}
+
+// A missed reset, then the missed fire after it, sent again right behind a
+// live fault of their read: the reset ends the fire before it and restores
+// the rows before it, the fault stays outstanding, and a fire stands
+// throughout.
+void TestEventLogDb::held_resetSentAgainBehindTheReadsEventsIsPlaced()
+{
+    QVERIFY(insertStep(QStringLiteral("live reset 10")));
+    DbSignalLog signalLog(db());
+    for (const QString &step :
+         QStringList{"live fire 11", "read fault 14", "read reset 12 log=0/3", "read fire 13 log=1/3"})
+        QVERIFY2(insertStep(step), qPrintable(step));
+    QVERIFY(db()->endRead());
+
+    QCOMPARE(listedFires(), QVector<qint64>{13});
+    QCOMPARE(m_standing, QList<bool>{true});
+    QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(14));
+    QCOMPARE(
+        EventFixtures::column(QStringLiteral("SELECT seqNo * 10 + restoredEventStatus FROM EventLog ORDER BY seqNo")),
+        (QVector<qint64>{101, 111, 120, 130, 140}));
+    QVERIFY(!signalLog.log.contains(QStringLiteral("clearOnReset")));
 }
 
 // A fire into a full log keeps the newest rows with the events held before
