@@ -70,11 +70,6 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     selfTest();
 }
 
-EL_EventLogDBbase::HeldEvents::HeldEvents(SqlTransaction::Statements &statements)
-    : transaction(statements, SqlTransaction::Level::Transaction, "EL_EventLogDBbase::holdEvents")
-{
-}
-
 // Held events go with the database, unstored, and what waits for them is
 // dropped: their callers may be gone already.
 EL_EventLogDBbase::~EL_EventLogDBbase()
@@ -210,16 +205,14 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     }
     if (!live)
         return holdFetched(*event);
-    // Sent again, it is stored already and changes nothing: a reset sent
-    // again must not end the fires after it. Sent from behind, it is stored,
-    // so that nothing the controller sent is lost, and the copy that runs,
-    // or one asked for now, places it (unless the window can): until then a
-    // missed fire goes uncounted. What a link gap hid, the connection's own
-    // copy brings.
+    // A repeat is stored already and changes nothing: a reset sent again
+    // must not end the fires after it. One sent from behind is stored, lest
+    // it be lost, and placed by a copy: until then a missed fire goes
+    // uncounted. A fire or a reset sent again is placed against the window
+    // with the read's events, and what stands drawn at the read's end: a fire
+    // and the reset that ended it, sent again together, draw nothing.
     const EventLog::WindowEvent seen = windowEventOf(*event);
     const bool sentAgain = seen.kind != EventLog::WindowEvent::Kind::Other && seen.eventsAfterInLog > 0;
-    // A fire or a reset sent again is placed against the window with the
-    // read's events.
     if (sentAgain)
         commitHeld();
     const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
@@ -234,15 +227,10 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         acknowledgeStored(std::move(acknowledge));
         return true;
     }
-    // An event after it in the controller's log, sent with it, may end it: a
-    // fire and the reset that ended it, sent again together, must not draw
-    // the fire, not for a moment; nor a reset sent again and the fires after
-    // it, none. What stands is drawn at the read's end.
     if (commit == Commit::Held && sentAgain)
         m_fireNewsAtReadEnd = true;
     // The read's first fire or fire restoral joins the held events and
-    // commits them with it at once: the events of a read do not pay for a
-    // transaction and an eviction of the fire's own.
+    // commits them with it at once, rather than paying for its own commit.
     const bool firesNow = touchesFireIndications(*event) && !m_fireCommittedThisRead;
     const bool held = commit == Commit::Held && !isFireResetOfThisPanel(*event) && holdEvents();
     if (!held)
@@ -251,12 +239,10 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
 
     // Everything an event changes is stored in one transaction (or a
     // savepoint of the held events' one) and applied to the window and the
-    // listeners only once it has been stored: a failed insert changes
-    // nothing. A held event that marks no restorals needs no savepoint: a
-    // statement that fails leaves nothing of itself behind. Held events do not
-    // evict: the commit makes room for them all at once. The eviction counts
-    // back from the newest number, a live event's own but for one placed
-    // behind the newest.
+    // listeners only once stored: a failed insert changes nothing. A held
+    // event that marks no restorals needs no savepoint (a failed statement
+    // leaves nothing behind), and does not evict: the commit makes room for
+    // the read at once. The eviction counts back from the newest number.
     const bool restores = reset == ResetKind::Accepted || event->isRestoral();
     const SeqNum_t newest = m_window.placeBehind(seen) > 0 ? m_window.latest() : event->seqNo;
     std::optional<SqlTransaction> transaction;
@@ -404,9 +390,9 @@ EventLog::WindowEvent EL_EventLogDBbase::windowEventOf(const EventData &event) c
             event.timeAndDate, event.eventsAfterInLog()};
 }
 
-// A reset may restore every stored event only when the log holds every
-// event since the window's start; the first reset needs no check. Refused
-// or not, it ends the fires before it on the screens.
+// A reset may restore every stored event only when the log holds every event
+// since the window's start (the first needs no check). Refused or not, it
+// ends the fires before it on the screens.
 EL_EventLogDBbase::ResetKind EL_EventLogDBbase::resetKindOf(const EventData &event)
 {
     if (!isFireResetOfThisPanel(event))
@@ -445,9 +431,8 @@ bool EL_EventLogDBbase::holdFetched(const EventData &event)
     return true;
 }
 
-// Nothing tells where a fetched event outside a copy lies in the
-// controller's order: it is stored as a copy would store it, and moves
-// nothing.
+// Outside a copy nothing tells where a fetched event lies in the
+// controller's order: it is stored as a copy would store it, moving nothing.
 bool EL_EventLogDBbase::storeFetchedAlone(const EventData &event)
 {
     commitHeld();
@@ -505,11 +490,10 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
     emit historicCopyEnded();
 }
 
-// A restoral in the copy marks the open events of its point restored
-// before they are stored, as it would have live; never the live events
-// since, which are newer: their rows stay as the engine knew them. Read
-// newest first, an event is restored when a restoral of its point came
-// after it: one set of points, rather than the open events of each.
+// A restoral in the copy marks the open events of its point restored, as it
+// would have live; never the live events since, which are newer. Read newest
+// first, an event is restored when a restoral of its point came after it:
+// one set of points, rather than the open events of each.
 bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
 {
     QSet<quint32> restoredLater;
@@ -642,8 +626,7 @@ void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
     tellFireStanding();
     switch (reset) {
     case ResetKind::AcceptedBehind:
-        // What the controller logged after it stays outstanding: the rows
-        // before it are restored as a copy restores them.
+        // What the controller logged after it stays outstanding.
         restoreBeforeWindow();
         [[fallthrough]];
     case ResetKind::Accepted:
@@ -720,12 +703,11 @@ void EL_EventLogDBbase::emitCategorySignals(const EventData &event)
     emit outstandingEventsUpdated();
 }
 
-// Keeps the table to MaxEvents rows besides the fires given, dropping the
-// oldest: those furthest back from the newest live number, counted through
-// the wrap past 65535, so that numbers above the latest bound (from before a
-// wrap) go before the low numbers after it, whether the window itself has
-// wrapped or not. Before the first live event there is no newest number (-1)
-// and the lowest go first.
+// Keeps the table to MaxEvents rows besides the fires, dropping those
+// furthest back from the newest live number, counted through the wrap past
+// 65535: numbers above the latest bound (from before a wrap) go before the
+// low ones after it, whether the window has wrapped or not. With no newest
+// number yet (-1) the lowest go first.
 bool EL_EventLogDBbase::trim(qint64 newest)
 {
     const int excess = m_numbers.otherRows() - MaxEvents;
@@ -951,10 +933,9 @@ void EL_EventLogDBbase::noteControllerFireStatus(bool fire)
         tellFireStanding();
 }
 
-// The controller's status ends every fire the window held (the rows before
-// 'heldFiresEnd'): their rows go too, so that no list of fires read before
-// the next copy names them. The copy brings back the row of any fire it
-// finds standing.
+// The status ended the fires the window held (the rows before
+// 'heldFiresEnd'): their rows go too, so that no list read before the next
+// copy names them; the copy brings back those it finds standing.
 void EL_EventLogDBbase::forgetDeniedFires(qint64 heldFiresEnd)
 {
     forgetFiresBefore(heldFiresEnd);

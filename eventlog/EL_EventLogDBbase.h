@@ -56,32 +56,28 @@ public:
 
     enum class Commit { AtOnce, Held };
 
-    // Stores one event. Live events (pushed by the controller as they
-    // happen) move the window, mark restorals and emit the category signals.
-    // Fetched ones belong to the historic copy that runs: they are stored
-    // when it is complete; outside a copy, one is stored alone and moves
-    // nothing. False when the event could not be stored. A live
-    // event may be Held (see above); one that touches the fire indications
-    // is stored at once, so a fire waits for nothing: the read's first fire
-    // or fire restoral is committed with the held events before it, a fire
-    // reset after them. The screens draw what follows a fire in the same
-    // read once the read is over, so the read's later fires are held with
-    // the rest: a flood of fires does not pay for a commit each. The screens
-    // hear of a fire with events after it in the controller's log at the
-    // read's end, which Held promises (endRead()).
+    // Stores one event; false when it could not be. Live events (pushed by
+    // the controller as they happen) move the window, mark restorals and
+    // emit the category signals. Fetched ones belong to the copy that runs,
+    // stored when it is complete; outside a copy one is stored alone and
+    // moves nothing. A live event may be Held (see above), but a fire waits
+    // for nothing: the read's first fire or fire restoral is committed with
+    // the held events before it, a fire reset after them. The screens draw
+    // what follows a fire in its read once the read is over (endRead(),
+    // which Held promises), so a flood of fires does not pay for a commit
+    // each; they hear then too of a fire or a reset sent with events after it.
     //
     // A live event's acknowledgement runs once it is committed, ahead of
-    // what tells the screens of it, and never for an event not stored; a
-    // repeat is acknowledged as a stored event.
+    // what tells the screens of it, never for an event not stored; a repeat
+    // is acknowledged as a stored event.
     using Acknowledge = std::function<void()>;
     bool insertData(const EventLog::EventData *event, bool live, Commit commit = Commit::AtOnce,
                     Acknowledge acknowledge = {});
     // Commits the held events and runs, in order, what waits for them. False,
     // with a warning, when the commit was refused: none of them is stored.
     bool commitHeld();
-    // The read that held events is over: they are committed, what a fire
-    // with events after it changed on the screens is told, and the next
-    // read's first fire is committed at once.
+    // The read is over: the held events are committed, the screens told what
+    // waited for its end, and the next read's first fire committed at once.
     bool endRead();
     bool holdsEvents() const { return m_held != nullptr; }
     // A new live event that was the controller's newest when it was sent:
@@ -170,8 +166,7 @@ signals:
 private:
     friend class SC_Singleton<EL_EventLogDBbase>;
 
-    // A reset AcceptedBehind was sent from behind newer events the window
-    // holds: they stay outstanding.
+    // AcceptedBehind: sent from behind newer events, which stay outstanding.
     enum class ResetKind { None, Accepted, AcceptedBehind, Refused };
 
     // The held events' transaction and what waits for its commit. Held
@@ -180,7 +175,10 @@ private:
     // log makes room for them all at once, before the commit.
     struct HeldEvents
     {
-        explicit HeldEvents(SqlTransaction::Statements &statements);
+        explicit HeldEvents(SqlTransaction::Statements &statements)
+            : transaction(statements, SqlTransaction::Level::Transaction, "EL_EventLogDBbase::holdEvents")
+        {
+        }
 
         SqlTransaction transaction;
         int events = 0;

@@ -59,10 +59,9 @@ HistoricEventsSynchronizer::HistoricEventsSynchronizer(HistoricLogClient *client
     m_machine.start();
 }
 
-// The machine goes with the synchroniser without leaving its running
-// state, so the copy that state began is ended here: a controller that
-// clears the log while a copy runs gets a new synchroniser, and the log
-// must not go on holding the old copy's events for it.
+// The machine goes with the synchroniser without leaving its running state,
+// so the copy it began is ended here: a controller that clears the log while
+// a copy runs gets a new synchroniser, and the old copy must not be held.
 HistoricEventsSynchronizer::~HistoricEventsSynchronizer()
 {
     if (!isRunning())

@@ -22,9 +22,8 @@ namespace EventLog {
 //   quiet, stop-> DeRegistering -ack 2-> Finished}; Running -link lost->
 //   DisconnectedError (also when it began with the link down), -60 s
 //   unanswered-> TimeoutError -30 s-> Running.
-// A later launch() starts a new run from Finished and either error; a
-// run that did not bring the controller's whole log launches the next one,
-// at once the first time after a whole copy, then after 45 s.
+// A later launch() starts a new run from Finished and either error, as a
+// run that did not bring the controller's whole log does.
 //
 // Only a copy taken while the engine knows its panel's reset codes can say
 // which fires its last reset ended: without them every fire the copy brings

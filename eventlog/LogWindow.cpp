@@ -1,5 +1,7 @@
 #include "eventlog/LogWindow.h"
 
+#include "eventlog/SeqNoSet.h"
+
 #include <algorithm>
 #include <limits>
 #include <unordered_set>
@@ -70,21 +72,12 @@ std::vector<SeqNum_t> LogWindow::numbers() const
 bool LogWindow::holdsEveryEventBefore(SeqNum_t seqNo) const
 {
     const SeqNum_t first = oldest();
-    const int wanted = SeqNum_t(seqNo - first);
-    std::vector<bool> held(size_t(wanted), false);
-    int found = 0;
-    const auto note = [&](const WindowEvent &event) {
-        const int past = SeqNum_t(event.seqNo - first);
-        if (past < wanted && !held[size_t(past)]) {
-            held[size_t(past)] = true;
-            ++found;
-        }
-    };
-    if (m_run.start)
-        note(*m_run.start);
-    for (const WindowEvent &event : m_run.events)
-        note(event);
-    return found == wanted;
+    SeqNoSet held;
+    for (const SeqNum_t number : numbers()) {
+        if (SeqNum_t(number - first) < SeqNum_t(seqNo - first))
+            held.insert(number);
+    }
+    return held.size() == SeqNum_t(seqNo - first);
 }
 
 // Whether the controller sent, among its newest, an event under the
@@ -108,18 +101,14 @@ LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
     return Arrival::New;
 }
 
-// The newest of the window's events numbered after it must be the
-// controller's newest when it sent it. A fire needs every event after it
-// (one it lacks may be the reset that ended it); a reset needs only those
-// the window holds, since all it ends lies before them.
 int LogWindow::placeBehind(const WindowEvent &event) const
 {
     const int after = event.eventsAfterInLog;
     if (event.kind == WindowEvent::Kind::Other || after <= 0)
         return 0;
-    const auto isAfter = [&event, after](const WindowEvent &held, int newerThan) {
+    const auto isAfter = [&event](const WindowEvent &held, int newerThan) {
         const int past = SeqNum_t(held.seqNo - event.seqNo);
-        return past > 0 && past < newerThan && past <= after;
+        return past > 0 && past < newerThan;
     };
     int newer = 0;
     int newerThan = after + 1;
@@ -177,9 +166,8 @@ bool LogWindow::denyEndedFires()
 
 void LogWindow::takeLive(const WindowEvent &event, Changes &changes)
 {
-    // The controller's fire status told before the reset was about the
-    // fires the reset ended, unless the reset had events after it when it
-    // was sent: the status came after them.
+    // The status told before the reset was about the fires it ended, unless
+    // the reset was sent with events after it: the status came after them.
     if (event.kind == WindowEvent::Kind::Reset) {
         if (event.eventsAfterInLog <= 0)
             m_controllerFire.reset();
@@ -235,9 +223,8 @@ bool LogWindow::Copy::brought(const WindowEvent &event) const
 }
 
 // The live events since the copy was asked for are newer than all it
-// brought, but for those it brought itself: those the controller logged
-// before it took its copy, and those it sent again. A reset sent again
-// ends nothing the copy does not end.
+// brought, but for those it brought itself (logged before the copy was
+// taken, or sent again): a reset sent again ends nothing the copy does not.
 bool LogWindow::endCopy(bool complete, Changes &changes)
 {
     if (!m_copy)

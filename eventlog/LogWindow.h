@@ -50,25 +50,21 @@ struct WindowEvent
 };
 
 // The events the screens list: those after the last fire reset of this
-// panel, worked out from the events in the controller's own order, never
-// from their numbers: a window that spans a link gap is no run of numbers.
-// It keeps at most Span events besides its fires, which stand until the
-// next reset however many events follow them.
+// panel, in the controller's own order, never by their numbers: a window
+// that spans a link gap is no run of numbers. It keeps at most Span events
+// besides its fires, which stand until the next reset.
 //
-// A live event is the controller's newest, whatever its number, unless the
-// controller sends it again (see Arrival). A copy of the controller's log
-// comes oldest first, each event newer than those before it; once complete,
-// it settles the window: the copy, then the live events that came since it
-// was asked for, decide where the last reset lies and which fires follow
-// it. Until the first complete copy, only live events are in the window: a
-// fetched fire may be one that a later reset of the copy ended.
+// A live event is the controller's newest unless sent again (see Arrival).
+// A complete copy of the controller's log (oldest first), then the live
+// events since it was asked for, settle where the last reset lies and which
+// fires follow it. Before the first, only live events are in the window: a
+// fetched fire may be one a later reset of the copy ended.
 //
-// A fire stands while the controller's fire status, told on this connection
-// since the window's reset, says so, or while the window holds a fire; but
-// fires held from before a link gap that missed events, which a reset the
-// gap hid may have ended, are no longer held once the new connection's
-// status says no fire before any live fire or settled copy, until a copy
-// settles the window.
+// A fire stands while the window holds one or the controller's fire status,
+// told on this connection since the window's reset, says so. On a
+// connection that missed events, a status of no fire before any live fire
+// or settled copy ends the fires held from before it (a reset the gap hid
+// may have) until a copy settles the window.
 class LogWindow final
 {
 public:
@@ -83,13 +79,11 @@ public:
     // Each bound set, in order, so that the owner can tell its listeners.
     using Changes = QVector<Change>;
 
-    // A Repeat has the number, point, code and time of an event the
-    // controller sent (live, on any connection, or in a complete copy), the
-    // newest under its number among its newest: it is that event, no newer.
-    // One sent FromBehind an event the controller sent, which the engine
-    // missed (restarted, or across a gap), only a copy can place; but a fire
-    // or a reset sent from behind non-fire events the window holds as its
-    // newest is New: its place is right before them.
+    // A Repeat is an event the controller sent (live, on any connection, or
+    // in a complete copy), the newest under its number among its newest. One
+    // sent FromBehind an event the controller sent, which the engine missed
+    // (restarted, or across a gap), only a copy can place; but a fire or a
+    // reset placeBehind() places is New.
     enum class Arrival { New, Repeat, FromBehind };
     // The window alone says what a live event is, the events stored for a
     // commit still to come among those it knows.
@@ -99,11 +93,14 @@ public:
     // that did not follow the newest it had showed a link gap.
     bool followsAGap(const WindowEvent &event) const;
     // How many of the window's newest events a fire or a reset sent from
-    // behind them goes before (0: none, it has no place among them).
+    // behind them goes before (0: it has no place among them). The newest
+    // must be the controller's newest when it sent it. A fire needs every
+    // event after it (one it lacks may be the reset that ended it), none a
+    // fire; a reset needs only those the window holds, none a fire: all it
+    // ends lies before them.
     int placeBehind(const WindowEvent &event) const;
-    // A new live event is stored (true when it showed a gap that ended the
-    // fires held, as noteControllerFire); a refused commit stored it after
-    // all not, and the controller's sending it again is new.
+    // A new live event is stored (true as noteControllerFire when it showed
+    // a gap); one whose commit was refused is new when sent again.
     bool noteStored(const WindowEvent &event);
     void noteRefused(const WindowEvent &event);
     // A stored new live event joins the window.
@@ -111,8 +108,8 @@ public:
     // A repeat during a copy: the copy brings its twin; one it lacks is
     // taken once in its place among the live events since it was asked for.
     void takeRepeat(const WindowEvent &event) { takeSinceCopyAsked(event); }
-    // The link was lost or the engine started: what the controller told of
-    // its state is no longer so; what it sent it may send again.
+    // The link was lost or the engine started: the controller's status is
+    // no longer so, and it may send again what it sent.
     void startConnection();
     // The engine's log was cleared: what the controller sends again is
     // stored again.
@@ -155,10 +152,9 @@ private:
     {
         std::optional<WindowEvent> start;
         std::deque<WindowEvent> events;
-        // Every fire since the run's start, oldest first, each with how many
-        // events the run had taken when it came: those older than the span's
-        // events stand all the same. Kept apart, the screens read them
-        // without a pass over the span.
+        // Every fire since the run's start, oldest first, with how many events
+        // the run had taken when it came: those older than the span stand all
+        // the same. Kept apart, the screens read them without a pass over it.
         QVector<WindowEvent> fires;
         std::vector<quint64> firesTaken;
         // The events taken since the run's start.
@@ -189,8 +185,7 @@ private:
         std::vector<std::pair<WindowEvent, quint64>> byNumber;
         quint64 copiedCount = 0;
         // The live events since the copy was asked for, sent again or not,
-        // in their order: newer than all of it, but for those it brings
-        // itself.
+        // in their order: newer than all of it, but for those it brings.
         std::vector<WindowEvent> liveSince;
 
         // Whether the copy brought the event: the event under its number,

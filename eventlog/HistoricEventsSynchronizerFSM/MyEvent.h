@@ -6,9 +6,8 @@ namespace EventLog {
 namespace HistoricEventsSynchronizerFSM {
 
 // The machine's own events: 1001 start, 1002 stop, 1003 restart, 1004 a run
-// begun with the link already down. Each type is
-// registered once with its number as the hint, which it gets as long as no
-// other part of the program has taken that number.
+// begun with the link already down. Each type is registered once with its
+// number as the hint, which it gets unless another part took that number.
 template <int N> class MyEvent final : public QEvent
 {
 public:

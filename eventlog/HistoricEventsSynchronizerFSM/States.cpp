@@ -32,9 +32,8 @@ void RunningState::onExit(QEvent *)
 }
 
 // A start that falls due while the link is down (a delayed launch, a
-// restart, a launch queued just before the loss) would wait a minute for
-// an answer that cannot come, and hold off the reconnection's own launch
-// meanwhile.
+// restart, a launch queued just before the loss) would wait a minute for an
+// answer that cannot come, holding off the reconnection's own launch.
 void RegisteringState::onEntry(QEvent *)
 {
     HistoricLogClient *client = m_machine.client();
