@@ -208,12 +208,12 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // A repeat is stored already and changes nothing: a reset sent again
     // must not end the fires after it. One sent from behind is stored, lest
     // it be lost, and placed by a copy: until then a missed fire goes
-    // uncounted. A fire or a reset sent again is placed against the window
-    // with the read's events, and what stands drawn at the read's end: a fire
-    // and the reset that ended it, sent again together, draw nothing.
+    // uncounted. A fire sent again is placed against the window with the
+    // read's events, and drawn at the read's end: a fire and the reset that
+    // ended it, sent again together, draw nothing.
     const EventLog::WindowEvent seen = windowEventOf(*event);
-    const bool sentAgain = seen.kind != EventLog::WindowEvent::Kind::Other && seen.eventsAfterInLog > 0;
-    if (sentAgain)
+    const bool fireSentAgain = seen.kind == EventLog::WindowEvent::Kind::Fire && seen.eventsAfterInLog > 0;
+    if (fireSentAgain)
         commitHeld();
     const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
     if (arrival == LogWindow::Arrival::FromBehind && !m_copy)
@@ -227,7 +227,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         acknowledgeStored(std::move(acknowledge));
         return true;
     }
-    if (commit == Commit::Held && sentAgain)
+    if (commit == Commit::Held && fireSentAgain)
         m_fireNewsAtReadEnd = true;
     // The read's first fire or fire restoral joins the held events and
     // commits them with it at once, rather than paying for its own commit.
@@ -401,7 +401,7 @@ EL_EventLogDBbase::ResetKind EL_EventLogDBbase::resetKindOf(const EventData &eve
     const bool mustBeComplete =
         m_resetAccepted && m_window.isOpen() && event.seqNo != m_fireResetSeqNo && event.seqNo != oldest;
     if (!mustBeComplete || m_window.holdsEveryEventBefore(event.seqNo))
-        return m_window.placeBehind(windowEventOf(event)) > 0 ? ResetKind::AcceptedBehind : ResetKind::Accepted;
+        return ResetKind::Accepted;
     qWarning() << "EL_EventLogDBbase::resetKindOf"
                << "fire reset" << event.seqNo << ": the log lacks events since" << oldest;
     return ResetKind::Refused;
@@ -615,7 +615,7 @@ void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
     LogWindow::Changes changes;
     const EventLog::WindowEvent seen = windowEventOf(event);
     m_window.takeLive(seen, changes);
-    if (reset == ResetKind::Accepted || reset == ResetKind::AcceptedBehind) {
+    if (reset == ResetKind::Accepted) {
         m_fireResetSeqNo = event.seqNo;
         m_resetAccepted = true;
     } else if (reset == ResetKind::Refused) {
@@ -625,18 +625,13 @@ void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
 
     tellFireStanding();
     switch (reset) {
-    case ResetKind::AcceptedBehind:
-        // What the controller logged after it stays outstanding.
-        restoreBeforeWindow();
-        [[fallthrough]];
     case ResetKind::Accepted:
         // It clears the outstanding events but leaves the controller's
         // statuses: whether a fire stands is the window's to say, and the
         // controller tells the rest itself.
         emit updatedSeqNoByFireReset(m_fireResetSeqNo);
         emitCategoryRefresh();
-        if (reset == ResetKind::Accepted)
-            emit clearOutstandingEventsOnReset();
+        emit clearOutstandingEventsOnReset();
         return;
     case ResetKind::Refused:
         // The reset itself is kept as an ordinary event; the missing events

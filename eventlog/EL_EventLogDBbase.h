@@ -65,7 +65,7 @@ public:
     // the held events before it, a fire reset after them. The screens draw
     // what follows a fire in its read once the read is over (endRead(),
     // which Held promises), so a flood of fires does not pay for a commit
-    // each; they hear then too of a fire or a reset sent with events after it.
+    // each; they hear then too of a fire sent with events after it.
     //
     // A live event's acknowledgement runs once it is committed, ahead of
     // what tells the screens of it, never for an event not stored; a repeat
@@ -166,8 +166,7 @@ signals:
 private:
     friend class SC_Singleton<EL_EventLogDBbase>;
 
-    // AcceptedBehind: sent from behind newer events, which stay outstanding.
-    enum class ResetKind { None, Accepted, AcceptedBehind, Refused };
+    enum class ResetKind { None, Accepted, Refused };
 
     // The held events' transaction and what waits for its commit. Held
     // events are no fire resets, and move the window only once committed,

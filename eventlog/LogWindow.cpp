@@ -10,16 +10,16 @@ namespace EventLog {
 
 void LogWindow::Run::take(const WindowEvent &event, int newer)
 {
-    // No fire follows a place behind the newest: a fire placed so is the
-    // run's newest fire all the same, and a reset keeps no fire.
     if (event.kind == WindowEvent::Kind::Reset) {
         start = event;
-        events.erase(events.begin(), events.end() - newer);
+        events.clear();
         fires.clear();
         firesTaken.clear();
-        taken = 1 + quint64(newer);
+        taken = 1;
         return;
     }
+    // No fire follows a place behind the newest: the fire is the run's newest
+    // fire all the same.
     events.insert(events.end() - newer, event);
     ++taken;
     if (event.kind == WindowEvent::Kind::Fire) {
@@ -104,24 +104,14 @@ LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
 int LogWindow::placeBehind(const WindowEvent &event) const
 {
     const int after = event.eventsAfterInLog;
-    if (event.kind == WindowEvent::Kind::Other || after <= 0)
+    if (event.kind != WindowEvent::Kind::Fire || after <= 0 || after > int(m_run.events.size()))
         return 0;
-    const auto isAfter = [&event](const WindowEvent &held, int newerThan) {
-        const int past = SeqNum_t(held.seqNo - event.seqNo);
-        return past > 0 && past < newerThan;
-    };
-    int newer = 0;
-    int newerThan = after + 1;
-    for (auto held = m_run.events.crbegin(); held != m_run.events.crend() && isAfter(*held, newerThan); ++held) {
-        if (held->kind == WindowEvent::Kind::Fire)
+    const auto tail = m_run.events.cend() - after;
+    for (int i = 0; i < after; ++i) {
+        if (tail[i].kind == WindowEvent::Kind::Fire || tail[i].seqNo != SeqNum_t(event.seqNo + 1 + i))
             return 0;
-        newerThan = SeqNum_t(held->seqNo - event.seqNo);
-        ++newer;
     }
-    const bool startsAfter = newer == int(m_run.events.size()) && m_run.start && isAfter(*m_run.start, newerThan);
-    const bool placed = newer > 0 && SeqNum_t(m_run.events.back().seqNo - event.seqNo) == after && !startsAfter
-                        && (event.kind == WindowEvent::Kind::Reset || newer == after);
-    return placed ? newer : 0;
+    return after;
 }
 
 bool LogWindow::followsAGap(const WindowEvent &event) const

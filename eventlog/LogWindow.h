@@ -82,8 +82,8 @@ public:
     // A Repeat is an event the controller sent (live, on any connection, or
     // in a complete copy), the newest under its number among its newest. One
     // sent FromBehind an event the controller sent, which the engine missed
-    // (restarted, or across a gap), only a copy can place; but a fire or a
-    // reset placeBehind() places is New.
+    // (restarted, or across a gap), only a copy can place; but a fire
+    // placeBehind() places is New.
     enum class Arrival { New, Repeat, FromBehind };
     // The window alone says what a live event is, the events stored for a
     // commit still to come among those it knows.
@@ -92,12 +92,11 @@ public:
     // events only a copy brings: since it started, or since a live event
     // that did not follow the newest it had showed a link gap.
     bool followsAGap(const WindowEvent &event) const;
-    // How many of the window's newest events a fire or a reset sent from
-    // behind them goes before (0: it has no place among them). The newest
-    // must be the controller's newest when it sent it. A fire needs every
-    // event after it (one it lacks may be the reset that ended it), none a
-    // fire; a reset needs only those the window holds, none a fire: all it
-    // ends lies before them.
+    // How many of the window's newest events a fire sent from behind them
+    // goes before (0: it has no place among them): they must be every event
+    // after it in the controller's log (one the window lacks may be the reset
+    // that ended it), none a fire. A reset waits for the copy: one of the
+    // events after it that the window lacks may be a fire that stands.
     int placeBehind(const WindowEvent &event) const;
     // A new live event is stored (true as noteControllerFire when it showed
     // a gap); one whose commit was refused is new when sent again.

@@ -1612,8 +1612,7 @@ private slots:
     void reconnectedEngineDrawsAMissedFireSentAgainBehindALiveFault();
     void restartedEngineDrawsAMissedFireSentAgainBehindALiveFault();
     void reconnectedEngineDrawsAMissedFireSentAgainInTheReadOfALiveFault();
-    void reconnectedEngineEndsTheFireAMissedResetSentAgainBehindALiveFaultEnds();
-    void restartedEngineEndsTheFireAMissedResetSentAgainBehindALiveFaultEnds();
+    void reconnectedEngineKeepsTheFireAMissedResetSentAgainMayNotHaveEnded();
 
 private:
     // What becomes of the engine while the link is down: it runs on, or it
@@ -1650,12 +1649,13 @@ private:
     // After this panel's reset, with the link down: fire A005, then this
     // panel's reset and five faults (EndedByItsReset), five faults (Standing)
     // or nothing (BehindALiveFault...); or fire A001, live, and with the link
-    // down this panel's reset and fire A005 (ResetBehindALiveFault); logged.
-    // The engine across the gap, the connection's copy held after one event;
-    // a live fault (A003, or one of panel 2 written with what follows). The
-    // controller sends its latest events again (thirty; two behind the fault
-    // for a missed fire alone): a fire a reset sent with it ended is never
-    // drawn, not for a moment; one that stands is drawn before the copy.
+    // down this panel's reset, fire A005 and a fault (ResetBehindALiveFault);
+    // logged. The engine across the gap, the connection's copy held after one
+    // event; a live fault (A003, or one of panel 2 written with what follows).
+    // The controller sends its latest events again (thirty; two behind the
+    // fault for a missed fire alone): a fire a reset sent with it ended is
+    // never drawn, not for a moment; one that stands is drawn before the
+    // copy, or stays drawn while a reset sent again waits for it.
     void tailSentAgain(EngineGap gap, Tail tail);
     // Waits for the copy that the connection (from the controller's line
     // 'from' on) asks for at once, and for its end, sending nothing: the
@@ -2215,13 +2215,15 @@ void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, Tail tail)
         QVERIFY2(says(QStringLiteral("pointevent fire 1 1 1")), qPrintable(m_steps.failure()));
         m_checks.liveFire(QStringLiteral("fire A001, live"));
     }
-    QVERIFY2(linkDown() && (!resetBehind || says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
-                 && says(QStringLiteral("pointevent fire 1 1 5"))
-                 && (!ended || says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
-                 && (behind || says(QStringLiteral("eventlog raise fault 5"), QStringLiteral("eventlog raised 5 "))),
-             qPrintable(m_steps.failure()));
+    QVERIFY2(
+        linkDown() && (!resetBehind || says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+            && says(QStringLiteral("pointevent fire 1 1 5"))
+            && (!ended || says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+            && (behind || says(QStringLiteral("eventlog raise fault 5"), QStringLiteral("eventlog raised 5 ")))
+            && (!resetBehind || says(QStringLiteral("eventlog raise fault 1"), QStringLiteral("eventlog raised 1 "))),
+        qPrintable(m_steps.failure()));
     m_checks.unseen(ended         ? QStringLiteral("link down: fire A005, this panel's reset, five faults")
-                    : resetBehind ? QStringLiteral("link down: this panel's reset, fire A005")
+                    : resetBehind ? QStringLiteral("link down: this panel's reset, fire A005, a fault")
                     : behind      ? QStringLiteral("link down: fire A005")
                                   : QStringLiteral("link down: fire A005, five faults"));
     int from = m_controller.lineCount();
@@ -2250,14 +2252,17 @@ void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, Tail tail)
                  qPrintable(m_steps.failure()));
     } else {
         const bool twoBehind = behind && !resetBehind;
+        const int sent = m_controller.lineCount();
+        // The engine has read them all once it has acknowledged them.
         QVERIFY2(says(twoBehind ? QStringLiteral("eventlog resend 2") : QStringLiteral("eventlog resend 30"),
-                      QStringLiteral("eventlog resent ")),
+                      QStringLiteral("eventlog resent "))
+                     && m_steps.says(QStringLiteral("eventlog live-acked "), sent, HeavyStepMs),
                  qPrintable(m_steps.failure()));
     }
     if (ended)
         m_checks.unseen(QStringLiteral("the thirty latest events sent again, the copy held"));
     else if (resetBehind)
-        m_checks.truth(QStringLiteral("the latest events sent again: A001 ended, A005 drawn, the copy held"));
+        m_checks.fireStands(QStringLiteral("the latest events sent again: the reset waits for the copy, held"));
     else
         m_checks.liveFire(QStringLiteral("the latest events sent again: A005 drawn, the copy held"));
     QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
@@ -2312,18 +2317,13 @@ void tst_FireTruthRestarts::reconnectedEngineDrawsAMissedFireSentAgainInTheReadO
     tailSentAgain(EngineGap::RunsOn, Tail::BehindALiveFaultInItsRead);
 }
 
-// A fire standing before a gap that hid this panel's reset and fire A005,
-// both sent again from behind a live fault: the reset ends A001 at once,
-// and A005 is named alone while the copy is held.
-void tst_FireTruthRestarts::reconnectedEngineEndsTheFireAMissedResetSentAgainBehindALiveFaultEnds()
+// A fire standing before a gap that hid this panel's reset, fire A005 and a
+// fault, all sent again from behind a live fault: the reset waits for the
+// copy, since an event after it the engine lacks could be a fire that
+// stands, and the fire screen stays up throughout.
+void tst_FireTruthRestarts::reconnectedEngineKeepsTheFireAMissedResetSentAgainMayNotHaveEnded()
 {
     tailSentAgain(EngineGap::RunsOn, Tail::ResetBehindALiveFault);
-}
-
-// The road beside it: a restarted engine holds no fire until its copy.
-void tst_FireTruthRestarts::restartedEngineEndsTheFireAMissedResetSentAgainBehindALiveFaultEnds()
-{
-    tailSentAgain(EngineGap::Killed, Tail::ResetBehindALiveFault);
 }
 
 namespace {

@@ -198,7 +198,8 @@ private slots:
     void held_fireWithEventsAfterItIsToldAtTheReadsEnd_data();
     void held_fireWithEventsAfterItIsToldAtTheReadsEnd();
     void held_fireSentAgainBehindTheReadsEventsIsPlaced();
-    void held_resetSentAgainBehindTheReadsEventsIsPlaced();
+    void held_resetSentAgainBehindTheReadsEventsWaitsForTheCopy_data();
+    void held_resetSentAgainBehindTheReadsEventsWaitsForTheCopy();
     void held_fireIntoAFullLog();
     void held_fireStoredWhenTheReadIsRefused();
     void held_otherWritesCommitFirst_data();
@@ -1726,25 +1727,33 @@ void TestEventLogDb::held_fireSentAgainBehindTheReadsEventsIsPlaced()
 }
 
 // A missed reset, then the missed fire after it, sent again right behind a
-// live fault of their read: the reset ends the fire before it and restores
-// the rows before it, the fault stays outstanding, and a fire stands
-// throughout.
-void TestEventLogDb::held_resetSentAgainBehindTheReadsEventsIsPlaced()
+// live fault of their read: the reset waits for the copy it asks for, since
+// an event after it that the engine lacks may be a fire that stands; a fire
+// stands throughout, and the fault stays outstanding.
+void TestEventLogDb::held_resetSentAgainBehindTheReadsEventsWaitsForTheCopy_data()
 {
+    QTest::addColumn<QStringList>("read");
+    QTest::addColumn<QVector<qint64>>("listed");
+    QTest::newRow("every event after it")
+        << QStringList{"read fault 14", "read reset 12 log=0/3", "read fire 13 log=1/3"} << QVector<qint64>{11, 13};
+    QTest::newRow("a fault after the fire missing")
+        << QStringList{"read fault 15", "read reset 12 log=0/4", "read fire 13 log=1/4"} << QVector<qint64>{11};
+}
+
+void TestEventLogDb::held_resetSentAgainBehindTheReadsEventsWaitsForTheCopy()
+{
+    QFETCH(QStringList, read);
     QVERIFY(insertStep(QStringLiteral("live reset 10")));
     DbSignalLog signalLog(db());
-    for (const QString &step :
-         QStringList{"live fire 11", "read fault 14", "read reset 12 log=0/3", "read fire 13 log=1/3"})
+    for (const QString &step : QStringList{"live fire 11"} + read)
         QVERIFY2(insertStep(step), qPrintable(step));
     QVERIFY(db()->endRead());
 
-    QCOMPARE(listedFires(), QVector<qint64>{13});
+    QTEST(listedFires(), "listed");
     QCOMPARE(m_standing, QList<bool>{true});
-    QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(14));
-    QCOMPARE(
-        EventFixtures::column(QStringLiteral("SELECT seqNo * 10 + restoredEventStatus FROM EventLog ORDER BY seqNo")),
-        (QVector<qint64>{101, 111, 120, 130, 140}));
-    QVERIFY(!signalLog.log.contains(QStringLiteral("clearOnReset")));
+    QCOMPARE(unrestoredCount(), 5);
+    QVERIFY(signalLog.log.contains(QStringLiteral("copyWanted")));
+    QVERIFY(!signalLog.log.contains(QStringLiteral("reset12")));
 }
 
 // A fire into a full log keeps the newest rows with the events held before

@@ -236,14 +236,11 @@ void TestLogWindow::roads_data()
         << "live reset 10 | live fire 13 | live fire 12 back=1 | listed 13";
     QTest::newRow("a missed fire sent again from behind a reset was ended by it")
         << "live fire 9 | live reset 11 | live 12 | live fire 10 back=2 | listed - | standing no";
-    // A missed reset sent again from behind newer events the window holds,
-    // none of them a fire, ends what lies before them, though the engine
-    // lacks some of them still.
-    QTest::newRow("a missed reset sent again from behind newer events that are no fires goes before them")
-        << "live reset 10 | live fire 11 | reconnect | live 14 | live reset 12 back=2 | listed - | standing no "
-           "| range 12 14 reset | live fire 13 back=1 | listed 13 | range 12 14 reset | live fire 15 | listed 13,15";
-    QTest::newRow("a missed reset sent again from behind a fire waits for the copy")
-        << "live reset 10 | live fire 11 | reconnect | live fire 14 | live reset 12 back=2 | listed 11,14";
+    // A missed reset sent again from behind newer events waits for the copy:
+    // one of the events after it may be a fire that stands.
+    QTest::newRow("a missed reset sent again from behind newer events waits for the copy")
+        << "live reset 10 | live fire 11 | reconnect | live 13 | live 14 | live reset 12 back=2 | listed 11 "
+           "| standing yes | range 10 14 reset";
     QTest::newRow("a missed reset sent again from behind a newer reset changes nothing")
         << "live fire 9 | reconnect | live reset 13 | live 14 | live reset 11 back=3 | range 13 14 reset";
     QTest::newRow("a missed reset sent again from behind events older than the window's newest waits for the copy")
