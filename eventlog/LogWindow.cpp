@@ -71,13 +71,20 @@ std::vector<SeqNum_t> LogWindow::numbers() const
 
 bool LogWindow::holdsEveryEventBefore(SeqNum_t seqNo) const
 {
+    // The reset and the span's events alone: the fires kept from before the
+    // span lie before its oldest event whatever their numbers, and counting
+    // them could pass a log that lacks events.
     const SeqNum_t first = oldest();
+    const int wanted = SeqNum_t(seqNo - first);
     SeqNoSet held;
-    for (const SeqNum_t number : numbers()) {
-        if (SeqNum_t(number - first) < SeqNum_t(seqNo - first))
-            held.insert(number);
-    }
-    return held.size() == SeqNum_t(seqNo - first);
+    const auto note = [&](const WindowEvent &event) {
+        if (SeqNum_t(event.seqNo - first) < wanted)
+            held.insert(event.seqNo);
+    };
+    if (m_run.start)
+        note(*m_run.start);
+    std::for_each(m_run.events.cbegin(), m_run.events.cend(), note);
+    return held.size() == wanted;
 }
 
 // Whether the controller sent, among its newest, an event under the

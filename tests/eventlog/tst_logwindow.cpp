@@ -196,6 +196,7 @@ private slots:
     void bounds_data();
     void bounds();
     void repeatedLiveEventMovesNothing();
+    void everyEventBeforeCountsTheSpanAlone();
     void fireZoneMarks_data();
     void fireZoneMarks();
 };
@@ -493,6 +494,20 @@ void TestLogWindow::bounds()
 
 // The controller sends again a live event it had no acknowledgement for:
 // it is not newer than it was, and the events after it stay in the window.
+// A reset must find the log holding every event since the window's oldest:
+// the fires kept from before the span are older than it, whatever their
+// numbers, and fill none of its holes.
+void TestLogWindow::everyEventBeforeCountsTheSpanAlone()
+{
+    Road road;
+    for (const char *step : {"live reset 0", "live fire 10001-10010", "live 1-10000"})
+        QVERIFY2(road.step(QString::fromLatin1(step)).isEmpty(), step);
+    QCOMPARE(road.m_window.oldest(), EventLog::SeqNum_t(1));
+    QCOMPARE(road.m_window.fires().size(), 10);
+    QVERIFY(road.m_window.holdsEveryEventBefore(10001));
+    QVERIFY(!road.m_window.holdsEveryEventBefore(10011));
+}
+
 void TestLogWindow::repeatedLiveEventMovesNothing()
 {
     Road driven;
