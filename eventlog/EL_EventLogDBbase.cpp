@@ -207,19 +207,20 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         return holdFetched(*event);
     // A repeat is stored already and changes nothing: a reset sent again
     // must not end the fires after it. One sent from behind is stored, lest
-    // it be lost, and placed by a copy: until then a missed fire goes
-    // uncounted. A fire sent again is placed against the window with the
-    // read's events, and drawn at the read's end: a fire and the reset that
-    // ended it, sent again together, draw nothing.
+    // it be lost, and placed once a read's end finds every event after it in
+    // the window (endRead()), or by the copy asked for now: until then a
+    // missed fire goes uncounted.
     const EventLog::WindowEvent seen = windowEventOf(*event);
-    const bool fireSentAgain = seen.kind == EventLog::WindowEvent::Kind::Fire && seen.eventsAfterInLog > 0;
-    if (fireSentAgain)
-        commitHeld();
     const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
     if (arrival == LogWindow::Arrival::FromBehind && !m_copy)
         emit historicCopyWanted();
     if (arrival == LogWindow::Arrival::FromBehind && !storeFetchedAlone(*event))
         return false;
+    if (arrival == LogWindow::Arrival::FromBehind) {
+        m_window.holdFromBehind(seen);
+        if (seen.kind == EventLog::WindowEvent::Kind::Fire)
+            m_firesFromBehind.emplace(seen, *event);
+    }
     // A repeat counts for the copy in its place among the read's held events.
     if (arrival == LogWindow::Arrival::Repeat && m_copy)
         afterCommit([this, seen](bool) { m_window.takeRepeat(seen); });
@@ -227,7 +228,9 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         acknowledgeStored(std::move(acknowledge));
         return true;
     }
-    if (commit == Commit::Held && fireSentAgain)
+    // A fire sent with events after it in the controller's log may be ended
+    // by one sent with it: it is drawn at the read's end.
+    if (commit == Commit::Held && seen.kind == EventLog::WindowEvent::Kind::Fire && seen.eventsAfterInLog > 0)
         m_fireNewsAtReadEnd = true;
     // The read's first fire or fire restoral joins the held events and
     // commits them with it at once, rather than paying for its own commit.
@@ -242,9 +245,10 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // listeners only once stored: a failed insert changes nothing. A held
     // event that marks no restorals needs no savepoint (a failed statement
     // leaves nothing behind), and does not evict: the commit makes room for
-    // the read at once. The eviction counts back from the newest number.
+    // the read at once. A live event is the newest: the eviction counts back
+    // from its number.
     const bool restores = reset == ResetKind::Accepted || event->isRestoral();
-    const SeqNum_t newest = m_window.placeBehind(seen) > 0 ? m_window.latest() : event->seqNo;
+    const SeqNum_t newest = event->seqNo;
     std::optional<SqlTransaction> transaction;
     if (!held || restores)
         transaction.emplace(m_transactions,
@@ -307,12 +311,46 @@ bool EL_EventLogDBbase::endRead()
 {
     m_fireCommittedThisRead = false;
     const bool committed = commitHeld();
+    placeFromBehind();
     if (std::exchange(m_fireNewsAtReadEnd, false)) {
         tellFireStanding();
         emit updatedFires();
         emit windowFiresChanged();
     }
     return committed;
+}
+
+// What the read brought may complete the events after those sent from
+// behind: they take their place, and the rows of the window's fires follow
+// its order, as after a copy.
+void EL_EventLogDBbase::placeFromBehind()
+{
+    using WindowEvent = EventLog::WindowEvent;
+    LogWindow::Changes changes;
+    const std::optional<WindowEvent> startBefore = m_window.startReset();
+    const std::vector<WindowEvent> placed = m_window.placeFromBehind(changes);
+    if (placed.empty())
+        return;
+    HeldCopy fires;
+    for (const WindowEvent &event : placed) {
+        const auto fire = m_firesFromBehind.find(event);
+        if (fire != m_firesFromBehind.end()) {
+            fires.events.push_back(fire->second);
+            m_firesFromBehind.erase(fire);
+        }
+    }
+    settleWindowFires(fires);
+    const std::optional<WindowEvent> &start = m_window.startReset();
+    if (start && (!startBefore || !start->isSameEvent(*startBefore))) {
+        m_fireResetSeqNo = start->seqNo;
+        m_resetAccepted = true;
+        restoreBeforeWindow();
+        emit updatedSeqNoByFireReset(m_fireResetSeqNo);
+    }
+    m_fireNewsAtReadEnd = true;
+    emitWindowChanges(changes);
+    emitCategoryRefresh();
+    emit eventLogUpdated();
 }
 
 bool EL_EventLogDBbase::holdEvents()
@@ -474,6 +512,7 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
         complete = false;
     }
     if (m_window.endCopy(complete, changes)) {
+        m_firesFromBehind.clear();
         settleWindowFires(copy);
         if (const std::optional<EventLog::WindowEvent> &reset = m_window.startReset()) {
             m_fireResetSeqNo = reset->seqNo;
@@ -793,8 +832,10 @@ bool EL_EventLogDBbase::clearTable(const QString &tableName)
         return false;
     }
     query.exec(QStringLiteral("VACUUM"));
-    if (tableName == QLatin1String(EventLogTable::name))
+    if (tableName == QLatin1String(EventLogTable::name)) {
         m_window.forgetSentEvents();
+        m_firesFromBehind.clear();
+    }
     recount();
     return true;
 }
@@ -942,6 +983,7 @@ void EL_EventLogDBbase::forgetDeniedFires(qint64 heldFiresEnd)
 void EL_EventLogDBbase::connectionEnded()
 {
     m_window.startConnection();
+    m_firesFromBehind.clear();
     tellFireStanding();
 }
 

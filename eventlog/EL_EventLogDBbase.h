@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 // The engine's store of panel events: the table EventLog of an SQLite
@@ -261,6 +262,7 @@ private:
     // after a refused write or a statement that deletes at will.
     void recount();
     void tellFireStanding();
+    void placeFromBehind();
     // Emits the signal of the fires, unless they are told at the read's end.
     template <typename Signal> void tellFires(Signal signal)
     {
@@ -304,6 +306,8 @@ private:
     // A fire with events after it came in this read: the screens hear of the
     // fires once it is over (insertData).
     bool m_fireNewsAtReadEnd = false;
+    // The fires of the window's events held from behind, for their rows.
+    std::unordered_map<EventLog::WindowEvent, EventLog::EventData, EventLog::WindowEvent::Hash> m_firesFromBehind;
     EventLog::SeqNum_t m_fireResetSeqNo = 0;
     // Once a reset has been accepted, every later one must find the log
     // complete, even after a refused one.

@@ -8,7 +8,7 @@
 
 namespace EventLog {
 
-void LogWindow::Run::take(const WindowEvent &event, int newer)
+void LogWindow::Run::take(const WindowEvent &event)
 {
     if (event.kind == WindowEvent::Kind::Reset) {
         start = event;
@@ -18,19 +18,34 @@ void LogWindow::Run::take(const WindowEvent &event, int newer)
         taken = 1;
         return;
     }
-    // No fire follows a place behind the newest: the fire is the run's newest
-    // fire all the same.
-    events.insert(events.end() - newer, event);
+    events.push_back(event);
     ++taken;
     if (event.kind == WindowEvent::Kind::Fire) {
         fires.append(event);
-        firesTaken.push_back(taken - quint64(newer));
+        firesTaken.push_back(taken);
     }
     // Past the span the window starts at the oldest event it keeps; a fire
     // stands until a reset, however many events follow it.
     if (int(events.size()) > Span) {
         events.pop_front();
         start.reset();
+    }
+}
+
+// The run's 'newer' newest events go after the chain: the run is taken again
+// from the chain on, as it came.
+void LogWindow::Run::takeBefore(const std::vector<WindowEvent> &chain, int newer)
+{
+    const std::vector<WindowEvent> after(events.end() - newer, events.end());
+    events.erase(events.end() - newer, events.end());
+    taken -= quint64(newer);
+    const auto firesAfter = std::count_if(
+        after.cbegin(), after.cend(), [](const WindowEvent &event) { return event.kind == WindowEvent::Kind::Fire; });
+    fires.resize(fires.size() - int(firesAfter));
+    firesTaken.resize(firesTaken.size() - size_t(firesAfter));
+    for (const auto *events : {&chain, &after}) {
+        for (const WindowEvent &event : *events)
+            take(event);
     }
 }
 
@@ -102,23 +117,49 @@ LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
 {
     if (sent(event.seqNo, &event))
         return Arrival::Repeat;
-    if (event.eventsAfterInLog > 0 && sent(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr)
-        && placeBehind(event) == 0)
+    if (event.eventsAfterInLog > 0 && sent(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr))
         return Arrival::FromBehind;
     return Arrival::New;
 }
 
-int LogWindow::placeBehind(const WindowEvent &event) const
+void LogWindow::holdFromBehind(const WindowEvent &event)
 {
-    const int after = event.eventsAfterInLog;
-    if (event.kind != WindowEvent::Kind::Fire || after <= 0 || after > int(m_run.events.size()))
-        return 0;
+    m_fromBehind.push_back(event);
+    if (int(m_fromBehind.size()) > Span)
+        m_fromBehind.pop_front();
+}
+
+// The events after the chain's newest must be the window's newest, every one
+// of them: one it lacks may be a reset or a fire. Each event of the chain is
+// then right before the next, and the window is taken again from there.
+std::vector<WindowEvent> LogWindow::placeFromBehind(Changes &changes)
+{
+    const auto rightBefore = [](const WindowEvent &event, const WindowEvent &next) {
+        return SeqNum_t(event.seqNo + 1) == next.seqNo && event.eventsAfterInLog == next.eventsAfterInLog + 1;
+    };
+    const int after = m_fromBehind.empty() ? 0 : m_fromBehind.back().eventsAfterInLog;
+    if (after <= 0 || after > int(m_run.events.size()))
+        return {};
     const auto tail = m_run.events.cend() - after;
     for (int i = 0; i < after; ++i) {
-        if (tail[i].kind == WindowEvent::Kind::Fire || tail[i].seqNo != SeqNum_t(event.seqNo + 1 + i))
-            return 0;
+        if (tail[i].seqNo != SeqNum_t(m_fromBehind.back().seqNo + 1 + i))
+            return {};
     }
-    return after;
+    auto first = m_fromBehind.end() - 1;
+    while (first != m_fromBehind.begin() && rightBefore(*std::prev(first), *first))
+        --first;
+    std::vector<WindowEvent> chain(first, m_fromBehind.end());
+    m_fromBehind.erase(first, m_fromBehind.end());
+    for (const WindowEvent &event : chain) {
+        noteSent(event, ++m_liveStored);
+        m_firesConfirmed = m_firesConfirmed || event.kind == WindowEvent::Kind::Fire;
+        m_deniedFires = event.kind == WindowEvent::Kind::Reset ? 0 : m_deniedFires;
+    }
+    change([&chain, after](Run &run) { run.takeBefore(chain, after); }, changes);
+    m_fireZones.clear();
+    for (const WindowEvent &fire : qAsConst(m_run.fires))
+        m_fireZones.note(fire.node, fire.zone);
+    return chain;
 }
 
 bool LogWindow::followsAGap(const WindowEvent &event) const
@@ -131,8 +172,7 @@ bool LogWindow::noteStored(const WindowEvent &event)
 {
     m_missedEvents = m_missedEvents || followsAGap(event);
     noteSent(event, ++m_liveStored);
-    if (placeBehind(event) == 0)
-        m_newest = event.seqNo;
+    m_newest = event.seqNo;
     // The status may have come before the live event that showed the gap.
     return denyEndedFires();
 }
@@ -173,8 +213,7 @@ void LogWindow::takeLive(const WindowEvent &event, Changes &changes)
     if (event.kind == WindowEvent::Kind::Fire)
         m_firesConfirmed = true;
     takeSinceCopyAsked(event);
-    const int newer = placeBehind(event);
-    change([&event, newer](Run &run) { run.take(event, newer); }, changes);
+    change([&event](Run &run) { run.take(event); }, changes);
     if (event.kind == WindowEvent::Kind::Fire)
         m_fireZones.note(event.node, event.zone);
 }
@@ -188,6 +227,7 @@ void LogWindow::takeSinceCopyAsked(const WindowEvent &event)
 void LogWindow::startConnection()
 {
     m_liveStoredAtConnection = m_liveStored;
+    m_fromBehind.clear();
     m_controllerFire.reset();
     m_firesConfirmed = false;
 }
@@ -230,6 +270,7 @@ bool LogWindow::endCopy(bool complete, Changes &changes)
     m_copy.reset();
     if (!complete)
         return false;
+    m_fromBehind.clear();
     Run settled = std::move(copy.copied);
     // A live event the controller sent again during the copy is taken once.
     std::unordered_set<WindowEvent, WindowEvent::Hash> taken;

@@ -82,8 +82,8 @@ public:
     // A Repeat is an event the controller sent (live, on any connection, or
     // in a complete copy), the newest under its number among its newest. One
     // sent FromBehind an event the controller sent, which the engine missed
-    // (restarted, or across a gap), only a copy can place; but a fire
-    // placeBehind() places is New.
+    // (restarted, or across a gap), waits for every event after it (see
+    // placeFromBehind()), or for a copy.
     enum class Arrival { New, Repeat, FromBehind };
     // The window alone says what a live event is, the events stored for a
     // commit still to come among those it knows.
@@ -92,12 +92,12 @@ public:
     // events only a copy brings: since it started, or since a live event
     // that did not follow the newest it had showed a link gap.
     bool followsAGap(const WindowEvent &event) const;
-    // How many of the window's newest events a fire sent from behind them
-    // goes before (0: it has no place among them): they must be every event
-    // after it in the controller's log (one the window lacks may be the reset
-    // that ended it), none a fire. A reset waits for the copy: one of the
-    // events after it that the window lacks may be a fire that stands.
-    int placeBehind(const WindowEvent &event) const;
+    // An event sent from behind waits, stored, for the events after it.
+    void holdFromBehind(const WindowEvent &event);
+    // The newest of the events held from behind, once the window holds every
+    // event after them, take their place before those (returned, oldest
+    // first); those that do not yet wait on. A complete copy places them all.
+    std::vector<WindowEvent> placeFromBehind(Changes &changes);
     // A new live event is stored (true as noteControllerFire when it showed
     // a gap); one whose commit was refused is new when sent again.
     bool noteStored(const WindowEvent &event);
@@ -112,7 +112,11 @@ public:
     void startConnection();
     // The engine's log was cleared: what the controller sends again is
     // stored again.
-    void forgetSentEvents() { m_sent.clear(); }
+    void forgetSentEvents()
+    {
+        m_sent.clear();
+        m_fromBehind.clear();
+    }
 
     // A new copy replaces one that runs.
     void beginCopy();
@@ -159,8 +163,8 @@ private:
         // The events taken since the run's start.
         quint64 taken = 0;
 
-        // The event goes before the run's 'newer' newest events.
-        void take(const WindowEvent &event, int newer = 0);
+        void take(const WindowEvent &event);
+        void takeBefore(const std::vector<WindowEvent> &chain, int newer);
         bool isOpen() const { return start || !events.empty(); }
         SeqNum_t oldest() const;
         SeqNum_t latest() const;
@@ -194,6 +198,7 @@ private:
 
     Run m_run;
     std::optional<Copy> m_copy;
+    std::deque<WindowEvent> m_fromBehind;
     FireZoneMarks m_fireZones;
     // The newest event under each number the controller sent, and when it
     // came, counted in new live events.

@@ -1612,7 +1612,9 @@ private slots:
     void reconnectedEngineDrawsAMissedFireSentAgainBehindALiveFault();
     void restartedEngineDrawsAMissedFireSentAgainBehindALiveFault();
     void reconnectedEngineDrawsAMissedFireSentAgainInTheReadOfALiveFault();
-    void reconnectedEngineKeepsTheFireAMissedResetSentAgainMayNotHaveEnded();
+    void reconnectedEngineEndsTheFireAMissedResetSentAgainBehindALiveFaultEnds();
+    void restartedEngineEndsTheFireAMissedResetSentAgainBehindALiveFaultEnds();
+    void reconnectedEngineEndsTheFireAMissedResetSentAgainWithAFaultEnds();
 
 private:
     // What becomes of the engine while the link is down: it runs on, or it
@@ -1645,17 +1647,24 @@ private:
     // fault A005, live; fire A003, live: P stands named throughout.
     void otherPanelsReset(bool reconnect);
     // What the controller logs while the engine cannot hear, and sends again.
-    enum class Tail { EndedByItsReset, Standing, BehindALiveFault, BehindALiveFaultInItsRead, ResetBehindALiveFault };
+    enum class Tail {
+        EndedByItsReset,
+        Standing,
+        BehindALiveFault,
+        BehindALiveFaultInItsRead,
+        ResetBehindALiveFault,
+        ResetAndAFaultBehindALiveFault
+    };
     // After this panel's reset, with the link down: fire A005, then this
     // panel's reset and five faults (EndedByItsReset), five faults (Standing)
     // or nothing (BehindALiveFault...); or fire A001, live, and with the link
-    // down this panel's reset, fire A005 and a fault (ResetBehindALiveFault);
-    // logged. The engine across the gap, the connection's copy held after one
+    // down this panel's reset and fire A005 (ResetBehindALiveFault), and a
+    // fault (ResetAndAFault...); logged. The engine across the gap, the connection's copy held after one
     // event; a live fault (A003, or one of panel 2 written with what follows).
     // The controller sends its latest events again (thirty; two behind the
     // fault for a missed fire alone): a fire a reset sent with it ended is
     // never drawn, not for a moment; one that stands is drawn before the
-    // copy, or stays drawn while a reset sent again waits for it.
+    // copy, and one a reset sent again ended is no longer named.
     void tailSentAgain(EngineGap gap, Tail tail);
     // Waits for the copy that the connection (from the controller's line
     // 'from' on) asks for at once, and for its end, sending nothing: the
@@ -2209,7 +2218,8 @@ void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, Tail tail)
     m_checks.truth(QStringLiteral("the sync's copy, this panel's reset"));
     const bool ended = tail == Tail::EndedByItsReset;
     const bool inItsRead = tail == Tail::BehindALiveFaultInItsRead;
-    const bool resetBehind = tail == Tail::ResetBehindALiveFault;
+    const bool faultMissed = tail == Tail::ResetAndAFaultBehindALiveFault;
+    const bool resetBehind = tail == Tail::ResetBehindALiveFault || faultMissed;
     const bool behind = tail == Tail::BehindALiveFault || inItsRead || resetBehind;
     if (resetBehind) {
         QVERIFY2(says(QStringLiteral("pointevent fire 1 1 1")), qPrintable(m_steps.failure()));
@@ -2220,10 +2230,10 @@ void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, Tail tail)
             && says(QStringLiteral("pointevent fire 1 1 5"))
             && (!ended || says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
             && (behind || says(QStringLiteral("eventlog raise fault 5"), QStringLiteral("eventlog raised 5 ")))
-            && (!resetBehind || says(QStringLiteral("eventlog raise fault 1"), QStringLiteral("eventlog raised 1 "))),
+            && (!faultMissed || says(QStringLiteral("eventlog raise fault 1"), QStringLiteral("eventlog raised 1 "))),
         qPrintable(m_steps.failure()));
     m_checks.unseen(ended         ? QStringLiteral("link down: fire A005, this panel's reset, five faults")
-                    : resetBehind ? QStringLiteral("link down: this panel's reset, fire A005, a fault")
+                    : resetBehind ? QStringLiteral("link down: this panel's reset, fire A005 (and a fault)")
                     : behind      ? QStringLiteral("link down: fire A005")
                                   : QStringLiteral("link down: fire A005, five faults"));
     int from = m_controller.lineCount();
@@ -2262,7 +2272,7 @@ void tst_FireTruthRestarts::tailSentAgain(EngineGap gap, Tail tail)
     if (ended)
         m_checks.unseen(QStringLiteral("the thirty latest events sent again, the copy held"));
     else if (resetBehind)
-        m_checks.fireStands(QStringLiteral("the latest events sent again: the reset waits for the copy, held"));
+        m_checks.truth(QStringLiteral("the latest events sent again: A001 ended, A005 drawn, the copy held"));
     else
         m_checks.liveFire(QStringLiteral("the latest events sent again: A005 drawn, the copy held"));
     QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
@@ -2317,13 +2327,26 @@ void tst_FireTruthRestarts::reconnectedEngineDrawsAMissedFireSentAgainInTheReadO
     tailSentAgain(EngineGap::RunsOn, Tail::BehindALiveFaultInItsRead);
 }
 
-// A fire standing before a gap that hid this panel's reset, fire A005 and a
-// fault, all sent again from behind a live fault: the reset waits for the
-// copy, since an event after it the engine lacks could be a fire that
-// stands, and the fire screen stays up throughout.
-void tst_FireTruthRestarts::reconnectedEngineKeepsTheFireAMissedResetSentAgainMayNotHaveEnded()
+// A fire standing before a gap that hid this panel's reset and fire A005,
+// both sent again from behind a live fault: once the engine has read every
+// event after the reset, the reset ends A001 and A005 is named alone, while
+// the copy is held.
+void tst_FireTruthRestarts::reconnectedEngineEndsTheFireAMissedResetSentAgainBehindALiveFaultEnds()
 {
     tailSentAgain(EngineGap::RunsOn, Tail::ResetBehindALiveFault);
+}
+
+// The road beside it: a restarted engine holds no fire until its copy.
+void tst_FireTruthRestarts::restartedEngineEndsTheFireAMissedResetSentAgainBehindALiveFaultEnds()
+{
+    tailSentAgain(EngineGap::Killed, Tail::ResetBehindALiveFault);
+}
+
+// The same with a fault after A005 that the engine missed too: the reset and
+// A005 wait for it, and take their place with it.
+void tst_FireTruthRestarts::reconnectedEngineEndsTheFireAMissedResetSentAgainWithAFaultEnds()
+{
+    tailSentAgain(EngineGap::RunsOn, Tail::ResetAndAFaultBehindALiveFault);
 }
 
 namespace {

@@ -198,8 +198,8 @@ private slots:
     void held_fireWithEventsAfterItIsToldAtTheReadsEnd_data();
     void held_fireWithEventsAfterItIsToldAtTheReadsEnd();
     void held_fireSentAgainBehindTheReadsEventsIsPlaced();
-    void held_resetSentAgainBehindTheReadsEventsWaitsForTheCopy_data();
-    void held_resetSentAgainBehindTheReadsEventsWaitsForTheCopy();
+    void held_resetSentAgainBehindTheReadsEventsIsPlaced_data();
+    void held_resetSentAgainBehindTheReadsEventsIsPlaced();
     void held_fireIntoAFullLog();
     void held_fireStoredWhenTheReadIsRefused();
     void held_otherWritesCommitFirst_data();
@@ -1727,20 +1727,24 @@ void TestEventLogDb::held_fireSentAgainBehindTheReadsEventsIsPlaced()
 }
 
 // A missed reset, then the missed fire after it, sent again right behind a
-// live fault of their read: the reset waits for the copy it asks for, since
-// an event after it that the engine lacks may be a fire that stands; a fire
-// stands throughout, and the fault stays outstanding.
-void TestEventLogDb::held_resetSentAgainBehindTheReadsEventsWaitsForTheCopy_data()
+// live fault of their read: once the read has brought every event after the
+// reset, it ends the fire before it and restores the rows before it, and the
+// fault stays outstanding. Were one missing still, the reset waits for it or
+// the copy: it might be a fire that stands. A fire stands throughout.
+void TestEventLogDb::held_resetSentAgainBehindTheReadsEventsIsPlaced_data()
 {
     QTest::addColumn<QStringList>("read");
     QTest::addColumn<QVector<qint64>>("listed");
+    QTest::addColumn<QVector<qint64>>("rowsRestored");
     QTest::newRow("every event after it")
-        << QStringList{"read fault 14", "read reset 12 log=0/3", "read fire 13 log=1/3"} << QVector<qint64>{11, 13};
+        << QStringList{"read fault 14", "read reset 12 log=0/3", "read fire 13 log=1/3"} << QVector<qint64>{13}
+        << QVector<qint64>{101, 111, 120, 130, 140};
     QTest::newRow("a fault after the fire missing")
-        << QStringList{"read fault 15", "read reset 12 log=0/4", "read fire 13 log=1/4"} << QVector<qint64>{11};
+        << QStringList{"read fault 15", "read reset 12 log=0/4", "read fire 13 log=1/4"} << QVector<qint64>{11}
+        << QVector<qint64>{100, 110, 120, 130, 150};
 }
 
-void TestEventLogDb::held_resetSentAgainBehindTheReadsEventsWaitsForTheCopy()
+void TestEventLogDb::held_resetSentAgainBehindTheReadsEventsIsPlaced()
 {
     QFETCH(QStringList, read);
     QVERIFY(insertStep(QStringLiteral("live reset 10")));
@@ -1751,9 +1755,9 @@ void TestEventLogDb::held_resetSentAgainBehindTheReadsEventsWaitsForTheCopy()
 
     QTEST(listedFires(), "listed");
     QCOMPARE(m_standing, QList<bool>{true});
-    QCOMPARE(unrestoredCount(), 5);
-    QVERIFY(signalLog.log.contains(QStringLiteral("copyWanted")));
-    QVERIFY(!signalLog.log.contains(QStringLiteral("reset12")));
+    QTEST(EventFixtures::column(QStringLiteral("SELECT seqNo * 10 + restoredEventStatus FROM EventLog ORDER BY seqNo")),
+          "rowsRestored");
+    QVERIFY(!signalLog.log.contains(QStringLiteral("clearOnReset")));
 }
 
 // A fire into a full log keeps the newest rows with the events held before

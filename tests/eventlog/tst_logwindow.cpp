@@ -126,6 +126,7 @@ public:
             m_window.takeRepeat(event);
             return false;
         case LogWindow::Arrival::FromBehind:
+            m_window.holdFromBehind(event);
             return false;
         }
         return false;
@@ -181,6 +182,10 @@ private:
             else
                 m_window.takeCopied(event);
         }
+        // Each step is a read of the link: what it completed is placed.
+        LogWindow::Changes changes;
+        if (live)
+            m_window.placeFromBehind(changes);
     }
 };
 
@@ -226,29 +231,38 @@ void TestLogWindow::roads_data()
     // had missed: older than the live events after it.
     QTest::newRow("restarted: the latest events sent again, a reset and a fire among them, the engine missed")
         << "reconnect | live fire 127 z=2 | live fire 128 z=3 | live reset 86 back=42 | live 87-125 back=3 "
-           "| live fire 126 z=4 back=2 | live fire 127 z=2 back=1 | live fire 128 z=3 back=0 "
-           "| listed 127,128 | range 127 128 | live fire 129 z=5 | listed 127,128,129";
+           "| listed 127,128 | range 127 128 | live fire 126 z=4 back=2 | live fire 127 z=2 back=1 "
+           "| live fire 128 z=3 back=0 | listed 126,127,128 | range 86 128 reset | zones 1/4 1/2 1/3 "
+           "| live fire 129 z=5 | listed 126,127,128,129";
     // A missed fire sent again from behind newer events the window holds,
     // none of them a fire, goes before them: nothing can end it.
     QTest::newRow("a missed fire sent again from behind newer events that are no fires goes before them")
         << "live reset 10 | live fire 11 | live 13 | live 14 | live fire 12 z=2 back=2 | listed 11,12 "
            "| range 10 14 reset | zones 1/1 1/2 1/2 | live fire 15 z=3 | listed 11,12,15 | range 10 15 reset";
-    QTest::newRow("a missed fire sent again from behind a fire waits for the copy")
-        << "live reset 10 | live fire 13 | live fire 12 back=1 | listed 13";
+    QTest::newRow("a missed fire sent again from behind a fire goes before it")
+        << "live reset 10 | live fire 13 z=3 | live fire 12 z=2 back=1 | listed 12,13 | zones 1/2 1/3 1/3";
     QTest::newRow("a missed fire sent again from behind a reset was ended by it")
         << "live fire 9 | live reset 11 | live 12 | live fire 10 back=2 | listed - | standing no";
-    // A missed reset sent again from behind newer events waits for the copy:
-    // one of the events after it may be a fire that stands.
-    QTest::newRow("a missed reset sent again from behind newer events waits for the copy")
-        << "live reset 10 | live fire 11 | reconnect | live 13 | live 14 | live reset 12 back=2 | listed 11 "
-           "| standing yes | range 10 14 reset";
+    // Events sent again from behind take their place at the end of the read
+    // that completes the events after them: until then, one the window lacks
+    // may be a reset or a fire.
+    QTest::newRow("a missed reset sent again from behind every event after it goes before them")
+        << "live reset 10 | live fire 11 | reconnect | live fire 13 z=3 | live 14 | live reset 12 back=2 "
+           "| listed 13 | range 12 14 reset | zones 1/3 - - | live fire 15 z=4 | listed 13,15";
+    QTest::newRow("a missed reset, fire and fault sent again from behind a live fault")
+        << "live reset 10 | live fire 11 | reconnect | live 15 | live reset 12 back=3 | live fire 13 back=2 "
+           "| listed 11 | live 14 back=1 | listed 13 | range 12 15 reset | standing yes";
+    QTest::newRow("a missed reset sent again from behind events the window lacks waits")
+        << "live reset 10 | live fire 11 | reconnect | live 15 | live reset 12 back=3 | live fire 13 back=2 "
+           "| listed 11 | copy | fetched reset 10 | fetched fire 11 | fetched reset 12 | fetched fire 13 | fetched 14 "
+           "| fetched 15 | end | listed 13 | range 12 15 reset";
     QTest::newRow("a missed reset sent again from behind a newer reset changes nothing")
         << "live fire 9 | reconnect | live reset 13 | live 14 | live reset 11 back=3 | range 13 14 reset";
     QTest::newRow("a missed reset sent again from behind events older than the window's newest waits for the copy")
         << "live reset 10 | live fire 11 | reconnect | live 14 | live 15 | live reset 12 back=2 | listed 11";
     QTest::newRow("after a link gap: the missed events sent again before the live fire they came before")
         << "live reset 11000 | live fire 11001 | reconnect | live fire 14798 z=3 | live 14783-14796 back=2 "
-           "| live fire 14797 z=2 back=1 | listed 11001,14798 | range 11000 14798 reset";
+           "| listed 11001,14798 | live fire 14797 z=2 back=1 | listed 11001,14797,14798 | range 11000 14798 reset";
     // The events sent again after a reconnection come live during the copy,
     // and more than the span follow them: the copy's fire they repeat is
     // among its newest events, older than its span.
