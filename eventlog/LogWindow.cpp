@@ -130,17 +130,25 @@ void LogWindow::holdFromBehind(const WindowEvent &event)
 }
 
 // The events after the chain's newest must be the window's newest, every one
-// of them: one it lacks may be a reset or a fire. Each event of the chain is
-// then right before the next, and the window is taken again from there.
+// of them, but for live events newer than them all: one it lacks may be a
+// reset or a fire. Each event of the chain is then right before the next, and
+// the window is taken again from there.
 std::vector<WindowEvent> LogWindow::placeFromBehind(Changes &changes)
 {
     const auto rightBefore = [](const WindowEvent &event, const WindowEvent &next) {
         return SeqNum_t(event.seqNo + 1) == next.seqNo && event.eventsAfterInLog == next.eventsAfterInLog + 1;
     };
-    const int after = m_fromBehind.empty() ? 0 : m_fromBehind.back().eventsAfterInLog;
-    if (after <= 0 || after > int(m_run.events.size()))
+    if (m_fromBehind.empty() || m_fromBehind.back().eventsAfterInLog <= 0)
         return {};
-    const auto tail = m_run.events.cend() - after;
+    // The controller's newest when it sent them, and the live events since.
+    const int after = m_fromBehind.back().eventsAfterInLog;
+    const SeqNum_t newest = SeqNum_t(m_fromBehind.back().seqNo + after);
+    const auto newestHeld = std::find_if(m_run.events.crbegin(), m_run.events.crend(),
+                                         [newest](const WindowEvent &event) { return event.seqNo == newest; });
+    const int newer = int(newestHeld - m_run.events.crbegin()) + after;
+    if (newestHeld == m_run.events.crend() || newer > int(m_run.events.size()))
+        return {};
+    const auto tail = m_run.events.cend() - newer;
     for (int i = 0; i < after; ++i) {
         if (tail[i].seqNo != SeqNum_t(m_fromBehind.back().seqNo + 1 + i))
             return {};
@@ -155,7 +163,7 @@ std::vector<WindowEvent> LogWindow::placeFromBehind(Changes &changes)
         m_firesConfirmed = m_firesConfirmed || event.kind == WindowEvent::Kind::Fire;
         m_deniedFires = event.kind == WindowEvent::Kind::Reset ? 0 : m_deniedFires;
     }
-    change([&chain, after](Run &run) { run.takeBefore(chain, after); }, changes);
+    change([&chain, newer](Run &run) { run.takeBefore(chain, newer); }, changes);
     m_fireZones.clear();
     for (const WindowEvent &fire : qAsConst(m_run.fires))
         m_fireZones.note(fire.node, fire.zone);
