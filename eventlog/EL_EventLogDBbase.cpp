@@ -11,11 +11,12 @@
 #include <cstdio>
 #include <iterator>
 #include <sqlite3.h>
-#include <unordered_map>
 
 using EventLog::EventData;
 using EventLog::LogWindow;
 using EventLog::SeqNum_t;
+using EventLog::WindowEvent;
+using Kind = WindowEvent::Kind;
 
 namespace {
 
@@ -50,12 +51,16 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_restoreRow = SqliteStatement(handle, sql("UPDATE %1 SET restoredEventStatus = 1 WHERE seqNo = ?"));
     m_deleteRun = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo BETWEEN ? AND ?"));
     m_keepFire = SqliteStatement(handle, EventLogTable::keepFireStatement());
-    // One row of the event given, of those before the settle's first
-    // position, goes after them, restored when the copy says so.
+    // One row of the fire, of those before the settle's first position ?2,
+    // goes after them, restored when its row of the log is (by a copy).
     m_moveFire = SqliteStatement(
-        handle, onWindowFires("UPDATE %1 SET position = ?1, restoredEventStatus = MAX(restoredEventStatus, ?7) WHERE "
-                              "position = (SELECT position FROM %1 WHERE position < ?2 AND seqNo = ?3 AND packedKey = "
-                              "?4 AND eventCode = ?5 AND timeAndDate = ?6 LIMIT 1)"));
+        handle,
+        QString::fromLatin1("UPDATE %1 SET position = ?1, restoredEventStatus = MAX(restoredEventStatus, "
+                            "IFNULL((SELECT restoredEventStatus FROM %2 WHERE seqNo = ?3 AND packedKey = ?4 AND "
+                            "eventCode = ?5 AND timeAndDate = ?6), 0)) WHERE position = (SELECT position FROM "
+                            "%1 WHERE position < ?2 AND seqNo = ?3 AND packedKey = ?4 AND eventCode = ?5 AND "
+                            "timeAndDate = ?6 LIMIT 1)")
+            .arg(windowFires, QLatin1String(EventLogTable::name)));
     m_forgetFiresBefore = SqliteStatement(handle, onWindowFires("DELETE FROM %1 WHERE position < ?"));
     m_readRowNumbers = SqliteStatement(handle, sql("SELECT seqNo FROM %1"));
     m_readKeptNumbers = SqliteStatement(handle, onWindowFires("SELECT seqNo FROM %1"));
@@ -92,8 +97,7 @@ bool EL_EventLogDBbase::open()
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     m_db.setDatabaseName(QStringLiteral(":memory:"));
     if (!m_db.open()) {
-        qWarning() << "EL_EventLogDBbase::open"
-                   << "Database failed to open";
+        qWarning() << "EL_EventLogDBbase::open Database failed to open";
         qWarning() << "EL_EventLogDBbase::open" << m_db.lastError().text();
         return false;
     }
@@ -102,14 +106,12 @@ bool EL_EventLogDBbase::open()
     // frees protects nothing, and a full log frees rows with every read.
     query.exec(QStringLiteral("PRAGMA secure_delete = OFF"));
     if (!query.exec(EventLogTable::createStatement()) || !query.exec(EventLogTable::windowFiresCreateStatement()))
-        qWarning() << "EL_EventLogDBbase::setupTable"
-                   << " Failed to create table";
+        qWarning() << "EL_EventLogDBbase::setupTable Failed to create table";
     const QStringList indexes = QStringList{EventLogTable::indexStatement(), EventLogTable::timeIndexStatement()}
                                 + EventLogTable::windowFiresIndexStatements();
     for (const QString &index : indexes) {
         if (!query.exec(index))
-            qWarning() << "EL_EventLogDBbase::setupTable"
-                       << " Failed to create index";
+            qWarning() << "EL_EventLogDBbase::setupTable Failed to create index";
     }
     return true;
 }
@@ -120,16 +122,13 @@ void EL_EventLogDBbase::removeLeftoverFile()
 {
     QFile file(QString::fromLatin1(leftoverFileName));
     if (!file.exists()) {
-        qDebug() << "EL_EventLogDBbase::removeLeftoverFile"
-                 << "Database file doesn't exist";
+        qDebug() << "EL_EventLogDBbase::removeLeftoverFile Database file doesn't exist";
         return;
     }
     if (file.size() > 0)
-        qWarning() << "EL_EventLogDBbase::removeLeftoverFile"
-                   << "Failed to load database file";
+        qWarning() << "EL_EventLogDBbase::removeLeftoverFile Failed to load database file";
     if (!file.remove())
-        qWarning() << "EL_EventLogDBbase::removeLeftoverFile"
-                   << "cannot delete" << file.fileName();
+        qWarning() << "EL_EventLogDBbase::removeLeftoverFile cannot delete" << file.fileName();
 }
 
 // Proves at start that the driver can create, prepare, bind and count.
@@ -142,8 +141,7 @@ void EL_EventLogDBbase::selfTest()
         && query.exec(QStringLiteral("SELECT COUNT(*) FROM testingTable ")) && query.next()
         && query.value(0).toInt() > 0;
     if (!passed)
-        qWarning() << "EL_EventLogDBbase::selfTest"
-                   << "failed:" << query.lastError().text();
+        qWarning() << "EL_EventLogDBbase::selfTest failed:" << query.lastError().text();
 }
 
 void EL_EventLogDBbase::close()
@@ -194,33 +192,27 @@ void EL_EventLogDBbase::acknowledgeStored(Acknowledge acknowledge)
 bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit commit, Acknowledge acknowledge)
 {
     if (!event) {
-        qWarning() << "EL_EventLogDBbase::insertData"
-                   << ": no event";
+        qWarning() << "EL_EventLogDBbase::insertData: no event";
         return false;
     }
     if (!m_db.isOpen() || !m_insertPrepared) {
-        qWarning() << "EL_EventLogDBbase::insertData"
-                   << ": Failed to setup query";
+        qWarning() << "EL_EventLogDBbase::insertData: Failed to setup query";
         return false;
     }
     if (!live)
         return holdFetched(*event);
     // A repeat is stored already and changes nothing: a reset sent again
     // must not end the fires after it. One sent from behind is stored, lest
-    // it be lost, and placed once a read's end finds every event after it in
-    // the window (endRead()), or by the copy asked for now: until then a
-    // missed fire goes uncounted.
-    const EventLog::WindowEvent seen = windowEventOf(*event);
+    // it be lost, and waits for every event after it (endRead()) or for the
+    // copy asked for now.
+    const WindowEvent seen = windowEventOf(*event);
     const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
     if (arrival == LogWindow::Arrival::FromBehind && !m_copy)
         emit historicCopyWanted();
     if (arrival == LogWindow::Arrival::FromBehind && !storeFetchedAlone(*event))
         return false;
-    if (arrival == LogWindow::Arrival::FromBehind) {
+    if (arrival == LogWindow::Arrival::FromBehind)
         m_window.holdFromBehind(seen);
-        if (seen.kind == EventLog::WindowEvent::Kind::Fire)
-            m_firesFromBehind.emplace(seen, *event);
-    }
     // A repeat counts for the copy in its place among the read's held events.
     if (arrival == LogWindow::Arrival::Repeat && m_copy)
         afterCommit([this, seen](bool) { m_window.takeRepeat(seen); });
@@ -230,7 +222,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     }
     // A fire sent with events after it in the controller's log may be ended
     // by one sent with it: it is drawn at the read's end.
-    if (commit == Commit::Held && seen.kind == EventLog::WindowEvent::Kind::Fire && seen.eventsAfterInLog > 0)
+    if (commit == Commit::Held && seen.kind == Kind::Fire && seen.eventsAfterInLog > 0)
         m_fireNewsAtReadEnd = true;
     // The read's first fire or fire restoral joins the held events and
     // commits them with it at once, rather than paying for its own commit.
@@ -248,7 +240,6 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // the read at once. A live event is the newest: the eviction counts back
     // from its number.
     const bool restores = reset == ResetKind::Accepted || event->isRestoral();
-    const SeqNum_t newest = event->seqNo;
     std::optional<SqlTransaction> transaction;
     if (!held || restores)
         transaction.emplace(m_transactions,
@@ -258,14 +249,13 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // Where the rows of the window's fires before this event end.
     const qint64 heldFiresEnd = m_nextFirePosition;
     bool stored = (!transaction || transaction->isBegun()) && markRestored(*event, reset) && m_replace.run()
-                  && storeWindowFiresOf(*event, seen);
+                  && storeWindowFiresOf(seen);
     if (stored) {
         m_numbers.addRow(event->seqNo);
-        stored = (held || trim(newest)) && (!transaction || transaction->commit());
+        stored = (held || trim(event->seqNo)) && (!transaction || transaction->commit());
     }
     if (!stored) {
-        qWarning() << "EL_EventLogDBbase::insertData"
-                   << "event" << event->seqNo << "not stored:" << m_replace.errorText();
+        qWarning() << "EL_EventLogDBbase::insertData event" << event->seqNo << "not stored:" << m_replace.errorText();
         // Listeners of the update read the table: it must be as it was.
         if (transaction)
             transaction->rollback();
@@ -287,7 +277,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // A fire refused with the others is stored on its own: the warning
     // does not count it.
     m_held->events += firesNow ? 0 : 1;
-    m_held->lastSeqNo = newest;
+    m_held->lastSeqNo = event->seqNo;
     m_held->live.push_back(seen);
     // Kept for the fire's second try should the commit be refused.
     acknowledgeStored(firesNow ? acknowledge : std::move(acknowledge));
@@ -311,46 +301,18 @@ bool EL_EventLogDBbase::endRead()
 {
     m_fireCommittedThisRead = false;
     const bool committed = commitHeld();
-    placeFromBehind();
+    // What the read brought may let events sent from behind take their place.
+    LogWindow::Changes changes;
+    if (m_window.placeFromBehind(changes)) {
+        m_fireNewsAtReadEnd = true;
+        settleWindow(changes);
+    }
     if (std::exchange(m_fireNewsAtReadEnd, false)) {
         tellFireStanding();
         emit updatedFires();
         emit windowFiresChanged();
     }
     return committed;
-}
-
-// What the read brought may complete the events after those sent from
-// behind: they take their place, and the rows of the window's fires follow
-// its order, as after a copy.
-void EL_EventLogDBbase::placeFromBehind()
-{
-    using WindowEvent = EventLog::WindowEvent;
-    LogWindow::Changes changes;
-    const std::optional<WindowEvent> startBefore = m_window.startReset();
-    const std::vector<WindowEvent> placed = m_window.placeFromBehind(changes);
-    if (placed.empty())
-        return;
-    HeldCopy fires;
-    for (const WindowEvent &event : placed) {
-        const auto fire = m_firesFromBehind.find(event);
-        if (fire != m_firesFromBehind.end()) {
-            fires.events.push_back(fire->second);
-            m_firesFromBehind.erase(fire);
-        }
-    }
-    settleWindowFires(fires);
-    const std::optional<WindowEvent> &start = m_window.startReset();
-    if (start && (!startBefore || !start->isSameEvent(*startBefore))) {
-        m_fireResetSeqNo = start->seqNo;
-        m_resetAccepted = true;
-        restoreBeforeWindow();
-        emit updatedSeqNoByFireReset(m_fireResetSeqNo);
-    }
-    m_fireNewsAtReadEnd = true;
-    emitWindowChanges(changes);
-    emitCategoryRefresh();
-    emit eventLogUpdated();
 }
 
 bool EL_EventLogDBbase::holdEvents()
@@ -390,7 +352,7 @@ bool EL_EventLogDBbase::commitHeld()
     if (!committed) {
         qWarning() << "EL_EventLogDBbase::commitHeld" << held->events << "live events not stored";
         recount();
-        for (const EventLog::WindowEvent &event : held->live)
+        for (const WindowEvent &event : held->live)
             m_window.noteRefused(event);
     }
     if (committed && !held->acknowledgements.empty()) {
@@ -416,9 +378,8 @@ bool EL_EventLogDBbase::touchesFireIndications(const EventData &event) const
            || isFireResetOfThisPanel(event);
 }
 
-EventLog::WindowEvent EL_EventLogDBbase::windowEventOf(const EventData &event) const
+WindowEvent EL_EventLogDBbase::windowEventOf(const EventData &event) const
 {
-    using Kind = EventLog::WindowEvent::Kind;
     const Kind kind = isFireResetOfThisPanel(event)                ? Kind::Reset
                       : event.category() == EventLog::CategoryFire ? Kind::Fire
                                                                    : Kind::Other;
@@ -440,8 +401,8 @@ EL_EventLogDBbase::ResetKind EL_EventLogDBbase::resetKindOf(const EventData &eve
         m_resetAccepted && m_window.isOpen() && event.seqNo != m_fireResetSeqNo && event.seqNo != oldest;
     if (!mustBeComplete || m_window.holdsEveryEventBefore(event.seqNo))
         return ResetKind::Accepted;
-    qWarning() << "EL_EventLogDBbase::resetKindOf"
-               << "fire reset" << event.seqNo << ": the log lacks events since" << oldest;
+    qWarning() << "EL_EventLogDBbase::resetKindOf fire reset" << event.seqNo << ": the log lacks events since"
+               << oldest;
     return ResetKind::Refused;
 }
 
@@ -451,8 +412,7 @@ bool EL_EventLogDBbase::holdFetched(const EventData &event)
 {
     if (!m_copy)
         return storeFetchedAlone(event);
-    using Kind = EventLog::WindowEvent::Kind;
-    const EventLog::WindowEvent seen = windowEventOf(event);
+    const WindowEvent seen = windowEventOf(event);
     if (seen.kind == Kind::Reset)
         m_copy->earlierFires.clear();
     m_copy->events.push_back(event);
@@ -504,24 +464,15 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
     HeldCopy copy = std::move(*m_copy);
     m_copy.reset();
     LogWindow::Changes changes;
-    const QVector<EventLog::WindowEvent> firesBefore = m_window.fires();
+    const QVector<WindowEvent> firesBefore = m_window.fires();
     if (complete && !storeCopy(copy)) {
         recount();
-        qWarning() << "EL_EventLogDBbase::endHistoricCopy"
-                   << "the copy of the controller's log was not stored; the next one is awaited";
+        qWarning() << "EL_EventLogDBbase::endHistoricCopy the copy of the controller's log was not stored; the next "
+                      "one is awaited";
         complete = false;
     }
     if (m_window.endCopy(complete, changes)) {
-        m_firesFromBehind.clear();
-        settleWindowFires(copy);
-        if (const std::optional<EventLog::WindowEvent> &reset = m_window.startReset()) {
-            m_fireResetSeqNo = reset->seqNo;
-            m_resetAccepted = true;
-            restoreBeforeWindow();
-        }
-        emitWindowChanges(changes);
-        emitCategoryRefresh();
-        emit eventLogUpdated();
+        settleWindow(changes);
         tellFireStanding();
         if (m_window.fires() != firesBefore)
             tellFires(&EL_EventLogDBbase::windowFiresChanged);
@@ -561,12 +512,18 @@ bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
             rows.insert(seqNo);
     }
     std::optional<SeqNum_t> newest;
+    // A fire whose number a later event of the copy names takes its row of
+    // the log among the window's fires before it goes: the settle finds it.
+    std::vector<const EventData *> copied(65536);
     for (const auto *events : {&copy.earlierFires, &copy.events}) {
         for (const EventData &event : *events) {
             if (events == &copy.events)
                 newest = event.seqNo;
             if (copy.liveNumbers.contains(event.seqNo))
                 continue;
+            const EventData *before = std::exchange(copied[event.seqNo], &event);
+            if (before && windowEventOf(*before).kind == Kind::Fire && !keepFire(windowEventOf(*before)))
+                return false;
             kept.insert(event.seqNo);
             rows.insert(event.seqNo);
             if (!storeCopiedEvent(event, stored[event.seqNo]))
@@ -580,7 +537,7 @@ bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
     m_numbers.setRows(rows);
     // The fires the copy settles are kept from its trim with those that
     // stand now; the settled window then keeps its own.
-    for (const EventLog::WindowEvent &fire : m_window.copiedFires())
+    for (const WindowEvent &fire : m_window.copiedFires())
         m_numbers.keepFire(fire.seqNo);
     return (!newest || trim(*newest)) && transaction.commit();
 }
@@ -620,8 +577,7 @@ bool EL_EventLogDBbase::storeCopiedEvent(const EventData &event, StoredRow &row)
         row.restored = true;
     }
     if (!stored)
-        qWarning() << "EL_EventLogDBbase::storeCopy"
-                   << "event" << event.seqNo << "not stored:" << m_replace.errorText();
+        qWarning() << "EL_EventLogDBbase::storeCopy event" << event.seqNo << "not stored:" << m_replace.errorText();
     return stored;
 }
 
@@ -635,6 +591,20 @@ bool EL_EventLogDBbase::deleteRowsOutside(const EventLog::SeqNoSet &kept)
             outside.push_back(SeqNum_t(seqNo));
     }
     return deleteRows(outside);
+}
+
+// A copy, or events placed from behind, settled the window anew.
+void EL_EventLogDBbase::settleWindow(const LogWindow::Changes &changes)
+{
+    settleWindowFires();
+    if (const std::optional<WindowEvent> &reset = m_window.startReset()) {
+        m_fireResetSeqNo = reset->seqNo;
+        m_resetAccepted = true;
+        restoreBeforeWindow();
+    }
+    emitWindowChanges(changes);
+    emitCategoryRefresh();
+    emit eventLogUpdated();
 }
 
 void EL_EventLogDBbase::restoreBeforeWindow()
@@ -652,7 +622,7 @@ void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
         m_copy->livePoints.insert(event.packedKey());
     }
     LogWindow::Changes changes;
-    const EventLog::WindowEvent seen = windowEventOf(event);
+    const WindowEvent seen = windowEventOf(event);
     m_window.takeLive(seen, changes);
     if (reset == ResetKind::Accepted) {
         m_fireResetSeqNo = event.seqNo;
@@ -684,7 +654,7 @@ void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
         break;
     }
     emitCategorySignals(event);
-    if (seen.kind == EventLog::WindowEvent::Kind::Fire)
+    if (seen.kind == Kind::Fire)
         tellFires(&EL_EventLogDBbase::windowFiresChanged);
 }
 
@@ -800,8 +770,7 @@ bool EL_EventLogDBbase::execStatement(const QString &statement, const QVariantLi
         return false;
     QSqlQuery query(m_db);
     if (!run(query, statement, values)) {
-        qWarning() << "EL_EventLogDBbase::execStatement"
-                   << "Database failure : " << statement << query.lastError().text();
+        qWarning() << "EL_EventLogDBbase::execStatement Database failure : " << statement << query.lastError().text();
         return false;
     }
     query.finish();
@@ -820,22 +789,18 @@ bool EL_EventLogDBbase::clearTable(const QString &tableName)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identifier.match(tableName).hasMatch()) {
-        qWarning() << "EL_EventLogDBbase::clearTable"
-                   << "not a table name:" << tableName;
+        qWarning() << "EL_EventLogDBbase::clearTable not a table name:" << tableName;
         return false;
     }
     commitHeld();
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("DELETE FROM ") + tableName)) {
-        qWarning() << "EL_EventLogDBbase::clearTable"
-                   << "Database failure : " << query.lastError().text();
+        qWarning() << "EL_EventLogDBbase::clearTable Database failure : " << query.lastError().text();
         return false;
     }
     query.exec(QStringLiteral("VACUUM"));
-    if (tableName == QLatin1String(EventLogTable::name)) {
+    if (tableName == QLatin1String(EventLogTable::name))
         m_window.forgetSentEvents();
-        m_firesFromBehind.clear();
-    }
     recount();
     return true;
 }
@@ -848,68 +813,54 @@ QString EL_EventLogDBbase::windowEventsCondition() const
     return QStringLiteral("( seqNo IN (%1) )").arg(texts.join(QLatin1Char(',')));
 }
 
-bool EL_EventLogDBbase::keepFire(const EventData &fire)
+bool EL_EventLogDBbase::placeFire(SqliteStatement &statement, const WindowEvent &fire, qint64 settled, bool &found)
 {
-    EventLogTable::bindKeptFire(m_keepFire, fire, m_nextFirePosition++);
-    const bool kept = m_keepFire.run();
-    if (kept)
+    const qint64 values[] = {m_nextFirePosition, settled, fire.seqNo, fire.packedKey, fire.eventCode, fire.timeAndDate};
+    for (int i = 0; i < int(std::size(values)); ++i)
+        statement.bind(i, values[i]);
+    if (!statement.run()) {
+        qWarning() << "EL_EventLogDBbase::placeFire" << statement.errorText();
+        return false;
+    }
+    found = statement.changes() > 0;
+    if (found) {
+        ++m_nextFirePosition;
         m_numbers.keepFire(fire.seqNo);
-    else
-        qWarning() << "EL_EventLogDBbase::keepFire" << m_keepFire.errorText();
-    return kept;
+    }
+    return true;
+}
+
+bool EL_EventLogDBbase::keepFire(const WindowEvent &fire)
+{
+    bool found = false;
+    if (!placeFire(m_keepFire, fire, 0, found))
+        return false;
+    if (!found)
+        qWarning() << "EL_EventLogDBbase::keepFire no row of fire" << fire.seqNo;
+    return true;
 }
 
 // In the transaction that stores the event.
-bool EL_EventLogDBbase::storeWindowFiresOf(const EventData &event, const EventLog::WindowEvent &seen)
+bool EL_EventLogDBbase::storeWindowFiresOf(const WindowEvent &seen)
 {
-    using Kind = EventLog::WindowEvent::Kind;
     if (seen.kind == Kind::Fire)
-        return keepFire(event);
+        return keepFire(seen);
     return seen.kind != Kind::Reset || forgetFiresBefore(m_nextFirePosition);
 }
 
-bool EL_EventLogDBbase::settleWindowFires(const HeldCopy &copy)
+// A fire the window did not hold before has its row of the log: a copy or
+// an event sent from behind stored it.
+bool EL_EventLogDBbase::settleWindowFires()
 {
     SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction,
                                "EL_EventLogDBbase::settleWindowFires");
     const qint64 settled = m_nextFirePosition;
-    // The copy's events by what they are, for the fires the window did not
-    // hold before.
-    using WindowEvent = EventLog::WindowEvent;
-    std::unordered_map<WindowEvent, const EventData *, WindowEvent::Hash> copied;
-    for (const auto *events : {&copy.earlierFires, &copy.events}) {
-        for (const EventData &event : *events) {
-            const WindowEvent seen = windowEventOf(event);
-            if (seen.kind == WindowEvent::Kind::Fire)
-                copied.emplace(seen, &event);
-        }
-    }
     bool stored = transaction.isBegun();
     m_numbers.forgetFires();
-    for (const EventLog::WindowEvent &fire : m_window.fires()) {
-        if (!stored)
-            break;
-        const auto copiedFire = copied.find(fire);
-        const EventData *event = copiedFire == copied.end() ? nullptr : copiedFire->second;
-        const qint64 values[] = {m_nextFirePosition,
-                                 settled,
-                                 fire.seqNo,
-                                 fire.packedKey,
-                                 fire.eventCode,
-                                 fire.timeAndDate,
-                                 event && event->isRestoral() ? 1 : 0};
-        for (int i = 0; i < int(std::size(values)); ++i)
-            m_moveFire.bind(i, values[i]);
-        stored = m_moveFire.run();
-        if (stored && m_moveFire.changes() > 0) {
-            ++m_nextFirePosition;
-            m_numbers.keepFire(fire.seqNo);
-        } else if (event) {
-            stored = stored && keepFire(*event);
-        } else if (stored) {
-            qWarning() << "EL_EventLogDBbase::settleWindowFires"
-                       << "no row of fire" << fire.seqNo;
-        }
+    const QVector<WindowEvent> fires = m_window.fires();
+    for (auto fire = fires.cbegin(); stored && fire != fires.cend(); ++fire) {
+        bool moved = false;
+        stored = placeFire(m_moveFire, *fire, settled, moved) && (moved || keepFire(*fire));
     }
     stored = stored && forgetFiresBefore(settled) && transaction.commit();
     if (!stored) {
@@ -983,7 +934,6 @@ void EL_EventLogDBbase::forgetDeniedFires(qint64 heldFiresEnd)
 void EL_EventLogDBbase::connectionEnded()
 {
     m_window.startConnection();
-    m_firesFromBehind.clear();
     tellFireStanding();
 }
 

@@ -19,17 +19,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 // The engine's store of panel events: the table EventLog of an SQLite
-// database held in memory on the default connection. It keeps 10000 rows
-// besides the fires since the last fire reset, which it never drops, marks
-// events restored when their restoral arrives, keeps the window of events
-// the lists show and the zones in fire since the last fire reset, and tells
-// the rest of the engine what kind of event arrived and whether a fire
-// stands. Readers open their own queries on the default connection; the
-// window's fires are the rows of the table EventLogTable::windowFiresName.
+// database held in memory on the default connection, which readers query on
+// their own; the window's fires are the rows of the table
+// EventLogTable::windowFiresName. It keeps 10000 rows besides the fires
+// since the last fire reset, which it never drops.
 //
 // Live events that come together (a read of the link) may be held: stored
 // in one transaction they share, which commitHeld() commits. Each is still
@@ -89,9 +85,8 @@ public:
     // refused (false); at once, with true, when none are held. An object the
     // action uses must outlive the held events.
     void afterCommit(std::function<void(bool committed)> action);
-    // Runs one statement in a transaction of its own, the values bound to its
-    // '?' placeholders in order; a statement that changes rows trims the
-    // table.
+    // Runs one statement in a transaction of its own, its '?' placeholders
+    // bound to the values in order; one that changes rows trims the table.
     bool execStatement(const QString &statement, const QVariantList &values = {});
     // Gives the event of the event's panel, channel, number and code the
     // event's acceptStatus, in the log and among the window's fires.
@@ -214,8 +209,6 @@ private:
     bool isFireResetOfThisPanel(const EventLog::EventData &event) const;
     bool touchesFireIndications(const EventLog::EventData &event) const;
     EventLog::WindowEvent windowEventOf(const EventLog::EventData &event) const;
-    // The held events' transaction, begun when none is open; false when it
-    // cannot be.
     bool holdEvents();
     // Runs now, or once the held events are committed when 'held'.
     template <typename Action> void announce(bool held, Action action);
@@ -240,29 +233,28 @@ private:
         bool holds(const EventLog::EventData &event) const;
     };
     bool readStoredRows(int first, int last, const std::function<void(EventLog::SeqNum_t, const StoredRow &)> &take);
-    // Stores the copy's event unless its row holds it as it is already.
     bool storeCopiedEvent(const EventLog::EventData &event, StoredRow &row);
     bool storeFetchedAlone(const EventLog::EventData &event);
     bool deleteRowsOutside(const EventLog::SeqNoSet &kept);
     // Deletes the rows of these numbers, a run of consecutive ones at once.
     bool deleteRows(const std::vector<EventLog::SeqNum_t> &seqNos);
     bool deleteRun(int first, int last);
-    // The window takes in a stored live event, and its listeners are told.
     void applyLiveEvent(const EventLog::EventData &event, ResetKind kind);
-    // The fire joins the window's fires, after those it holds.
-    bool keepFire(const EventLog::EventData &fire);
+    // Runs a statement that gives the fire the next position (?1; ?2 where a
+    // settle's positions begin, ?3 to ?6 the fire); 'found' its row or not.
+    bool placeFire(SqliteStatement &statement, const EventLog::WindowEvent &fire, qint64 settled, bool &found);
+    // The fire joins the window's fires from its row of the log.
+    bool keepFire(const EventLog::WindowEvent &fire);
     // A live fire joins the window's fires, a reset ends them.
-    bool storeWindowFiresOf(const EventLog::EventData &event, const EventLog::WindowEvent &seen);
-    // The window's fires become those the settled window holds, in its
-    // order; the copy brought those it did not hold already.
-    bool settleWindowFires(const HeldCopy &copy);
+    bool storeWindowFiresOf(const EventLog::WindowEvent &seen);
+    bool settleWindowFires();
     void forgetDeniedFires(qint64 heldFiresEnd);
     bool forgetFiresBefore(qint64 position);
     // Reads again which numbers the table and the window's fires hold,
     // after a refused write or a statement that deletes at will.
     void recount();
     void tellFireStanding();
-    void placeFromBehind();
+    void settleWindow(const EventLog::LogWindow::Changes &changes);
     // Emits the signal of the fires, unless they are told at the read's end.
     template <typename Signal> void tellFires(Signal signal)
     {
@@ -306,8 +298,6 @@ private:
     // A fire with events after it came in this read: the screens hear of the
     // fires once it is over (insertData).
     bool m_fireNewsAtReadEnd = false;
-    // The fires of the window's events held from behind, for their rows.
-    std::unordered_map<EventLog::WindowEvent, EventLog::EventData, EventLog::WindowEvent::Hash> m_firesFromBehind;
     EventLog::SeqNum_t m_fireResetSeqNo = 0;
     // Once a reset has been accepted, every later one must find the log
     // complete, even after a refused one.

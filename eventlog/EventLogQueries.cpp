@@ -80,8 +80,7 @@ SqlSelectQuery filteredFaults(bool count, int acceptFilter, bool inPointTable, q
 bool countEvents(QSqlQuery &query, const QDateTime &from, const QDateTime &to, int offset, bool count)
 {
     if (!from.isValid() || !to.isValid()) {
-        qWarning() << "EventLogQueries::countEvents"
-                   << "no valid date range:" << from << to;
+        qWarning() << "EventLogQueries::countEvents no valid date range:" << from << to;
         query.finish();
         return false;
     }

@@ -33,8 +33,8 @@ void EventLogStatusFilter::loadPointKeys()
     QSqlQuery query;
     query.setForwardOnly(true);
     if (!query.exec(statement)) {
-        qWarning() << "EventLogStatusFilter::loadPointKeys"
-                   << "query failed; no point accepted:" << query.lastError().text();
+        qWarning() << "EventLogStatusFilter::loadPointKeys query failed; no point accepted:"
+                   << query.lastError().text();
         return;
     }
     const QSqlRecord columns = query.record();

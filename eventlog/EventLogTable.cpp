@@ -115,14 +115,9 @@ QStringList windowFiresIndexStatements()
 
 QString keepFireStatement()
 {
-    return QStringLiteral("INSERT INTO %1 (%2,position) VALUES (%3)")
-        .arg(QLatin1String(windowFiresName), columnNames(), placeholders(int(columns.size()) + 1));
-}
-
-void bindKeptFire(SqliteStatement &statement, const EventData &event, qint64 position)
-{
-    bindEvent(statement, event);
-    statement.bind(int(columns.size()), position);
+    return QStringLiteral("INSERT INTO %1 (%3,position) SELECT %3,?1 FROM %2 WHERE seqNo = ?3 AND packedKey = ?4 AND "
+                          "eventCode = ?5 AND timeAndDate = ?6")
+        .arg(QLatin1String(windowFiresName), QLatin1String(name), columnNames());
 }
 
 QString timeIndexStatement()

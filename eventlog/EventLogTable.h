@@ -35,9 +35,9 @@ QString windowFiresCreateStatement();
 // its point's restoral finds it by the point among the unrestored: one index
 // for both would pass over every fire of a point for each.
 QStringList windowFiresIndexStatements();
-// Stores a fire of the window: bound by bindKeptFire.
+// Stores a fire of the window from its event's row of the log: ?1 its
+// position, ?3 to ?6 its number, point, code and time.
 QString keepFireStatement();
-void bindKeptFire(SqliteStatement &statement, const EventLog::EventData &event, qint64 position);
 void bindEvent(SqliteStatement &statement, const EventLog::EventData &event);
 
 } // namespace EventLogTable

@@ -11,11 +11,7 @@ namespace EventLog {
 void LogWindow::Run::take(const WindowEvent &event)
 {
     if (event.kind == WindowEvent::Kind::Reset) {
-        start = event;
-        events.clear();
-        fires.clear();
-        firesTaken.clear();
-        taken = 1;
+        *this = Run{event, {}, {}, {}, 1};
         return;
     }
     events.push_back(event);
@@ -32,21 +28,16 @@ void LogWindow::Run::take(const WindowEvent &event)
     }
 }
 
-// The run's 'newer' newest events go after the chain: the run is taken again
-// from the chain on, as it came.
-void LogWindow::Run::takeBefore(const std::vector<WindowEvent> &chain, int newer)
+// The run's 'newer' newest events go after the chain, all taken again.
+void LogWindow::Run::takeBefore(std::vector<WindowEvent> chain, int newer)
 {
-    const std::vector<WindowEvent> after(events.end() - newer, events.end());
+    chain.insert(chain.end(), events.end() - newer, events.end());
     events.erase(events.end() - newer, events.end());
     taken -= quint64(newer);
-    const auto firesAfter = std::count_if(
-        after.cbegin(), after.cend(), [](const WindowEvent &event) { return event.kind == WindowEvent::Kind::Fire; });
-    fires.resize(fires.size() - int(firesAfter));
-    firesTaken.resize(firesTaken.size() - size_t(firesAfter));
-    for (const auto *events : {&chain, &after}) {
-        for (const WindowEvent &event : *events)
-            take(event);
-    }
+    for (; !firesTaken.empty() && firesTaken.back() > taken; firesTaken.pop_back())
+        fires.removeLast();
+    for (const WindowEvent &event : chain)
+        take(event);
 }
 
 int LogWindow::Run::earlierFireCount() const
@@ -87,8 +78,7 @@ std::vector<SeqNum_t> LogWindow::numbers() const
 bool LogWindow::holdsEveryEventBefore(SeqNum_t seqNo) const
 {
     // The reset and the span's events alone: the fires kept from before the
-    // span lie before its oldest event whatever their numbers, and counting
-    // them could pass a log that lacks events.
+    // span lie before its oldest event whatever their numbers.
     const SeqNum_t first = oldest();
     const int wanted = SeqNum_t(seqNo - first);
     SeqNoSet held;
@@ -129,32 +119,31 @@ void LogWindow::holdFromBehind(const WindowEvent &event)
         m_fromBehind.pop_front();
 }
 
-// The events after the chain's newest must be the window's newest, every one
-// of them, but for live events newer than them all: one it lacks may be a
-// reset or a fire. Each event of the chain is then right before the next, and
-// the window is taken again from there.
-std::vector<WindowEvent> LogWindow::placeFromBehind(Changes &changes)
+// The events after the chain's newest must be the window's newest, every
+// one, but for live events newer than them all: one it lacks may be a reset
+// or a fire. The window is then taken again from the chain on.
+bool LogWindow::placeFromBehind(Changes &changes)
 {
+    if (m_fromBehind.empty() || m_fromBehind.back().eventsAfterInLog <= 0)
+        return false;
+    // The controller's newest when it sent them, and the live events since.
+    const WindowEvent &last = m_fromBehind.back();
+    const int after = last.eventsAfterInLog;
+    const auto newest = std::find_if(m_run.events.crbegin(), m_run.events.crend(), [&](const WindowEvent &event) {
+        return event.seqNo == SeqNum_t(last.seqNo + after);
+    });
+    const int newer = int(newest - m_run.events.crbegin()) + after;
+    if (newer > int(m_run.events.size()))
+        return false;
+    for (int i = 0; i < after; ++i) {
+        if (m_run.events.cend()[i - newer].seqNo != SeqNum_t(last.seqNo + 1 + i))
+            return false;
+    }
     const auto rightBefore = [](const WindowEvent &event, const WindowEvent &next) {
         return SeqNum_t(event.seqNo + 1) == next.seqNo && event.eventsAfterInLog == next.eventsAfterInLog + 1;
     };
-    if (m_fromBehind.empty() || m_fromBehind.back().eventsAfterInLog <= 0)
-        return {};
-    // The controller's newest when it sent them, and the live events since.
-    const int after = m_fromBehind.back().eventsAfterInLog;
-    const SeqNum_t newest = SeqNum_t(m_fromBehind.back().seqNo + after);
-    const auto newestHeld = std::find_if(m_run.events.crbegin(), m_run.events.crend(),
-                                         [newest](const WindowEvent &event) { return event.seqNo == newest; });
-    const int newer = int(newestHeld - m_run.events.crbegin()) + after;
-    if (newestHeld == m_run.events.crend() || newer > int(m_run.events.size()))
-        return {};
-    const auto tail = m_run.events.cend() - newer;
-    for (int i = 0; i < after; ++i) {
-        if (tail[i].seqNo != SeqNum_t(m_fromBehind.back().seqNo + 1 + i))
-            return {};
-    }
     auto first = m_fromBehind.end() - 1;
-    while (first != m_fromBehind.begin() && rightBefore(*std::prev(first), *first))
+    while (first != m_fromBehind.begin() && rightBefore(first[-1], *first))
         --first;
     std::vector<WindowEvent> chain(first, m_fromBehind.end());
     m_fromBehind.erase(first, m_fromBehind.end());
@@ -164,10 +153,8 @@ std::vector<WindowEvent> LogWindow::placeFromBehind(Changes &changes)
         m_deniedFires = event.kind == WindowEvent::Kind::Reset ? 0 : m_deniedFires;
     }
     change([&chain, newer](Run &run) { run.takeBefore(chain, newer); }, changes);
-    m_fireZones.clear();
-    for (const WindowEvent &fire : qAsConst(m_run.fires))
-        m_fireZones.note(fire.node, fire.zone);
-    return chain;
+    noteFireZones();
+    return true;
 }
 
 bool LogWindow::followsAGap(const WindowEvent &event) const
@@ -301,10 +288,15 @@ bool LogWindow::endCopy(bool complete, Changes &changes)
     m_missedEvents = false;
     m_deniedFires = 0;
     change([&settled](Run &run) { run = std::move(settled); }, changes);
-    m_fireZones.clear();
-    for (const WindowEvent &fire : qAsConst(m_run.fires))
-        m_fireZones.note(fire.node, fire.zone);
+    noteFireZones();
     return true;
+}
+
+void LogWindow::noteFireZones()
+{
+    m_fireZones.clear();
+    for (const WindowEvent &fire : fires())
+        m_fireZones.note(fire.node, fire.zone);
 }
 
 template <typename Edit> void LogWindow::change(Edit edit, Changes &changes)

@@ -82,8 +82,7 @@ public:
     // A Repeat is an event the controller sent (live, on any connection, or
     // in a complete copy), the newest under its number among its newest. One
     // sent FromBehind an event the controller sent, which the engine missed
-    // (restarted, or across a gap), waits for every event after it (see
-    // placeFromBehind()), or for a copy.
+    // (restarted, or across a gap), waits for every event after it or a copy.
     enum class Arrival { New, Repeat, FromBehind };
     // The window alone says what a live event is, the events stored for a
     // commit still to come among those it knows.
@@ -92,17 +91,15 @@ public:
     // events only a copy brings: since it started, or since a live event
     // that did not follow the newest it had showed a link gap.
     bool followsAGap(const WindowEvent &event) const;
-    // An event sent from behind waits, stored, for the events after it.
     void holdFromBehind(const WindowEvent &event);
     // The newest of the events held from behind, once the window holds every
-    // event after them, take their place before those (returned, oldest
-    // first); those that do not yet wait on. A complete copy places them all.
-    std::vector<WindowEvent> placeFromBehind(Changes &changes);
+    // event after them, take their place before those (true); those that do
+    // not yet wait on. A complete copy places them all.
+    bool placeFromBehind(Changes &changes);
     // A new live event is stored (true as noteControllerFire when it showed
     // a gap); one whose commit was refused is new when sent again.
     bool noteStored(const WindowEvent &event);
     void noteRefused(const WindowEvent &event);
-    // A stored new live event joins the window.
     void takeLive(const WindowEvent &event, Changes &changes);
     // A repeat during a copy: the copy brings its twin; one it lacks is
     // taken once in its place among the live events since it was asked for.
@@ -120,18 +117,15 @@ public:
 
     // A new copy replaces one that runs.
     void beginCopy();
-    // The copy's next event, in the controller's order.
     void takeCopied(const WindowEvent &event);
     // The fires since the last reset the copy has brought so far.
     QVector<WindowEvent> copiedFires() const { return m_copy ? m_copy->copied.fires : QVector<WindowEvent>(); }
-    // A complete copy settles the window (true); a cut one is dropped: the
-    // next complete copy brings it all again.
+    // A complete copy settles the window (true); a cut one is dropped.
     bool endCopy(bool complete, Changes &changes);
 
     bool isOpen() const { return m_run.isOpen(); }
     SeqNum_t oldest() const { return m_run.oldest(); }
     SeqNum_t latest() const { return m_run.latest(); }
-    // The reset the window starts at, if it starts at one.
     const std::optional<WindowEvent> &startReset() const { return m_run.start; }
     // The window's fires, oldest first.
     QVector<WindowEvent> fires() const { return m_run.fires.mid(m_deniedFires); }
@@ -164,7 +158,7 @@ private:
         quint64 taken = 0;
 
         void take(const WindowEvent &event);
-        void takeBefore(const std::vector<WindowEvent> &chain, int newer);
+        void takeBefore(std::vector<WindowEvent> chain, int newer);
         bool isOpen() const { return start || !events.empty(); }
         SeqNum_t oldest() const;
         SeqNum_t latest() const;
@@ -177,7 +171,7 @@ private:
     // Edits the window's run and tells which bounds moved; a new reset
     // forgets the zones in fire.
     template <typename Edit> void change(Edit edit, Changes &changes);
-    // Every live event since the copy was asked for, in its order.
+    void noteFireZones();
     void takeSinceCopyAsked(const WindowEvent &event);
 
     struct Copy
@@ -207,7 +201,6 @@ private:
     std::unordered_map<SeqNum_t, std::pair<WindowEvent, quint64>> m_sent;
     quint64 m_liveStored = 0;
     quint64 m_liveStoredAtConnection = 0;
-    // The number of the newest event the engine had of the controller.
     std::optional<SeqNum_t> m_newest;
     std::optional<bool> m_controllerFire;
     // A live fire or a settled copy since the connection began.

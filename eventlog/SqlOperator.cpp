@@ -43,8 +43,7 @@ bool isSqlNumberValue(int op, const QString &value)
 QString sqlComparison(const QString &column, int op, const QString &value)
 {
     if (!isSqlNumberValue(op, value)) {
-        qWarning() << "sqlComparison"
-                   << "rejected a value that is not a number:" << value;
+        qWarning() << "sqlComparison rejected a value that is not a number:" << value;
         return {};
     }
     if (value.isEmpty()) {

@@ -23,7 +23,6 @@ public:
     // event: parsing them each time would cost more than the write.
     struct Statements
     {
-        // False when a statement could not be prepared.
         bool prepare(const QSqlDatabase &db);
 
         SqliteStatement begin;

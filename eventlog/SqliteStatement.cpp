@@ -16,8 +16,7 @@ sqlite3 *SqliteStatement::handleOf(const QSqlDatabase &db)
                                   ? static_cast<sqlite3 *const *>(handle.constData())
                                   : nullptr;
     if (!pointer || !*pointer) {
-        qWarning() << "SqliteStatement::handleOf"
-                   << "the connection has no SQLite handle";
+        qWarning() << "SqliteStatement::handleOf the connection has no SQLite handle";
         return nullptr;
     }
     return *pointer;
@@ -30,8 +29,7 @@ SqliteStatement::SqliteStatement(sqlite3 *db, const QString &text)
         return;
     const QByteArray utf8 = text.toUtf8();
     if (sqlite3_prepare_v2(db, utf8.constData(), utf8.size() + 1, &m_statement, nullptr) != SQLITE_OK) {
-        qWarning() << "SqliteStatement"
-                   << "cannot prepare" << text << ":" << errorText();
+        qWarning() << "SqliteStatement cannot prepare" << text << ":" << errorText();
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
         return;

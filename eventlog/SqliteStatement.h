@@ -47,7 +47,6 @@ public:
     // Rows the last run() inserted, changed or deleted, not counting those a
     // REPLACE deleted nor those of triggers.
     int changes() const;
-    // The text of the last failure on the connection.
     QString errorText() const;
 
 private:

@@ -44,12 +44,7 @@ public:
         m_fires.insert(seqNo);
         m_otherRows -= m_rows.contains(seqNo) ? 1 : 0;
     }
-    void forgetFires()
-    {
-        m_fires.clear();
-        m_otherRows = m_rows.size();
-        m_walked.reset();
-    }
+    void forgetFires() { setFires(SeqNoSet()); }
     void setRows(const SeqNoSet &rows)
     {
         m_rows = rows;

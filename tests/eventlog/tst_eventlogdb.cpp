@@ -943,6 +943,9 @@ void TestEventLogDb::historicCopy_inTheControllersOrder_data()
                                                                                            "listed -",
                                                                                            "end"}
                                                                             << QVector<qint64>{2} << 1 << 3;
+    QTest::newRow("a fresh engine's copy in which a fire's number comes round again")
+        << QStringList{"copy", "fetched fire 0 2 lap", "fetched fault 1-65535 1 lap", "fetched fault 0", "end"}
+        << QVector<qint64>{0} << 55537 << 2;
     QTest::newRow("a fresh engine's copy, a fire before its last reset") << QStringList{"copy",
                                                                                         "fetched fire 10 2",
                                                                                         "fetched fault 11",

@@ -255,6 +255,9 @@ void TestLogWindow::roads_data()
     QTest::newRow("a missed reset and fire sent again, a live event coming between")
         << "live reset 10 | live fire 11 | reconnect | live 14 | live reset 12 back=2 | live 15 | listed 11 "
            "| live fire 13 back=1 | listed 13 | range 12 15 reset";
+    QTest::newRow("a missed reset, fire and fault sent again across the numbers' wrap")
+        << "live reset 65530 | live fire 65531 | reconnect | live 1 | live reset 65534 back=3 "
+           "| live fire 65535 back=2 | listed 65531 | live 0 back=1 | listed 65535 | range 65534 1 reset";
     QTest::newRow("a missed reset sent again from behind events the window lacks waits")
         << "live reset 10 | live fire 11 | reconnect | live 15 | live reset 12 back=3 | live fire 13 back=2 "
            "| listed 11 | copy | fetched reset 10 | fetched fire 11 | fetched reset 12 | fetched fire 13 | fetched 14 "
