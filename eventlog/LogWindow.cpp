@@ -112,11 +112,12 @@ LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
     return Arrival::New;
 }
 
+// A lap of numbers at the most: the oldest, a missed reset among them, are
+// kept, and those after them wait for the copy.
 void LogWindow::holdFromBehind(const WindowEvent &event)
 {
-    m_fromBehind.push_back(event);
-    if (int(m_fromBehind.size()) > Span)
-        m_fromBehind.pop_front();
+    if (m_fromBehind.size() <= std::numeric_limits<SeqNum_t>::max())
+        m_fromBehind.push_back(event);
 }
 
 // The events after the chain's newest must be the window's newest, every

@@ -255,6 +255,9 @@ void TestLogWindow::roads_data()
     QTest::newRow("a missed reset and fire sent again, a live event coming between")
         << "live reset 10 | live fire 11 | reconnect | live 14 | live reset 12 back=2 | live 15 | listed 11 "
            "| live fire 13 back=1 | listed 13 | range 12 15 reset";
+    QTest::newRow("a missed reset and fire sent again with more than the span's events after them")
+        << "live reset 10 | live fire 11 | reconnect | live 10015 | live reset 12 back=10003 "
+           "| live fire 13 back=10002 | live 14-10014 back=1 | listed 13 | range 16 10015";
     QTest::newRow("a missed reset, fire and fault sent again across the numbers' wrap")
         << "live reset 65530 | live fire 65531 | reconnect | live 1 | live reset 65534 back=3 "
            "| live fire 65535 back=2 | listed 65531 | live 0 back=1 | listed 65535 | range 65534 1 reset";
