@@ -209,6 +209,9 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
     if (arrival == LogWindow::Arrival::FromBehind && !m_copy)
         emit historicCopyWanted();
+    // Its place may come after more events than the log keeps rows for.
+    if (arrival == LogWindow::Arrival::FromBehind && seen.kind == Kind::Fire)
+        m_numbers.keepFire(seen.seqNo);
     if (arrival == LogWindow::Arrival::FromBehind && !storeFetchedAlone(*event))
         return false;
     if (arrival == LogWindow::Arrival::FromBehind)
@@ -818,26 +821,24 @@ bool EL_EventLogDBbase::placeFire(SqliteStatement &statement, const WindowEvent 
     const qint64 values[] = {m_nextFirePosition, settled, fire.seqNo, fire.packedKey, fire.eventCode, fire.timeAndDate};
     for (int i = 0; i < int(std::size(values)); ++i)
         statement.bind(i, values[i]);
-    if (!statement.run()) {
+    const bool ran = statement.run();
+    if (!ran)
         qWarning() << "EL_EventLogDBbase::placeFire" << statement.errorText();
-        return false;
-    }
-    found = statement.changes() > 0;
+    found = ran && statement.changes() > 0;
     if (found) {
         ++m_nextFirePosition;
         m_numbers.keepFire(fire.seqNo);
     }
-    return true;
+    return ran;
 }
 
 bool EL_EventLogDBbase::keepFire(const WindowEvent &fire)
 {
     bool found = false;
-    if (!placeFire(m_keepFire, fire, 0, found))
-        return false;
-    if (!found)
+    const bool kept = placeFire(m_keepFire, fire, 0, found);
+    if (kept && !found)
         qWarning() << "EL_EventLogDBbase::keepFire no row of fire" << fire.seqNo;
-    return true;
+    return kept;
 }
 
 // In the transaction that stores the event.

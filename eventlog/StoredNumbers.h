@@ -7,9 +7,9 @@
 namespace EventLog {
 
 // The numbers the event log's table holds rows under, and the numbers of the
-// window's fires, whose rows the trim keeps: it counts the others as they
-// change, so that a full log learns how many rows are too many without
-// counting for every event.
+// window's fires and of those waiting for their place, whose rows the trim
+// keeps: it counts the others as they change, so that a full log learns how
+// many rows are too many without counting for every event.
 class StoredNumbers final
 {
 public:

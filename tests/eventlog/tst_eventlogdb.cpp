@@ -200,6 +200,7 @@ private slots:
     void held_fireSentAgainBehindTheReadsEventsIsPlaced();
     void held_resetSentAgainBehindTheReadsEventsIsPlaced_data();
     void held_resetSentAgainBehindTheReadsEventsIsPlaced();
+    void held_fireSentAgainBehindMoreThanTheLogKeepsKeepsItsRow();
     void held_fireIntoAFullLog();
     void held_fireStoredWhenTheReadIsRefused();
     void held_otherWritesCommitFirst_data();
@@ -1761,6 +1762,19 @@ void TestEventLogDb::held_resetSentAgainBehindTheReadsEventsIsPlaced()
     QTEST(EventFixtures::column(QStringLiteral("SELECT seqNo * 10 + restoredEventStatus FROM EventLog ORDER BY seqNo")),
           "rowsRestored");
     QVERIFY(!signalLog.log.contains(QStringLiteral("clearOnReset")));
+}
+
+// A missed fire sent again from behind more events than the log keeps rows
+// for keeps its own row until its place comes: the list names it.
+void TestEventLogDb::held_fireSentAgainBehindMoreThanTheLogKeepsKeepsItsRow()
+{
+    for (const QString &step : QStringList{"live reset 10", "live fire 11", "live fault 10020 1 log=10020/10021",
+                                           "read fire 12 1 log=12/10021", "read fault 13-10019 1 log=13/10021"})
+        QVERIFY2(insertStep(step), qPrintable(step));
+    QVERIFY(db()->endRead());
+
+    QCOMPARE(listedFires(), (QVector<qint64>{11, 12}));
+    QCOMPARE(rowCount(), EL_EventLogDBbase::MaxEvents + 2);
 }
 
 // A fire into a full log keeps the newest rows with the events held before
