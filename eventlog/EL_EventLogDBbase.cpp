@@ -207,15 +207,16 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     // copy asked for now.
     const WindowEvent seen = windowEventOf(*event);
     const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
-    if (arrival == LogWindow::Arrival::FromBehind && !m_copy)
-        emit historicCopyWanted();
-    // Its place may come after more events than the log keeps rows for.
-    if (arrival == LogWindow::Arrival::FromBehind && seen.kind == Kind::Fire)
-        m_numbers.keepFire(seen.seqNo);
-    if (arrival == LogWindow::Arrival::FromBehind && !storeFetchedAlone(*event))
-        return false;
-    if (arrival == LogWindow::Arrival::FromBehind)
+    if (arrival == LogWindow::Arrival::FromBehind) {
+        if (!m_copy)
+            emit historicCopyWanted();
+        // Its place may come after more events than the log keeps rows for.
+        if (seen.kind == Kind::Fire)
+            m_numbers.keepFire(seen.seqNo);
+        if (!storeFetchedAlone(*event))
+            return false;
         m_window.holdFromBehind(seen);
+    }
     // A repeat counts for the copy in its place among the read's held events.
     if (arrival == LogWindow::Arrival::Repeat && m_copy)
         afterCommit([this, seen](bool) { m_window.takeRepeat(seen); });
