@@ -83,7 +83,7 @@ private:
     EngineProcess m_engine;
     LoggedEngine m_log{m_engine};
     PanelSimProcess m_controller;
-    PanelFront m_front{m_host};
+    PanelFront m_front;
 };
 
 bool tst_PanelFrontEndToEnd::startEngine()
@@ -124,7 +124,7 @@ bool tst_PanelFrontEndToEnd::linkUp()
 
 int tst_PanelFrontEndToEnd::frontMoment()
 {
-    m_front.read();
+    m_front.read(m_host.lines());
     return m_front.moment();
 }
 
@@ -142,7 +142,7 @@ QString tst_PanelFrontEndToEnd::frontFollows(int moment, const std::function<boo
     QString wrong;
     waitUntil(
         [&] {
-            m_front.read();
+            m_front.read(m_host.lines());
             wrong = frontMismatch(*expected, m_front, moment);
             return wrong.isEmpty();
         },
@@ -155,7 +155,7 @@ QString tst_PanelFrontEndToEnd::buzzerStaysQuiet(int moment)
     std::optional<bool> quiet;
     waitUntil(
         [&] {
-            m_front.read();
+            m_front.read(m_host.lines());
             quiet = m_front.quietThroughARefreshSince(moment);
             return quiet.has_value();
         },

@@ -1,7 +1,5 @@
 #include "PanelFront.h"
 
-#include "HostServicesProcess.h"
-
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -26,16 +24,10 @@ QChar shown(const QString &mode)
 
 } // namespace
 
-PanelFront::PanelFront(const HostServicesProcess &host)
-    : m_host(host)
+void PanelFront::read(const QStringList &hostLines)
 {
-}
-
-void PanelFront::read()
-{
-    const QStringList lines = m_host.lines();
-    for (; m_readLines < lines.size(); ++m_readLines) {
-        const QString &line = lines.at(m_readLines);
+    for (; m_readLines < hostLines.size(); ++m_readLines) {
+        const QString &line = hostLines.at(m_readLines);
         if (line.startsWith(RefreshCall)) {
             m_calls.append({QStringLiteral("refresh"), QString()});
             continue;

@@ -1,23 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
 
-class HostServicesProcess;
-
 // The panel front as an engine running on its own sets it, read from the
-// host-services stand-in that plays it: each call the engine makes is one
-// of its lines ("call svc.frontpanel setLeds 11100001000000000"). A moment
-// is the number of calls read so far, for later reads to look back to.
+// lines of the host-services stand-in that plays it: each call the engine
+// makes is one line ("call svc.frontpanel setLeds 11100001000000000"). A
+// moment is the number of calls read so far, for later reads to look back
+// to.
 class PanelFront final
 {
 public:
-    explicit PanelFront(const HostServicesProcess &host);
-
-    // Takes the calls the stand-in has told of since the last read.
-    void read();
+    // Takes the calls among the stand-in's lines since the last read.
+    void read(const QStringList &hostLines);
     int moment() const { return int(m_calls.size()); }
 
     // The LEDs last set (the general fire LED first) and the zone LEDs (zone
@@ -41,7 +39,6 @@ private:
     };
     static bool sounds(const Call &call);
 
-    const HostServicesProcess &m_host;
     int m_readLines = 0;
     QVector<Call> m_calls;
     QString m_leds;
