@@ -51,6 +51,7 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_restoreRow = SqliteStatement(handle, sql("UPDATE %1 SET restoredEventStatus = 1 WHERE seqNo = ?"));
     m_deleteRun = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo BETWEEN ? AND ?"));
     m_keepFire = SqliteStatement(handle, EventLogTable::keepFireStatement());
+    m_insertFire = SqliteStatement(handle, EventLogTable::insertFireStatement());
     // One row of the fire, of those before the settle's first position ?2,
     // goes after them, restored when its row of the log is (by a copy).
     m_moveFire = SqliteStatement(
@@ -69,8 +70,9 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_insertPrepared = m_replace.isPrepared() && m_restore.isPrepared() && m_restoreFires.isPrepared()
                        && m_accept.isPrepared() && m_acceptFires.isPrepared() && m_restoreAll.isPrepared()
                        && m_restoreRow.isPrepared() && m_deleteRun.isPrepared() && m_keepFire.isPrepared()
-                       && m_moveFire.isPrepared() && m_forgetFiresBefore.isPrepared() && m_readRowNumbers.isPrepared()
-                       && m_readKeptNumbers.isPrepared() && m_readRows.isPrepared() && m_transactions.prepare(m_db);
+                       && m_insertFire.isPrepared() && m_moveFire.isPrepared() && m_forgetFiresBefore.isPrepared()
+                       && m_readRowNumbers.isPrepared() && m_readKeptNumbers.isPrepared() && m_readRows.isPrepared()
+                       && m_transactions.prepare(m_db);
     recount();
     selfTest();
 }
@@ -158,9 +160,10 @@ void EL_EventLogDBbase::close()
 // event is acknowledged as stored.
 void EL_EventLogDBbase::finalizeStatements()
 {
-    for (SqliteStatement *statement : {&m_replace, &m_restore, &m_restoreFires, &m_accept, &m_acceptFires,
-                                       &m_restoreAll, &m_restoreRow, &m_deleteRun, &m_keepFire, &m_moveFire,
-                                       &m_forgetFiresBefore, &m_readRowNumbers, &m_readKeptNumbers, &m_readRows})
+    for (SqliteStatement *statement :
+         {&m_replace, &m_restore, &m_restoreFires, &m_accept, &m_acceptFires, &m_restoreAll, &m_restoreRow,
+          &m_deleteRun, &m_keepFire, &m_insertFire, &m_moveFire, &m_forgetFiresBefore, &m_readRowNumbers,
+          &m_readKeptNumbers, &m_readRows})
         *statement = SqliteStatement();
     m_transactions = SqlTransaction::Statements();
 }
@@ -290,11 +293,6 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         return insertData(event, live, Commit::AtOnce, std::move(acknowledge));
     m_fireCommittedThisRead = m_fireCommittedThisRead || firesNow;
     return true;
-}
-
-bool EL_EventLogDBbase::isNewestLiveEvent(const EventData &event) const
-{
-    return m_window.arrivalOf(windowEventOf(event)) == LogWindow::Arrival::New;
 }
 
 bool EL_EventLogDBbase::endRead()
@@ -517,8 +515,13 @@ bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
         for (const EventData &event : *events) {
             if (events == &copy.events)
                 newest = event.seqNo;
-            if (copy.liveNumbers.contains(event.seqNo))
+            // A live event since holds the log's row under the number: a
+            // fire of the copy under it keeps a row of its own.
+            if (copy.liveNumbers.contains(event.seqNo)) {
+                if (windowEventOf(event).kind == Kind::Fire && !keepFire(event))
+                    return false;
                 continue;
+            }
             const EventData *before = std::exchange(copied[event.seqNo], &event);
             if (before && windowEventOf(*before).kind == Kind::Fire && !keepFire(windowEventOf(*before)))
                 return false;
@@ -825,6 +828,18 @@ bool EL_EventLogDBbase::placeFire(SqliteStatement &statement, const WindowEvent 
         m_numbers.keepFire(fire.seqNo);
     }
     return ran;
+}
+
+bool EL_EventLogDBbase::keepFire(const EventData &fire)
+{
+    EventLogTable::bindEvent(m_insertFire, fire);
+    m_insertFire.bind(EventLogTable::columnCount(), m_nextFirePosition);
+    if (!m_insertFire.run()) {
+        qWarning() << "EL_EventLogDBbase::keepFire" << m_insertFire.errorText();
+        return false;
+    }
+    ++m_nextFirePosition;
+    return true;
 }
 
 bool EL_EventLogDBbase::keepFire(const WindowEvent &fire)

@@ -77,10 +77,6 @@ public:
     // waited for its end, and the next read's first fire committed at once.
     bool endRead();
     bool holdsEvents() const { return m_held != nullptr; }
-    // A new live event that was the controller's newest when it was sent:
-    // the copy, taken before it, has no twin of it. One sent again, or with
-    // events after it, is in the copy too, which needs its own of it.
-    bool isNewestLiveEvent(const EventLog::EventData &event) const;
     // Runs the action once the events held now are committed (true) or
     // refused (false); at once, with true, when none are held. An object the
     // action uses must outlive the held events.
@@ -243,8 +239,10 @@ private:
     // Runs a statement that gives the fire the next position (?1; ?2 where a
     // settle's positions begin, ?3 to ?6 the fire); 'found' its row or not.
     bool placeFire(SqliteStatement &statement, const EventLog::WindowEvent &fire, qint64 settled, bool &found);
-    // The fire joins the window's fires from its row of the log.
+    // The fire joins the window's fires from its row of the log, or from
+    // its own event where the log's row under its number is another's.
     bool keepFire(const EventLog::WindowEvent &fire);
+    bool keepFire(const EventLog::EventData &fire);
     // A live fire joins the window's fires, a reset ends them.
     bool storeWindowFiresOf(const EventLog::WindowEvent &seen);
     bool settleWindowFires();
@@ -273,6 +271,7 @@ private:
     SqliteStatement m_restoreRow;
     SqliteStatement m_deleteRun;
     SqliteStatement m_keepFire;
+    SqliteStatement m_insertFire;
     SqliteStatement m_moveFire;
     SqliteStatement m_forgetFiresBefore;
     SqliteStatement m_restoreFires;

@@ -120,6 +120,17 @@ QString keepFireStatement()
         .arg(QLatin1String(windowFiresName), QLatin1String(name), columnNames());
 }
 
+int columnCount()
+{
+    return int(columns.size());
+}
+
+QString insertFireStatement()
+{
+    return QStringLiteral("INSERT INTO %1 (%2,position) VALUES (%3)")
+        .arg(QLatin1String(windowFiresName), columnNames(), placeholders(columnCount() + 1));
+}
+
 QString timeIndexStatement()
 {
     return QStringLiteral("CREATE INDEX IF NOT EXISTS timeIndex ON %1 (timeAndDate,seqNo)").arg(QLatin1String(name));

@@ -38,6 +38,10 @@ QStringList windowFiresIndexStatements();
 // Stores a fire of the window from its event's row of the log: ?1 its
 // position, ?3 to ?6 its number, point, code and time.
 QString keepFireStatement();
+// Stores a fire of the window from its own event, bound by bindEvent, its
+// position the placeholder after the columns'.
+QString insertFireStatement();
+int columnCount();
 void bindEvent(SqliteStatement &statement, const EventLog::EventData &event);
 
 } // namespace EventLogTable

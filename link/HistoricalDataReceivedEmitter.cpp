@@ -33,21 +33,15 @@ void HistoricalDataReceivedEmitter::passAck(const SC_ELConstAckPacketPtr &ack,
                                             std::optional<RegistrationAnswers::Registration> answered)
 {
     if (m_waiting.empty()) {
-        handOn({Ack{ack, answered}, m_places});
+        handOn(Ack{ack, answered});
         return;
     }
     wait(Ack{ack, answered});
 }
 
-void HistoricalDataReceivedEmitter::supersede(quint16 seqNo)
+void HistoricalDataReceivedEmitter::wait(Waiting packet)
 {
-    if (!m_waiting.empty())
-        m_superseded.insert(seqNo, m_places);
-}
-
-void HistoricalDataReceivedEmitter::wait(std::variant<SC_ELConstDataPacketPtr, Ack> packet)
-{
-    m_waiting.push_back({std::move(packet), m_places++});
+    m_waiting.push_back(std::move(packet));
     postSlice();
 }
 
@@ -74,8 +68,6 @@ bool HistoricalDataReceivedEmitter::event(QEvent *event)
     });
     if (!m_waiting.empty())
         postSlice();
-    else
-        m_superseded.clear();
     return true;
 }
 
@@ -86,15 +78,11 @@ bool HistoricalDataReceivedEmitter::givesWay(int handed) const
 
 void HistoricalDataReceivedEmitter::handOn(const Waiting &waiting)
 {
-    if (const auto *data = std::get_if<SC_ELConstDataPacketPtr>(&waiting.packet)) {
-        const auto superseded = m_superseded.constFind((*data)->record().seqNo);
-        if (superseded != m_superseded.cend() && waiting.place < superseded.value())
-            m_owner->acknowledgeSuperseded(*data);
-        else
-            emit m_owner->historicalDataReceived((*data)->record(), QVariant::fromValue(*data));
+    if (const auto *data = std::get_if<SC_ELConstDataPacketPtr>(&waiting)) {
+        emit m_owner->historicalDataReceived((*data)->record(), QVariant::fromValue(*data));
         return;
     }
-    const Ack &ack = std::get<Ack>(waiting.packet);
+    const Ack &ack = std::get<Ack>(waiting);
     m_owner->handOnAck(ack.packet, ack.answered);
 }
 

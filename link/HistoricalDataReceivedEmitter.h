@@ -4,7 +4,6 @@
 #include "link/packets/SC_EventLogAckPacket.h"
 #include "link/packets/SC_EventLogDataPacket.h"
 
-#include <QHash>
 #include <QObject>
 
 #include <deque>
@@ -54,14 +53,6 @@ public:
     // the historic data still waiting; 'answered' is the registration it
     // answers, if any.
     void passAck(const SC_ELConstAckPacketPtr &ack, std::optional<RegistrationAnswers::Registration> answered);
-    // A new live event, the controller's newest, stored ahead of the
-    // historic data waiting: a waiting event of the same number came before
-    // it, from before the controller's numbers wrapped (or is the same
-    // event), and must not take its place. It is acknowledged and not
-    // stored, as if it had been stored in its turn and replaced by the live
-    // one. One sent again, or with events after it, is no newer than its
-    // historic twin, which the copy needs in its place.
-    void supersede(quint16 seqNo);
 
 protected:
     bool event(QEvent *event) override;
@@ -72,24 +63,15 @@ private:
         SC_ELConstAckPacketPtr packet;
         std::optional<RegistrationAnswers::Registration> answered;
     };
-    struct Waiting
-    {
-        std::variant<SC_ELConstDataPacketPtr, Ack> packet;
-        // Counted from the first packet that ever waited here.
-        quint64 place;
-    };
+    using Waiting = std::variant<SC_ELConstDataPacketPtr, Ack>;
 
-    void wait(std::variant<SC_ELConstDataPacketPtr, Ack> packet);
+    void wait(Waiting packet);
     void postSlice();
     void handOn(const Waiting &waiting);
     bool givesWay(int handed) const;
 
     sc_LkEventLog *m_owner;
     std::deque<Waiting> m_waiting;
-    quint64 m_places = 0;
-    // Per number, the place before which a waiting event of that number has
-    // been superseded by a live one.
-    QHash<quint16, quint64> m_superseded;
     bool m_slicePosted = false;
 };
 

@@ -118,7 +118,6 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
             acknowledgeData(*data, LiveDataStatus);
     } else {
         listenTo(log);
-        const bool supersedes = log->isNewestLiveEvent(record);
         const auto commit = m_inRead ? EL_EventLogDBbase::Commit::Held : EL_EventLogDBbase::Commit::AtOnce;
         EL_EventLogDBbase::Acknowledge acknowledge;
         if (acknowledged)
@@ -127,8 +126,6 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
             qWarning() << "!!! Insertion of event log data failed !!!";
             return;
         }
-        if (supersedes)
-            m_emitter->supersede(record.seqNo);
     }
     if (acknowledged && record.isRestoral()) {
         log->afterCommit([data, log](bool committed) {
@@ -306,12 +303,6 @@ void sc_LkEventLog::requestReSync()
                                  requestAddress(true, ReSyncService));
     m_client->sendPacket(request);
     m_client->setEventAckEnabled(false);
-}
-
-void sc_LkEventLog::acknowledgeSuperseded(const LkSpeak::SC_ELConstDataPacketPtr &data)
-{
-    if (m_historicRegistered && data->record().clientID == m_historicClientId && isDataAckExpected())
-        acknowledgeData(*data, HistoricDataStatus);
 }
 
 bool sc_LkEventLog::isFireOnItsWay() const

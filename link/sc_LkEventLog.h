@@ -88,9 +88,6 @@ public:
     // Runs the work with what it sends held, and sends that in one write
     // once it is done: a slice's acknowledgements of historic data.
     void sendTogether(const std::function<void()> &work);
-    // Historic data that a live event of the same number, stored ahead of
-    // it, has superseded: acknowledged as the synchroniser would, not stored.
-    void acknowledgeSuperseded(const LkSpeak::SC_ELConstDataPacketPtr &data);
 
     // Only while a synchronisation runs: its registered client is
     // de-registered, and the data the controller still sends it is dropped;

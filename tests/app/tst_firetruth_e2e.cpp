@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QMetaMethod>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -156,8 +157,11 @@ public:
 
     // The screen shows what the controller's log says: while a fire stands
     // the fire screen on top with the fires logged since this panel's last
-    // reset, else the home screen; and it goes on doing so.
-    void truth(const QString &step)
+    // reset, else the home screen; and it goes on doing so. A sanitized
+    // engine on a busy machine settles the copy of a lap of events within
+    // the heavy step's time.
+    void truth(const QString &step) { truth(step, ScreenMs); }
+    void truth(const QString &step, int timeoutMs)
     {
         const std::optional<ControllersFires> account = m_controller.controllersAccount();
         if (!account) {
@@ -176,7 +180,7 @@ public:
                 agreeing = wrong.isEmpty() ? agreeing + 1 : 0;
                 return agreeing == AgreeingReadings;
             },
-            ScreenMs);
+            timeoutMs);
         note(step, wrong, shown, QStringLiteral("%1 (%2)").arg(expectedScreen(*account), account->line),
              clock.elapsed());
     }
@@ -1619,6 +1623,7 @@ private slots:
     void reconnectedEngineKeepsTheFiresItHoldsThroughEventsSentAgainPastItsNewest();
     void restartedEngineKeepsTheFiresItHoldsThroughEventsSentAgainPastItsNewest();
     void reconnectedEngineKeepsTheFireItHoldsThroughEventsSentAgainToItsNewest();
+    void restartedEnginesCopyNamesTheFireWhoseNumberALiveFireTakesALapOn();
 
 private:
     // What becomes of the engine while the link is down: it runs on, or it
@@ -2441,6 +2446,41 @@ void tst_FireTruthRestarts::restartedEngineKeepsTheFiresItHoldsThroughEventsSent
 void tst_FireTruthRestarts::reconnectedEngineKeepsTheFireItHoldsThroughEventsSentAgainToItsNewest()
 {
     sentAgainPastTheNewest(EngineGap::RunsOn, false, false);
+}
+
+// Fire A001 after this panel's reset; the engine killed, the controller
+// logs a lap of numbers less one of faults and restorals: its next event
+// takes A001's number. The engine started again, its copy held, fire A003
+// comes live under that number; the copy let go on names A001 first, by
+// its own row, and A003 last.
+void tst_FireTruthRestarts::restartedEnginesCopyNamesTheFireWhoseNumberALiveFireTakesALapOn()
+{
+    QVERIFY2(fireBeforeTheRestart(0), qPrintable(m_steps.failure()));
+    static const QRegularExpression firstSeq(QStringLiteral(" first-seq=(\\d+) "));
+    const std::optional<ControllersFires> account = m_steps.controllersAccount();
+    QVERIFY2(account, qPrintable(m_steps.failure()));
+    const int fire = firstSeq.match(account->line).captured(1).toInt();
+    QVERIFY2(killEngine() && m_steps.raisePairs(Numbers / 2 - 1), qPrintable(m_steps.failure()));
+    const int more = quint16(fire - 1 - m_steps.newestLogged());
+    QVERIFY2(more == 0
+                 || says(QStringLiteral("eventlog raise fault %1").arg(more),
+                         QStringLiteral("eventlog raised %1 ").arg(more)),
+             qPrintable(m_steps.failure()));
+    m_checks.unseen(QStringLiteral("engine killed: a lap of numbers less one logged after A001 (%1)").arg(fire));
+    const int from = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("eventlog hold 1000"), QStringLiteral("eventlog hold after=1000")) && startEngine()
+                 && reconnects() && says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on"))
+                 && m_steps.says(QStringLiteral("eventlog historic-held 1000 "), from, HeavyStepMs)
+                 && says(QStringLiteral("pointevent fire 1 1 3")),
+             qPrintable(m_steps.failure()));
+    QVERIFY2(m_steps.newestLogged() == fire,
+             qPrintable(QStringLiteral("fire A003 is %1, not under A001's number").arg(m_steps.newestLogged())));
+    m_checks.liveFire(QStringLiteral("started again, its copy held: fire A003, live, under A001's number"));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
+                 && m_steps.copyEnds(from) >= 0,
+             qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("the copy let go on, to its end"), HeavyStepMs);
+    QVERIFY2(m_checks.wrong() == 0, WrongSteps);
 }
 
 namespace {

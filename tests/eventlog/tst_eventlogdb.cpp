@@ -160,6 +160,7 @@ private slots:
     void historicCopy_endStoresTheHeldLiveEventsFirst();
     void historicCopy_inTheControllersOrder_data();
     void historicCopy_inTheControllersOrder();
+    void historicCopy_fireUnderALiveFiresNumberKeepsItsOwnRow();
     void firesWindow_data();
     void firesWindow();
     void fireStanding_data();
@@ -958,6 +959,16 @@ void TestEventLogDb::historicCopy_inTheControllersOrder_data()
                                                                          << QVector<qint64>{13, 14} << 12 << 3;
     QTest::newRow("a fresh engine's copy cut short")
         << QStringList{"copy", "fetched fire 5 2", "cut", "listed -", "live fire 7 3"} << QVector<qint64>{7} << 7 << 3;
+    // The live fire owns the log's row under its number: the copy's fire a
+    // lap before it is listed all the same, with its own texts.
+    QTest::newRow("a live fire during a fresh engine's copy, under the number of a copied fire a lap before")
+        << QStringList{"copy",
+                       "fetched fire 9 2 lap",
+                       "fetched fault 10-65535 1 lap",
+                       "fetched fault 0-8",
+                       "live fire 9 3",
+                       "end"}
+        << QVector<qint64>{9, 9} << 55546 << 2;
     QTest::newRow("a live fire during a fresh engine's copy")
         << QStringList{"copy", "fetched fire 5 2", "live fire 9 3", "listed 9", "fetched reset 6", "fetched fault 7",
                        "end"}
@@ -978,6 +989,21 @@ void TestEventLogDb::historicCopy_inTheControllersOrder()
     QCOMPARE(db()->firstFireZone().set, firstFireZone != 0);
     if (firstFireZone != 0)
         QCOMPARE(int(db()->firstFireZone().zone()), firstFireZone);
+}
+
+// A fire of the copy whose number a live fire since took a lap on is listed
+// with its own texts, not the live fire's, which holds the log's row.
+void TestEventLogDb::historicCopy_fireUnderALiveFiresNumberKeepsItsOwnRow()
+{
+    for (const QString &step : {QStringLiteral("copy"), QStringLiteral("fetched fire 9 2 lap"),
+                                QStringLiteral("fetched fault 10-65535 1 lap"), QStringLiteral("fetched fault 0-8"),
+                                QStringLiteral("live fire 9 3"), QStringLiteral("end")})
+        QVERIFY2(insertStep(step), qPrintable(step));
+    QCOMPARE(
+        EventFixtures::column(
+            QStringLiteral("SELECT zone FROM %1 ORDER BY position").arg(QLatin1String(EventLogTable::windowFiresName))),
+        (QVector<qint64>{2, 3}));
+    QCOMPARE(EventFixtures::column(QStringLiteral("SELECT zone FROM EventLog WHERE seqNo = 9")), QVector<qint64>{3});
 }
 
 // The fires listed are those after the accepted reset, or from the event

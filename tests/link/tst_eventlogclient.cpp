@@ -875,19 +875,24 @@ void tst_EventLogClient::registrationSequence()
 // A re-fetch of the controller's log is taken a slice at a time: a fire
 // that the link hands over while its data waits is stored and shown before
 // the next historic event, every event acknowledged once, each kind in the
-// order it came. The copy's events wait for its end; once it is complete,
-// its event numbered as the fire (from before the controller's numbers
-// wrapped) never takes the live fire's place.
+// order it came. The copy's events wait for its end, every one handed on in
+// its place; once it is complete, its event numbered as the fire (from
+// before the controller's numbers wrapped) never takes the live fire's
+// place in the log. An older fire of the copy under the fire's number
+// stands beside it.
 void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting_data()
 {
     QTest::addColumn<int>("fireSeqNo");
-    QTest::newRow("a new number") << 5001;
-    QTest::newRow("the number of an older event waiting") << 250;
+    QTest::addColumn<bool>("olderFire");
+    QTest::newRow("a new number") << 5001 << false;
+    QTest::newRow("the number of an older event waiting") << 250 << false;
+    QTest::newRow("the number of an older fire waiting") << 250 << true;
 }
 
 void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
 {
     QFETCH(int, fireSeqNo);
+    QFETCH(bool, olderFire);
     constexpr int Historic = 300;
     constexpr int FireAfter = 10;
     enableAcks();
@@ -902,6 +907,7 @@ void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
             [&order] { order << QStringLiteral("fire stored"); });
     WireEvent fire = liveEvent(quint16(fireSeqNo));
     fire.eventCat = EventLog::CategoryFire;
+    ++fire.timeAndDate;
     // The controller's newest: the copy, taken before it, has no twin of it.
     fire.totalNoEvents = quint16(fire.eventPosTotal + 1);
     const QVector<SyncPacket> fireRead{{SyncClient::LkSpeakChannel, fire.packet()},
@@ -918,12 +924,20 @@ void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
             });
     m_sent->clear();
 
-    client()->ReceivedPackets(historicRead(0x55, Historic));
+    QVector<SyncPacket> copied = historicRead(0x55, Historic);
+    if (olderFire) {
+        WireEvent older = liveEvent(quint16(fireSeqNo));
+        older.clientID = 0x55;
+        older.eventCat = EventLog::CategoryFire;
+        older.pointNum = 2;
+        older.timeAndDate -= 100000;
+        copied[fireSeqNo - 1] = SyncPacket{SyncClient::LkSpeakChannel, older.packet()};
+    }
+    client()->ReceivedPackets(copied);
     QStringList expected;
     QByteArrayList acks;
     for (int seqNo = 1; seqNo <= Historic; ++seqNo) {
-        if (seqNo != fireSeqNo)
-            expected << QStringLiteral("historic %1").arg(seqNo);
+        expected << QStringLiteral("historic %1").arg(seqNo);
         acks << dataAck(0x55, quint16(seqNo), sc_LkEventLog::HistoricDataStatus);
         if (seqNo == FireAfter) {
             expected << QStringLiteral("fire stored") << QStringLiteral("fire shown");
@@ -943,6 +957,7 @@ void tst_EventLogClient::fireGoesAheadOfTheHistoricDataWaiting()
     QTRY_COMPARE(HistoricEventsSynchronizer::instance()->stateName(), QStringLiteral("FinishedState"));
     QVERIFY(storedSeqNos().contains(fireSeqNo));
     QCOMPARE(storedValue("eventCat", fireSeqNo), qint64(EventLog::CategoryFire));
+    QCOMPARE(EL_EventLogDBbase::instance()->windowFires().size(), olderFire ? 2 : 1);
 }
 
 // The controller sends fire 290 again while the copy's own 290 waits to be
