@@ -3,7 +3,9 @@
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EventLogTable.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -51,28 +53,29 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_restoreRow = SqliteStatement(handle, sql("UPDATE %1 SET restoredEventStatus = 1 WHERE seqNo = ?"));
     m_deleteRun = SqliteStatement(handle, sql("DELETE FROM %1 WHERE seqNo BETWEEN ? AND ?"));
     m_keepFire = SqliteStatement(handle, EventLogTable::keepFireStatement());
-    m_insertFire = SqliteStatement(handle, EventLogTable::insertFireStatement());
-    // One row of the fire, of those before the settle's first position ?2,
-    // goes after them, restored when its row of the log is (by a copy).
-    m_moveFire = SqliteStatement(
-        handle,
-        QString::fromLatin1("UPDATE %1 SET position = ?1, restoredEventStatus = MAX(restoredEventStatus, "
-                            "IFNULL((SELECT restoredEventStatus FROM %2 WHERE seqNo = ?3 AND packedKey = ?4 AND "
-                            "eventCode = ?5 AND timeAndDate = ?6), 0)) WHERE position = (SELECT position FROM "
-                            "%1 WHERE position < ?2 AND seqNo = ?3 AND packedKey = ?4 AND eventCode = ?5 AND "
-                            "timeAndDate = ?6 LIMIT 1)")
-            .arg(windowFires, QLatin1String(EventLogTable::name)));
-    m_forgetFiresBefore = SqliteStatement(handle, onWindowFires("DELETE FROM %1 WHERE position < ?"));
+    // One row of the fire, of those from ?7 up to the settle's first
+    // position ?2, goes after them.
+    m_moveFire = SqliteStatement(handle, onWindowFires("UPDATE %1 SET position = ?1 WHERE position = (SELECT position "
+                                                       "FROM %1 WHERE position >= ?7 AND position < ?2 AND seqNo = ?3 "
+                                                       "AND packedKey = ?4 AND eventCode = ?5 AND timeAndDate = ?6 "
+                                                       "LIMIT 1)"));
+    m_forgetFires = SqliteStatement(handle, onWindowFires("DELETE FROM %1 WHERE position >= ? AND position < ?"));
     m_readRowNumbers = SqliteStatement(handle, sql("SELECT seqNo FROM %1"));
     m_readKeptNumbers = SqliteStatement(handle, onWindowFires("SELECT seqNo FROM %1"));
-    m_readRows = SqliteStatement(handle, sql("SELECT seqNo, timeAndDate, packedKey, eventCode, restoredEventStatus "
-                                             "FROM %1 WHERE seqNo BETWEEN ? AND ?"));
+    // Takes the row of the same event in place of itself: changes() says
+    // whether the log holds it.
+    m_takeSame = SqliteStatement(handle, sql("INSERT OR REPLACE INTO %1 SELECT * FROM %1 WHERE seqNo = ?1 AND "
+                                             "packedKey = ?2 AND eventCode = ?3 AND timeAndDate = ?4"));
+    const EventLogTable::Tables spare = EventLogTable::Tables::spare();
+    const QString emptySlice = QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM %1 LIMIT 2000)");
+    m_emptySpareLog = SqliteStatement(handle, emptySlice.arg(spare.log));
+    m_emptySpareFires = SqliteStatement(handle, emptySlice.arg(spare.fires));
     m_insertPrepared = m_replace.isPrepared() && m_restore.isPrepared() && m_restoreFires.isPrepared()
                        && m_accept.isPrepared() && m_acceptFires.isPrepared() && m_restoreAll.isPrepared()
                        && m_restoreRow.isPrepared() && m_deleteRun.isPrepared() && m_keepFire.isPrepared()
-                       && m_insertFire.isPrepared() && m_moveFire.isPrepared() && m_forgetFiresBefore.isPrepared()
-                       && m_readRowNumbers.isPrepared() && m_readKeptNumbers.isPrepared() && m_readRows.isPrepared()
-                       && m_transactions.prepare(m_db);
+                       && m_moveFire.isPrepared() && m_forgetFires.isPrepared() && m_readRowNumbers.isPrepared()
+                       && m_readKeptNumbers.isPrepared() && m_takeSame.isPrepared() && m_emptySpareLog.isPrepared()
+                       && m_emptySpareFires.isPrepared() && m_transactions.prepare(m_db);
     recount();
     selfTest();
 }
@@ -107,13 +110,11 @@ bool EL_EventLogDBbase::open()
     // The database lives in the process's memory: overwriting what a delete
     // frees protects nothing, and a full log frees rows with every read.
     query.exec(QStringLiteral("PRAGMA secure_delete = OFF"));
-    if (!query.exec(EventLogTable::createStatement()) || !query.exec(EventLogTable::windowFiresCreateStatement()))
-        qWarning() << "EL_EventLogDBbase::setupTable Failed to create table";
-    const QStringList indexes = QStringList{EventLogTable::indexStatement(), EventLogTable::timeIndexStatement()}
-                                + EventLogTable::windowFiresIndexStatements();
-    for (const QString &index : indexes) {
-        if (!query.exec(index))
-            qWarning() << "EL_EventLogDBbase::setupTable Failed to create index";
+    const QStringList statements =
+        EventLogTable::Tables::plain().createStatements() + EventLogTable::Tables::spare().createStatements();
+    for (int i = 0; i < statements.size(); ++i) {
+        if (!query.exec(statements.at(i)))
+            qWarning() << "EL_EventLogDBbase::setupTable Failed to create" << (i % 6 < 2 ? "table" : "index");
     }
     return true;
 }
@@ -160,10 +161,11 @@ void EL_EventLogDBbase::close()
 // event is acknowledged as stored.
 void EL_EventLogDBbase::finalizeStatements()
 {
+    m_storing.reset();
     for (SqliteStatement *statement :
          {&m_replace, &m_restore, &m_restoreFires, &m_accept, &m_acceptFires, &m_restoreAll, &m_restoreRow,
-          &m_deleteRun, &m_keepFire, &m_insertFire, &m_moveFire, &m_forgetFiresBefore, &m_readRowNumbers,
-          &m_readKeptNumbers, &m_readRows})
+          &m_deleteRun, &m_keepFire, &m_moveFire, &m_forgetFires, &m_readRowNumbers, &m_readKeptNumbers, &m_takeSame,
+          &m_emptySpareLog, &m_emptySpareFires})
         *statement = SqliteStatement();
     m_transactions = SqlTransaction::Statements();
 }
@@ -211,7 +213,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     const WindowEvent seen = windowEventOf(*event);
     const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
     if (arrival == LogWindow::Arrival::FromBehind) {
-        if (!m_copy)
+        if (!m_copy && !m_storing)
             emit historicCopyWanted();
         // Its place may come after more events than the log keeps rows for.
         if (seen.kind == Kind::Fire)
@@ -221,7 +223,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         m_window.holdFromBehind(seen);
     }
     // A repeat counts for the copy in its place among the read's held events.
-    if (arrival == LogWindow::Arrival::Repeat && m_copy)
+    if (arrival == LogWindow::Arrival::Repeat && (m_copy || m_storing))
         afterCommit([this, seen](bool) { m_window.takeRepeat(seen); });
     if (arrival != LogWindow::Arrival::New) {
         acknowledgeStored(std::move(acknowledge));
@@ -302,8 +304,17 @@ bool EL_EventLogDBbase::endRead()
     // What the read brought may let events sent from behind take their place.
     LogWindow::Changes changes;
     const QVector<WindowEvent> firesBefore = m_window.fires();
+    const std::optional<WindowEvent> startBefore = m_window.startReset();
     if (m_window.placeFromBehind(changes)) {
-        settleWindow(changes);
+        const QVector<WindowEvent> fires = m_window.fires();
+        const int unchanged =
+            int(std::mismatch(firesBefore.cbegin(), firesBefore.cend(), fires.cbegin(), fires.cend()).first
+                - firesBefore.cbegin());
+        settleWindowFires(unchanged);
+        const std::optional<WindowEvent> &start = m_window.startReset();
+        if (start && !(startBefore && start->isSameEvent(*startBefore)))
+            restoreBeforeWindow();
+        tellWindowSettled(changes);
         tellFireStanding();
         if (m_window.fires() != firesBefore)
             emit windowFiresChanged();
@@ -431,10 +442,8 @@ bool EL_EventLogDBbase::storeFetchedAlone(const EventData &event)
 {
     commitHeld();
     SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction, "EL_EventLogDBbase::insertData");
-    StoredRow row;
-    bool stored = transaction.isBegun()
-                  && readStoredRows(event.seqNo, event.seqNo, [&row](SeqNum_t, const StoredRow &held) { row = held; });
-    stored = stored && storeCopiedEvent(event, row);
+    bool stored =
+        transaction.isBegun() && EventLog::CopySettle::store(m_takeSame, m_replace, m_restoreRow, event, event.seqNo);
     if (stored) {
         m_numbers.addRow(event.seqNo);
         stored = trim(m_window.isOpen() ? qint64(m_window.latest()) : -1) && transaction.commit();
@@ -459,149 +468,169 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
     commitHeld();
     HeldCopy copy = std::move(*m_copy);
     m_copy.reset();
-    LogWindow::Changes changes;
-    const QVector<WindowEvent> firesBefore = m_window.fires();
-    if (complete && !storeCopy(copy)) {
-        recount();
-        qWarning() << "EL_EventLogDBbase::endHistoricCopy the copy of the controller's log was not stored; the next "
-                      "one is awaited";
-        complete = false;
+    if (!complete) {
+        m_window.endCopy(false);
+        emit historicCopyEnded();
+        return;
     }
-    if (m_window.endCopy(complete, changes)) {
-        settleWindow(changes);
+    // It is newer than one still being stored.
+    giveUpStoringCopy();
+    m_window.endCopy(true);
+    EventLog::CopySettle::Copied copied{std::move(copy.earlierFires), std::move(copy.events), m_window.copiedFires(),
+                                        m_window.copiedStart(), copy.since.livePoints};
+    m_storing.emplace(StoringCopy{
+        std::make_unique<EventLog::CopySettle>(SqliteStatement::handleOf(m_db), m_transactions, std::move(copied),
+                                               [this](const EventData &event) { return windowEventOf(event); }),
+        std::move(copy.since)});
+    // A copy stored in one slice settles at once.
+    emptySpareSlice();
+    if (m_spareHoldsRows)
+        postSlice();
+    else
+        storeCopySlice();
+}
+
+// A slice of the rows the spare tables hold: those of a copy given up, or
+// the log's that a copy took the place of.
+void EL_EventLogDBbase::emptySpareSlice()
+{
+    int emptied = 0;
+    for (SqliteStatement *statement : {&m_emptySpareLog, &m_emptySpareFires}) {
+        if (!statement->run())
+            qWarning() << "EL_EventLogDBbase::emptySpareSlice" << statement->errorText();
+        emptied += statement->changes();
+    }
+    m_spareHoldsRows = m_spareHoldsRows && emptied > 0;
+}
+
+template <typename Note> void EL_EventLogDBbase::noteSinceCopyAsked(Note note)
+{
+    if (m_copy)
+        note(m_copy->since);
+    if (m_storing)
+        note(m_storing->since);
+}
+
+namespace {
+
+// Behind the events of normal priority and behind painting: the link's
+// reads, a live fire among them, and the screen go first.
+constexpr int SlicePriority = -2;
+const QEvent::Type SliceEvent = QEvent::Type(QEvent::registerEventType());
+
+} // namespace
+
+// One slice waits in the event loop at a time.
+void EL_EventLogDBbase::postSlice()
+{
+    if (!std::exchange(m_slicePosted, true))
+        QCoreApplication::postEvent(this, new QEvent(SliceEvent), SlicePriority);
+}
+
+bool EL_EventLogDBbase::event(QEvent *event)
+{
+    if (event->type() != SliceEvent)
+        return QObject::event(event);
+    m_slicePosted = false;
+    // A closed log has no tables left to store or drop.
+    if (!m_db.isOpen())
+        return true;
+    // Held events go first: a slice stores nothing in their transaction.
+    commitHeld();
+    if (m_spareHoldsRows)
+        emptySpareSlice();
+    else if (m_storing)
+        storeCopySlice();
+    if (m_storing || m_spareHoldsRows)
+        postSlice();
+    return true;
+}
+
+void EL_EventLogDBbase::storeCopySlice()
+{
+    switch (m_storing->copy->step(m_busy)) {
+    case EventLog::CopySettle::Progress::More:
+        postSlice();
+        return;
+    case EventLog::CopySettle::Progress::Failed:
+        qWarning() << "EL_EventLogDBbase::storeCopySlice the copy of the controller's log was not stored; the next "
+                      "one is awaited";
+        giveUpStoringCopy();
+        emit historicCopyEnded();
+        return;
+    case EventLog::CopySettle::Progress::Stored:
+        break;
+    }
+    const StoringCopy storing = std::move(*m_storing);
+    m_storing.reset();
+    const QVector<WindowEvent> firesBefore = m_window.fires();
+    LogWindow::Changes changes;
+    if (!takeCopysTables(storing)) {
+        qWarning() << "EL_EventLogDBbase::storeCopySlice the copy of the controller's log was not stored; the next "
+                      "one is awaited";
+        m_window.dropCompleteCopy();
+    } else if (m_window.takeCompleteCopy(changes)) {
+        tellWindowSettled(changes);
         tellFireStanding();
         if (m_window.fires() != firesBefore)
             emit windowFiresChanged();
     }
+    postSlice();
     emit historicCopyEnded();
 }
 
-// A restoral in the copy marks the open events of its point restored, as it
-// would have live; never the live events since, which are newer. Read newest
-// first, an event is restored when a restoral of its point came after it:
-// one set of points, rather than the open events of each.
-bool EL_EventLogDBbase::storeCopy(HeldCopy &copy)
+void EL_EventLogDBbase::giveUpStoringCopy()
 {
-    QSet<quint32> restoredLater;
-    for (auto event = copy.events.rbegin(); event != copy.events.rend(); ++event) {
-        const quint32 point = event->packedKey();
-        if (!event->isRestoral() && restoredLater.contains(point))
-            event->statusBits |= 0x01;
-        else if (event->isRestoral() && !copy.livePoints.contains(point))
-            restoredLater.insert(point);
-    }
-    SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction, "EL_EventLogDBbase::storeCopy");
-    if (!transaction.isBegun())
-        return false;
-    // A copy mostly brings what the table holds already: only what differs
-    // is written, so that a live fire waits for as little as may be.
-    std::vector<StoredRow> stored(65536);
-    if (!readStoredRows(0, 65535, [&stored](SeqNum_t seqNo, const StoredRow &row) { stored[seqNo] = row; }))
-        return false;
-    // The rows that stay: the copy's, and those of the live events since
-    // that the table still holds.
-    EventLog::SeqNoSet kept;
-    EventLog::SeqNoSet rows;
-    for (const SeqNum_t seqNo : qAsConst(copy.liveNumbers)) {
-        kept.insert(seqNo);
-        if (m_numbers.hasRow(seqNo))
-            rows.insert(seqNo);
-    }
-    std::optional<SeqNum_t> newest;
-    // A fire whose number a later event of the copy names takes its row of
-    // the log among the window's fires before it goes: the settle finds it.
-    std::vector<const EventData *> copied(65536);
-    for (const auto *events : {&copy.earlierFires, &copy.events}) {
-        for (const EventData &event : *events) {
-            if (events == &copy.events)
-                newest = event.seqNo;
-            // A live event since holds the log's row under the number: a
-            // fire of the copy under it keeps a row of its own.
-            if (copy.liveNumbers.contains(event.seqNo)) {
-                if (windowEventOf(event).kind == Kind::Fire && !keepFire(event))
-                    return false;
-                continue;
-            }
-            const EventData *before = std::exchange(copied[event.seqNo], &event);
-            if (before && windowEventOf(*before).kind == Kind::Fire && !keepFire(windowEventOf(*before)))
-                return false;
-            kept.insert(event.seqNo);
-            rows.insert(event.seqNo);
-            if (!storeCopiedEvent(event, stored[event.seqNo]))
-                return false;
+    if (!m_storing)
+        return;
+    m_spareHoldsRows = true;
+    m_storing.reset();
+    m_window.dropCompleteCopy();
+    postSlice();
+}
+
+// The copy's tables take the live events since it was asked for, the
+// restorals and acceptances they brought first, and then the log's names:
+// the log's own go, emptied and dropped in the slices that follow.
+bool EL_EventLogDBbase::takeCopysTables(const StoringCopy &storing)
+{
+    EventLog::CopySettle &copy = *storing.copy;
+    const QVector<WindowEvent> settled = m_window.firesACopySettles();
+    SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction,
+                               "EL_EventLogDBbase::takeCopysTables");
+    bool taken = transaction.isBegun()
+                 && copy.takeLiveSince(storing.since, [this](SeqNum_t seqNo) { return m_numbers.hasRow(seqNo); })
+                 && copy.takeFiresSince(settled) && copy.takePlace();
+    if (taken) {
+        EventLog::SeqNoSet rows = copy.rows();
+        EventLog::SeqNoSet fires;
+        for (const SeqNum_t seqNo : qAsConst(storing.since.liveNumbers)) {
+            if (m_numbers.hasRow(seqNo))
+                rows.insert(seqNo);
         }
+        for (const WindowEvent &fire : settled)
+            fires.insert(fire.seqNo);
+        m_numbers.setRows(rows);
+        m_numbers.setFires(fires);
+        m_nextFirePosition = settled.size();
+        const std::optional<SeqNum_t> newest =
+            storing.since.liveNumbers.isEmpty() ? copy.newest() : std::optional<SeqNum_t>(m_window.latest());
+        taken = (!newest || trim(*newest)) && transaction.commit();
     }
-    if (!copy.liveNumbers.isEmpty())
-        newest = m_window.latest();
-    if (!deleteRowsOutside(kept))
-        return false;
-    m_numbers.setRows(rows);
-    // The fires the copy settles are kept from its trim with those that
-    // stand now; the settled window then keeps its own.
-    for (const WindowEvent &fire : m_window.copiedFires())
-        m_numbers.keepFire(fire.seqNo);
-    return (!newest || trim(*newest)) && transaction.commit();
-}
-
-bool EL_EventLogDBbase::StoredRow::holds(const EventData &event) const
-{
-    return present && eventCode == event.eventCode && packedKey == event.packedKey()
-           && timeAndDate == event.timeAndDate;
-}
-
-bool EL_EventLogDBbase::readStoredRows(int first, int last,
-                                       const std::function<void(SeqNum_t, const StoredRow &)> &take)
-{
-    m_readRows.bind(0, first);
-    m_readRows.bind(1, last);
-    const bool read = m_readRows.runRows([&take](const SqliteStatement::Columns &column) {
-        take(SeqNum_t(column(0)), {true, column(4) != 0, quint16(column(3)), quint32(column(2)), quint32(column(1))});
-    });
-    if (!read)
-        qWarning() << "EL_EventLogDBbase::storeCopy" << m_readRows.errorText();
-    return read;
-}
-
-// The row of the same event stays: it knows whether the user accepted it
-// since, and is marked restored when the copy says so. Another event under
-// the number is older: the copy's replaces it.
-bool EL_EventLogDBbase::storeCopiedEvent(const EventData &event, StoredRow &row)
-{
-    bool stored = true;
-    if (!row.holds(event)) {
-        EventLogTable::bindEvent(m_replace, event);
-        stored = m_replace.run();
-        row = {true, event.isRestoral(), event.eventCode, event.packedKey(), event.timeAndDate};
-    } else if (event.isRestoral() && !row.restored) {
-        m_restoreRow.bind(0, event.seqNo);
-        stored = m_restoreRow.run();
-        row.restored = true;
+    if (!taken) {
+        transaction.rollback();
+        recount();
     }
-    if (!stored)
-        qWarning() << "EL_EventLogDBbase::storeCopy event" << event.seqNo << "not stored:" << m_replace.errorText();
-    return stored;
-}
-
-// The numbers neither the copy nor the live events since hold are runs
-// between theirs: one delete a run.
-bool EL_EventLogDBbase::deleteRowsOutside(const EventLog::SeqNoSet &kept)
-{
-    std::vector<SeqNum_t> outside;
-    for (int seqNo = 0; seqNo < 65536; ++seqNo) {
-        if (!kept.contains(SeqNum_t(seqNo)))
-            outside.push_back(SeqNum_t(seqNo));
-    }
-    return deleteRows(outside);
+    m_spareHoldsRows = true;
+    return taken;
 }
 
 // A copy, or events placed from behind, settled the window anew.
-void EL_EventLogDBbase::settleWindow(const LogWindow::Changes &changes)
+void EL_EventLogDBbase::tellWindowSettled(const LogWindow::Changes &changes)
 {
-    settleWindowFires();
     if (const std::optional<WindowEvent> &reset = m_window.startReset()) {
         m_fireResetSeqNo = reset->seqNo;
         m_resetAccepted = true;
-        restoreBeforeWindow();
     }
     emitWindowChanges(changes);
     emitCategoryRefresh();
@@ -618,10 +647,13 @@ void EL_EventLogDBbase::restoreBeforeWindow()
 
 void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
 {
-    if (m_copy) {
-        m_copy->liveNumbers.insert(event.seqNo);
-        m_copy->livePoints.insert(event.packedKey());
-    }
+    noteSinceCopyAsked([&event, reset](EventLog::CopySettle::Since &since) {
+        since.liveNumbers.insert(event.seqNo);
+        since.livePoints.insert(event.packedKey());
+        if (event.isRestoral())
+            since.restoredPoints.push_back(event.packedKey());
+        since.reset = since.reset || reset == ResetKind::Accepted;
+    });
     LogWindow::Changes changes;
     const WindowEvent seen = windowEventOf(event);
     m_window.takeLive(seen, changes);
@@ -794,6 +826,9 @@ bool EL_EventLogDBbase::clearTable(const QString &tableName)
         return false;
     }
     commitHeld();
+    // What a copy still being stored brings is older than the clear.
+    if (tableName == QLatin1String(EventLogTable::name))
+        giveUpStoringCopy();
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("DELETE FROM ") + tableName)) {
         qWarning() << "EL_EventLogDBbase::clearTable Database failure : " << query.lastError().text();
@@ -814,9 +849,11 @@ QString EL_EventLogDBbase::windowEventsCondition() const
     return QStringLiteral("( seqNo IN (%1) )").arg(texts.join(QLatin1Char(',')));
 }
 
-bool EL_EventLogDBbase::placeFire(SqliteStatement &statement, const WindowEvent &fire, qint64 settled, bool &found)
+bool EL_EventLogDBbase::placeFire(SqliteStatement &statement, const WindowEvent &fire, qint64 from, qint64 settled,
+                                  bool &found)
 {
-    const qint64 values[] = {m_nextFirePosition, settled, fire.seqNo, fire.packedKey, fire.eventCode, fire.timeAndDate};
+    const qint64 values[] = {m_nextFirePosition, settled,          fire.seqNo, fire.packedKey,
+                             fire.eventCode,     fire.timeAndDate, from};
     for (int i = 0; i < int(std::size(values)); ++i)
         statement.bind(i, values[i]);
     const bool ran = statement.run();
@@ -830,22 +867,10 @@ bool EL_EventLogDBbase::placeFire(SqliteStatement &statement, const WindowEvent 
     return ran;
 }
 
-bool EL_EventLogDBbase::keepFire(const EventData &fire)
-{
-    EventLogTable::bindEvent(m_insertFire, fire);
-    m_insertFire.bind(EventLogTable::columnCount(), m_nextFirePosition);
-    if (!m_insertFire.run()) {
-        qWarning() << "EL_EventLogDBbase::keepFire" << m_insertFire.errorText();
-        return false;
-    }
-    ++m_nextFirePosition;
-    return true;
-}
-
 bool EL_EventLogDBbase::keepFire(const WindowEvent &fire)
 {
     bool found = false;
-    const bool kept = placeFire(m_keepFire, fire, 0, found);
+    const bool kept = placeFire(m_keepFire, fire, 0, 0, found);
     if (kept && !found)
         qWarning() << "EL_EventLogDBbase::keepFire no row of fire" << fire.seqNo;
     return kept;
@@ -856,39 +881,53 @@ bool EL_EventLogDBbase::storeWindowFiresOf(const WindowEvent &seen)
 {
     if (seen.kind == Kind::Fire)
         return keepFire(seen);
-    return seen.kind != Kind::Reset || forgetFiresBefore(m_nextFirePosition);
+    return seen.kind != Kind::Reset || forgetFires(0, m_nextFirePosition);
 }
 
-// A fire the window did not hold before has its row of the log: a copy or
-// an event sent from behind stored it.
-bool EL_EventLogDBbase::settleWindowFires()
+// Events placed from behind change the window's newest fires, or restart
+// it: the rows of the fires before the first they changed stay, and the
+// others go after them, each from its row or, for one the window did not
+// hold, from its row of the log (an event sent from behind stored it).
+bool EL_EventLogDBbase::settleWindowFires(int unchanged)
 {
     SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction,
                                "EL_EventLogDBbase::settleWindowFires");
     const qint64 settled = m_nextFirePosition;
-    bool stored = transaction.isBegun();
-    m_numbers.forgetFires();
+    QSqlQuery changedRow(m_db);
+    bool stored = transaction.isBegun()
+                  && run(changedRow,
+                         QStringLiteral("SELECT position FROM %1 ORDER BY position LIMIT 1 OFFSET ?")
+                             .arg(QLatin1String(EventLogTable::windowFiresName)),
+                         {unchanged});
+    const qint64 from = stored && changedRow.next() ? changedRow.value(0).toLongLong() : settled;
+    changedRow.finish();
     const QVector<WindowEvent> fires = m_window.fires();
-    for (auto fire = fires.cbegin(); stored && fire != fires.cend(); ++fire) {
+    for (auto fire = fires.cbegin() + unchanged; stored && fire != fires.cend(); ++fire) {
         bool moved = false;
-        stored = placeFire(m_moveFire, *fire, settled, moved) && (moved || keepFire(*fire));
+        stored = placeFire(m_moveFire, *fire, from, settled, moved) && (moved || keepFire(*fire));
     }
-    stored = stored && forgetFiresBefore(settled) && transaction.commit();
+    stored = stored && forgetFires(from, settled) && transaction.commit();
     if (!stored) {
         qWarning() << "EL_EventLogDBbase::settleWindowFires" << m_moveFire.errorText();
         recount();
-    }
-    return stored;
-}
-
-bool EL_EventLogDBbase::forgetFiresBefore(qint64 position)
-{
-    m_forgetFiresBefore.bind(0, position);
-    if (!m_forgetFiresBefore.run()) {
-        qWarning() << "EL_EventLogDBbase::forgetFiresBefore" << m_forgetFiresBefore.errorText();
         return false;
     }
-    if (position == m_nextFirePosition)
+    EventLog::SeqNoSet numbers;
+    for (const WindowEvent &fire : fires)
+        numbers.insert(fire.seqNo);
+    m_numbers.setFires(numbers);
+    return true;
+}
+
+bool EL_EventLogDBbase::forgetFires(qint64 from, qint64 to)
+{
+    m_forgetFires.bind(0, from);
+    m_forgetFires.bind(1, to);
+    if (!m_forgetFires.run()) {
+        qWarning() << "EL_EventLogDBbase::forgetFires" << m_forgetFires.errorText();
+        return false;
+    }
+    if (from == 0 && to == m_nextFirePosition)
         m_numbers.forgetFires();
     return true;
 }
@@ -908,6 +947,7 @@ void EL_EventLogDBbase::recount()
 bool EL_EventLogDBbase::markAccepted(const EventData &event)
 {
     commitHeld();
+    noteSinceCopyAsked([&event](EventLog::CopySettle::Since &since) { since.accepted.push_back(event); });
     SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction, "EL_EventLogDBbase::markAccepted");
     const qint64 values[] = {event.acceptStatus, event.node,  event.channel,
                              event.channelAddr,  event.seqNo, event.eventCode};
@@ -936,7 +976,7 @@ void EL_EventLogDBbase::noteControllerFireStatus(bool fire)
 // copy names them; the copy brings back those it finds standing.
 void EL_EventLogDBbase::forgetDeniedFires(qint64 heldFiresEnd)
 {
-    forgetFiresBefore(heldFiresEnd);
+    forgetFires(0, heldFiresEnd);
     emit updatedFires();
     tellFireStanding();
     emit windowFiresChanged();

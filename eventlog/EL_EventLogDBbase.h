@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SC_Singleton.h"
+#include "eventlog/CopySettle.h"
 #include "eventlog/EventData.h"
 #include "eventlog/FireZoneMarks.h"
 #include "eventlog/LogWindow.h"
@@ -95,8 +96,19 @@ public:
     // then it replaces the table, but for the live events stored since it
     // was asked for, which are newer, and it settles the window. A cut copy
     // is dropped: the next complete one brings it all again.
+    //
+    // A complete copy is stored in tables of its own a slice at a time, one
+    // slice at once and the others each in a turn of the event loop, so
+    // that the copy of a log of many standing fires holds no live fire; the
+    // log then takes those tables in place of its own and the window is
+    // settled (historicCopyEnded()). A new complete copy, or a clear of the
+    // log, gives up one still being stored; one that begins does not.
     void beginHistoricCopy();
     void endHistoricCopy(bool complete = true);
+    bool isStoringCopy() const { return m_storing.has_value(); }
+    // A slice of a copy being stored ends early while this says so (the
+    // link has a fire on its way, or a read waiting): live events go first.
+    void giveWayWhen(std::function<bool()> busy) { m_busy = std::move(busy); }
 
     EventLog::SeqNum_t fireResetSeqNo() const { return m_fireResetSeqNo; }
     EventLog::SeqNum_t currResetOrOldestSeqNo() const { return m_window.oldest(); }
@@ -123,6 +135,9 @@ public slots:
     // The log lives in memory only: there is nothing to persist. Kept for the
     // link's periodic persistence, which calls it with the other stores.
     void kickOffPersist() { }
+
+protected:
+    bool event(QEvent *event) override;
 
 signals:
     void updatedSeqNoByFireReset(EventLog::SeqNum_t seqNo);
@@ -190,10 +205,14 @@ private:
         std::deque<EventLog::EventData> earlierFires;
         std::deque<EventLog::EventData> events;
         int firesInEvents = 0;
-        // The numbers and points of the live events stored since the copy
-        // was asked for: newer than anything it brings.
-        QSet<EventLog::SeqNum_t> liveNumbers;
-        QSet<quint32> livePoints;
+        EventLog::CopySettle::Since since;
+    };
+
+    // A complete copy being stored in tables of its own.
+    struct StoringCopy
+    {
+        std::unique_ptr<EventLog::CopySettle> copy;
+        EventLog::CopySettle::Since since;
     };
 
     EL_EventLogDBbase();
@@ -214,45 +233,40 @@ private:
     bool holdFetched(const EventLog::EventData &event);
     ResetKind resetKindOf(const EventLog::EventData &event);
     bool markRestored(const EventLog::EventData &event, ResetKind kind);
-    // Stores a complete copy in one transaction: every row it does not
-    // bring goes, but for the live ones since it was asked for.
-    bool storeCopy(HeldCopy &copy);
-    // What the table holds under each number, as a copy compares it.
-    struct StoredRow
-    {
-        bool present = false;
-        bool restored = false;
-        quint16 eventCode = 0;
-        quint32 packedKey = 0;
-        quint32 timeAndDate = 0;
-
-        bool holds(const EventLog::EventData &event) const;
-    };
-    bool readStoredRows(int first, int last, const std::function<void(EventLog::SeqNum_t, const StoredRow &)> &take);
-    bool storeCopiedEvent(const EventLog::EventData &event, StoredRow &row);
+    // Notes a live event's doing for the copy that runs and the one stored.
+    template <typename Note> void noteSinceCopyAsked(Note note);
+    // Stores the next slice of a complete copy, and puts its tables in
+    // place of the log's once it is all stored; another turn of the event
+    // loop, when work is left, does the next.
+    void storeCopySlice();
+    void postSlice();
+    void giveUpStoringCopy();
+    void emptySpareSlice();
+    // The log's tables give way to the copy's, which take the live events
+    // since it was asked for; false, with the log's as they were, when not.
+    bool takeCopysTables(const StoringCopy &storing);
     bool storeFetchedAlone(const EventLog::EventData &event);
-    bool deleteRowsOutside(const EventLog::SeqNoSet &kept);
     // Deletes the rows of these numbers, a run of consecutive ones at once.
     bool deleteRows(const std::vector<EventLog::SeqNum_t> &seqNos);
     bool deleteRun(int first, int last);
     void applyLiveEvent(const EventLog::EventData &event, ResetKind kind);
-    // Runs a statement that gives the fire the next position (?1; ?2 where a
-    // settle's positions begin, ?3 to ?6 the fire); 'found' its row or not.
-    bool placeFire(SqliteStatement &statement, const EventLog::WindowEvent &fire, qint64 settled, bool &found);
-    // The fire joins the window's fires from its row of the log, or from
-    // its own event where the log's row under its number is another's.
+    // Runs a statement that gives the fire the next position (?1; ?7 up to
+    // ?2 the rows a settle moves, ?3 to ?6 the fire); 'found' its row or not.
+    bool placeFire(SqliteStatement &statement, const EventLog::WindowEvent &fire, qint64 from, qint64 settled,
+                   bool &found);
+    // The fire joins the window's fires from its row of the log.
     bool keepFire(const EventLog::WindowEvent &fire);
-    bool keepFire(const EventLog::EventData &fire);
     // A live fire joins the window's fires, a reset ends them.
     bool storeWindowFiresOf(const EventLog::WindowEvent &seen);
-    bool settleWindowFires();
+    bool settleWindowFires(int unchanged);
     void forgetDeniedFires(qint64 heldFiresEnd);
-    bool forgetFiresBefore(qint64 position);
+    bool forgetFires(qint64 from, qint64 to);
     // Reads again which numbers the table and the window's fires hold,
     // after a refused write or a statement that deletes at will.
     void recount();
     void tellFireStanding();
-    void settleWindow(const EventLog::LogWindow::Changes &changes);
+    // The window settled, by a copy or events placed from behind.
+    void tellWindowSettled(const EventLog::LogWindow::Changes &changes);
     // The events before a settled window's reset were ended by it.
     void restoreBeforeWindow();
     void emitWindowChanges(const EventLog::LogWindow::Changes &changes);
@@ -271,15 +285,16 @@ private:
     SqliteStatement m_restoreRow;
     SqliteStatement m_deleteRun;
     SqliteStatement m_keepFire;
-    SqliteStatement m_insertFire;
     SqliteStatement m_moveFire;
-    SqliteStatement m_forgetFiresBefore;
+    SqliteStatement m_forgetFires;
     SqliteStatement m_restoreFires;
     SqliteStatement m_accept;
     SqliteStatement m_acceptFires;
     SqliteStatement m_readRowNumbers;
     SqliteStatement m_readKeptNumbers;
-    SqliteStatement m_readRows;
+    SqliteStatement m_takeSame;
+    SqliteStatement m_emptySpareLog;
+    SqliteStatement m_emptySpareFires;
     SqlTransaction::Statements m_transactions;
     bool m_insertPrepared = false;
     // Kept as the table changes, so that neither an insert nor the trim
@@ -293,6 +308,11 @@ private:
     // complete, even after a refused one.
     bool m_resetAccepted = false;
     std::optional<HeldCopy> m_copy;
+    std::optional<StoringCopy> m_storing;
+    // The spare tables are emptied before a copy is stored in them.
+    bool m_spareHoldsRows = false;
+    std::function<bool()> m_busy;
+    bool m_slicePosted = false;
     EventLog::LogWindow m_window;
     std::unique_ptr<HeldEvents> m_held;
 };

@@ -54,14 +54,6 @@ const std::array<Column, 29> columns{{
     {"soloDetector", [](const EventData &e) -> quint32 { return (e.pointBits >> 2) & 0x01; }},
 }};
 
-QString columnNames()
-{
-    QStringList names;
-    for (const Column &column : columns)
-        names << QLatin1String(column.name);
-    return names.join(',');
-}
-
 // "?,?,...": one placeholder for each of 'count' values.
 QString placeholders(int count)
 {
@@ -88,29 +80,53 @@ template <typename Bind> void bindColumns(const EventData &event, Bind bind)
 
 } // namespace
 
+QString columnNames()
+{
+    QStringList names;
+    for (const Column &column : columns)
+        names << QLatin1String(column.name);
+    return names.join(',');
+}
+
+Tables Tables::plain()
+{
+    return {QLatin1String(name), QLatin1String(windowFiresName), QString()};
+}
+
+Tables Tables::spare()
+{
+    const QString spare = QStringLiteral("Spare");
+    return {QLatin1String(name) + spare, QLatin1String(windowFiresName) + spare, spare};
+}
+
+QStringList Tables::createStatements() const
+{
+    const auto index = [this](const char *indexName, const QString &table, const char *columns) {
+        return QStringLiteral("CREATE INDEX IF NOT EXISTS %1%2 ON %3 (%4)")
+            .arg(QLatin1String(indexName), indexSuffix, table, QLatin1String(columns));
+    };
+    return {QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(log, columnDefinitions(true)),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2,position INTEGER PRIMARY KEY)")
+                .arg(fires, columnDefinitions(false)),
+            index("packedKeyIndex", log, "packedKey,restoredEventStatus"),
+            index("timeIndex", log, "timeAndDate,seqNo"),
+            index("windowFiresIndex", fires, "seqNo"),
+            index("windowFiresPointIndex", fires, "packedKey,restoredEventStatus")};
+}
+
 QString createStatement()
 {
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(QLatin1String(name), columnDefinitions(true));
+    return Tables::plain().createStatements().at(0);
 }
 
 QString indexStatement()
 {
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS packedKeyIndex ON %1 (%2)")
-        .arg(QLatin1String(name), QStringLiteral("packedKey,restoredEventStatus"));
+    return Tables::plain().createStatements().at(2);
 }
 
-QString windowFiresCreateStatement()
+QString timeIndexStatement()
 {
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2,position INTEGER PRIMARY KEY)")
-        .arg(QLatin1String(windowFiresName), columnDefinitions(false));
-}
-
-QStringList windowFiresIndexStatements()
-{
-    const QString index = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)");
-    return {index.arg(QStringLiteral("windowFiresIndex"), QLatin1String(windowFiresName), QStringLiteral("seqNo")),
-            index.arg(QStringLiteral("windowFiresPointIndex"), QLatin1String(windowFiresName),
-                      QStringLiteral("packedKey,restoredEventStatus"))};
+    return Tables::plain().createStatements().at(3);
 }
 
 QString keepFireStatement()
@@ -125,21 +141,16 @@ int columnCount()
     return int(columns.size());
 }
 
-QString insertFireStatement()
+QString insertFireStatement(const QString &fires)
 {
     return QStringLiteral("INSERT INTO %1 (%2,position) VALUES (%3)")
-        .arg(QLatin1String(windowFiresName), columnNames(), placeholders(columnCount() + 1));
+        .arg(fires, columnNames(), placeholders(columnCount() + 1));
 }
 
-QString timeIndexStatement()
-{
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS timeIndex ON %1 (timeAndDate,seqNo)").arg(QLatin1String(name));
-}
-
-QString insertStatement()
+QString insertStatement(const QString &log)
 {
     return QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3);")
-        .arg(QLatin1String(name), columnNames(), placeholders(int(columns.size())));
+        .arg(log, columnNames(), placeholders(columnCount()));
 }
 
 void bindEvent(QSqlQuery &query, const EventData &event)

@@ -241,8 +241,10 @@ void LogWindow::takeLive(const WindowEvent &event, Changes &changes)
 
 void LogWindow::takeSinceCopyAsked(const WindowEvent &event)
 {
-    if (m_copy)
-        m_copy->liveSince.push_back(event);
+    for (std::optional<Copy> *copy : {&m_copy, &m_complete}) {
+        if (*copy)
+            (*copy)->liveSince.push_back(event);
+    }
 }
 
 void LogWindow::startConnection()
@@ -283,22 +285,20 @@ bool LogWindow::Copy::brought(const WindowEvent &event) const
 // The live events since the copy was asked for are newer than all it
 // brought, but for those it brought itself (logged before the copy was
 // taken, or sent again): a reset sent again ends nothing the copy does not.
-bool LogWindow::endCopy(bool complete, Changes &changes)
+void LogWindow::endCopy(bool complete)
 {
-    if (!m_copy)
-        return false;
-    Copy copy = std::move(*m_copy);
+    if (m_copy && complete)
+        m_complete = std::move(m_copy);
     m_copy.reset();
-    if (!complete)
+}
+
+bool LogWindow::takeCompleteCopy(Changes &changes)
+{
+    if (!m_complete)
         return false;
+    Run settled = settledBy(*m_complete);
+    m_complete.reset();
     m_fromBehind.clear();
-    Run settled = std::move(copy.copied);
-    // A live event the controller sent again during the copy is taken once.
-    std::unordered_set<WindowEvent, WindowEvent::Hash> taken;
-    for (const WindowEvent &event : copy.liveSince) {
-        if (!copy.brought(event) && taken.insert(event).second)
-            settled.take(event);
-    }
     // What the copy brought, the controller may send again too; a live
     // event sent under the same number is newer.
     const auto noteCopied = [this](const WindowEvent &event) {
@@ -316,6 +316,23 @@ bool LogWindow::endCopy(bool complete, Changes &changes)
     change([&settled](Run &run) { run = std::move(settled); }, changes);
     noteFireZones();
     return true;
+}
+
+QVector<WindowEvent> LogWindow::firesACopySettles() const
+{
+    return m_complete ? settledBy(*m_complete).fires : QVector<WindowEvent>();
+}
+
+LogWindow::Run LogWindow::settledBy(const Copy &copy) const
+{
+    Run settled = copy.copied;
+    // A live event the controller sent again during the copy is taken once.
+    std::unordered_set<WindowEvent, WindowEvent::Hash> taken;
+    for (const WindowEvent &event : copy.liveSince) {
+        if (!copy.brought(event) && taken.insert(event).second)
+            settled.take(event);
+    }
+    return settled;
 }
 
 void LogWindow::noteFireZones()

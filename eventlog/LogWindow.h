@@ -118,10 +118,18 @@ public:
     // A new copy replaces one that runs.
     void beginCopy();
     void takeCopied(const WindowEvent &event);
-    // The fires since the last reset the copy has brought so far.
-    QVector<WindowEvent> copiedFires() const { return m_copy ? m_copy->copied.fires : QVector<WindowEvent>(); }
-    // A complete copy settles the window (true); a cut one is dropped.
-    bool endCopy(bool complete, Changes &changes);
+    // A cut copy is dropped; a complete one waits to be taken (the log
+    // stores it first), in place of one that waited, while a new one runs.
+    void endCopy(bool complete);
+    // The complete copy settles the window (true), or is dropped.
+    bool takeCompleteCopy(Changes &changes);
+    void dropCompleteCopy() { m_complete.reset(); }
+    // The fires since the last reset the complete copy brought, and that
+    // reset while the window it brought starts at one; the fires the window
+    // would list were it taken now.
+    QVector<WindowEvent> copiedFires() const { return m_complete ? m_complete->copied.fires : QVector<WindowEvent>(); }
+    std::optional<WindowEvent> copiedStart() const { return m_complete ? m_complete->copied.start : std::nullopt; }
+    QVector<WindowEvent> firesACopySettles() const;
 
     bool isOpen() const { return m_run.isOpen(); }
     SeqNum_t oldest() const { return m_run.oldest(); }
@@ -190,9 +198,13 @@ private:
         // and for one sent as the controller's newest, among its newest.
         bool brought(const WindowEvent &event) const;
     };
+    // The copy's events, then the live events since it was asked for that
+    // it did not bring.
+    Run settledBy(const Copy &copy) const;
 
     Run m_run;
     std::optional<Copy> m_copy;
+    std::optional<Copy> m_complete;
     std::deque<WindowEvent> m_fromBehind;
     FireZoneMarks m_fireZones;
     // The newest event under each number the controller sent, and when it

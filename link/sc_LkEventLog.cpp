@@ -64,6 +64,7 @@ bool sc_LkEventLog::handleDataPacket(const SyncPacket &packet, bool noAck)
     }
     const quint16 clientId = data->record().clientID;
     if (m_historicRegistered && clientId == m_historicClientId) {
+        listenTo(EL_EventLogDBbase::instance());
         m_emitter->postHistoricalData(data);
         return true;
     }
@@ -137,7 +138,8 @@ void sc_LkEventLog::storeLiveEvent(const LkSpeak::SC_ELDataPacketPtr &data, bool
 
 // A read's acknowledgements leave together at its end, but those of a
 // commit that tells the screens of a fire must not wait for the redraw. A
-// copy the log wants for an event sent from behind is asked for at once.
+// copy the log wants for an event sent from behind is asked for at once,
+// and one it stores gives way to what the link brings.
 void sc_LkEventLog::listenTo(EL_EventLogDBbase *log)
 {
     if (m_listenedLog == log)
@@ -145,6 +147,7 @@ void sc_LkEventLog::listenTo(EL_EventLogDBbase *log)
     connect(log, &EL_EventLogDBbase::acknowledgementsHandedOver, m_client, &SyncClient::sendOutgoing);
     connect(log, &EL_EventLogDBbase::historicCopyWanted, this,
             [] { EventLog::HistoricEventsSynchronizer::instance()->launchNow(); });
+    log->giveWayWhen([this] { return isFireOnItsWay() || isReadOnItsWay(); });
     m_listenedLog = log;
 }
 

@@ -41,6 +41,14 @@ bool insertHistoric(const EventData &data)
     return db()->insertData(&data, false);
 }
 
+// Ends the copy; a complete one is stored a slice at a time, and the
+// window settled once it is all stored.
+void endCopy(bool complete = true)
+{
+    db()->endHistoricCopy(complete);
+    QVERIFY(QTest::qWaitFor([] { return !db()->isStoringCopy(); }, 60000));
+}
+
 // A complete copy of a controller's log that holds these events alone.
 bool storeCopyOf(std::initializer_list<EventData> events)
 {
@@ -49,7 +57,7 @@ bool storeCopyOf(std::initializer_list<EventData> events)
         if (!insertHistoric(event))
             return false;
     }
-    db()->endHistoricCopy();
+    endCopy();
     return true;
 }
 
@@ -161,6 +169,10 @@ private slots:
     void historicCopy_inTheControllersOrder_data();
     void historicCopy_inTheControllersOrder();
     void historicCopy_fireUnderALiveFiresNumberKeepsItsOwnRow();
+    void historicCopy_storedASliceAtATime();
+    void historicCopy_takesWhatTheLiveEventsSinceDid();
+    void historicCopy_beingStoredGivenUp_data();
+    void historicCopy_beingStoredGivenUp();
     void firesWindow_data();
     void firesWindow();
     void fireStanding_data();
@@ -567,7 +579,7 @@ void TestEventLogDb::restoral_inACopyMarksWhatCameBefore()
           makeEvent(4, EventLog::CategoryFault, 1, 1, 1), makeEvent(5, EventLog::CategoryFault, 1, 1, 2),
           restoral(7, EventLog::CategoryFault, EventLog::CategoryNone, 2)})
         QVERIFY(insertHistoric(event));
-    db()->endHistoricCopy();
+    endCopy();
 
     QCOMPARE(
         EventFixtures::column(QStringLiteral("SELECT seqNo * 10 + restoredEventStatus FROM EventLog ORDER BY seqNo")),
@@ -608,7 +620,7 @@ void TestEventLogDb::liveSignals()
     data.statusBits = quint8(statusBits);
     // The controller's log copied, empty: the live event asks for no copy.
     db()->beginHistoricCopy();
-    db()->endHistoricCopy();
+    endCopy();
     DbSignalLog signalLog(db());
 
     QVERIFY(insertLive(data));
@@ -631,7 +643,7 @@ bool insertStep(const QString &step)
         return true;
     }
     if (step == QLatin1String("end") || step == QLatin1String("cut")) {
-        db()->endHistoricCopy(step == QLatin1String("end"));
+        endCopy(step == QLatin1String("end"));
         return true;
     }
     const QStringList words = step.split(QLatin1Char(' '));
@@ -776,7 +788,7 @@ void TestEventLogDb::historicPlace()
                 QVERIFY(insertHistoric(makeEvent(EventLog::SeqNum_t(number))));
             break;
         default:
-            db()->endHistoricCopy(step == QLatin1String("E"));
+            endCopy(step == QLatin1String("E"));
         }
     }
     QTEST(storedSeqNos(), "stored");
@@ -824,7 +836,7 @@ void TestEventLogDb::historicCopy_keepsTheNewerRow()
     const EventData stored = makeEvent(42, category, 1, 1, 3);
     QVERIFY(held ? insertHeld(stored) : insertLive(stored));
     if (live == LiveStore::DuringAnEndedCopy) {
-        db()->endHistoricCopy();
+        endCopy();
         db()->beginHistoricCopy();
     }
     QVERIFY(db()->commitHeld());
@@ -835,7 +847,7 @@ void TestEventLogDb::historicCopy_keepsTheNewerRow()
     if (live == LiveStore::BeforeTheCopy)
         db()->beginHistoricCopy();
     QVERIFY(insertHistoric(fetched));
-    db()->endHistoricCopy();
+    endCopy();
 
     QCOMPARE(rowCount(), 1);
     QTEST(EventFixtures::column(
@@ -853,7 +865,7 @@ void TestEventLogDb::historicCopy_endStoresTheHeldLiveEventsFirst()
     QVERIFY(insertHeld(makeEvent(2)));
     QVERIFY(insertHeld(makeEvent(3)));
 
-    db()->endHistoricCopy();
+    endCopy();
 
     QVERIFY(!db()->holdsEvents());
     QCOMPARE(storedSeqNos(), (QVector<qint64>{1, 2, 3}));
@@ -1006,6 +1018,118 @@ void TestEventLogDb::historicCopy_fireUnderALiveFiresNumberKeepsItsOwnRow()
     QCOMPARE(EventFixtures::column(QStringLiteral("SELECT zone FROM EventLog WHERE seqNo = 9")), QVector<qint64>{3});
 }
 
+namespace {
+
+// Whether the spare tables, which a copy is stored in and the log's tables
+// go to once it takes their place, hold no row.
+bool spareTablesEmpty()
+{
+    const EventLogTable::Tables spare = EventLogTable::Tables::spare();
+    return EventFixtures::column(QStringLiteral("SELECT (SELECT COUNT(*) FROM %1) + (SELECT COUNT(*) FROM %2)")
+                                     .arg(spare.log, spare.fires))
+           == QVector<qint64>{0};
+}
+
+} // namespace
+
+// A copy of more than a slice's rows is stored over turns of the event loop:
+// meanwhile the screens read the log as it was, and a live fire is stored
+// and listed at once; then the copy's fires are listed before it, and the
+// rows of the log's tables it took the place of go.
+void TestEventLogDb::historicCopy_storedASliceAtATime()
+{
+    for (const char *step :
+         {"live reset 1", "copy", "historic reset 1", "historic fire 2-5001 3", "historic fault 5002"})
+        QVERIFY2(insertStep(QLatin1String(step)), step);
+    db()->endHistoricCopy();
+    QVERIFY(db()->isStoringCopy());
+    QCOMPARE(listedFires(), QVector<qint64>{});
+
+    QVERIFY(insertLive(makeEvent(5003, EventLog::CategoryFire, 1, 4)));
+    QCOMPARE(listedFires(), QVector<qint64>{5003});
+    QVERIFY(db()->isStoringCopy());
+
+    QVERIFY(QTest::qWaitFor([] { return !db()->isStoringCopy(); }, 60000));
+    const QVector<qint64> fires = listedFires();
+    QCOMPARE(fires.size(), 5001);
+    QCOMPARE(fires.first(), 2);
+    QCOMPARE(fires.last(), 5003);
+    QCOMPARE(db()->windowFires().size(), 5001);
+    QCOMPARE(int(db()->firstFireZone().zone()), 3);
+    QCOMPARE(rowCount(), 5003);
+    QVERIFY(QTest::qWaitFor(spareTablesEmpty, 60000));
+}
+
+// What the live events since the copy was asked for did to the events it
+// brings holds in its tables: a restoral restores the older events of its
+// point, the user's acceptance the event accepted, a reset every event
+// before it; the live events' own rows are the log's.
+void TestEventLogDb::historicCopy_takesWhatTheLiveEventsSinceDid()
+{
+    for (const char *step : {"copy", "live fault 3000", "historic fault 1-2999"})
+        QVERIFY2(insertStep(QLatin1String(step)), step);
+    db()->endHistoricCopy();
+    QVERIFY(db()->isStoringCopy());
+    EventData accepted = makeEvent(7);
+    accepted.acceptStatus = 1;
+    QVERIFY(db()->markAccepted(accepted));
+    QVERIFY(insertLive(restoral(3001, EventLog::CategoryFault, EventLog::CategoryNone, 1)));
+    QVERIFY(QTest::qWaitFor([] { return !db()->isStoringCopy(); }, 60000));
+
+    const auto status = [](const char *column, int seqNo) {
+        return EventFixtures::column(
+            QStringLiteral("SELECT %1 FROM EventLog WHERE seqNo = %2").arg(QLatin1String(column)).arg(seqNo));
+    };
+    QCOMPARE(status("acceptStatus", 7), QVector<qint64>{1});
+    QCOMPARE(status("acceptStatus", 8), QVector<qint64>{3});
+    QCOMPARE(status("restoredEventStatus", 8), QVector<qint64>{1});
+    QCOMPARE(status("restoredEventStatus", 3001), QVector<qint64>{1});
+    QCOMPARE(rowCount(), 3001);
+
+    for (const char *step : {"copy", "historic fault 1-3001", "historic fault 3002-5000"})
+        QVERIFY2(insertStep(QLatin1String(step)), step);
+    db()->endHistoricCopy();
+    QVERIFY(insertLive(fireReset(5001)));
+    QVERIFY(QTest::qWaitFor([] { return !db()->isStoringCopy(); }, 60000));
+    QCOMPARE(EventFixtures::column(QStringLiteral("SELECT COUNT(*) FROM EventLog WHERE restoredEventStatus = 0")),
+             QVector<qint64>{1});
+}
+
+// A new complete copy, or a clear of the log, gives up a copy being stored:
+// the log and the window are as they were until the new copy is taken, and
+// the rows of the one given up go. A new copy cut short leaves the one
+// being stored to be taken.
+void TestEventLogDb::historicCopy_beingStoredGivenUp_data()
+{
+    QTest::addColumn<QStringList>("then");
+    QTest::addColumn<QVector<qint64>>("fires");
+    QTest::newRow("a new copy") << QStringList{"copy", "historic reset 2", "historic fire 3 5", "end"}
+                                << QVector<qint64>{3};
+    QTest::newRow("a clear of the log") << QStringList{"clear"} << QVector<qint64>{1};
+    QTest::newRow("a new copy cut short") << QStringList{"copy", "historic reset 2", "cut"} << range(3, 5002);
+}
+
+void TestEventLogDb::historicCopy_beingStoredGivenUp()
+{
+    QFETCH(QStringList, then);
+    for (const char *step : {"live fire 1", "copy", "historic reset 2", "historic fire 3-5002 3"})
+        QVERIFY2(insertStep(QLatin1String(step)), step);
+    db()->endHistoricCopy();
+    QVERIFY(db()->isStoringCopy());
+
+    for (const QString &step : then) {
+        if (step == QLatin1String("clear"))
+            QVERIFY(db()->clearTable(QStringLiteral("EventLog")));
+        else if (step == QLatin1String("cut"))
+            db()->endHistoricCopy(false);
+        else
+            QVERIFY2(insertStep(step), qPrintable(step));
+    }
+    QVERIFY(QTest::qWaitFor([] { return !db()->isStoringCopy(); }, 60000));
+    QTEST(listedFires(), "fires");
+    QVERIFY(QTest::qWaitFor(spareTablesEmpty, 60000));
+}
+
 // The fires listed are those after the accepted reset, or from the event
 // that opened the window when no reset did; through a wrap the bounds still
 // limit the category too. The listeners hear of each change to those fires.
@@ -1147,7 +1271,7 @@ void TestEventLogDb::firesKeepTheirRowsWhenTheirNumbersComeRound()
 void TestEventLogDb::firstLiveEvent_opensWindow()
 {
     db()->beginHistoricCopy();
-    db()->endHistoricCopy();
+    endCopy();
     DbSignalLog signalLog(db());
 
     QVERIFY(insertLive(makeEvent(500)));
@@ -1347,7 +1471,7 @@ void TestEventLogDb::fireReset_afterARefusedOneIsStillChecked()
     for (int seqNo = 200; seqNo <= 801; ++seqNo)
         QVERIFY(insertHistoric(seqNo % 100 == 0 ? fireReset(EventLog::SeqNum_t(seqNo))
                                                 : makeEvent(EventLog::SeqNum_t(seqNo))));
-    db()->endHistoricCopy();
+    endCopy();
     QCOMPARE(db()->fireResetSeqNo(), EventLog::SeqNum_t(800));
     for (int seqNo = 802; seqNo < 900; ++seqNo)
         QVERIFY(insertLive(makeEvent(EventLog::SeqNum_t(seqNo))));

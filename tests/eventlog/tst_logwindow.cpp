@@ -78,7 +78,8 @@ public:
             m_window.beginCopy();
         } else if (verb == QLatin1String("end") || verb == QLatin1String("cut")) {
             LogWindow::Changes changes;
-            m_window.endCopy(verb == QLatin1String("end"), changes);
+            m_window.endCopy(verb == QLatin1String("end"));
+            m_window.takeCompleteCopy(changes);
         } else if (verb == QLatin1String("listed")) {
             return expect(words.at(1), describe(m_window.fires()));
         } else if (verb == QLatin1String("reconnect")) {

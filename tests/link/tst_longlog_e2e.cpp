@@ -122,6 +122,8 @@ void tst_LongLogEndToEnd::refetchKeepsTheNewest()
     QVERIFY(link.said(QStringLiteral("eventlog historic-sent 70001"), from));
     QVERIFY(link.said(QStringLiteral("eventlog deregistered"), from));
     QTRY_VERIFY_WITH_TIMEOUT(!EventLog::HistoricEventsSynchronizer::instance()->isRunning(), InProcessLink::WaitMs);
+    // The copy is stored a slice at a time once its run has ended.
+    QTRY_VERIFY_WITH_TIMEOUT(!EL_EventLogDBbase::instance()->isStoringCopy(), InProcessLink::WaitMs);
     QCOMPARE(link.count(QStringLiteral("eventlog fault")), 0);
 
     // The three fires stand: the log keeps its full number of others beside them.
