@@ -110,7 +110,10 @@ QStringList windowFiresIndexStatements()
     const QString index = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)");
     return {index.arg(QStringLiteral("windowFiresIndex"), QLatin1String(windowFiresName), QStringLiteral("seqNo")),
             index.arg(QStringLiteral("windowFiresPointIndex"), QLatin1String(windowFiresName),
-                      QStringLiteral("packedKey,restoredEventStatus"))};
+                      QStringLiteral("packedKey,restoredEventStatus")),
+            // The zones in fire are the fires grouped by zone: without it every
+            // look at them sorts all the fires that stand.
+            index.arg(QStringLiteral("windowFiresZoneIndex"), QLatin1String(windowFiresName), QStringLiteral("zone,node"))};
 }
 
 QString keepFireStatement()
