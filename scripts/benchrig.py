@@ -138,12 +138,12 @@ class Hand:
     def __init__(self, port):
         self.destination = "svc.frontpanel.p%d" % port
 
-    def _arguments(self, method, arguments, answered):
-        return (["dbus-send", "--session"] + (["--print-reply"] if answered else []) +
-                ["--dest=" + self.destination, "/", "tesk.simulator.hand." + method] + list(arguments))
+    def _arguments(self, method, arguments):
+        return ["dbus-send", "--session", "--print-reply", "--dest=" + self.destination, "/",
+                "tesk.simulator.hand." + method] + list(arguments)
 
     def _call(self, method, *arguments):
-        subprocess.run(self._arguments(method, arguments, True), check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(self._arguments(method, arguments), check=True, stdout=subprocess.DEVNULL)
 
     def touch(self, x, y):
         """The monotonic microseconds the touch's call began and ended."""
@@ -156,8 +156,9 @@ class Hand:
 
     def press_unanswered(self, key):
         """Presses the key without waiting for the engine to take it, as a
-        finger does: the process that sends it, to be waited for later."""
-        return subprocess.Popen(self._arguments("pressKey", ["string:" + key], False), stdout=subprocess.DEVNULL)
+        finger does: the process that sends it, to be waited for later. The
+        call still asks for an answer: one that asks for none is not taken."""
+        return subprocess.Popen(self._arguments("pressKey", ["string:" + key]), stdout=subprocess.DEVNULL)
 
 
 class CopyWatch:
