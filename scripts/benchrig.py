@@ -158,7 +158,8 @@ class Hand:
         """Presses the key without waiting for the engine to take it, as a
         finger does: the process that sends it, to be waited for later. The
         call still asks for an answer: one that asks for none is not taken."""
-        return subprocess.Popen(self._arguments("pressKey", ["string:" + key]), stdout=subprocess.DEVNULL)
+        return subprocess.Popen(self._arguments("pressKey", ["string:" + key]), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
 
 
 class CopyWatch:
