@@ -202,9 +202,9 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
     if (!live)
         return holdFetched(*event);
     // A repeat is stored already and changes nothing: a reset sent again
-    // must not end the fires after it. One sent from behind is stored, lest
-    // it be lost, and waits for every event after it (endRead()) or for the
-    // copy asked for now.
+    // must not end the fires after it. One sent from behind the events after
+    // it is stored, lest it be lost, and waits for them all (endRead()) or
+    // for the copy asked for now.
     const WindowEvent seen = windowEventOf(*event);
     const LogWindow::Arrival arrival = m_window.arrivalOf(seen);
     if (arrival == LogWindow::Arrival::FromBehind) {
@@ -224,10 +224,6 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         acknowledgeStored(std::move(acknowledge));
         return true;
     }
-    // A fire sent with events after it in the controller's log may be ended
-    // by one sent with it: it is drawn at the read's end.
-    if (commit == Commit::Held && seen.kind == Kind::Fire && seen.eventsAfterInLog > 0)
-        m_fireNewsAtReadEnd = true;
     // The read's first fire or fire restoral joins the held events and
     // commits them with it at once, rather than paying for its own commit.
     const bool firesNow = touchesFireIndications(*event) && !m_fireCommittedThisRead;
@@ -298,7 +294,7 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
 
 bool EL_EventLogDBbase::isNewestLiveEvent(const EventData &event) const
 {
-    return event.eventsAfterInLog() <= 0 && m_window.arrivalOf(windowEventOf(event)) == LogWindow::Arrival::New;
+    return m_window.arrivalOf(windowEventOf(event)) == LogWindow::Arrival::New;
 }
 
 bool EL_EventLogDBbase::endRead()
@@ -307,14 +303,12 @@ bool EL_EventLogDBbase::endRead()
     const bool committed = commitHeld();
     // What the read brought may let events sent from behind take their place.
     LogWindow::Changes changes;
+    const QVector<WindowEvent> firesBefore = m_window.fires();
     if (m_window.placeFromBehind(changes)) {
-        m_fireNewsAtReadEnd = true;
         settleWindow(changes);
-    }
-    if (std::exchange(m_fireNewsAtReadEnd, false)) {
         tellFireStanding();
-        emit updatedFires();
-        emit windowFiresChanged();
+        if (m_window.fires() != firesBefore)
+            emit windowFiresChanged();
     }
     return committed;
 }
@@ -479,7 +473,7 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
         settleWindow(changes);
         tellFireStanding();
         if (m_window.fires() != firesBefore)
-            tellFires(&EL_EventLogDBbase::windowFiresChanged);
+            emit windowFiresChanged();
     }
     emit historicCopyEnded();
 }
@@ -659,7 +653,7 @@ void EL_EventLogDBbase::applyLiveEvent(const EventData &event, ResetKind reset)
     }
     emitCategorySignals(event);
     if (seen.kind == Kind::Fire)
-        tellFires(&EL_EventLogDBbase::windowFiresChanged);
+        emit windowFiresChanged();
 }
 
 void EL_EventLogDBbase::emitWindowChanges(const LogWindow::Changes &changes)
@@ -674,7 +668,7 @@ void EL_EventLogDBbase::emitWindowChanges(const LogWindow::Changes &changes)
 
 void EL_EventLogDBbase::emitCategoryRefresh()
 {
-    tellFires(&EL_EventLogDBbase::updatedFires);
+    emit updatedFires();
     emit updatedFaults();
     emit updatedWarnings();
     emit updatedDisablements();
@@ -697,7 +691,7 @@ void EL_EventLogDBbase::emitCategorySignals(const EventData &event)
     const quint8 restored = event.restoredCategory();
     const auto either = [&](quint8 wanted) { return category == wanted || restored == wanted; };
     if (either(EventLog::CategoryFire)) {
-        tellFires(&EL_EventLogDBbase::updatedFires);
+        emit updatedFires();
     } else if (either(EventLog::CategoryFault)) {
         emit updatedFaults();
     } else if (either(EventLog::CategoryDisablement)) {
@@ -928,9 +922,9 @@ void EL_EventLogDBbase::noteControllerFireStatus(bool fire)
 void EL_EventLogDBbase::forgetDeniedFires(qint64 heldFiresEnd)
 {
     forgetFiresBefore(heldFiresEnd);
-    tellFires(&EL_EventLogDBbase::updatedFires);
+    emit updatedFires();
     tellFireStanding();
-    tellFires(&EL_EventLogDBbase::windowFiresChanged);
+    emit windowFiresChanged();
 }
 
 void EL_EventLogDBbase::connectionEnded()
@@ -941,8 +935,6 @@ void EL_EventLogDBbase::connectionEnded()
 
 void EL_EventLogDBbase::tellFireStanding()
 {
-    if (m_fireNewsAtReadEnd)
-        return;
     const bool standing = m_window.isFireStanding();
     if (standing == m_fireStandingTold)
         return;

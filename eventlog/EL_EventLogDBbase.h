@@ -62,7 +62,7 @@ public:
     // the held events before it, a fire reset after them. The screens draw
     // what follows a fire in its read once the read is over (endRead(),
     // which Held promises), so a flood of fires does not pay for a commit
-    // each; they hear then too of a fire sent with events after it.
+    // each; they hear then too of events placed from behind newer ones.
     //
     // A live event's acknowledgement runs once it is committed, ahead of
     // what tells the screens of it, never for an event not stored; a repeat
@@ -255,12 +255,6 @@ private:
     void recount();
     void tellFireStanding();
     void settleWindow(const EventLog::LogWindow::Changes &changes);
-    // Emits the signal of the fires, unless they are told at the read's end.
-    template <typename Signal> void tellFires(Signal signal)
-    {
-        if (!m_fireNewsAtReadEnd)
-            (this->*signal)();
-    }
     // The events before a settled window's reset were ended by it.
     void restoreBeforeWindow();
     void emitWindowChanges(const EventLog::LogWindow::Changes &changes);
@@ -295,9 +289,6 @@ private:
     qint64 m_nextFirePosition = 0;
     bool m_fireStandingTold = false;
     bool m_fireCommittedThisRead = false;
-    // A fire with events after it came in this read: the screens hear of the
-    // fires once it is over (insertData).
-    bool m_fireNewsAtReadEnd = false;
     EventLog::SeqNum_t m_fireResetSeqNo = 0;
     // Once a reset has been accepted, every later one must find the log
     // complete, even after a refused one.

@@ -101,15 +101,14 @@ bool LogWindow::sent(SeqNum_t seqNo, const WindowEvent *same) const
            && m_liveStored - known->second.second < quint64(Span);
 }
 
-// An event sent from behind: when the controller sent it, its newest lay
-// the events after it further on, and that one it had sent before.
+// An event the controller sent with events after it in its log is older
+// than they are, whatever the engine holds of them: sent again or late, it
+// may be a reset older than the fires the window holds.
 LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
 {
     if (sent(event.seqNo, &event))
         return Arrival::Repeat;
-    if (event.eventsAfterInLog > 0 && sent(SeqNum_t(event.seqNo + event.eventsAfterInLog), nullptr))
-        return Arrival::FromBehind;
-    return Arrival::New;
+    return event.eventsAfterInLog > 0 ? Arrival::FromBehind : Arrival::New;
 }
 
 // A lap of numbers at the most: the oldest, a missed reset among them, are
@@ -120,42 +119,70 @@ void LogWindow::holdFromBehind(const WindowEvent &event)
         m_fromBehind.push_back(event);
 }
 
-// The events after the chain's newest must be the window's newest, every
+// The events after a chain's newest must be the window's newest, every
 // one, but for live events newer than them all: one it lacks may be a reset
-// or a fire. The window is then taken again from the chain on.
+// or a fire. The window is then taken again from the chain on. Each chain
+// is tried, the newest first; one placed may complete another.
 bool LogWindow::placeFromBehind(Changes &changes)
 {
-    if (m_fromBehind.empty() || m_fromBehind.back().eventsAfterInLog <= 0)
-        return false;
-    // The controller's newest when it sent them, and the live events since.
-    const WindowEvent &last = m_fromBehind.back();
-    const int after = last.eventsAfterInLog;
-    const auto newest = std::find_if(m_run.events.crbegin(), m_run.events.crend(), [&](const WindowEvent &event) {
-        return event.seqNo == SeqNum_t(last.seqNo + after);
-    });
-    const int newer = int(newest - m_run.events.crbegin()) + after;
-    if (newer > int(m_run.events.size()))
-        return false;
-    for (int i = 0; i < after; ++i) {
-        if (m_run.events.cend()[i - newer].seqNo != SeqNum_t(last.seqNo + 1 + i))
-            return false;
-    }
     const auto rightBefore = [](const WindowEvent &event, const WindowEvent &next) {
         return SeqNum_t(event.seqNo + 1) == next.seqNo && event.eventsAfterInLog == next.eventsAfterInLog + 1;
     };
-    auto first = m_fromBehind.end() - 1;
-    while (first != m_fromBehind.begin() && rightBefore(first[-1], *first))
-        --first;
-    std::vector<WindowEvent> chain(first, m_fromBehind.end());
-    m_fromBehind.erase(first, m_fromBehind.end());
-    for (const WindowEvent &event : chain) {
-        noteSent(event, ++m_liveStored);
-        m_firesConfirmed = m_firesConfirmed || event.kind == WindowEvent::Kind::Fire;
-        m_deniedFires = event.kind == WindowEvent::Kind::Reset ? 0 : m_deniedFires;
+    bool placed = false;
+    for (auto end = m_fromBehind.end(); end != m_fromBehind.begin();) {
+        auto first = end - 1;
+        while (first != m_fromBehind.begin() && rightBefore(first[-1], *first))
+            --first;
+        const int newer = newerThan(end[-1]);
+        if (newer < 0) {
+            end = first;
+            continue;
+        }
+        std::vector<WindowEvent> chain(first, end);
+        m_fromBehind.erase(first, end);
+        // Older than the window's reset, the chain was ended by it.
+        const bool ended = newer > int(m_run.events.size());
+        for (const WindowEvent &event : chain) {
+            noteSent(event, ++m_liveStored);
+            m_firesConfirmed = m_firesConfirmed || (!ended && event.kind == WindowEvent::Kind::Fire);
+            m_deniedFires = !ended && event.kind == WindowEvent::Kind::Reset ? 0 : m_deniedFires;
+        }
+        if (!ended)
+            change([&chain, newer](Run &run) { run.takeBefore(chain, newer); }, changes);
+        // The same events sent again before they were placed are placed.
+        m_fromBehind.erase(std::remove_if(m_fromBehind.begin(), m_fromBehind.end(),
+                                          [this](const WindowEvent &event) { return sent(event.seqNo, &event); }),
+                           m_fromBehind.end());
+        placed = true;
+        end = m_fromBehind.end();
     }
-    change([&chain, newer](Run &run) { run.takeBefore(chain, newer); }, changes);
-    noteFireZones();
-    return true;
+    if (placed)
+        noteFireZones();
+    return placed;
+}
+
+// How many of the window's newest events, its reset the oldest of them, go
+// after the event: the events after it in the controller's log, every one,
+// and the live events newer than those; -1 when the window lacks one.
+int LogWindow::newerThan(const WindowEvent &event) const
+{
+    const int after = event.eventsAfterInLog;
+    const int events = int(m_run.events.size());
+    const int held = events + (m_run.start ? 1 : 0);
+    const auto fromEnd = [&](int back) -> const WindowEvent & {
+        return back <= events ? m_run.events.cend()[-back] : *m_run.start;
+    };
+    int newest = 1;
+    while (newest <= held && fromEnd(newest).seqNo != SeqNum_t(event.seqNo + after))
+        ++newest;
+    const int newer = newest - 1 + after;
+    if (newer > held)
+        return -1;
+    for (int i = 0; i < after; ++i) {
+        if (fromEnd(newer - i).seqNo != SeqNum_t(event.seqNo + 1 + i))
+            return -1;
+    }
+    return newer;
 }
 
 bool LogWindow::followsAGap(const WindowEvent &event) const
@@ -199,11 +226,9 @@ bool LogWindow::denyEndedFires()
 
 void LogWindow::takeLive(const WindowEvent &event, Changes &changes)
 {
-    // The status told before the reset was about the fires it ended, unless
-    // the reset was sent with events after it: the status came after them.
+    // The status told before the reset was about the fires it ended.
     if (event.kind == WindowEvent::Kind::Reset) {
-        if (event.eventsAfterInLog <= 0)
-            m_controllerFire.reset();
+        m_controllerFire.reset();
         m_deniedFires = 0;
     }
     if (event.kind == WindowEvent::Kind::Fire)

@@ -81,8 +81,8 @@ public:
 
     // A Repeat is an event the controller sent (live, on any connection, or
     // in a complete copy), the newest under its number among its newest. One
-    // sent FromBehind an event the controller sent, which the engine missed
-    // (restarted, or across a gap), waits for every event after it or a copy.
+    // sent FromBehind events after it in the controller's log (sent again, or
+    // late) waits for every one of them, or for a copy.
     enum class Arrival { New, Repeat, FromBehind };
     // The window alone says what a live event is, the events stored for a
     // commit still to come among those it knows.
@@ -92,9 +92,9 @@ public:
     // that did not follow the newest it had showed a link gap.
     bool followsAGap(const WindowEvent &event) const;
     void holdFromBehind(const WindowEvent &event);
-    // The newest of the events held from behind, once the window holds every
-    // event after them, take their place before those (true); those that do
-    // not yet wait on. A complete copy places them all.
+    // The events held from behind, once the window holds every event after
+    // them, take their place before those (true); those that do not yet wait
+    // on. A complete copy places them all.
     bool placeFromBehind(Changes &changes);
     // A new live event is stored (true as noteControllerFire when it showed
     // a gap); one whose commit was refused is new when sent again.
@@ -144,6 +144,7 @@ public:
 
 private:
     bool denyEndedFires();
+    int newerThan(const WindowEvent &event) const;
     // Events in the controller's order since the last reset among them.
     struct Run
     {

@@ -18,9 +18,10 @@ constexpr int MostMissed = 70000;
 // The log's numbers run 1 to 65535, then 0 on.
 constexpr qint64 Numbers = 65536;
 // What a sanitized engine on a busy machine takes: for a step's settling
-// and reading of the screen, for a start to where it listens, for each
-// live event, and for a copy of the controller's log, per event and once.
-constexpr double StepSeconds = 1.0;
+// and reading of the screen and the panel front, for a start to where it
+// listens, for each live event, and for a copy of the controller's log, per
+// event and once.
+constexpr double StepSeconds = 1.5;
 constexpr double EngineStartSeconds = 8.0;
 constexpr double LiveEventSeconds = 0.001;
 constexpr double CopySeconds = 1.5;
@@ -197,7 +198,8 @@ QVector<FireSeedPlan::Pick> FireSeedPlan::allowed() const
                  << Pick{1.5, "reset-elsewhere-after-reconnection", &FireSeedPlan::resetElsewhereAfterReconnection}
                  << Pick{3, "sync", &FireSeedPlan::syncAndCopy} << Pick{2.5, "sync-held", &FireSeedPlan::syncHeld}
                  << Pick{0.6 * stopping, "clear", &FireSeedPlan::clearLog}
-                 << Pick{1.2, "busy-at-registration", &FireSeedPlan::busyAtRegistration};
+                 << Pick{1.2, "busy-at-registration", &FireSeedPlan::busyAtRegistration}
+                 << Pick{1.5, "resend-past-the-newest", &FireSeedPlan::resendPastTheNewest};
 }
 
 QVector<SeedStep> FireSeedPlan::closing()
@@ -732,6 +734,39 @@ QStringList FireSeedPlan::missedResetThenAnother()
     const qint64 before = m_logged;
     const QStringList reset = resetOf(other);
     return commands + events(reset, m_logged - before);
+}
+
+// This panel's reset and a fault, missed; the copy the connection asks for
+// held after its first event, and a live fire during it, the engine's
+// newest event; a second gap with faults missed, its copy held too. The
+// controller sends again its latest events, back past that fire into the
+// first gap's (its reset among them now and then), and a live fire follows
+// while the copy is still held: the reset sent again ends no fire the engine
+// had live after it.
+QStringList FireSeedPlan::resendPastTheNewest()
+{
+    QStringList commands = linkDown();
+    const qint64 firstGap = m_logged;
+    commands += resetHere();
+    const int missedFirst = 1 + int(m_random.bounded(3));
+    commands += events(faults(missedFirst, ThisPanel), missedFirst);
+    m_held = true;
+    commands << QStringLiteral("eventlog hold 1");
+    commands += linkUp();
+    const qint64 newest = m_logged;
+    commands += events({fire(anyPoint())}, 1);
+    commands += linkDown();
+    const int missedSecond = 1 + int(m_random.bounded(3));
+    commands += events(faults(missedSecond, anyPanel()), missedSecond);
+    m_held = true;
+    commands << QStringLiteral("eventlog hold 1");
+    commands += linkUp();
+    const qint64 from =
+        m_random.bounded(2) == 0 ? firstGap : firstGap + 1 + m_random.bounded(int(newest - firstGap - 1));
+    const qint64 latest = m_logged - from;
+    m_seconds += double(latest) * LiveEventSeconds;
+    commands << QStringLiteral("eventlog resend %1").arg(latest);
+    return commands + events({fire(anyPoint())}, 1);
 }
 
 // A fire that destroys wiring brings many device events, and no reset

@@ -68,8 +68,11 @@ struct SeedStep
 // the reconnection, the copy they ask for held, or, with nothing missed,
 // back to this panel's latest fire during a held copy; a missed fire and
 // the reset that ended it; these two then live fires of other zones and
-// one of the resent fire's zone; and this panel's reset missed, then
-// another panel's reset live on the new connection, its copy held. Each
+// one of the resent fire's zone; this panel's reset missed, then
+// another panel's reset live on the new connection, its copy held; and,
+// after a gap whose copy is held and a live fire during it, a second gap
+// whose copy is held too, in which the controller sends again its latest
+// events back past the engine's newest into those of the first gap. Each
 // seed has a character of its own, drawn from it, that weighs the draws:
 // an engine that runs throughout or one that is stopped, killed and
 // cleared; copies held early or anywhere; a patient controller, quiet on a
@@ -191,6 +194,7 @@ private:
     QStringList resendUnacknowledgedFire();
     QStringList resendAMissedFireAndReset();
     QStringList missedResetThenAnother();
+    QStringList resendPastTheNewest();
     QStringList firesBeside(const LoopPoint &resent);
     QStringList fireThenEvents();
     QStringList busyAtRegistration();

@@ -69,6 +69,25 @@ std::optional<bool> fireStands(const SeedOracle &oracle, const SeedKnowledge &kn
     return std::nullopt;
 }
 
+// Why the screen drops fires the engine had live and that stand: empty
+// while it names them all, or more.
+QString liveFiresDropped(const SeedScreen &screen, int standing)
+{
+    if (standing == 0)
+        return QString();
+    if (!screen.fireScreenOnTop)
+        return QStringLiteral("%1 the engine had live since this panel's last reset stand%2, yet the fire screen is "
+                              "not on top")
+            .arg(FireRoads::fires(standing), standing == 1 ? QStringLiteral("s") : QString());
+    const std::optional<int> shown = screen.shownCount();
+    if (shown && *shown < standing)
+        return QStringLiteral("the fire screen names %1, fewer than the %2 the engine had live since this panel's "
+                              "last reset, which stand")
+            .arg(FireRoads::fires(*shown))
+            .arg(standing);
+    return QString();
+}
+
 } // namespace
 
 std::optional<SeedPoint> SeedPoint::ofFireCommand(const QString &command)
@@ -197,7 +216,12 @@ QString seedMismatch(const SeedOracle &oracle, const SeedScreen &screen, const S
              : stands.value_or(true)  ? SeedCheck::Partly
              : denied                 ? SeedCheck::Denied
                                       : SeedCheck::NoFire;
-    if (!knowledge.hears || !knowledge.statusKnown || !stands)
+    if (!knowledge.hears)
+        return QString();
+    const QString dropped = liveFiresDropped(screen, knowledge.liveFiresStanding);
+    if (!dropped.isEmpty())
+        return dropped;
+    if (!knowledge.statusKnown || !stands)
         return QString();
     if (!*stands && !screen.homeScreenOnTop) {
         return *level == SeedCheck::Denied

@@ -100,6 +100,11 @@ struct SeedKnowledge
     // A fire logged since this panel's last reset has reached this engine
     // live: its window holds a fire, whatever else it lacks.
     bool liveFireSinceReset = false;
+    // The fires that reached this engine live since this panel's last reset
+    // and still stand: only a reset logged after them ends them, so the
+    // engine names no fewer, whatever it lacks of the log and whatever it
+    // is sent again.
+    int liveFiresStanding = 0;
     // The count the fire screen showed when the engine's log was cleared,
     // while no complete copy has brought the log again: until then it
     // names no fewer.

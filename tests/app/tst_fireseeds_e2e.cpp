@@ -5,6 +5,7 @@
 #include "FireSeedScreen.h"
 #include "HostServicesProcess.h"
 #include "LoggedEngine.h"
+#include "PanelFront.h"
 #include "PanelSimProcess.h"
 #include "ReservedPort.h"
 #include "WaitUntil.h"
@@ -32,25 +33,22 @@ namespace {
 // Each seed plays until its steps have spent what a sanitized engine is
 // reckoned to take, in a process of its own that runs its own engine, on a
 // session bus of its own, three side by side, the next starting as one
-// ends (the longest first). Between them their roads hold an engine to
-// what an engine that asked for a connection's copy only at a live event,
-// and ended held fires at any connection's fire status, got wrong: an
-// engine stopped, a fire logged meanwhile, started again and connected to
-// with nothing live after, which never asked for its copy and showed no
-// fire (713); a copy cut by the link's loss, the link up again with nothing
-// live after, never asked for again (31); the same cut by the engine's
-// kill, the new engine showing none of the fires that stood (66); another
-// panel's reset right after a reconnection that missed nothing, which
-// took that panel's fire off the screen (13); a reset and a fire missed in
-// a gap, the copy of the reconnection held and then let go, the fires the
-// reset ended still shown and the copy never asked for (1234567); a
-// reconnection that nothing live followed before another panel's reset,
-// its copy never asked for (777).
+// ends (the longest first). Between them their roads hold the engine and
+// the controller emulator to what they got wrong before: an emulator that
+// told the engine its outputs only within a synchronisation left a
+// restarted engine's panel front dark while a fire stood (66) and, after a
+// gap or a cut copy, the LEDs of fires a reset had ended lit, or those of a
+// fire logged meanwhile dark (31, 713, 13, 1234567); an engine that took
+// events sent again back past its newest, into events it had missed, for
+// new ones let the reset among them end the fire it had live after it
+// (777, 713). The earlier engines' faults these seeds found (copies never
+// asked for, fires ended by another panel's reset) lie on the roads of
+// tst_firetruth_e2e.
 // Others play instead when TESK_FIRESEEDS names them ("5005 6006").
-constexpr quint32 Seeds[] = {713, 777, 13, 66, 1234567, 31};
+constexpr quint32 Seeds[] = {31, 713, 777, 66, 1234567, 13};
 constexpr int SideBySide = 3;
 constexpr int MostSteps = 400;
-constexpr double SeedSeconds = 380;
+constexpr double SeedSeconds = 300;
 // The sanitized engine's start-up, to where the controller is connected,
 // on a busy machine.
 constexpr int EngineStartMs = 120000;
@@ -108,8 +106,12 @@ QString verbOf(const QString &command)
 // lap back), the fire screen while the controller's fire status stands, no
 // fewer fires after a clear of its log; and the home screen while the
 // status of a connection after a gap that has brought neither a live fire
-// nor a complete copy says no fire stands. A restarted engine runs on the
-// same folder and port.
+// nor a complete copy says no fire stands. Whatever it lacks of the log and
+// whatever it is sent again, it names no fewer fires than it had live since
+// this panel's last reset and that stand. While it hears the controller, the
+// panel front (the general fire LED, the zone LEDs, the buzzer) shows the
+// controller's outputs. A restarted engine runs on the same folder and
+// port.
 class tst_FireSeedRun final : public QObject
 {
     Q_OBJECT
@@ -169,6 +171,9 @@ private:
     bool loggedBefore(const SeedPoint &fire, quint16 number) const;
     void noteClear(int line);
     void noteLost(int line);
+    // An engine started again, or whose log was cleared, holds none of the
+    // fires it had live.
+    void forgetLiveFires();
     SeedKnowledge knowledge() const;
     // Waits until the engine has taken whatever the controller sent it, and
     // the screen shows what it must; 'logged' is what the controller's log
@@ -204,6 +209,7 @@ private:
     EngineProcess m_engine;
     LoggedEngine m_log{m_engine};
     PanelSimProcess m_controller;
+    PanelFront m_front;
     ControllerCopies m_copies;
     bool m_engineRuns = false;
     bool m_linkUp = false;
@@ -243,8 +249,14 @@ private:
     std::optional<int> m_countAtClear;
     // The controller's line at the newest clear of the engine's log.
     int m_clearedAt = -1;
-    // The fires the controller holds standing, in the order they came.
-    QVector<SeedPoint> m_standingFires;
+    // The fires the controller holds standing, in the order they came, and
+    // whether each reached this engine live since this panel's last reset.
+    struct StandingFire
+    {
+        SeedPoint point;
+        bool live;
+    };
+    QVector<StandingFire> m_standingFires;
     // The live fires this engine has had: all a fresh engine may name
     // before its first complete copy, which comes once the controller's
     // complete copies pass this count.
@@ -260,6 +272,10 @@ private:
     QString m_brokenRule;
     QMap<QString, QString> m_status;
     QMap<SeedCheck, int> m_checks;
+    // The panel front's moment when the step began: the buzzer read from
+    // there on sounds, or has sounded, when the controller sounds it.
+    int m_stepFrontMoment = 0;
+    int m_frontChecks = 0;
 };
 
 QString tst_FireSeedRun::ask(const QString &query, const QString &answer)
@@ -472,7 +488,7 @@ void tst_FireSeedRun::noteLogged(const QString &command, int line, std::optional
         // it had a lap back sent again, until a copy says otherwise.
         const bool again = fireNumber && loggedBefore(*fire, *fireNumber);
         const bool news = live && !again;
-        m_standingFires << *fire;
+        m_standingFires << StandingFire{*fire, news};
         m_newestLiveFire = news ? fire : std::nullopt;
         m_liveFireSinceReset = m_liveFireSinceReset || news;
         m_fireOnThisConnection = m_fireOnThisConnection || news;
@@ -488,7 +504,7 @@ void tst_FireSeedRun::noteLogged(const QString &command, int line, std::optional
     m_rulesHold = false;
     const int panel = command == QLatin1String("reset") ? ThisPanel : command.section(QLatin1Char(' '), 1).toInt();
     m_standingFires.erase(std::remove_if(m_standingFires.begin(), m_standingFires.end(),
-                                         [panel](const SeedPoint &fire) { return fire.panel == panel; }),
+                                         [panel](const StandingFire &fire) { return fire.point.panel == panel; }),
                           m_standingFires.end());
     if (panel != ThisPanel)
         return;
@@ -497,11 +513,21 @@ void tst_FireSeedRun::noteLogged(const QString &command, int line, std::optional
     m_countAtClear.reset();
     m_newestLiveFire.reset();
     m_liveFireSinceReset = live && !m_standingFires.isEmpty();
+    for (StandingFire &fire : m_standingFires) {
+        fire.live = live;
+        if (live)
+            m_liveFires << fire.point;
+    }
     if (live && !m_standingFires.isEmpty()) {
-        m_newestLiveFire = m_standingFires.last();
-        m_liveFires += m_standingFires;
+        m_newestLiveFire = m_standingFires.last().point;
         m_fireOnThisConnection = true;
     }
+}
+
+void tst_FireSeedRun::forgetLiveFires()
+{
+    for (StandingFire &fire : m_standingFires)
+        fire.live = false;
 }
 
 void tst_FireSeedRun::noteClear(int line)
@@ -510,6 +536,7 @@ void tst_FireSeedRun::noteClear(int line)
     m_countAtClear = shown.fireScreenOnTop ? shown.shownCount() : std::nullopt;
     m_clearedAt = line;
     m_newestLiveFire.reset();
+    forgetLiveFires();
     noteLost(line);
 }
 
@@ -526,6 +553,8 @@ SeedKnowledge tst_FireSeedRun::knowledge() const
     known.texts = m_synchronised;
     known.newestLiveFire = m_newestLiveFire;
     known.liveFireSinceReset = m_liveFireSinceReset;
+    known.liveFiresStanding = int(std::count_if(m_standingFires.cbegin(), m_standingFires.cend(),
+                                                [](const StandingFire &fire) { return fire.live; }));
     // A complete copy since the clear has brought the log again.
     known.countAtClear = m_copies.newestCompleteFrom() > m_clearedAt ? std::nullopt : m_countAtClear;
     return known;
@@ -829,6 +858,7 @@ bool tst_FireSeedRun::startEngineAgain(QString *why)
     m_liveFireSinceReset = false;
     m_countAtClear.reset();
     m_liveFires.clear();
+    forgetLiveFires();
     m_completeAtStart = m_copies.complete();
     if (!startEngine()) {
         *why = QStringLiteral("it did not start: ") + m_brokenRule;
@@ -874,22 +904,36 @@ bool tst_FireSeedRun::check(const QString &when, std::optional<qint64> logged, Q
     const bool asked = connectionCopyAsked(&unasked);
     if (!settle(logged, why))
         return false;
-    const std::optional<SeedOracle> oracle =
-        SeedOracle::parse(ask(QStringLiteral("eventlog fires"), QStringLiteral("eventlog-fires")));
-    if (!oracle) {
-        *why = QStringLiteral("no answer to \"eventlog fires\"");
+    // Both asked at once: the controller answers them in turn.
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("eventlog fires"));
+    m_controller.command(QStringLiteral("outputs"));
+    const int firesSaid = m_controller.waitForLineWithEvents(QStringLiteral("eventlog-fires"), from);
+    const int outputsSaid = m_controller.waitForLineWithEvents(QStringLiteral("outputs-held "), from);
+    const std::optional<SeedOracle> oracle = SeedOracle::parse(m_controller.lines().value(firesSaid));
+    const QString outputs = m_controller.lines().value(outputsSaid);
+    const std::optional<ControllerFront> front = ControllerFront::parse(outputs);
+    if (!oracle || !front) {
+        *why = oracle ? QStringLiteral("no answer to \"outputs\": \"%1\"").arg(outputs)
+                      : QStringLiteral("no answer to \"eventlog fires\"");
         return false;
     }
+    // The panel front is held to the controller's outputs while the engine
+    // hears it, the screen and the front waited for together.
+    const bool frontHeld = knowledge().hears;
     SeedScreen shown;
     QString wrong;
+    QString frontWrong;
     SeedCheck level = SeedCheck::Away;
-    const bool matches = waitUntil(
+    waitUntil(
         [&] {
             shown = sample();
             wrong = seedMismatch(*oracle, shown, knowledge(), &level);
             if (wrong.isEmpty())
                 wrong = namedBeforeTheFirstCopy(shown);
-            return wrong.isEmpty() || !m_brokenRule.isEmpty();
+            m_front.read(m_host.lines());
+            frontWrong = frontHeld ? frontMismatch(*front, m_front, m_stepFrontMoment) : QString();
+            return (wrong.isEmpty() && frontWrong.isEmpty()) || !m_brokenRule.isEmpty();
         },
         ScreenMs);
     const QString what =
@@ -902,7 +946,7 @@ bool tst_FireSeedRun::check(const QString &when, std::optional<qint64> logged, Q
         *why = QStringLiteral("%1: %2\n  oracle: %3%4").arg(what, m_brokenRule, oracle->line, andUnasked);
         return false;
     }
-    if (!matches) {
+    if (!wrong.isEmpty()) {
         *why = QStringLiteral("%1: %2\n  screen: %3\n  oracle: %4%5")
                    .arg(what, wrong, shown.describe(), oracle->line, andUnasked);
         return false;
@@ -911,6 +955,11 @@ bool tst_FireSeedRun::check(const QString &when, std::optional<qint64> logged, Q
         *why = QStringLiteral("%1: %2").arg(what, unasked);
         return false;
     }
+    if (!frontWrong.isEmpty()) {
+        *why = QStringLiteral("%1: the panel front: %2").arg(what, frontWrong);
+        return false;
+    }
+    m_frontChecks += frontHeld ? 1 : 0;
     ++m_checks[level];
     say(QStringLiteral("seed=%1 checked=%2 %3").arg(s_seed).arg(seedCheckName(level), when));
     m_rulesHold = level == SeedCheck::Compared;
@@ -964,6 +1013,8 @@ void tst_FireSeedRun::stepsOfTheSeed()
                 .arg(double(running.elapsed()) / 1000, 0, 'f', 1)
                 .arg(step.action, step.commands.join(QLatin1String("; "))));
         const int from = m_controller.lineCount();
+        m_front.read(m_host.lines());
+        m_stepFrontMoment = m_front.moment();
         QString why;
         for (int at = 0; at < step.commands.size();) {
             const QString command = step.commands.at(at);
@@ -986,6 +1037,7 @@ void tst_FireSeedRun::stepsOfTheSeed()
     QStringList checks;
     for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it)
         checks << QStringLiteral("%1=%2").arg(seedCheckName(it.key())).arg(it.value());
+    checks << QStringLiteral("front=%1").arg(m_frontChecks);
     say(QStringLiteral("PASS seed=%1 steps=%2 seconds=%3 log=%4 checks: %5; copies: complete=%6 cut=%7 "
                        "abandoned=%8; drawn: %9")
             .arg(s_seed)

@@ -1615,6 +1615,10 @@ private slots:
     void reconnectedEngineEndsTheFireAMissedResetSentAgainBehindALiveFaultEnds();
     void restartedEngineEndsTheFireAMissedResetSentAgainBehindALiveFaultEnds();
     void reconnectedEngineEndsTheFireAMissedResetSentAgainWithAFaultEnds();
+    void reconnectedEngineKeepsTheFireItHoldsThroughEventsSentAgainPastItsNewest();
+    void reconnectedEngineKeepsTheFiresItHoldsThroughEventsSentAgainPastItsNewest();
+    void restartedEngineKeepsTheFiresItHoldsThroughEventsSentAgainPastItsNewest();
+    void reconnectedEngineKeepsTheFireItHoldsThroughEventsSentAgainToItsNewest();
 
 private:
     // What becomes of the engine while the link is down: it runs on, or it
@@ -1666,6 +1670,14 @@ private:
     // never drawn, not for a moment; one that stands is drawn before the
     // copy, and one a reset sent again ended is no longer named.
     void tailSentAgain(EngineGap gap, Tail tail);
+    // Fire A001 after 150 faults, their restorals and this panel's reset;
+    // while the engine cannot hear, this panel's reset (R1) and fault 2.12,
+    // or fire A012 ('fireB'), logged; the connection's copy held, fire 1 of
+    // panel 2 (P), live; with the link down again, fault 2.11 logged when
+    // 'pastTheNewest'; the connection's copy held, the controller sends its
+    // latest events again back to R1. Those the engine lacks go before P,
+    // which stands: R1 ends A001 alone, and the fire screen stays.
+    void sentAgainPastTheNewest(EngineGap gap, bool fireB, bool pastTheNewest);
     // Waits for the copy that the connection (from the controller's line
     // 'from' on) asks for at once, and for its end, sending nothing: the
     // screen is then the controller's log.
@@ -2347,6 +2359,88 @@ void tst_FireTruthRestarts::restartedEngineEndsTheFireAMissedResetSentAgainBehin
 void tst_FireTruthRestarts::reconnectedEngineEndsTheFireAMissedResetSentAgainWithAFaultEnds()
 {
     tailSentAgain(EngineGap::RunsOn, Tail::ResetAndAFaultBehindALiveFault);
+}
+
+void tst_FireTruthRestarts::sentAgainPastTheNewest(EngineGap gap, bool fireB, bool pastTheNewest)
+{
+    QVERIFY2(says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on")) && syncAndCopy(),
+             qPrintable(m_steps.failure()));
+    int from = m_controller.lineCount();
+    QVERIFY2(m_steps.raisePairs(150) && m_steps.storedUpTo(from)
+                 && says(QStringLiteral("reset"), QStringLiteral("eventlog reset")),
+             qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("the sync's copy, 150 faults and their restorals, this panel's reset"));
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 1")), qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("fire A001, live"));
+    const QString missed = fireB ? QStringLiteral("pointevent fire 1 1 12") : QStringLiteral("pointevent fault 1 2 12");
+    QVERIFY2((gap == EngineGap::RunsOn ? linkDown() : killEngine())
+                 && says(QStringLiteral("reset"), QStringLiteral("eventlog reset")) && says(missed),
+             qPrintable(m_steps.failure()));
+    const std::optional<ControllersFires> account = m_steps.controllersAccount();
+    QVERIFY2(account && account->reset >= 0, qPrintable(m_steps.failure()));
+    const int reset = account->reset;
+    m_checks.unseen(QStringLiteral("%1: this panel's reset R1 (%2) and %3")
+                        .arg(gap == EngineGap::RunsOn ? QStringLiteral("link down") : QStringLiteral("engine killed"))
+                        .arg(reset)
+                        .arg(fireB ? QStringLiteral("fire A012") : QStringLiteral("fault 2.12")));
+    const auto heldConnection = [this](bool restart) {
+        const int connection = m_controller.lineCount();
+        return says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1"))
+               && (!restart || startEngine()) && reconnects()
+               && says(QStringLiteral("eventlog acks"), QStringLiteral("eventlog acks on"))
+               && m_steps.says(QStringLiteral("eventlog historic-held 1 "), connection, HeavyStepMs);
+    };
+    QVERIFY2(heldConnection(gap != EngineGap::RunsOn) && says(QStringLiteral("pointevent fire 2 1 5")),
+             qPrintable(m_steps.failure()));
+    m_checks.liveFire(across(gap) + QStringLiteral(", the copy held: fire 1 of panel 2 (P), live"));
+    QVERIFY2(linkDown() && (!pastTheNewest || says(QStringLiteral("pointevent fault 1 2 11"))),
+             qPrintable(m_steps.failure()));
+    m_checks.unseen(pastTheNewest ? QStringLiteral("link down: fault 2.11 logged") : QStringLiteral("link down"));
+    from = m_controller.lineCount();
+    QVERIFY2(heldConnection(false), qPrintable(m_steps.failure()));
+    m_checks.unseen(QStringLiteral("link up again, the copy held"));
+    const int events = quint16(m_steps.newestLogged() - reset) + 1;
+    const int sent = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("eventlog resend %1").arg(events), QStringLiteral("eventlog resent "))
+                 && m_steps.says(QStringLiteral("eventlog live-acked "), sent, HeavyStepMs),
+             qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("the latest %1 events sent again, back to R1, %2; the copy held")
+                       .arg(events)
+                       .arg(pastTheNewest ? QStringLiteral("fault 2.11 the engine never had their newest")
+                                          : QStringLiteral("P their newest")));
+    QVERIFY2(says(QStringLiteral("pointevent fire 2 1 6")), qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("fire 6 of panel 2, live, the copy held"));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
+                 && m_steps.copyEnds(from) >= 0,
+             qPrintable(m_steps.failure()));
+    m_checks.truth(QStringLiteral("the copy let go on, to its end"));
+    QVERIFY2(m_checks.wrong() == 0, WrongSteps);
+}
+
+// The events sent again reach past the engine's newest, P, into fault 2.11
+// it never had: R1 goes before P, not after it.
+void tst_FireTruthRestarts::reconnectedEngineKeepsTheFireItHoldsThroughEventsSentAgainPastItsNewest()
+{
+    sentAgainPastTheNewest(EngineGap::RunsOn, false, true);
+}
+
+// The same with fire A012 after R1: it goes before P, and both stand.
+void tst_FireTruthRestarts::reconnectedEngineKeepsTheFiresItHoldsThroughEventsSentAgainPastItsNewest()
+{
+    sentAgainPastTheNewest(EngineGap::RunsOn, true, true);
+}
+
+// The same, the first gap an engine killed and started again.
+void tst_FireTruthRestarts::restartedEngineKeepsTheFiresItHoldsThroughEventsSentAgainPastItsNewest()
+{
+    sentAgainPastTheNewest(EngineGap::Killed, true, true);
+}
+
+// The road beside them: nothing missed in the second gap, the newest event
+// sent again is P.
+void tst_FireTruthRestarts::reconnectedEngineKeepsTheFireItHoldsThroughEventsSentAgainToItsNewest()
+{
+    sentAgainPastTheNewest(EngineGap::RunsOn, false, false);
 }
 
 namespace {

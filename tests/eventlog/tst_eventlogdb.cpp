@@ -1686,7 +1686,8 @@ void TestEventLogDb::held_eventsOfTheReadAreSentAgain()
 // A fire with events after it in the controller's log may be ended by one
 // sent with it, as when the controller sends its latest events again: the
 // screens hear of it at the read's end, and nothing of it when a reset in
-// the read ended it. The newest fire is told at once.
+// the read ended it (the fires never changed). The newest fire is told at
+// once.
 void TestEventLogDb::held_fireWithEventsAfterItIsToldAtTheReadsEnd_data()
 {
     QTest::addColumn<QStringList>("read");
@@ -1694,7 +1695,7 @@ void TestEventLogDb::held_fireWithEventsAfterItIsToldAtTheReadsEnd_data()
     QTest::addColumn<QList<bool>>("told");
     QTest::addColumn<int>("firesChanged");
     QTest::newRow("the reset that ended it, sent with it")
-        << QStringList{"read fire 10 log=0/2", "read reset 11 log=1/2"} << QList<bool>{} << QList<bool>{} << 1;
+        << QStringList{"read fire 10 log=0/2", "read reset 11 log=1/2"} << QList<bool>{} << QList<bool>{} << 0;
     QTest::newRow("a fault after it") << QStringList{"read fire 10 log=0/2", "read fault 11 log=1/2"} << QList<bool>{}
                                       << QList<bool>{true} << 1;
     QTest::newRow("the newest fire") << QStringList{"read fault 9 log=0/2", "read fire 10 log=1/2"} << QList<bool>{true}

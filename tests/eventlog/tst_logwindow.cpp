@@ -269,6 +269,21 @@ void TestLogWindow::roads_data()
         << "live fire 9 | reconnect | live reset 13 | live 14 | live reset 11 back=3 | range 13 14 reset";
     QTest::newRow("a missed reset sent again from behind events older than the window's newest waits for the copy")
         << "live reset 10 | live fire 11 | reconnect | live 14 | live 15 | live reset 12 back=2 | listed 11";
+    // Events sent again that reach past the window's newest into events it
+    // never had: those it lacks go before the events it holds, in the
+    // controller's order; until every event after them has come, a reset
+    // among them may be older than the fires the window holds.
+    QTest::newRow("a missed reset sent again past the newest, the fire after it the window holds stands")
+        << "live reset 10 | live fire 11 | reconnect | live fire 14 p=2 | reconnect | live reset 12 back=3 "
+           "| listed 11,14 | live 13 back=2 | live fire 14 p=2 back=1 | listed 11,14 | live 15 back=0 | listed 14 "
+           "| range 12 15 reset | standing yes | live fire 16 p=2 z=2 | listed 14,16";
+    QTest::newRow("a missed reset and fire sent again past the newest, the fire after them the window holds stands")
+        << "live reset 10 | live fire 11 | reconnect | live fire 14 p=2 | reconnect | live reset 12 back=3 "
+           "| live fire 13 z=3 back=2 | live fire 14 p=2 back=1 | live 15 back=0 | listed 13,14 | zones 1/3 2/1 2/1";
+    QTest::newRow("a missed reset sent again past the newest, its newer events still to come: the window keeps")
+        << "live reset 10 | live fire 11 | reconnect | live fire 14 p=2 | reconnect | live reset 12 back=5 "
+           "| live 13 back=4 | listed 11,14 | standing yes | copy | fetched reset 10 | fetched fire 11 "
+           "| fetched reset 12 | fetched 13 | fetched fire 14 p=2 | fetched 15-17 | end | listed 14";
     QTest::newRow("after a link gap: the missed events sent again before the live fire they came before")
         << "live reset 11000 | live fire 11001 | reconnect | live fire 14798 z=3 | live 14783-14796 back=2 "
            "| listed 11001,14798 | live fire 14797 z=2 back=1 | listed 11001,14797,14798 | range 11000 14798 reset";

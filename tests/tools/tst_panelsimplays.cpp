@@ -88,6 +88,10 @@ public:
     }
     // 0 off, else the output function code (66 on, 68 pulse 1 ...).
     int output(quint8 kind, quint8 point) const { return m_outputs.value(quint16(kind << 8 | point)); }
+    // The outputs not off, by kind in the high byte and point in the low.
+    const QMap<quint16, int> &outputs() const { return m_outputs; }
+    // As an engine started again: every output off.
+    void forgetOutputs() { m_outputs.clear(); }
 
 private:
     void read()
@@ -185,6 +189,8 @@ private slots:
     void disabledPointIsDisabledInItsOwnParts_data();
     void disabledPointIsDisabledInItsOwnParts();
     void fireGoesOutAheadOfTheHistoryNotSentYet();
+    void everyConnectionBringsTheOutputsHeld_data();
+    void everyConnectionBringsTheOutputsHeld();
 
 private:
     // Whatever the controller sent before now has reached the engine: a
@@ -560,6 +566,56 @@ void tst_PanelSimPlays::fireGoesOutAheadOfTheHistoryNotSentYet()
     QVERIFY2(
         historicBeforeFire < Logged / 2,
         qPrintable(QStringLiteral("the fire came after %1 of %2 historic events").arg(historicBeforeFire).arg(Logged)));
+}
+
+void tst_PanelSimPlays::everyConnectionBringsTheOutputsHeld_data()
+{
+    QTest::addColumn<QString>("gap");
+    QTest::addColumn<bool>("engineRestarts");
+    QTest::newRow("this panel's reset in the gap") << "reset" << false;
+    QTest::newRow("a reset and a fire in another zone in the gap") << "reset fire" << false;
+    QTest::newRow("an engine started again") << "" << true;
+}
+
+// A connection that no synchronisation follows brings the engine every
+// output it holds, in the controller's mode: those a gap lit and those it
+// put out, and all of them to an engine started again, which holds none;
+// the points named are the engine's own.
+void tst_PanelSimPlays::everyConnectionBringsTheOutputsHeld()
+{
+    QFETCH(QString, gap);
+    QFETCH(bool, engineRestarts);
+    constexpr quint8 PointOfAnotherZone = 11;
+    QVERIFY(m_eventLog->raiseOnPoint(EventLogService::Kind::Fire, 1, 1, DetectorPoint));
+    QVERIFY(settled());
+    m_link->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_link->isConnected(), Timeout);
+    for (const QString &step : gap.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("reset"))
+            QVERIFY(m_eventLog->resetPanel(1));
+        else
+            QVERIFY(m_eventLog->raiseOnPoint(EventLogService::Kind::Fire, 1, 1, PointOfAnotherZone));
+    }
+    if (engineRestarts)
+        m_engine->forgetOutputs();
+    const int from = m_engine->count();
+    m_link->open();
+    QTRY_VERIFY_WITH_TIMEOUT(m_link->isConnected(), Timeout);
+    QVERIFY(settled());
+    QMap<quint16, int> held;
+    const QMap<quint16, Controller::OutputMode> &outputs = m_controller->heldOutputs();
+    for (auto it = outputs.cbegin(); it != outputs.cend(); ++it)
+        held.insert(it.key(), it.value());
+    QVERIFY(held.contains(quint16(Controller::RealOutput << 8 | Controller::GeneralFireLed))
+            == (gap != QLatin1String("reset")));
+    QCOMPARE(m_engine->outputs(), held);
+    for (const LkMessage &off : m_engine->received(Controller::OutputsOff, from)) {
+        const quint8 kind = quint8(off.payload.at(0)) & 0x0F;
+        const int last = quint8(off.payload.at(1)) + quint8(off.payload.at(2)) - 1;
+        QVERIFY(quint8(off.payload.at(1)) >= 1);
+        QVERIFY2(last <= (kind == Controller::RealOutput ? Controller::LastRealOutput : Controller::LastBusOutput),
+                 qPrintable(QStringLiteral("kind %1 up to %2").arg(kind).arg(last)));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PanelSimPlays)

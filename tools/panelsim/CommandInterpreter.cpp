@@ -7,6 +7,9 @@
 #include "common/CommandHelp.h"
 #include "common/StandardInputLines.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 bool parseNumber(const QString &text, int &value)
@@ -86,8 +89,10 @@ const QVector<CommandInterpreter::Command> &CommandInterpreter::commands()
          &CommandInterpreter::networkState},
         {"outputstimer", "<panel> <seconds>", "how long the panel's non-LED outputs stay isolated, page 27", 2,
          &CommandInterpreter::outputsTimer},
-        {"outputs", "on|off|pulse1|pulse2 <kind 0 real, 2 xbus> <first point> [count]",
-         "output points' LED mode (66 to 69)", 3, &CommandInterpreter::outputPoints},
+        {"outputs", "[on|off|pulse1|pulse2 <kind 0 real, 2 xbus> <first point> [count]]",
+         "output points' LED mode (66 to 69); alone, the outputs the controller holds not off, as "
+         "<kind>/<point>=<mode>",
+         0, &CommandInterpreter::outputPoints},
         {"pulses", "<first> <second>", "the two pulse patterns, one byte each, bit i lighting 500 ms (70)", 2,
          &CommandInterpreter::pulsePatterns},
         {"sigs", "[panel]", "ask for the signatures the engine holds (245/16)", 0, &CommandInterpreter::signatures},
@@ -97,8 +102,9 @@ const QVector<CommandInterpreter::Command> &CommandInterpreter::commands()
          &CommandInterpreter::status},
         {"disconnect", "", "close the connection", 0, &CommandInterpreter::disconnectLink},
         {"connect", "[port]",
-         "connect again (to an engine on another port, one started again) and send the engine configuration", 0,
-         &CommandInterpreter::connectLink},
+         "connect again (to an engine on another port, one started again) and send the engine configuration and the "
+         "outputs",
+         0, &CommandInterpreter::connectLink},
         {"reconnect", "",
          "close the connection, connect again at once, send the engine configuration and synchronise the engine", 0,
          &CommandInterpreter::reconnectLink},
@@ -422,6 +428,10 @@ void CommandInterpreter::outputsTimer(const QStringList &arguments)
 
 void CommandInterpreter::outputPoints(const QStringList &arguments)
 {
+    if (arguments.isEmpty()) {
+        heldOutputs();
+        return;
+    }
     const OutputModeName *mode = nullptr;
     for (const OutputModeName &candidate : outputModes) {
         if (arguments.at(0) == QLatin1String(candidate.name))
@@ -430,13 +440,26 @@ void CommandInterpreter::outputPoints(const QStringList &arguments)
     int kind = 0;
     int first = 0;
     int count = 1;
-    if (!mode || !parseNumber(arguments.at(1), kind) || !parseNumber(arguments.at(2), first)
+    if (!mode || arguments.size() < 3 || !parseNumber(arguments.at(1), kind) || !parseNumber(arguments.at(2), first)
         || (arguments.size() > 3 && !parseNumber(arguments.at(3), count)) || kind < 0 || kind > 7 || first < 0
         || first > 255 || count < 1 || count > 255) {
-        emit output(QStringLiteral("error usage: outputs on|off|pulse1|pulse2 <kind> <first point> [count]"));
+        emit output(QStringLiteral("error usage: outputs [on|off|pulse1|pulse2 <kind> <first point> [count]]"));
         return;
     }
     m_controller.setOutputs(mode->mode, quint8(kind), quint8(first), quint8(count));
+}
+
+void CommandInterpreter::heldOutputs()
+{
+    QStringList held;
+    const QMap<quint16, Controller::OutputMode> &outputs = m_controller.heldOutputs();
+    for (auto it = outputs.cbegin(); it != outputs.cend(); ++it) {
+        const auto named = std::find_if(std::cbegin(outputModes), std::cend(outputModes),
+                                        [&it](const OutputModeName &name) { return name.mode == it.value(); });
+        held << QStringLiteral("%1/%2=%3").arg(it.key() >> 8).arg(it.key() & 0xFF).arg(QLatin1String(named->name));
+    }
+    emit output(QStringLiteral("outputs-held ")
+                + (held.isEmpty() ? QStringLiteral("none") : held.join(QLatin1Char(' '))));
 }
 
 void CommandInterpreter::pulsePatterns(const QStringList &arguments)

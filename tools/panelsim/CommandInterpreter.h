@@ -84,6 +84,8 @@ private:
     void networkState(const QStringList &arguments);
     void outputsTimer(const QStringList &arguments);
     void outputPoints(const QStringList &arguments);
+    // The outputs the controller holds not off: "outputs-held 0/1=on 0/20=pulse1", or "outputs-held none".
+    void heldOutputs();
     void pulsePatterns(const QStringList &arguments);
     void signatures(const QStringList &arguments);
     void raw(const QStringList &arguments);

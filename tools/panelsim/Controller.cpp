@@ -73,6 +73,7 @@ Controller::Controller(ControllerLink &link, const Site &site, QObject *parent)
         emit reported(QStringLiteral("connected"));
         emit connected();
         sendEngineConfiguration();
+        sendEveryOutput();
     });
     connect(&m_link, &ControllerLink::disconnected, this, [this] {
         emit reported(QStringLiteral("disconnected"));
@@ -624,7 +625,6 @@ void Controller::sendDisabledMaps(const SitePanel &panel, int layout)
     }));
 }
 
-// Runs of neighbouring points of one kind in one mode go in one packet.
 void Controller::sendStandingState()
 {
     sendHighPriorityStatuses();
@@ -637,19 +637,44 @@ void Controller::sendStandingState()
         if (anyDisabled)
             sendDisabledMaps(panel, m_site.headerLayout);
     }
+    // The connection request that began the sync has put every output off.
+    const int packets = sendOutputRuns(m_outputs);
+    emit reported(QStringLiteral("standing-state sent outputs=%1 in %2 packets").arg(m_outputs.size()).arg(packets));
+}
+
+void Controller::sendEveryOutput()
+{
+    struct Held
+    {
+        quint8 kind;
+        quint8 last;
+    };
+    QMap<quint16, OutputMode> outputs;
+    for (const Held held : {Held{RealOutput, LastRealOutput}, Held{BusOutput, LastBusOutput}}) {
+        for (int point = 1; point <= held.last; ++point)
+            outputs.insert(quint16(held.kind << 8 | point), OutputsOff);
+    }
+    for (auto it = m_outputs.cbegin(); it != m_outputs.cend(); ++it)
+        outputs.insert(it.key(), it.value());
+    const int packets = sendOutputRuns(outputs);
+    emit reported(QStringLiteral("outputs sent held=%1 in %2 packets").arg(m_outputs.size()).arg(packets));
+}
+
+int Controller::sendOutputRuns(const QMap<quint16, OutputMode> &outputs)
+{
     int packets = 0;
-    for (auto it = m_outputs.cbegin(); it != m_outputs.cend(); ++packets) {
+    for (auto it = outputs.cbegin(); it != outputs.cend(); ++packets) {
         const quint16 first = it.key();
         const OutputMode mode = it.value();
         int count = 0;
-        while (it != m_outputs.cend() && it.key() == first + count && it.value() == mode && count < 0xFF
+        while (it != outputs.cend() && it.key() == first + count && it.value() == mode && count < 0xFF
                && it.key() >> 8 == first >> 8) {
             ++count;
             ++it;
         }
         sendOutputs(mode, quint8(first >> 8), quint8(first), quint8(count));
     }
-    emit reported(QStringLiteral("standing-state sent outputs=%1 in %2 packets").arg(m_outputs.size()).arg(packets));
+    return packets;
 }
 
 void Controller::sendOutputs(OutputMode mode, quint8 kind, quint8 first, quint8 count)

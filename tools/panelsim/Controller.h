@@ -132,11 +132,15 @@ public:
     static constexpr quint8 Buzzer = 20;
     static constexpr quint8 FirstZoneLed = 21;
     static constexpr quint8 ZoneLeds = 16;
-    // The last extension-bus output (external zone LED) an engine holds.
+    // The last real output and the last extension-bus output (external zone
+    // LED) an engine holds.
+    static constexpr quint8 LastRealOutput = 39;
     static constexpr quint8 LastBusOutput = 250;
     // Output points first to first + count - 1 of a kind (0 to 7) in a mode;
     // the controller holds them so that each connection gets them again.
     void setOutputs(OutputMode mode, quint8 kind, quint8 first, quint8 count);
+    // The outputs not off, by kind in the high byte and point in the low.
+    const QMap<quint16, OutputMode> &heldOutputs() const { return m_outputs; }
     // The sounders' LED and their active flag after their outputs or the
     // statuses changed; an unchanged LED sends nothing, a changed flag the
     // high-priority statuses.
@@ -171,7 +175,14 @@ signals:
 
 private:
     void sendHeartbeatFrame(quint8 status);
+    // Every output an engine holds in the mode the controller holds it in,
+    // the others off, as a controller tells each connection: the engine may
+    // hold the modes of an earlier connection, or none since its restart.
+    void sendEveryOutput();
     void sendOutputs(OutputMode mode, quint8 kind, quint8 first, quint8 count);
+    // Runs of neighbouring points of one kind in one mode, one packet each;
+    // the packets sent.
+    int sendOutputRuns(const QMap<quint16, OutputMode> &outputs);
     void showCountsOnLeds();
     // Lights the sounders' LED as they sound; true when their active flag
     // of the high-priority statuses changed with them.
