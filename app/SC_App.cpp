@@ -8,7 +8,6 @@
 #include "paneldata/SC_PageHandlerTable.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QThread>
 
 SC_App::SC_App()
@@ -57,23 +56,19 @@ void SC_App::Start()
             connect(m_linkFactory->transport(), &sc_link::Connected, client, &SyncClient::setLinkAddresses);
         },
         Qt::DirectConnection);
-    QEventLoop started;
-    connect(m_linkFactory.get(), &SC_EthernetLinkLayerFactory::Started, &started, &QEventLoop::quit);
-    SC_Timer *const giveUp = SC_Timer::create(&started);
-    giveUp->setSingleShot(true);
-    connect(giveUp, &SC_Timer::timeout, &started, &QEventLoop::quit);
-    giveUp->start(LinkStartWaitMs);
+    // Nothing waits here for the link thread: a wait that let the event loop
+    // run would take keys and touches in the middle of the start-up. A link
+    // thread that comes up late still reaches the client through the wiring.
+    SC_Timer *const startWatch = SC_Timer::create(this);
+    startWatch->setSingleShot(true);
+    connect(startWatch, &SC_Timer::timeout, this, [] {
+        qWarning() << "SC_App::Start"
+                   << " The link thread did not start within" << LinkStartWaitMs
+                   << "ms; carrying on without the controller";
+    });
+    connect(m_linkFactory.get(), &SC_EthernetLinkLayerFactory::Started, startWatch, &SC_Timer::stop);
+    startWatch->start(LinkStartWaitMs);
     QMetaObject::invokeMethod(m_linkFactory.get(), &SC_EthernetLinkLayerFactory::Start, Qt::QueuedConnection);
-    started.exec();
-    if (giveUp->isActive()) {
-        disconnect(m_linkWiring);
-        return;
-    }
-    // The wiring stays, so a link thread that comes up late still reaches
-    // the client.
-    qWarning() << "SC_App::Start"
-               << " The link thread did not start within" << LinkStartWaitMs
-               << "ms; carrying on without the controller";
 }
 
 // The link objects are deleted on their own thread, which then ends, so

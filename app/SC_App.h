@@ -20,7 +20,7 @@ class SC_App final : public QObject
 public:
     static constexpr int LinkThreadStopMs = 2000;
     // The link thread opens its server within milliseconds; one that takes
-    // longer is stuck, and waiting for it would hold the whole engine.
+    // longer is stuck, and is reported.
     static constexpr int LinkStartWaitMs = 5000;
 
     SC_App();
@@ -28,7 +28,8 @@ public:
     explicit SC_App(std::unique_ptr<SC_EthernetLinkLayerFactory> linkFactory);
     ~SC_App() override;
 
-    // Returns once the engine listens for the controller.
+    // Returns at once; the client is joined to the link when the link
+    // thread has started its server.
     void Start();
     void Stop();
 

@@ -111,7 +111,8 @@ QStringList Tables::createStatements() const
             index("packedKeyIndex", log, "packedKey,restoredEventStatus"),
             index("timeIndex", log, "timeAndDate,seqNo"),
             index("windowFiresIndex", fires, "seqNo"),
-            index("windowFiresPointIndex", fires, "packedKey,restoredEventStatus")};
+            index("windowFiresPointIndex", fires, "packedKey,restoredEventStatus"),
+            index("windowFiresZoneIndex", fires, "zone,node")};
 }
 
 QString createStatement()

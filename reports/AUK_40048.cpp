@@ -50,8 +50,6 @@ AUK_40048::AUK_40048(QWidget *parent)
     setObjectName(QStringLiteral("AUK_40048"));
     setTitle(QCoreApplication::translate("AUK_20003", "_PLEASE_WAIT_POPUPTITLE"));
     setBottomText(progressText(0));
-    // Painted before the first step of the save holds the event loop.
-    QCoreApplication::processEvents();
     setLeftButtonVisible(false);
     connect(this, &BasePopup::rightButtonClicked, this, &AUK_40048::cancelClicked);
     connect(this, &BasePopup::leftButtonClicked, this, &AUK_40040::okClicked);
@@ -72,8 +70,9 @@ void AUK_40048::setPercentage(int percent)
         setBottomMessage(PleaseWaitBottomMessage);
     else
         setBottomText(progressText(percent));
-    // Painted now, in the middle of a long step.
-    QCoreApplication::processEvents();
+    // Painted now, in the middle of a long step; the save's steps give the
+    // event loop its turns, so nothing else runs here.
+    repaint();
 }
 
 void AUK_40048::setStage(AUK_40048::eSaveStage stage)

@@ -131,6 +131,37 @@ class LineProcess:
         self.log.close()
 
 
+class Hand:
+    """The hand the simulator window serves on the session bus: touches and
+    the panel front's keys."""
+
+    def __init__(self, port):
+        self.destination = "svc.frontpanel.p%d" % port
+
+    def _arguments(self, method, arguments):
+        return ["dbus-send", "--session", "--print-reply", "--dest=" + self.destination, "/",
+                "tesk.simulator.hand." + method] + list(arguments)
+
+    def _call(self, method, *arguments):
+        subprocess.run(self._arguments(method, arguments), check=True, stdout=subprocess.DEVNULL)
+
+    def touch(self, x, y):
+        """The monotonic microseconds the touch's call began and ended."""
+        began = monotonic_us()
+        self._call("touch", "int32:%d" % x, "int32:%d" % y)
+        return began, monotonic_us()
+
+    def press(self, key):
+        self._call("pressKey", "string:" + key)
+
+    def press_unanswered(self, key):
+        """Presses the key without waiting for the engine to take it, as a
+        finger does: the process that sends it, to be waited for later. The
+        call still asks for an answer: one that asks for none is not taken."""
+        return subprocess.Popen(self._arguments("pressKey", ["string:" + key]), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+
+
 class CopyWatch:
     """When the engine copied the controller's log: each copy from the
     emulator's registration of its historic client (read as the line came)
@@ -234,6 +265,20 @@ class Rig:
         if done != "sync done status=0":
             raise RuntimeError("synchronisation failed: " + done)
         return float(total["seconds"]), int(total["pages"]), int(total["bytes"])
+
+    def raise_fires(self, count, panel, timeout):
+        """That many fires on the panel, all acknowledged, and the fire-alarm
+        screen counting them."""
+        left = count
+        while left > 0:
+            chunk = min(MOST_RAISED, left)
+            self.sim.send("eventlog raise fire %d %d" % (chunk, panel))
+            self.sim.wait_for("eventlog raised %d " % chunk, timeout)
+            left -= chunk
+        # The screen counts them once the engine has stored them all; the
+        # emulator's timing lines count whatever was unacknowledged beside
+        # them.
+        self.engine.wait_for('count="%d fires"' % count, timeout, anywhere=True)
 
     def fill_log(self, events, panel, timeout, kind="fault"):
         """Live events on the panel until the engine has acknowledged them

@@ -57,6 +57,11 @@ bool PageStack::push(Page *page)
     return true;
 }
 
+void PageStack::drawNow()
+{
+    repaint();
+}
+
 void PageStack::reportTop() const
 {
     // What the user sees, for whoever reads the engine's log: two screens

@@ -31,6 +31,10 @@ public:
     using HomeScreenFactory = std::function<Page *(int accessLevel, int userLevel)>;
     using FireScreenFactory = std::function<Page *(int accessLevel, bool e30Connected)>;
     bool push(Page *page);
+    // Paints what the stack shows now, without letting pending events run:
+    // a popup is seen before the work that follows holds the screen thread,
+    // and no key, touch or packet is taken in the middle of that work.
+    void drawNow();
 
     bool isTopPage(const QString &className) const;
     bool isTop(const QWidget *widget) const;

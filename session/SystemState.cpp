@@ -9,7 +9,6 @@
 #include "session/statusIconsController.h"
 #include "widgets/RolesDelegate.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QProcess>
 #include <QSignalTransition>
@@ -252,14 +251,11 @@ QByteArray SystemState::eepromImage(const Configuration &configuration)
     return QByteArray(bytes, sizeof bytes);
 }
 
-bool SystemState::writeEepromConfiguration(const Configuration &configuration, bool processAfter)
+bool SystemState::writeEepromConfiguration(const Configuration &configuration)
 {
     m_configuration = configuration;
     const bool written = DB_TESK_FP_Interface::instance()->eepromWrite(EepromAddress, eepromImage(configuration));
-    if (written) {
+    if (written)
         QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QLatin1String(clearModuleFlagCommand)});
-        if (processAfter)
-            QCoreApplication::processEvents();
-    }
     return written;
 }

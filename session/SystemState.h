@@ -97,7 +97,7 @@ public:
     void setBrand(int brand);
     void resetConfiguration();
     // Keeps the record even when the write fails; the result is the write's.
-    bool writeEepromConfiguration(const Configuration &configuration, bool processAfter);
+    bool writeEepromConfiguration(const Configuration &configuration);
     // The 8 bytes written to the EEPROM: the low bytes of the mode, the
     // monitoring and the bus address, the reserved value's four bytes (most
     // significant first), then the low byte of the zonal LED kind.

@@ -4,7 +4,6 @@
 #include "widgets/AUK_90049.h"
 #include "widgets/CachedPixmap.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QListView>
 #include <QScrollBar>
@@ -110,23 +109,17 @@ void AUK_90011::setModel(QAbstractItemModel *model, QAbstractItemDelegate *deleg
 
 void AUK_90011::scrollToItem(int row)
 {
-    m_list->updateGeometry();
-    QCoreApplication::processEvents();
-    const QAbstractItemModel *model = m_list->model();
-    if (!model)
-        return;
-    const QModelIndex index = model->index(row, 0);
-    if (!index.isValid() || index.row() != row)
+    const QModelIndex card = laidOutCard(row);
+    if (!card.isValid())
         return;
     QScrollBar *bar = m_list->horizontalScrollBar();
-    const int rows = model->rowCount();
+    const int rows = card.model()->rowCount();
     // The step is not rounded before it is taken 'row' times: over tens of
     // thousands of cards the rounding would add up to cards.
     const int value =
         rows > 1 ? bar->minimum() + int(qint64(row) * (bar->maximum() - bar->minimum()) / (rows - 1)) : bar->minimum();
     bar->setValue(value);
-    if (QItemSelectionModel *selection = m_list->selectionModel())
-        selection->select(index, QItemSelectionModel::ClearAndSelect);
+    selectCard(card);
     // The scroll bar may already stand there: the counter follows the card
     // all the same.
     updateCounter();

@@ -3,7 +3,6 @@
 #include "core/SC_Timer.h"
 #include "widgets/AUK_90049.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
@@ -110,18 +109,12 @@ void AUK_90022::detachModel(QAbstractItemModel *model)
 
 void AUK_90022::scrollToItem(int row)
 {
-    m_list->updateGeometry();
-    QCoreApplication::processEvents();
-    const QAbstractItemModel *model = m_list->model();
-    if (!model)
-        return;
-    const QModelIndex index = model->index(row, 0);
-    if (!index.isValid() || index.row() != row)
+    const QModelIndex card = laidOutCard(row);
+    if (!card.isValid())
         return;
     QScrollBar *bar = m_list->horizontalScrollBar();
-    bar->setValue(windowValue(model->rowCount(), row, bar->minimum(), bar->maximum()));
-    if (QItemSelectionModel *selection = m_list->selectionModel())
-        selection->select(index, QItemSelectionModel::ClearAndSelect);
+    bar->setValue(windowValue(card.model()->rowCount(), row, bar->minimum(), bar->maximum()));
+    selectCard(card);
 }
 
 int AUK_90022::itemCount() const

@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -163,6 +164,25 @@ QModelIndex CardViewIface::centreIndex() const
 {
     const QRect rect = m_list->rect();
     return m_list->indexAt(QPoint((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2));
+}
+
+// The list is laid out here rather than at its next turn of the event loop:
+// letting that loop run would take a key pressed meanwhile in the middle of
+// the screen being built.
+QModelIndex CardViewIface::laidOutCard(int row) const
+{
+    m_list->doItemsLayout();
+    const QAbstractItemModel *model = m_list->model();
+    if (!model)
+        return {};
+    const QModelIndex card = model->index(row, 0);
+    return card.isValid() && card.row() == row ? card : QModelIndex();
+}
+
+void CardViewIface::selectCard(const QModelIndex &card) const
+{
+    if (QItemSelectionModel *selection = m_list->selectionModel())
+        selection->select(card, QItemSelectionModel::ClearAndSelect);
 }
 
 int CardViewIface::centreItemRow() const

@@ -69,6 +69,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     QModelIndex centreIndex() const;
+    // The card of a row once the list has laid its cards out, so that the
+    // scroll bar spans them; invalid for a row the model lacks.
+    QModelIndex laidOutCard(int row) const;
+    // Stands on the card in the list's selection.
+    void selectCard(const QModelIndex &card) const;
     // The counter and the arrows for the centre card of itemCount cards.
     void refreshCounter(int itemCount);
     // The counter's own font, which a count too long for the counter's room

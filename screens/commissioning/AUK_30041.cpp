@@ -18,7 +18,6 @@
 #include "widgets/SettingsIcons.h"
 #include "widgets/TextIds.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 
 namespace {
@@ -128,9 +127,9 @@ void AUK_30041::clearPopupCancel()
 void AUK_30041::savePopupOk()
 {
     removePopup();
-    QCoreApplication::processEvents();
     m_popup = new AUK_40044(AUK_40044::Saving, this, false);
     PageStack::instance()->push(m_popup);
+    PageStack::instance()->drawNow();
     m_lozengeBar->setRightButtonEnabled(false);
     m_saving = true;
     Security::instance()->blockTimeLogout(true);

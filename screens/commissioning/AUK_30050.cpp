@@ -12,7 +12,6 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/TextIds.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -78,7 +77,7 @@ void AUK_30050::sendSlot()
                                 QObject::tr("_CALIBRATED_POPUPITEM"), nullptr);
     const QMetaObject::Connection cancel = connect(popup, &PopupFrame::rightButtonClicked, this, &AUK_10017::onCancelled);
     PageStack::instance()->push(popup);
-    QCoreApplication::processEvents();
+    PageStack::instance()->drawNow();
 
     SyncClient::instance()->sendBasicPointCommand(points, CalibrateCommand, false);
     popup->addDone(count);

@@ -200,10 +200,10 @@ void AUK_30055::confirmModify()
 {
     if (m_popup)
         PageStack::instance()->remove(m_popup);
-    QCoreApplication::processEvents();
     auto *popup = new AUK_40045(AUK_40045::ChangeAddress, nullptr, false, false);
     connect(popup, &BasePopup::rightButtonClicked, this, &AUK_30055::resultClosed);
     showPopup(popup);
+    PageStack::instance()->drawNow();
     lkPointManager()->sendChangeAddress(m_fromModel.selectedPanel, m_fromModel.channelAddress, m_fromAddress,
                                         m_toAddress);
 }

@@ -98,7 +98,7 @@ void AUK_30105::calibrateReq()
                                                                          loopBytes(loops));
     m_popup = new AUK_40031(InitiatedKind, true, nullptr);
     PageStack::instance()->push(m_popup);
-    QCoreApplication::processEvents();
+    PageStack::instance()->drawNow();
 }
 
 void AUK_30105::calibrateReply(eStandardReplyStatus status, int startedLoops)

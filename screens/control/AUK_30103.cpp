@@ -25,7 +25,6 @@
 #include "widgets/SoftKeyIds.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QStandardItemModel>
 
 namespace {
@@ -230,11 +229,10 @@ void AUK_30103::executeAction()
     SimplePointInfo point;
     if (m_isolateCommand == NoIsolateCommand || !centredPoint(point))
         return;
-    QPointer<AUK_40062> progress = new AUK_40062(m_isolateCommand, false, nullptr, nullptr);
-    PageStack::instance()->push(progress.data());
-    QCoreApplication::processEvents();
-    if (progress)
-        progress->sendPoints(m_viewKind, onePoint(point));
+    auto *progress = new AUK_40062(m_isolateCommand, false, nullptr, nullptr);
+    PageStack::instance()->push(progress);
+    PageStack::instance()->drawNow();
+    progress->sendPoints(m_viewKind, onePoint(point));
 }
 
 void AUK_30103::unForcePoint()
@@ -242,16 +240,15 @@ void AUK_30103::unForcePoint()
     SimplePointInfo point;
     if (!centredPoint(point))
         return;
-    QPointer<AUK_40008> popup = new AUK_40008(1, forceProgressTitle(PointCommandCodes::Unforce), forceCompletionText(PointCommandCodes::Unforce), nullptr);
-    connect(popup.data(), &BasePopup::rightButtonClicked, PageStack::instance(), qOverload<>(&PageStack::pop));
-    PageStack::instance()->push(popup.data());
-    QCoreApplication::processEvents();
+    auto *popup = new AUK_40008(1, forceProgressTitle(PointCommandCodes::Unforce),
+                                forceCompletionText(PointCommandCodes::Unforce), nullptr);
+    connect(popup, &BasePopup::rightButtonClicked, PageStack::instance(), qOverload<>(&PageStack::pop));
+    PageStack::instance()->push(popup);
+    PageStack::instance()->drawNow();
     if (m_viewKind == InputsView)
         SyncClient::instance()->sendForcePoints(PointCommandCodes::Unforce, onePoint(point));
     else
         SyncClient::instance()->sendForcePointsAction(PointCommandCodes::Unforce, onePoint(point));
-    if (!popup)
-        return;
     popup->tasksCompleted(1);
     popup->setFinishedButtons();
 }

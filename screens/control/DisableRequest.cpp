@@ -5,8 +5,6 @@
 #include "screens/popups/AUK_40062.h"
 #include "session/PageStack.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 
 namespace {
 
@@ -34,13 +32,11 @@ bool needsConfirmation(int selectorAction, const SC_PointsIndividual &points)
 
 void send(int selectorAction, int direction, const SC_PointsIndividual &points)
 {
-    QPointer<AUK_40062> progress =
-        new AUK_40062(SyncDisableLoader::convertAction(selectorAction), true, nullptr, nullptr);
-    PageStack::instance()->push(progress.data());
+    auto *progress = new AUK_40062(SyncDisableLoader::convertAction(selectorAction), true, nullptr, nullptr);
+    PageStack::instance()->push(progress);
     // The popup is drawn before the first chunk leaves.
-    QCoreApplication::processEvents();
-    if (progress)
-        progress->sendPoints(SyncDisableLoader::convertDirection(direction), points);
+    PageStack::instance()->drawNow();
+    progress->sendPoints(SyncDisableLoader::convertDirection(direction), points);
 }
 
 } // namespace DisableRequest

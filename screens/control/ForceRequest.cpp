@@ -13,7 +13,6 @@
 #include "session/PageStack.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 namespace {
 
@@ -50,23 +49,20 @@ QString commandText(int forceType)
 void send(AUK_10017 *screen, int forceType, int direction, const SC_PointsIndividual &points)
 {
     const int count = points.count();
-    QPointer<AUK_40008> popup =
-        new AUK_40008(count, forceProgressTitle(forceType), forceCompletionText(forceType), nullptr);
+    auto *popup = new AUK_40008(count, forceProgressTitle(forceType), forceCompletionText(forceType), nullptr);
     const QMetaObject::Connection cancel =
-        QObject::connect(popup.data(), &BasePopup::rightButtonClicked, screen, &AUK_10017::onCancelled);
-    PageStack::instance()->push(popup.data());
+        QObject::connect(popup, &BasePopup::rightButtonClicked, screen, &AUK_10017::onCancelled);
+    PageStack::instance()->push(popup);
     // The popup is drawn before the sender holds the event loop.
-    QCoreApplication::processEvents();
+    PageStack::instance()->drawNow();
     if (direction == PointCommandCodes::Inputs)
         SyncClient::instance()->sendForcePoints(quint8(forceType), points);
     else
         SyncClient::instance()->sendForcePointsAction(quint8(forceType), points);
-    if (!popup)
-        return;
     popup->tasksCompleted(count);
     popup->setFinishedButtons();
     QObject::disconnect(cancel);
-    QObject::connect(popup.data(), &BasePopup::rightButtonClicked, screen, &AUK_10017::finishedDlgPopPopup);
+    QObject::connect(popup, &BasePopup::rightButtonClicked, screen, &AUK_10017::finishedDlgPopPopup);
 }
 
 } // namespace ForceRequest

@@ -129,7 +129,7 @@ AUK_40062 *pushProgress(Action action)
 {
     auto *progress = new AUK_40062(action, false, nullptr, nullptr);
     PageStack::instance()->push(progress);
-    QCoreApplication::processEvents();
+    PageStack::instance()->drawNow();
     return progress;
 }
 
@@ -271,7 +271,7 @@ void AUK_40009::Ok()
         SyncClient::instance()->sendPointStatusUpdateRequest(quint8(row.statusCommand), panel,
                                                              statusRequestFlag ? 8 : 9);
         progress->tasksCompleted(1);
-        QCoreApplication::processEvents();
+        PageStack::instance()->drawNow();
         progress->setFinishedButtons();
         break;
     }

@@ -14,7 +14,6 @@
 #include "widgets/TextIds.h"
 
 #include <QAbstractItemModel>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
 
@@ -202,7 +201,7 @@ void AUK_40049::sendEnableRequest()
     const bool hasPoints = m_hasPoints;
     auto *progress = new AUK_40062(DISABLEMENT_ENABLE, false, m_owner, nullptr);
     PageStack::instance()->push(progress);
-    QCoreApplication::processEvents();
+    PageStack::instance()->drawNow();
     if (!hasPoints)
         return;
     for (const SC_PointsIndividual &list : lists) {

@@ -108,7 +108,7 @@ void AUK_40055::autoTest()
     auto *sent = new AUK_40007(RequestSentKind, nullptr, true);
     pages->push(sent);
     SyncClient::instance()->sendBasicPointCommand(points, AutoTestCommand, true);
-    QCoreApplication::processEvents();
+    pages->drawNow();
 }
 
 void AUK_40055::Cancel()

@@ -107,7 +107,7 @@ void AUK_40058::okClicked()
     record.rbusMode = m_rbusMode;
     record.guiMode = m_guiMode;
     record.zonalLedMode = m_zonalLedMode;
-    if (state->writeEepromConfiguration(record, true)) {
+    if (state->writeEepromConfiguration(record)) {
         PageStack::instance()->remove(this);
         return;
     }

@@ -139,7 +139,7 @@ void AUK_30091::showConfigPopup()
 {
     m_waitPopup = new AUK_40031(AUK_40031::UsbReadWait, false, nullptr);
     PageStack::instance()->push(m_waitPopup);
-    QCoreApplication::processEvents();
+    PageStack::instance()->drawNow();
     m_configScreen = new AUK_30093;
     updateConfiguration();
 }
@@ -148,7 +148,6 @@ void AUK_30091::updateConfiguration()
 {
     if (m_waitPopup)
         PageStack::instance()->remove(m_waitPopup);
-    QCoreApplication::processEvents();
     if (m_configScreen)
         PageStack::instance()->push(m_configScreen);
 }

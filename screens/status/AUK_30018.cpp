@@ -18,7 +18,6 @@
 #include "widgets/AUK_90011.h"
 #include "widgets/SoftKeyIds.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -159,7 +158,7 @@ void AUK_30018::disableEnable()
     auto *progress =
         new AUK_40062(m_disableRequested ? DISABLEMENT_DISABLE : DISABLEMENT_ENABLE, true, nullptr, nullptr);
     PageStack::instance()->push(progress);
-    QCoreApplication::processEvents();
+    PageStack::instance()->drawNow();
     progress->sendPoints(DisableRequestKind, points);
 }
 

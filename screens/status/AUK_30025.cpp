@@ -420,7 +420,7 @@ void AUK_30025::unForcePoint()
                       QCoreApplication::translate("QObject", "_UNFORCE_COMPLT_214_18_INFOTEXTSTYLE"), nullptr);
     connect(progress, &BasePopup::rightButtonClicked, PageStack::instance(), qOverload<>(&PageStack::pop));
     PageStack::instance()->push(progress);
-    QCoreApplication::processEvents();
+    PageStack::instance()->drawNow();
     SC_PointsIndividual points;
     points.setPanel(point.panel);
     points.addPoint(point.channelKind, point.channelAddress, point.channelNumber, point.point);

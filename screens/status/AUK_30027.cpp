@@ -23,7 +23,6 @@
 #include "widgets/AUK_90033.h"
 #include "widgets/SoftKeyIds.h"
 
-#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QStackedWidget>
@@ -192,7 +191,7 @@ void AUK_30027::enableDisableClicked()
     points.setPanel(m_panel);
     auto *progress = new AUK_40062(PointCommandCodes::Disable, true, nullptr, nullptr);
     PageStack::instance()->push(progress);
-    QCoreApplication::processEvents();
+    PageStack::instance()->drawNow();
     progress->sendPoints(DirectionBoth, points);
 }
 

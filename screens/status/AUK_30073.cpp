@@ -238,6 +238,9 @@ void AUK_30073::print()
                                .arg(QCoreApplication::translate("AUK_90001", "_EVENT_LOG_HDR"),
                                     QCoreApplication::translate("QObject", "_SAVING_PANEL_25_CHAR"),
                                     QString::number(TeskGlobalConfig::instance()->getPanelNumber()));
-    auto *save = new SaveReport(QStringLiteral("EL"), header, printable, SaveReport::HeaderFields(), this, false);
+    // The save owns its rows and outlives this list: a fire that takes the
+    // list away leaves the save to finish and show its result.
+    auto *save = new SaveReport(QStringLiteral("EL"), header, printable, SaveReport::HeaderFields(),
+                                QCoreApplication::instance(), false);
     save->start();
 }

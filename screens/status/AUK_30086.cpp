@@ -286,6 +286,10 @@ void AUK_30086::updateFireButtonsLabel()
         refreshFromEventLog();
     else
         refreshFromBus();
+    // Painted now, not at the event loop's next turn: a key already waiting
+    // there (the fires key, pressed again and again) would open a list over
+    // the screen before it had shown the fire.
+    repaint();
     m_drawnThisPass = true;
     QMetaObject::invokeMethod(this, &AUK_30086::passEnded, Qt::QueuedConnection);
 }

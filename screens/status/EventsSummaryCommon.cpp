@@ -17,7 +17,6 @@
 #include "session/PageStack.h"
 #include "widgets/AUK_90022.h"
 
-#include <QCoreApplication>
 #include <QListView>
 #include <QMap>
 #include <QSqlQuery>
@@ -164,7 +163,7 @@ void EventsSummaryCommon::buildAndSendIndividualDisablePoints(const QPersistentM
         return;
     auto *popup = new AUK_40062(DISABLEMENT_DISABLE, false, nullptr, nullptr);
     PageStack::instance()->push(popup);
-    QCoreApplication::processEvents();
+    PageStack::instance()->drawNow();
     for (auto it = lists.cbegin(); it != lists.cend(); ++it)
         popup->sendPoints(DisableDirection, it.value());
 }

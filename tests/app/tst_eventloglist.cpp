@@ -21,6 +21,7 @@
 #include "link/sc_LkLogManagerServices.h"
 #include "paneldata/PrintableAddress.h"
 #include "reports/ReportEnvironment.h"
+#include "core/SC_Timer.h"
 #include "reports/SaveReport.h"
 #include "screens/status/AUK_30073.h"
 #include "session/PageStack.h"
@@ -80,7 +81,7 @@ void setGuiMode(int mode)
 {
     SystemState::Configuration configuration;
     configuration.guiMode = mode;
-    SystemState::instance()->writeEepromConfiguration(configuration, false);
+    SystemState::instance()->writeEepromConfiguration(configuration);
 }
 
 AUK_90011 *cards(const QWidget *screen)
@@ -162,6 +163,7 @@ private slots:
     void saveKeyNeedsALogOn();
     void reportColumns_data();
     void reportColumns();
+    void reportOutlivesItsList();
     void busModeShowsTheBusLog();
     void screenshots();
 };
@@ -473,11 +475,11 @@ void tst_EventLogList::reportColumns()
     AUK_30073 *screen = openByStatus(Faults);
     pressRightKey(keys(screen));
     QVERIFY(ReportSetup::files().isEmpty());
-    QVERIFY(!screen->findChild<SaveReport *>());
+    QVERIFY(!qApp->findChild<SaveReport *>());
     // The report starts a moment later, once the screen is drawn, and runs
     // in steps on the engine's clock.
     m_clock.advance(1);
-    QPointer<SaveReport> save = screen->findChild<SaveReport *>();
+    QPointer<SaveReport> save = qApp->findChild<SaveReport *>();
     QVERIFY(save);
     for (int step = 0; step < 100 && save; ++step) {
         m_clock.advance(0);
@@ -499,6 +501,37 @@ void tst_EventLogList::reportColumns()
     QCOMPARE(rows.size(), 4);
     for (const QString &row : rows)
         QCOMPARE(row.count(QStringLiteral("\",\"")) + 1, columns);
+}
+
+// A fire takes the list away in the middle of its report's save: the save
+// goes on, writes its file and shows its result over what is then on top.
+void tst_EventLogList::reportOutlivesItsList()
+{
+    writeLog(faults(150));
+    ReportSetup reports(PanelConfiguration::Csv);
+    QPointer<AUK_30073> screen = openByStatus(Faults);
+    pressRightKey(keys(screen));
+    // Due with the report's start, and so between its first batch of rows and
+    // the next: the fire screen's return to the main screen.
+    QPointer<SaveReport> save;
+    bool savingWhenTheFireCame = false;
+    std::unique_ptr<SC_Timer> fire(SC_Timer::create(nullptr));
+    fire->setSingleShot(true);
+    connect(fire.get(), &SC_Timer::timeout, this, [&save, &savingWhenTheFireCame] {
+        save = qApp->findChild<SaveReport *>();
+        savingWhenTheFireCame = PageStack::instance()->isTopPage(QStringLiteral("AUK_40048"));
+        PageStack::instance()->popNonMatching(QStringLiteral("AUK_30001"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    fire->start(1);
+    m_clock.advance(1);
+    QVERIFY(savingWhenTheFireCame);
+    QVERIFY(!screen);
+    QCOMPARE(ReportSetup::files().size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!save);
+    QVERIFY2(PageStack::instance()->isTopPage(QStringLiteral("AUK_40048")),
+             qPrintable(PageStack::instance()->pageNames().join(QLatin1Char(' '))));
 }
 
 void tst_EventLogList::busModeShowsTheBusLog()

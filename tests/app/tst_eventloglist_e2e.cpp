@@ -250,7 +250,7 @@ QString tst_EventLogEndToEnd::save(const QString &pattern)
         QCoreApplication::processEvents();
         written = usbFiles(pattern);
         if (written.size() > before.size() && PageStack::instance()->isTopPage(QStringLiteral("AUK_40048"))
-            && !m_list->findChild<SaveReport *>())
+            && !qApp->findChild<SaveReport *>())
             break;
     }
     for (const QString &name : before)

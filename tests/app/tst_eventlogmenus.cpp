@@ -57,7 +57,7 @@ void setGuiMode(int mode)
 {
     SystemState::Configuration configuration;
     configuration.guiMode = mode;
-    SystemState::instance()->writeEepromConfiguration(configuration, false);
+    SystemState::instance()->writeEepromConfiguration(configuration);
 }
 
 void click(const QWidget *page, const char *name)

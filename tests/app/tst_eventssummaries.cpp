@@ -93,7 +93,7 @@ void setGuiMode(int mode)
         return;
     SystemState::Configuration configuration;
     configuration.guiMode = mode;
-    SystemState::instance()->writeEepromConfiguration(configuration, false);
+    SystemState::instance()->writeEepromConfiguration(configuration);
 }
 
 void setTemplate1(bool on)

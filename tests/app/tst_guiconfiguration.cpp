@@ -130,7 +130,7 @@ private:
         state->resetConfiguration();
         state->setBrand(configuration.brand);
         // Kept as stored, whatever the write's answer.
-        state->writeEepromConfiguration(configuration, false);
+        state->writeEepromConfiguration(configuration);
         auto *screen = new AUK_30109;
         PageStack::instance()->push(screen);
         settle(*m_clock);

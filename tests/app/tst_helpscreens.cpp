@@ -55,7 +55,7 @@ void setGuiModeAndBrand(int mode, int brand)
     SystemState::Configuration configuration;
     configuration.guiMode = mode;
     configuration.brand = brand;
-    SystemState::instance()->writeEepromConfiguration(configuration, false);
+    SystemState::instance()->writeEepromConfiguration(configuration);
     SystemState::instance()->setBrand(brand);
 }
 
@@ -706,7 +706,7 @@ private slots:
         configuration.guiMode = guiMode;
         configuration.rbusMode = busMode;
         configuration.rbusAddress = 4;
-        SystemState::instance()->writeEepromConfiguration(configuration, false);
+        SystemState::instance()->writeEepromConfiguration(configuration);
         auto *popup = new AUK_40050;
         PageStack::instance()->push(popup);
         QCOMPARE(popup->title(), QStringLiteral("_LOCAL_DEVICE_INFO_POPUPTITLE"));

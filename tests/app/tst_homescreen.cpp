@@ -52,7 +52,7 @@ void setGuiMode(int mode)
 {
     SystemState::Configuration configuration;
     configuration.guiMode = mode;
-    SystemState::instance()->writeEepromConfiguration(configuration, false);
+    SystemState::instance()->writeEepromConfiguration(configuration);
 }
 
 // A button whose screen cannot be opened yet is marked "(off)".

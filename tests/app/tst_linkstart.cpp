@@ -41,20 +41,17 @@ void TestLinkStart::linkThatNeverStarts_isGivenUpAtTheBound()
     MessageCapture capture;
     SC_App app(std::make_unique<NeverStartingLinkFactory>());
     const QString warning = QStringLiteral("did not start within");
-    // Runs inside the start-up's wait.
-    bool warnedEarly = true;
+    // A key pressed while the engine starts its link waits its turn.
+    bool ranDuringStart = false;
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [&] {
-            clock.advance(SC_App::LinkStartWaitMs - 1);
-            warnedEarly = capture.contains(warning);
-            clock.advance(1);
-        },
-        Qt::QueuedConnection);
+        QCoreApplication::instance(), [&ranDuringStart] { ranDuringStart = true; }, Qt::QueuedConnection);
 
     app.Start();
 
-    QVERIFY(!warnedEarly);
+    QVERIFY(!ranDuringStart);
+    clock.advance(SC_App::LinkStartWaitMs - 1);
+    QVERIFY(!capture.contains(warning));
+    clock.advance(1);
     QVERIFY(capture.contains(QStringLiteral("SC_App::Start")));
     QVERIFY(capture.contains(warning));
 }

@@ -22,6 +22,18 @@ public:
     }
 };
 
+// Start returns at once; the link is up when its thread says so.
+bool startLink(SC_App &app, SC_EthernetLinkLayerFactory *factory)
+{
+    bool started = false;
+    const QMetaObject::Connection said =
+        QObject::connect(factory, &SC_EthernetLinkLayerFactory::Started, &app, [&started] { started = true; });
+    app.Start();
+    const bool up = QTest::qWaitFor([&started] { return started; }, 30000);
+    QObject::disconnect(said);
+    return up;
+}
+
 } // namespace
 
 // The link's shut-down ends in bounded time whatever its thread is doing:
@@ -50,7 +62,7 @@ void TestLinkStop::idleLinkThread_endsWithItsObjects()
     auto owned = std::make_unique<ChosenPortLinkFactory>();
     ChosenPortLinkFactory *factory = owned.get();
     SC_App app(std::move(owned));
-    app.Start();
+    QVERIFY(startLink(app, factory));
     QVERIFY(factory->transport());
     QPointer<SC_Ethernet> transport = factory->transport();
     const QPointer<QThread> linkThread = factory->thread();
@@ -70,7 +82,7 @@ void TestLinkStop::stuckLinkThread_isLeftAtTheBound()
     auto owned = std::make_unique<ChosenPortLinkFactory>();
     ChosenPortLinkFactory *factory = owned.get();
     auto app = std::make_unique<SC_App>(std::move(owned));
-    app->Start();
+    QVERIFY(startLink(*app, factory));
     QThread *linkThread = factory->thread();
     // The link thread busy with something that does not end by itself.
     QSemaphore stuck;

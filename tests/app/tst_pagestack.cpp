@@ -61,6 +61,11 @@ class Popup final : public Page
 public:
     explicit Popup(int level = TESKEnumHolder::EN54_LOGGED_IN) { setRequiredAccessLevel(level); }
     bool isPopup() const override { return true; }
+
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
 };
 
 class Summary final : public Page
@@ -108,6 +113,7 @@ private slots:
     void mainScreenOnTop();
     void noHomeScreenYet();
     void fireScreenIsPaintedAtOnce();
+    void drawNowPaintsWithoutRunningPendingEvents();
     void fireScreenPreloadRunsOnceWhenIdle();
     void topChangesAreSummarised();
 
@@ -432,6 +438,27 @@ void tst_PageStack::fireScreenIsPaintedAtOnce()
     stack()->showMainScreen(false);
     QVERIFY(fire);
     QCOMPARE(fire->paints, 1);
+}
+
+// A popup drawn before the work that follows it is seen at once, and what
+// waits in the event loop (a key, a touch, a packet) is taken after that
+// work rather than in its middle.
+void tst_PageStack::drawNowPaintsWithoutRunningPendingEvents()
+{
+    stack()->resize(640, 480);
+    stack()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(stack()));
+    bool pendingRan = false;
+    QMetaObject::invokeMethod(
+        stack(), [&pendingRan] { pendingRan = true; }, Qt::QueuedConnection);
+    auto *popup = new Popup;
+    QVERIFY(stack()->push(popup));
+
+    stack()->drawNow();
+
+    QCOMPARE(popup->paints, 1);
+    QVERIFY(!pendingRan);
+    QTRY_VERIFY(pendingRan);
 }
 
 // The preload waits for the event loop to be idle, runs once and never

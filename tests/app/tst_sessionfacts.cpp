@@ -60,7 +60,7 @@ void tst_SessionFacts::followsTheLiveSession()
     SystemState::Configuration repeater;
     repeater.guiMode = 3;
     // The record is kept whether or not the front panel took the write.
-    state->writeEepromConfiguration(repeater, false);
+    state->writeEepromConfiguration(repeater);
     state->setFireActive(true);
     Security::instance()->permissionsUpdate(5, 14);
 

@@ -288,7 +288,7 @@ void TestSystemState::buzzerFlags()
 
 void TestSystemState::brandAndReset()
 {
-    m_state->writeEepromConfiguration(configuration(1, 1, 7, 42, 1), false);
+    m_state->writeEepromConfiguration(configuration(1, 1, 7, 42, 1));
     m_state->setBrand(1);
     QCOMPARE(m_state->brand(), 1);
 
@@ -357,7 +357,7 @@ void TestSystemState::eepromImage()
 
 void TestSystemState::eepromWrite_withoutFrontPanelFailsButKeepsRecord()
 {
-    QVERIFY(!m_state->writeEepromConfiguration(configuration(2, 0, 5, -1, 0), true));
+    QVERIFY(!m_state->writeEepromConfiguration(configuration(2, 0, 5, -1, 0)));
     QCOMPARE(m_state->guiMode(), 2);
     QCOMPARE(m_state->rbusAddress(), 5);
 }
@@ -375,11 +375,11 @@ void TestSystemState::eepromWrite_toFrontPanel()
     frontPanel.setReply(QStringLiteral("eepromWrite"), true);
 
     const SystemState::Configuration repeater = configuration(2, 1, 5, 0x01020304, 1);
-    QVERIFY(m_state->writeEepromConfiguration(repeater, true));
+    QVERIFY(m_state->writeEepromConfiguration(repeater));
     QCOMPARE(frontPanel.calls(), QStringList{QStringLiteral("eepromWrite 4096 0201050102030401")});
 
     frontPanel.setReply(QStringLiteral("eepromWrite"), false);
-    QVERIFY(!m_state->writeEepromConfiguration(repeater, false));
+    QVERIFY(!m_state->writeEepromConfiguration(repeater));
     frontPanel.clear();
     m_state->resetConfiguration();
     // Sent without waiting for the answer: it arrives a moment later.

@@ -95,20 +95,24 @@ void TestLinkBringUp::firstHeartbeatIsHeard()
     ListeningPort::Watch listening;
     EagerController controller;
     std::future<bool> answered = controller.start(listening);
-    // Runs first in the start-up's own event loop and keeps the GUI thread
+    // Runs at the event loop's first turn after the start, before anything
+    // the link thread posts to the GUI thread, and holds the GUI thread
     // there until the link thread has handled the heartbeat.
-    bool answeredInStartUp = false;
+    bool answeredWhileHeld = false;
+    bool held = false;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [&] {
-            answeredInStartUp =
+            answeredWhileHeld =
                 answered.wait_for(std::chrono::seconds(30)) == std::future_status::ready && answered.get();
+            held = true;
         },
         Qt::QueuedConnection);
 
     SC_App app;
     app.Start();
-    QVERIFY(answeredInStartUp);
+    QTRY_VERIFY_WITH_TIMEOUT(held, 30000);
+    QVERIFY(answeredWhileHeld);
     QTRY_VERIFY_WITH_TIMEOUT(SyncClient::instance()->isLinkUp(), 30000);
     QCOMPARE(int(SyncClient::instance()->linkStatus()), 2);
 }

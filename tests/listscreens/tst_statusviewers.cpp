@@ -60,7 +60,7 @@ void setGuiMode(int mode)
         return;
     SystemState::Configuration configuration;
     configuration.guiMode = mode;
-    SystemState::instance()->writeEepromConfiguration(configuration, false);
+    SystemState::instance()->writeEepromConfiguration(configuration);
 }
 
 AUK_90022 *cardViewOf(const StatusViewer &viewer)

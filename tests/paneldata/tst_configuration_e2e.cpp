@@ -68,8 +68,8 @@ void TestConfigurationEndToEnd::initTestCase()
     ListeningPort::Watch listening;
     m_app = std::make_unique<SC_App>();
     m_app->Start();
+    QTRY_VERIFY(listening.port() != 0);
     QVERIFY(QDir::setCurrent(build));
-    QVERIFY(listening.port() != 0);
     QVERIFY(m_controller.start(listening.port()));
     QVERIFY(m_controller.waitForLine(QStringLiteral("connected")) >= 0);
 }

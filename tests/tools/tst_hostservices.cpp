@@ -34,6 +34,7 @@ private slots:
     void cardWritesAnsweredAsTold_data();
     void cardWritesAnsweredAsTold();
     void cancelledCardWriteIsNotAnswered();
+    void signalRepeated();
     void badCommands_data();
     void badCommands();
     void helpListsEveryCommandAndSignal();
@@ -278,6 +279,22 @@ void TestHostServices::cancelledCardWriteIsNotAnswered()
     m_hostServices.command(QStringLiteral("cardwrite never"));
 }
 
+// A key pressed again and again, on the host's own clock: the first at once,
+// and a line once the last has gone.
+void TestHostServices::signalRepeated()
+{
+    QDBusInterface frontPanel(FrontPanel, QStringLiteral("/"), QStringLiteral("vemo.frontpanel"));
+    QSignalSpy received(&frontPanel, SIGNAL(softKeyClicked(QString)));
+    const int from = m_hostServices.lines().size();
+    QCOMPARE(m_hostServices.command(QStringLiteral("repeat 3 20 emit svc.frontpanel softKeyClicked RESET")),
+             QStringLiteral("repeating 3 every 20 ms"));
+    QVERIFY(m_hostServices.waitForLine(QStringLiteral("repeated 3")) >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 3, 10000);
+    for (const QList<QVariant> &key : received)
+        QCOMPARE(key.at(0).toString(), QStringLiteral("RESET"));
+    QCOMPARE(m_hostServices.lines().mid(from).count(QStringLiteral("emitted svc.frontpanel softKeyClicked RESET")), 3);
+}
+
 void TestHostServices::badCommands_data()
 {
     QTest::addColumn<QString>("command");
@@ -295,6 +312,11 @@ void TestHostServices::badCommands_data()
     QTest::newRow("card write, not a number") << "cardwrite ok";
     QTest::newRow("card write, negative delay") << "cardwrite 0 -5";
     QTest::newRow("card write, extra word") << "cardwrite 0 10 20";
+    QTest::newRow("repeat none") << "repeat 0 30 emit svc.frontpanel softKeyClicked RESET";
+    QTest::newRow("repeat, negative interval") << "repeat 3 -1 emit svc.frontpanel softKeyClicked RESET";
+    QTest::newRow("repeat, not a number") << "repeat many 30 emit svc.frontpanel softKeyClicked RESET";
+    QTest::newRow("repeat, not an emission") << "repeat 3 30 help";
+    QTest::newRow("repeat an unknown signal") << "repeat 3 30 emit svc.coffee ready true";
 }
 
 void TestHostServices::badCommands()
@@ -316,6 +338,7 @@ void TestHostServices::helpListsEveryCommandAndSignal()
                              "cardwrite <integer> [<milliseconds>]|never",
                              "emit <service> <signal> [arguments]",
                              "help",
+                             "repeat <count> <milliseconds> emit <service> <signal> [arguments]",
                              "quit",
                              "emit svc.power powerStatusUpdate <unsigned>",
                              "emit svc.rfid RFIDSendBlockData <text>",

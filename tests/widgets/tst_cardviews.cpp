@@ -264,6 +264,35 @@ private slots:
         QCOMPARE(view.listView()->horizontalScrollBar()->value(), 500);
     }
 
+    // A screen scrolls to a card while it is built, before the list has laid
+    // its cards out: the card is reached all the same, and nothing waiting in
+    // the event loop (a key pressed meanwhile) runs inside the building.
+    void scrollToItemRunsNoPendingEvents()
+    {
+        FakeClock clock;
+        QStandardItemModel model;
+        fillCards(model, {500, 500, 500});
+        AUK_90011 cards(window());
+        AUK_90022 events(window());
+        cards.setModel(&model, nullptr);
+        events.setModel(&model, nullptr, true);
+        bool pendingRan = false;
+        QMetaObject::invokeMethod(
+            &cards, [&pendingRan] { pendingRan = true; }, Qt::QueuedConnection);
+
+        cards.scrollToItem(2);
+        events.scrollToItem(2);
+
+        QVERIFY(!pendingRan);
+        for (const CardViewIface *view : {static_cast<CardViewIface *>(&cards), static_cast<CardViewIface *>(&events)}) {
+            const QScrollBar *bar = view->listView()->horizontalScrollBar();
+            QVERIFY(bar->maximum() > 0);
+            QCOMPARE(bar->value(), bar->maximum());
+            QVERIFY(view->listView()->selectionModel()->isSelected(model.index(2, 0)));
+        }
+        QTRY_VERIFY(pendingRan);
+    }
+
     // Cards narrower than the list: the range does not divide into whole
     // steps, yet the last of thousands of cards is the end of the range and
     // the one in the middle of the list.

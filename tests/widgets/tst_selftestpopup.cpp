@@ -50,7 +50,7 @@ void setGuiMode(int mode)
 {
     SystemState::Configuration configuration;
     configuration.guiMode = mode;
-    SystemState::instance()->writeEepromConfiguration(configuration, false);
+    SystemState::instance()->writeEepromConfiguration(configuration);
 }
 
 } // namespace

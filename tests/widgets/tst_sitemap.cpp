@@ -29,7 +29,7 @@ void setGuiMode(int mode)
 {
     SystemState::Configuration configuration;
     configuration.guiMode = mode;
-    SystemState::instance()->writeEepromConfiguration(configuration, false);
+    SystemState::instance()->writeEepromConfiguration(configuration);
 }
 
 AUK_90011 *viewerOf(const AUK_30080 *page)

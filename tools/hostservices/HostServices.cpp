@@ -6,6 +6,8 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 
+#include <memory>
+
 namespace {
 
 struct Command
@@ -21,6 +23,9 @@ const Command Commands[] = {
     {CardWriteAnswer::Usage, CardWriteAnswer::Description},
     {"emit <service> <signal> [arguments]", "send a service's signal; the signals follow"},
     {"help", "this list"},
+    {"repeat <count> <milliseconds> emit <service> <signal> [arguments]",
+     "send a signal that many times, that far apart, the first at once; \"repeated <count>\" follows the last. "
+     "Other commands run meanwhile, as a frightened operator's key presses go on whatever else happens"},
     {"quit", "stop serving"},
 };
 
@@ -216,35 +221,93 @@ void HostServices::sendCardWriteResult(int result)
           << Qt::endl;
 }
 
+// Every emission is printed as the command that sends it would be answered.
+QString HostServices::repeat(const QStringList &words)
+{
+    bool countOk = false;
+    bool intervalOk = false;
+    const int count = words.value(1).toInt(&countOk);
+    const int interval = words.value(2).toInt(&intervalOk);
+    if (words.size() < 6 || words.at(3) != QLatin1String("emit") || !countOk || count < 1 || count > MostRepeats
+        || !intervalOk || interval < 0 || interval > LongestRepeatInterval)
+        return QStringLiteral("error usage: repeat <count 1 to %1> <milliseconds 0 to %2> emit <service> <signal> "
+                              "[arguments]")
+            .arg(MostRepeats)
+            .arg(LongestRepeatInterval);
+    const QStringList emission = words.mid(3);
+    QString error;
+    const QDBusMessage message = signalMessage(emission, &error);
+    if (!error.isEmpty())
+        return error;
+    auto *timer = new QTimer(this);
+    timer->setInterval(interval);
+    const auto sendOne = [this, timer, message, emission, count, sent = std::make_shared<int>(0)] {
+        m_out << emitSignal(message, emission) << Qt::endl;
+        if (++*sent < count)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        m_out << QStringLiteral("repeated %1").arg(count) << Qt::endl;
+    };
+    connect(timer, &QTimer::timeout, this, sendOne);
+    // The first right after this command's answer, the rest the interval
+    // apart.
+    QTimer::singleShot(0, timer, [timer, sendOne, count] {
+        sendOne();
+        if (count > 1)
+            timer->start();
+    });
+    return QStringLiteral("repeating %1 every %2 ms").arg(count).arg(interval);
+}
+
 QString HostServices::runCommand(const QStringList &words)
 {
     if (words.size() == 1 && words.at(0) == QLatin1String("help"))
         return help();
+    if (!words.isEmpty() && words.at(0) == QLatin1String("repeat"))
+        return repeat(words);
     if (!words.isEmpty() && words.at(0) == QLatin1String("answer"))
         return setAnswer(words);
     if (!words.isEmpty() && words.at(0) == QLatin1String("cardwrite"))
         return m_cardWrite.setAnswer(words);
     if (words.size() < 3 || words.at(0) != QLatin1String("emit"))
         return QStringLiteral("error usage: emit <service> <signal> [arguments] (help lists the signals)"
-                              " or answer <service> <method> ok|error or cardwrite <integer> [<milliseconds>]|never");
-    const HostService *service = serviceByName(words.at(1));
-    const HostMember *signal = service ? member(service->signals_, words.at(2)) : nullptr;
-    if (!signal)
-        return QStringLiteral("error no signal %1 of %2").arg(words.at(2), words.at(1));
+                              " or answer <service> <method> ok|error or cardwrite <integer> [<milliseconds>]|never"
+                              " or repeat <count> <milliseconds> emit ...");
+    QString error;
+    const QDBusMessage message = signalMessage(words, &error);
+    return error.isEmpty() ? emitSignal(message, words) : error;
+}
 
+QDBusMessage HostServices::signalMessage(const QStringList &words, QString *error)
+{
+    const HostService *service = serviceByName(words.value(1));
+    const HostMember *signal = service ? member(service->signals_, words.value(2)) : nullptr;
+    if (!signal) {
+        *error = QStringLiteral("error no signal %1 of %2").arg(words.value(2), words.value(1));
+        return {};
+    }
     const QByteArray signature(signal->signature);
     const QStringList texts = words.mid(3);
-    if (texts.size() != signature.size())
-        return QStringLiteral("error %1 takes \"%2\"").arg(words.at(2), QLatin1String(signature));
-
+    if (texts.size() != signature.size()) {
+        *error = QStringLiteral("error %1 takes \"%2\"").arg(words.at(2), QLatin1String(signature));
+        return {};
+    }
     QDBusMessage message =
         QDBusMessage::createSignal(QStringLiteral("/"), QLatin1String(service->interface), QLatin1String(signal->name));
     for (int i = 0; i < texts.size(); ++i) {
         const QVariant argument = argumentFromText(signature.at(i), texts.at(i));
-        if (!argument.isValid())
-            return QStringLiteral("error bad argument %1").arg(texts.at(i));
+        if (!argument.isValid()) {
+            *error = QStringLiteral("error bad argument %1").arg(texts.at(i));
+            return {};
+        }
         message << argument;
     }
+    return message;
+}
+
+QString HostServices::emitSignal(const QDBusMessage &message, const QStringList &words)
+{
     if (!m_connection.send(message))
         return QStringLiteral("error not sent: %1").arg(m_connection.lastError().message());
     return QStringLiteral("emitted %1").arg(words.mid(1).join(QLatin1Char(' ')));

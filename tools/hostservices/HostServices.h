@@ -3,10 +3,12 @@
 #include "CardWriteAnswer.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QSet>
 #include <QStringList>
 #include <QTextStream>
+#include <QTimer>
 
 struct HostMember;
 struct HostService;
@@ -40,6 +42,16 @@ public:
 private:
     static QString refusalKey(const HostService &service, const HostMember &method);
     QString setAnswer(const QStringList &words);
+    // "repeat <count> <milliseconds> emit ...": the emission again and
+    // again, on a timer of its own.
+    QString repeat(const QStringList &words);
+    // The signal "emit <service> <signal> [arguments]" asks for, or an empty
+    // message and what was wrong.
+    static QDBusMessage signalMessage(const QStringList &words, QString *error);
+    QString emitSignal(const QDBusMessage &message, const QStringList &words);
+
+    static constexpr int MostRepeats = 100000;
+    static constexpr int LongestRepeatInterval = 60000;
     void sendCardWriteResult(int result);
 
     QDBusConnection m_connection;
