@@ -19,6 +19,9 @@ CopySettle::CopySettle(sqlite3 *db, SqlTransaction::Statements &transactions, Co
     , m_lastPlace(size_t(std::numeric_limits<SeqNum_t>::max()) + 1, std::numeric_limits<size_t>::max())
 {
     m_made = db != nullptr;
+    // Grown a fire at a time, the map's rehash over a log of many fires
+    // held a slice for as long as a hundred milliseconds.
+    m_fireData.reserve(size_t(m_copied.fires.size()));
     const EventLogTable::Tables current = EventLogTable::Tables::plain();
     const QString sameEvent = QStringLiteral("seqNo = ?1 AND packedKey = ?2 AND eventCode = ?3 AND timeAndDate = ?4");
     m_takeEvent = SqliteStatement(db, QStringLiteral("INSERT OR REPLACE INTO %1 SELECT * FROM %2 WHERE %3")
@@ -50,18 +53,18 @@ std::optional<SeqNum_t> CopySettle::newest() const
     return eventAt(eventCount() - 1).seqNo;
 }
 
-bool CopySettle::Slice::goesOn()
+bool CopySettle::Slice::goesOn() const
 {
-    if (budget <= 0)
+    if (spent >= SliceCost)
         return false;
-    return rows < LeastRows || !givesWay || !givesWay();
+    return spent < LeastCost || !givesWay || !givesWay();
 }
 
 CopySettle::Progress CopySettle::step(const std::function<bool()> &givesWay)
 {
     SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction, "CopySettle::step");
     bool stored = m_made && transaction.isBegun();
-    Slice slice{RowsPerSlice * EventsPerRow, 0, givesWay};
+    Slice slice{givesWay};
     while (stored && m_phase != Phase::Done && slice.goesOn()) {
         if (m_phase == Phase::Read)
             stored = read(slice);
@@ -80,7 +83,7 @@ CopySettle::Progress CopySettle::step(const std::function<bool()> &givesWay)
 bool CopySettle::read(Slice &slice)
 {
     const size_t earlier = m_copied.earlierFires.size();
-    for (; slice.budget > 0 && m_next > 0; --slice.budget) {
+    for (; m_next > 0 && slice.goesOn(); ++slice.spent) {
         const size_t index = --m_next;
         const EventData &event = eventAt(index);
         if (m_lastPlace[event.seqNo] == std::numeric_limits<size_t>::max())
@@ -111,7 +114,7 @@ bool CopySettle::storeEvents(Slice &slice)
     while (m_next < eventCount() && slice.goesOn()) {
         const size_t index = m_next++;
         const EventData &event = eventAt(index);
-        --slice.budget;
+        ++slice.spent;
         if (m_lastPlace[event.seqNo] != index)
             continue;
         EventData row = event;
@@ -120,8 +123,7 @@ bool CopySettle::storeEvents(Slice &slice)
         if (!store(m_takeEvent, m_insertEvent, m_restoreEvent, row, event.seqNo))
             return false;
         m_rows.insert(event.seqNo);
-        slice.budget -= EventsPerRow - 1;
-        ++slice.rows;
+        slice.spent += EventsPerRow - 1;
     }
     if (m_next == eventCount()) {
         m_phase = Phase::StoreFires;
@@ -133,7 +135,7 @@ bool CopySettle::storeEvents(Slice &slice)
 bool CopySettle::storeFires(Slice &slice)
 {
     const size_t fires = size_t(m_copied.fires.size());
-    for (; m_next < fires && slice.goesOn(); slice.budget -= EventsPerRow, ++slice.rows) {
+    for (; m_next < fires && slice.goesOn(); slice.spent += EventsPerRow) {
         const WindowEvent &fire = m_copied.fires.at(int(m_next));
         const auto data = m_fireData.find(fire);
         if (data == m_fireData.end()) {

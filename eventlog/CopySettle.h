@@ -93,18 +93,17 @@ public:
 
 private:
     // Rows a slice stores at the most, and before it may give way; reading
-    // an event costs a slice as much as a twentieth of a row.
-    static constexpr int RowsPerSlice = 1000;
-    static constexpr int LeastRows = 32;
+    // or passing over an event costs a slice a twentieth of a row.
     static constexpr int EventsPerRow = 20;
+    static constexpr int SliceCost = 1000 * EventsPerRow;
+    static constexpr int LeastCost = 32 * EventsPerRow;
 
     struct Slice
     {
-        int budget;
-        int rows;
         const std::function<bool()> &givesWay;
+        int spent = 0;
 
-        bool goesOn();
+        bool goesOn() const;
     };
 
     enum class Phase { Read, StoreEvents, StoreFires, Done };
