@@ -191,8 +191,11 @@ private:
     QList<quint16> m_idleClients;
     bool m_transferring = false;
     // The historic transfer sends the log's events from next up to end (the
-    // log's size when it began) while the link has room.
+    // log's size when it began) while the link has room and, while the
+    // engine acknowledges them, while it has taken all but a few.
     static constexpr qint64 HistoricQueuedBytes = 64 * 1024;
+    static constexpr int HistoricAwaitedMost = 256;
+    bool historicHasRoom() const;
     int m_historicNext = 0;
     int m_historicEnd = 0;
     std::optional<int> m_historicHoldAt;
