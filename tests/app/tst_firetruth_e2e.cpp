@@ -355,6 +355,7 @@ private slots:
     void resetDuringACopyStandsThroughFewerLiveEventsThanTheSpan();
     void fireALapOnWithTheClockStoppedIsAnotherFire();
     void fireALapOnWithTheClockRunningIsAnotherFire();
+    void resetALapOnAfterTheCopyOfTheGapEndsTheFire();
     void fireACopyBroughtSentAgainIsCountedOnce();
     void faultAfterTheCopyOfAMissedFire();
     void firesSentAgainOnANewConnectionAreCountedOnce();
@@ -1299,6 +1300,29 @@ void tst_FireTruthInEngine::fireALapOnWithTheClockRunningIsAnotherFire()
     fireALapOn(false);
     if (QTest::currentTestFailed())
         return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// With the controller's clock stopped, a lap of events passes while the
+// link is down: this panel's next reset, live once the connection's copy
+// has ended, has the number, code and panel time of the reset before the
+// gap. It is no repeat: it ends the fire after that reset.
+void tst_FireTruthInEngine::resetALapOnAfterTheCopyOfTheGapEndsTheFire()
+{
+    QVERIFY2(clockStops() >= 0, qPrintable(m_road->failure()));
+    const int reset = fireAfterAReset();
+    QVERIFY2(reset >= 0, qPrintable(m_road->failure()));
+    QVERIFY2(m_road->linkDown() && raiseUpTo((reset - 1 + Numbers) % Numbers), qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("link down: events up to number %1, a lap on").arg(m_road->newestLogged()));
+    const int from = m_controller.lineCount();
+    QVERIFY2(m_road->reconnects() && m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("link up, the connection's complete copy"));
+    const int resetALapOn = resetNumber();
+    QVERIFY2(
+        resetALapOn == reset,
+        qPrintable(
+            QStringLiteral("the reset has number %1, not %2: %3").arg(resetALapOn).arg(reset).arg(m_road->failure())));
+    m_checks->truth(QStringLiteral("this panel's reset, live, under the number and panel time of the one a lap back"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
