@@ -277,9 +277,17 @@ void LogWindow::takeCopied(const WindowEvent &event)
 // newest is its twin, no more of them than the span or than came live.
 bool LogWindow::Copy::brought(const WindowEvent &event) const
 {
-    const auto &[twin, place] = byNumber[event.seqNo];
+    const std::optional<quint64> after = eventsAfter(event);
     const quint64 newest = std::max<quint64>(Span, liveSince.size());
-    return place != 0 && twin.isSameEvent(event) && (event.eventsAfterInLog > 0 || copiedCount - place < newest);
+    return after && (event.eventsAfterInLog > 0 || *after < newest);
+}
+
+std::optional<quint64> LogWindow::Copy::eventsAfter(const WindowEvent &event) const
+{
+    const auto &[twin, place] = byNumber[event.seqNo];
+    if (place == 0 || !twin.isSameEvent(event))
+        return std::nullopt;
+    return copiedCount - place;
 }
 
 // The live events since the copy was asked for are newer than all it
@@ -296,13 +304,16 @@ bool LogWindow::takeCompleteCopy(Changes &changes)
 {
     if (!m_complete)
         return false;
-    Run settled = settledBy(*m_complete);
+    const Copy complete = std::move(*m_complete);
     m_complete.reset();
+    Run settled = settledBy(complete);
     m_fromBehind.clear();
-    // What the copy brought, the controller may send again too; a live
-    // event sent under the same number is newer.
-    const auto noteCopied = [this](const WindowEvent &event) {
-        if (!sent(event.seqNo, nullptr))
+    forgetSentBehind(complete);
+    // What the copy brought among its newest, the controller may send
+    // again too; a live event sent under the same number is newer.
+    const auto noteCopied = [this, &complete](const WindowEvent &event) {
+        const std::optional<quint64> after = complete.eventsAfter(event);
+        if (!sent(event.seqNo, nullptr) && after && *after < quint64(Span))
             noteSent(event, m_liveStored);
     };
     settled.forEachEvent(noteCopied);
@@ -316,6 +327,21 @@ bool LogWindow::takeCompleteCopy(Changes &changes)
     change([&settled](Run &run) { run = std::move(settled); }, changes);
     noteFireZones();
     return true;
+}
+
+// The live events are counted only while the link is up: a lap of the
+// numbers may pass in a gap while hardly any come, and the controller's next
+// event under a number then has the identity of the one sent a lap before
+// once its clock stood still. The copy counts the gap.
+void LogWindow::forgetSentBehind(const Copy &copy)
+{
+    const std::unordered_set<WindowEvent, WindowEvent::Hash> since(copy.liveSince.cbegin(), copy.liveSince.cend());
+    for (auto known = m_sent.begin(); known != m_sent.end();) {
+        const WindowEvent &event = known->second.first;
+        const std::optional<quint64> after = copy.eventsAfter(event);
+        const bool newest = (after && *after < quint64(Span)) || since.count(event) > 0;
+        known = newest ? std::next(known) : m_sent.erase(known);
+    }
 }
 
 QVector<WindowEvent> LogWindow::firesACopySettles() const

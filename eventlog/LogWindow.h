@@ -197,10 +197,16 @@ private:
         // Whether the copy brought the event: the event under its number,
         // and for one sent as the controller's newest, among its newest.
         bool brought(const WindowEvent &event) const;
+        // How many events the copy brought after the event; none when the
+        // newest it brought under the event's number is another.
+        std::optional<quint64> eventsAfter(const WindowEvent &event) const;
     };
     // The copy's events, then the live events since it was asked for that
     // it did not bring.
     Run settledBy(const Copy &copy) const;
+    // Forgets the events sent that the complete copy holds no longer among
+    // its newest, but for those that came live since it was asked for.
+    void forgetSentBehind(const Copy &copy);
 
     Run m_run;
     std::optional<Copy> m_copy;

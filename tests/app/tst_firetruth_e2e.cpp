@@ -8,6 +8,7 @@
 #include "ReservedPort.h"
 #include "WaitUntil.h"
 #include "app/EngineDirectories.h"
+#include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/HistoricEventsSynchronizer.h"
 #include "link/SyncClient.h"
 #include "screens/status/AUK_30086.h"
@@ -355,6 +356,8 @@ private slots:
     void resetDuringACopyStandsThroughFewerLiveEventsThanTheSpan();
     void fireALapOnWithTheClockStoppedIsAnotherFire();
     void fireALapOnWithTheClockRunningIsAnotherFire();
+    void resetALapOnAfterTheCopyOfTheGapEndsTheFire();
+    void fireALapOnAfterTheCopyOfTheGapIsAnotherFire();
     void fireACopyBroughtSentAgainIsCountedOnce();
     void faultAfterTheCopyOfAMissedFire();
     void firesSentAgainOnANewConnectionAreCountedOnce();
@@ -455,6 +458,11 @@ private:
     // s), live; this panel's reset; events, live, up to number s - 1 a lap
     // on; fire A003 again, live, under number s.
     void fireALapOn(bool clockStopped);
+    // The clock stopped: this panel's reset R and fire A003 (F), live; with
+    // the link down, events up to the number before R's, or 'toTheFire'
+    // F's, a lap on; the link up and the connection's complete copy. The
+    // number of R or F, or -1.
+    int lapInAGap(bool toTheFire);
     // This panel's reset; with the link down, fire A003, missed; the link
     // up, the sync's complete copy; then 'after', live, and the report it
     // brings.
@@ -1299,6 +1307,57 @@ void tst_FireTruthInEngine::fireALapOnWithTheClockRunningIsAnotherFire()
     fireALapOn(false);
     if (QTest::currentTestFailed())
         return;
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+int tst_FireTruthInEngine::lapInAGap(bool toTheFire)
+{
+    if (clockStops() < 0)
+        return -1;
+    const int reset = fireAfterAReset();
+    const int fire = m_road->newestLogged();
+    const int until = toTheFire ? fire : reset;
+    if (reset < 0 || !m_road->linkDown() || !raiseUpTo((until - 1 + Numbers) % Numbers))
+        return -1;
+    m_checks->unseen(QStringLiteral("link down: events up to number %1, a lap on").arg(m_road->newestLogged()));
+    const int from = m_controller.lineCount();
+    if (!m_road->reconnects() || !m_road->fetches(from))
+        return -1;
+    // Stored a slice a turn, the copy settles the window at its end: the
+    // live event after it must find it settled.
+    if (!waitUntil([] { return !EL_EventLogDBbase::instance()->isStoringCopy(); }, HeavyStepMs)) {
+        m_road->fail(QStringLiteral("the copy was not stored"));
+        return -1;
+    }
+    m_checks->truth(QStringLiteral("link up, the connection's complete copy, stored"));
+    return until;
+}
+
+// With the controller's clock stopped, a lap of events passes while the
+// link is down: this panel's next reset, live once the connection's copy
+// has ended, has the number, code and panel time of the reset before the
+// gap. It is no repeat: it ends the fire after that reset.
+void tst_FireTruthInEngine::resetALapOnAfterTheCopyOfTheGapEndsTheFire()
+{
+    const int reset = lapInAGap(false);
+    QVERIFY2(reset >= 0, qPrintable(m_road->failure()));
+    const int resetALapOn = resetNumber();
+    QVERIFY2(
+        resetALapOn == reset,
+        qPrintable(
+            QStringLiteral("the reset has number %1, not %2: %3").arg(resetALapOn).arg(reset).arg(m_road->failure())));
+    m_checks->truth(QStringLiteral("this panel's reset, live, under the number and panel time of the one a lap back"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// The same with a fire: a new fire, beside the one a lap back.
+void tst_FireTruthInEngine::fireALapOnAfterTheCopyOfTheGapIsAnotherFire()
+{
+    const int fire = lapInAGap(true);
+    QVERIFY2(fire >= 0 && says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_road->failure()));
+    QVERIFY2(m_road->newestLogged() == fire,
+             qPrintable(QStringLiteral("the fire has number %1, not %2").arg(m_road->newestLogged()).arg(fire)));
+    m_checks->truth(QStringLiteral("fire A003, live, under the number and panel time of the one a lap back"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 

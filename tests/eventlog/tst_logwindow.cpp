@@ -478,6 +478,15 @@ void TestLogWindow::roads_data()
     QTest::newRow("a live fire with the identity of one a lap back in the copy")
         << "live reset 10 | live fire 17 | reconnect | copy | fetched reset 10 | fetched fire 17 | fetched 18-65535 "
            "| fetched 0-16 | live fire 17 | end | listed 17,17";
+    // A lap on in a gap, with the clock stopped, the reset the window began
+    // at comes round with its identity: the copy that brought the lap tells
+    // it is another reset, newer than all it brought.
+    QTest::newRow("after the copy of a lap's gap, a live reset with the identity of one a lap back")
+        << "live reset 10 | live fire 17 | reconnect | copy | fetched reset 10 | fetched fire 17 | fetched 18-65535 "
+           "| fetched 0-9 | end | listed 17 | live reset 10 | listed - | range 10 10 reset | live fire 11 | listed 11";
+    QTest::newRow("after the copy of a lap's gap, a live fire with the identity of one a lap back")
+        << "live reset 10 | live fire 17 | reconnect | copy | fetched reset 10 | fetched fire 17 | fetched 18-65535 "
+           "| fetched 0-16 | end | listed 17 | live fire 17 | listed 17,17";
     QTest::newRow("a live fire the copy brings as its newest")
         << "live reset 10 | reconnect | copy | live fire 17 | fetched reset 10 | fetched 11-16 | fetched fire 17 | end "
            "| listed 17";
