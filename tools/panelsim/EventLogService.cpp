@@ -879,7 +879,10 @@ void EventLogService::onRegistration(const QVariantMap &fields, const LkMessage 
     if (m_historicClient)
         m_idleClients.append(*m_historicClient);
     m_historicClient = m_nextHistoricClient++;
-    if (m_transferring)
+    // A hold the transfer has not reached yet holds the next one (here and
+    // at a de-registration): the transfer goes only as fast as the engine
+    // takes it, and the engine may give it up and ask again before.
+    if (m_transferring && historicHeld())
         m_historicHoldAt.reset();
     m_transferring = false;
     m_historicUnacknowledged.clear();
@@ -966,7 +969,7 @@ void EventLogService::onDeRegistration(const QVariantMap &fields, const LkMessag
         return;
     }
     m_historicClient.reset();
-    if (m_transferring)
+    if (m_transferring && historicHeld())
         m_historicHoldAt.reset();
     m_transferring = false;
     m_historicUnacknowledged.clear();
