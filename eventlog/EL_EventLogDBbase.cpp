@@ -67,7 +67,9 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_takeSame = SqliteStatement(handle, sql("INSERT OR REPLACE INTO %1 SELECT * FROM %1 WHERE seqNo = ?1 AND "
                                              "packedKey = ?2 AND eventCode = ?3 AND timeAndDate = ?4"));
     const EventLogTable::Tables spare = EventLogTable::Tables::spare();
-    const QString emptySlice = QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM %1 LIMIT 2000)");
+    // A slice is one statement, which a live fire cannot interrupt: 2,000
+    // rows of both tables held one for 40 ms.
+    const QString emptySlice = QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM %1 LIMIT 500)");
     m_emptySpareLog = SqliteStatement(handle, emptySlice.arg(spare.log));
     m_emptySpareFires = SqliteStatement(handle, emptySlice.arg(spare.fires));
     m_insertPrepared = m_replace.isPrepared() && m_restore.isPrepared() && m_restoreFires.isPrepared()
@@ -498,7 +500,9 @@ void EL_EventLogDBbase::emptySpareSlice()
     for (SqliteStatement *statement : {&m_emptySpareLog, &m_emptySpareFires}) {
         if (!statement->run())
             qWarning() << "EL_EventLogDBbase::emptySpareSlice" << statement->errorText();
-        emptied += statement->changes();
+        emptied = statement->changes();
+        if (emptied > 0)
+            break;
     }
     m_spareHoldsRows = m_spareHoldsRows && emptied > 0;
 }
