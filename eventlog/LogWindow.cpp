@@ -268,7 +268,13 @@ void LogWindow::takeCopied(const WindowEvent &event)
     if (!m_copy)
         return;
     m_copy->copied.take(event);
-    m_copy->byNumber[event.seqNo] = {event, ++m_copy->copiedCount};
+    std::pair<WindowEvent, quint64> &newest = m_copy->byNumber[event.seqNo];
+    if (newest.second != 0 && !newest.first.isSameEvent(event)) {
+        if (m_copy->lapBefore.empty())
+            m_copy->lapBefore.resize(m_copy->byNumber.size());
+        m_copy->lapBefore[event.seqNo] = newest;
+    }
+    newest = {event, ++m_copy->copiedCount};
 }
 
 // An event sent with events after it was in the controller's log before
@@ -284,10 +290,14 @@ bool LogWindow::Copy::brought(const WindowEvent &event) const
 
 std::optional<quint64> LogWindow::Copy::eventsAfter(const WindowEvent &event) const
 {
-    const auto &[twin, place] = byNumber[event.seqNo];
-    if (place == 0 || !twin.isSameEvent(event))
-        return std::nullopt;
-    return copiedCount - place;
+    for (const std::vector<std::pair<WindowEvent, quint64>> *placed : {&byNumber, &lapBefore}) {
+        if (placed->empty())
+            continue;
+        const auto &[twin, place] = (*placed)[event.seqNo];
+        if (place != 0 && twin.isSameEvent(event))
+            return copiedCount - place;
+    }
+    return std::nullopt;
 }
 
 // The live events since the copy was asked for are newer than all it

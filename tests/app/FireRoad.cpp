@@ -59,13 +59,14 @@ QString boxValue(const AUK_30086 *screen, const char *name)
     return namedChild<InfoPaneButton>(screen, name)->buttonValue();
 }
 
-// The address line of a point of a panel's first loop (its letter A), as
-// the screen prints it: the panel and zone, then the loop and point.
-QString addressOf(quint8 panel, quint8 zone, quint8 point)
+// The address line of a point, as the screen prints it: the panel and
+// zone, then the loop's letter (A for the first) and the point.
+QString addressOf(quint8 panel, quint8 zone, quint8 loop, quint8 point)
 {
-    return QStringLiteral("Zone %1.%2 A%3")
+    return QStringLiteral("Zone %1.%2 %3%4")
         .arg(panel, 2, 10, QLatin1Char('0'))
         .arg(zone, 3, 10, QLatin1Char('0'))
+        .arg(QChar(QLatin1Char('A').unicode() + loop - 1))
         .arg(point, 3, 10, QLatin1Char('0'));
 }
 
@@ -80,12 +81,13 @@ std::optional<FireBoxes> shownBoxes()
                      boxValue(screen, "zonesInFireFilterButton")};
 }
 
-QString fireAt(quint8 point, quint8 panel)
+QString fireAt(quint8 point, quint8 panel, quint8 loop)
 {
-    const std::optional<DemoSitePoint> found = DemoSitePoint::find(panel, Loop, point);
+    const std::optional<DemoSitePoint> found = DemoSitePoint::find(panel, loop, point);
     if (!found)
-        return QStringLiteral("no point %1.%2 on the demo site").arg(panel).arg(point);
-    return QStringLiteral("%1\n%2\n%3").arg(addressOf(panel, found->zone, point), found->zoneName, found->pointName);
+        return QStringLiteral("no point %1.%2.%3 on the demo site").arg(panel).arg(loop).arg(point);
+    return QStringLiteral("%1\n%2\n%3")
+        .arg(addressOf(panel, found->zone, loop, point), found->zoneName, found->pointName);
 }
 
 BoxWatch::BoxWatch(const FireBoxes &before, const FireBoxes &expected)
@@ -299,7 +301,7 @@ std::optional<ControllersFires> ControllerSteps::controllersAccount()
 {
     static const QRegularExpression firesLine(
         QStringLiteral("^eventlog-fires panel=\\d+ reset=(\\d+|none) .* count=(\\d+) fire-state=(\\d)"
-                       "(?: first=(\\d+)/\\d+/(\\d+) .* last=(\\d+)/\\d+/(\\d+) .*)?$"));
+                       "(?: first=(\\d+)/(\\d+)/(\\d+) .* last=(\\d+)/(\\d+)/(\\d+) .*)?$"));
     const int from = m_controller.lineCount();
     m_controller.command(QStringLiteral("eventlog fires %1").arg(Panel));
     const int said = m_controller.waitForLineWithEvents(QStringLiteral("eventlog-fires"), from);
@@ -315,10 +317,12 @@ std::optional<ControllersFires> ControllerSteps::controllersAccount()
     const int count = match.captured(2).toInt();
     if (count == 0)
         return account;
-    const auto fire = [&match](int panel, int point) {
-        return fireAt(quint8(match.captured(point).toUInt()), quint8(match.captured(panel).toUInt()));
+    // The panel's, loop's and point's captures follow one another.
+    const auto fire = [&match](int panel) {
+        const auto part = [&match, panel](int i) { return quint8(match.captured(panel + i).toUInt()); };
+        return fireAt(part(2), part(0), part(1));
     };
-    account.boxes = FireBoxes{fire(4, 5), count > 1 ? fire(6, 7) : QString(), fires(count)};
+    account.boxes = FireBoxes{fire(4), count > 1 ? fire(7) : QString(), fires(count)};
     return account;
 }
 

@@ -42,9 +42,9 @@ struct FireBoxes
 QString oneLine(const QString &text);
 QString describe(const FireBoxes &boxes);
 QString fires(int count);
-// The three lines a fire on a point of a panel's first loop is named by,
-// from the demo site's texts.
-QString fireAt(quint8 point, quint8 panel = Panel);
+// The three lines a fire on a point of a panel's loop (the first unless
+// given) is named by, from the demo site's texts.
+QString fireAt(quint8 point, quint8 panel = Panel, quint8 loop = Loop);
 // The boxes of the fire screen on top of the page stack; none while no fire
 // screen is on top.
 std::optional<FireBoxes> shownBoxes();

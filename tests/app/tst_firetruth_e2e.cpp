@@ -370,6 +370,7 @@ private slots:
     void gapsMissedFireIsNamedAtOnce();
     void liveFireAfterTheStatusDeniedTheGapsFiresStandsAlone();
     void copyCutByALostLinkIsAskedForAtTheNextConnection();
+    void liveFiresOfMoreThanALapDuringTheCopyAreCountedOnce();
 
 private:
     Screen read();
@@ -1624,6 +1625,42 @@ void tst_FireTruthInEngine::copyCutByALostLinkIsAskedForAtTheNextConnection()
                  && m_road->fetchEnds(from) >= 0,
              qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("link up: fire A003, live, and the copy it asked for at once"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// Fire A003 after this panel's reset; the link lost and up again; as soon as
+// the controller takes the engine's registration for its copy, 65,535 fires,
+// live, then two more: the numbers wrap, and the last two take those of A003
+// and of the first live fire. The copy, its length read once the engine has
+// acknowledged the registration, brings them all, the first lap's events
+// each before another under its number: every fire is counted once, the
+// newest last.
+void tst_FireTruthInEngine::liveFiresOfMoreThanALapDuringTheCopyAreCountedOnce()
+{
+    QVERIFY2(fireAfterAReset() >= 0 && m_road->linkDown(), qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("link down, nothing logged"));
+    const int from = m_controller.lineCount();
+    QVERIFY2(m_road->reconnects(), qPrintable(m_road->failure()));
+    // Queued in the controller, the fires go out as it answers the
+    // registration, before it can read the engine's next packet.
+    m_controller.command(QStringLiteral("expect eventlog registered %1").arg(HeavyStepMs));
+    m_controller.command(QStringLiteral("eventlog raise fire 65535"));
+    m_controller.command(QStringLiteral("eventlog raise fire 2"));
+    QVERIFY2(m_road->fetchStarts(from) && m_road->says(QStringLiteral("eventlog raised 2 "), from, HeavyStepMs)
+                 && m_road->storedUpTo(from),
+             qPrintable(m_road->failure()));
+    const int copied = m_road->fetchEnds(from);
+    QVERIFY2(copied >= 0
+                 && (waitUntil([] { return !EL_EventLogDBbase::instance()->isStoringCopy(); }, HeavyStepMs)
+                     || m_road->fail(QStringLiteral("the copy was not stored"))),
+             qPrintable(m_road->failure()));
+    const int logged = m_road->logLength();
+    QVERIFY2(copied == logged,
+             qPrintable(QStringLiteral("the copy brought %1 events, the log holds %2").arg(copied).arg(logged)));
+    m_checks->truth(QStringLiteral("65,537 fires, live, the last two a lap on, and the copy that brought them"),
+                    HeavyStepMs);
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 4")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A004, live"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 

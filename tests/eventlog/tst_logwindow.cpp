@@ -490,6 +490,16 @@ void TestLogWindow::roads_data()
     QTest::newRow("a live fire the copy brings as its newest")
         << "live reset 10 | reconnect | copy | live fire 17 | fetched reset 10 | fetched 11-16 | fetched fire 17 | end "
            "| listed 17";
+    // More live events during the copy than the numbers: the copy brings
+    // those of the first lap too, each before another under its number.
+    QTest::newRow("live events of a lap and more during the copy, the first a fire")
+        << "live reset 1 lap | live fire 2 lap | reconnect | copy | live fire 3 lap | live 4-0 lap | live 1 "
+           "| live fire 2 | live fire 3 | fetched reset 1 lap | fetched fire 2 lap | fetched fire 3 lap "
+           "| fetched 4-0 lap | fetched 1 | fetched fire 2 | fetched fire 3 | end | listed 2,3,2,3";
+    QTest::newRow("live events of a lap and more during the copy, the first a reset")
+        << "live fire 2 lap | reconnect | copy | live reset 3 lap | live fire 4 lap | live 5-2 lap | live fire 3 "
+           "| fetched fire 2 lap | fetched reset 3 lap | fetched fire 4 lap | fetched 5-2 lap | fetched fire 3 | end "
+           "| listed 4,3";
 }
 
 void TestLogWindow::roads()
