@@ -1640,9 +1640,10 @@ void tst_FireTruthInEngine::liveFiresOfMoreThanALapDuringTheCopyAreCountedOnce()
     QVERIFY2(fireAfterAReset() >= 0 && m_road->linkDown(), qPrintable(m_road->failure()));
     m_checks->unseen(QStringLiteral("link down, nothing logged"));
     const int from = m_controller.lineCount();
-    QVERIFY2(m_road->reconnects(), qPrintable(m_road->failure()));
-    // Queued in the controller, the fires go out as it answers the
-    // registration, before it can read the engine's next packet.
+    // Queued in the controller behind the connection, the fires go out as it
+    // answers the registration, before it can read the engine's next packet;
+    // queued once the link was up, they could come after it.
+    m_controller.command(QStringLiteral("connect"));
     m_controller.command(QStringLiteral("expect eventlog registered %1").arg(HeavyStepMs));
     m_controller.command(QStringLiteral("eventlog raise fire 65535"));
     m_controller.command(QStringLiteral("eventlog raise fire 2"));
