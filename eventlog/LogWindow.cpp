@@ -269,11 +269,8 @@ void LogWindow::takeCopied(const WindowEvent &event)
         return;
     m_copy->copied.take(event);
     std::pair<WindowEvent, quint64> &newest = m_copy->byNumber[event.seqNo];
-    if (newest.second != 0 && !newest.first.isSameEvent(event)) {
-        if (m_copy->lapBefore.empty())
-            m_copy->lapBefore.resize(m_copy->byNumber.size());
-        m_copy->lapBefore[event.seqNo] = newest;
-    }
+    if (newest.second != 0 && !newest.first.isSameEvent(event))
+        m_copy->lapsBefore[newest.first] = newest.second;
     newest = {event, ++m_copy->copiedCount};
 }
 
@@ -290,13 +287,12 @@ bool LogWindow::Copy::brought(const WindowEvent &event) const
 
 std::optional<quint64> LogWindow::Copy::eventsAfter(const WindowEvent &event) const
 {
-    for (const std::vector<std::pair<WindowEvent, quint64>> *placed : {&byNumber, &lapBefore}) {
-        if (placed->empty())
-            continue;
-        const auto &[twin, place] = (*placed)[event.seqNo];
-        if (place != 0 && twin.isSameEvent(event))
-            return copiedCount - place;
-    }
+    const auto &[twin, place] = byNumber[event.seqNo];
+    if (place != 0 && twin.isSameEvent(event))
+        return copiedCount - place;
+    const auto before = lapsBefore.find(event);
+    if (before != lapsBefore.end())
+        return copiedCount - before->second;
     return std::nullopt;
 }
 

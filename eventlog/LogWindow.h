@@ -188,11 +188,12 @@ private:
         Run copied;
         // Under each number, the newest event the copy brought and its
         // place in the copy, counted from 1 (0: none yet); and, once the
-        // copy is longer than the numbers, the one it brought a lap before:
-        // more live events than the numbers during the copy, it brings the
-        // first lap of them too, each before another under its number.
+        // copy is longer than the numbers, the places of those it brought
+        // laps before: more live events than the numbers during the copy, it
+        // brings the earlier laps of them too, each before another under its
+        // number.
         std::vector<std::pair<WindowEvent, quint64>> byNumber;
-        std::vector<std::pair<WindowEvent, quint64>> lapBefore;
+        std::unordered_map<WindowEvent, quint64, WindowEvent::Hash> lapsBefore;
         quint64 copiedCount = 0;
         // The live events since the copy was asked for, sent again or not,
         // in their order: newer than all of it, but for those it brings.
@@ -202,8 +203,8 @@ private:
         // and for one sent as the controller's newest, among its newest.
         bool brought(const WindowEvent &event) const;
         // How many events the copy brought after the event; none when
-        // neither the newest it brought under the event's number nor the one
-        // a lap before is the event.
+        // neither the newest it brought under the event's number nor one
+        // laps before is the event.
         std::optional<quint64> eventsAfter(const WindowEvent &event) const;
     };
     // The copy's events, then the live events since it was asked for that

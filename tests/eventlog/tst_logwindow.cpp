@@ -496,6 +496,12 @@ void TestLogWindow::roads_data()
         << "live reset 1 lap | live fire 2 lap | reconnect | copy | live fire 3 lap | live 4-0 lap | live 1 "
            "| live fire 2 | live fire 3 | fetched reset 1 lap | fetched fire 2 lap | fetched fire 3 lap "
            "| fetched 4-0 lap | fetched 1 | fetched fire 2 | fetched fire 3 | end | listed 2,3,2,3";
+    QTest::newRow("live events of two laps and more during the copy")
+        << "live reset 1 lap lap | live fire 2 lap lap | reconnect | copy | live fire 3 lap lap | live 4-0 lap lap "
+           "| live 1 lap | live fire 2 lap | live fire 3 lap | live 4-0 lap | live 1 | live fire 2 | live fire 3 "
+           "| fetched reset 1 lap lap | fetched fire 2 lap lap | fetched fire 3 lap lap | fetched 4-0 lap lap "
+           "| fetched 1 lap | fetched fire 2 lap | fetched fire 3 lap | fetched 4-0 lap | fetched 1 | fetched fire 2 "
+           "| fetched fire 3 | end | listed 2,3,2,3,2,3";
     QTest::newRow("live events of a lap and more during the copy, the first a reset")
         << "live fire 2 lap | reconnect | copy | live reset 3 lap | live fire 4 lap | live 5-2 lap | live fire 3 "
            "| fetched fire 2 lap | fetched reset 3 lap | fetched fire 4 lap | fetched 5-2 lap | fetched fire 3 | end "
