@@ -83,7 +83,6 @@ public:
     // The numbers the log table holds rows under, and the copy's newest.
     const SeqNoSet &rows() const { return m_rows; }
     std::optional<SeqNum_t> newest() const;
-    const QVector<WindowEvent> &fires() const { return m_copied.fires; }
 
     // Stores the event under 'key': 'take' takes the log's row of the same
     // event, which stays as the user accepted it, marked restored by
