@@ -574,7 +574,11 @@ void EL_EventLogDBbase::storeCopySlice()
                       "one is awaited";
         m_window.dropCompleteCopy();
     } else if (m_window.takeCompleteCopy(changes)) {
+        // Fires the connection's status ended never reach a list.
+        const bool denied = m_window.deniesFires() && forgetFires(0, m_nextFirePosition);
         tellWindowSettled(changes);
+        if (denied)
+            emit updatedFires();
         tellFireStanding();
         if (m_window.fires() != firesBefore)
             emit windowFiresChanged();

@@ -193,6 +193,8 @@ bool LogWindow::followsAGap(const WindowEvent &event) const
 
 bool LogWindow::noteStored(const WindowEvent &event)
 {
+    if (m_liveStored == m_liveStoredAtConnection)
+        m_gapAtConnection = !m_newest || event.seqNo != SeqNum_t(*m_newest + 1);
     m_missedEvents = m_missedEvents || followsAGap(event);
     noteSent(event, ++m_liveStored);
     m_newest = event.seqNo;
@@ -253,6 +255,11 @@ void LogWindow::startConnection()
     m_fromBehind.clear();
     m_controllerFire.reset();
     m_firesConfirmed = false;
+    m_gapAtConnection = false;
+    // A complete copy still being stored settles on this connection, but
+    // it was taken before the gap.
+    if (m_complete)
+        m_complete->beforeThisConnection = true;
 }
 
 void LogWindow::beginCopy()
@@ -327,11 +334,19 @@ bool LogWindow::takeCompleteCopy(Changes &changes)
         noteCopied(*settled.start);
     if (settled.isOpen())
         m_newest = settled.latest();
-    m_firesConfirmed = true;
-    m_missedEvents = false;
     m_deniedFires = 0;
     change([&settled](Run &run) { run = std::move(settled); }, changes);
     noteFireZones();
+    if (!complete.beforeThisConnection) {
+        m_firesConfirmed = true;
+        m_missedEvents = false;
+        return true;
+    }
+    // Taken before the link's gap, the copy confirms no fire on this
+    // connection and leaves it lacking what the gap held, as its first live
+    // event showed: the status told since may end the fires it brought.
+    m_missedEvents = m_liveStored != m_liveStoredAtConnection && m_gapAtConnection;
+    denyEndedFires();
     return true;
 }
 

@@ -138,6 +138,8 @@ public:
     // The window's fires, oldest first.
     QVector<WindowEvent> fires() const { return m_run.fires.mid(m_deniedFires); }
     bool hasFire() const { return m_run.fires.size() > m_deniedFires; }
+    // The status told on this connection ended fires the window holds.
+    bool deniesFires() const { return m_deniedFires > 0; }
     // The numbers of the window's events, its reset among them.
     std::vector<SeqNum_t> numbers() const;
     // Whether the window holds an event under every number from its oldest
@@ -198,6 +200,9 @@ private:
         // The live events since the copy was asked for, sent again or not,
         // in their order: newer than all of it, but for those it brings.
         std::vector<WindowEvent> liveSince;
+        // Asked for before the link's newest gap: it holds nothing of what
+        // that gap missed.
+        bool beforeThisConnection = false;
 
         // Whether the copy brought the event: the event under its number,
         // and for one sent as the controller's newest, among its newest.
@@ -228,12 +233,16 @@ private:
     quint64 m_liveStoredAtConnection = 0;
     std::optional<SeqNum_t> m_newest;
     std::optional<bool> m_controllerFire;
-    // A live fire or a settled copy since the connection began.
+    // A live fire since the connection began, or a settled copy it asked
+    // for.
     bool m_firesConfirmed = false;
     // The run's oldest fires, held from before a link gap, that the new
     // connection's fire status ended, until a reset or a settled copy.
     int m_deniedFires = 0;
     bool m_missedEvents = true;
+    // The connection's first live event did not follow the newest event
+    // the window had when it began.
+    bool m_gapAtConnection = false;
 };
 
 } // namespace EventLog

@@ -57,6 +57,8 @@ QVector<SeqNum_t> numbersOf(const QString &text)
 //                                    back: sent again, K events behind the
 //                                    controller's newest after the last one
 //   copy | end | cut
+//   stored | settled                 a complete copy, then its settling
+//                                    once the log has stored it
 //   reconnect                        the link lost and found again
 //   listed N,N,... | listed -        the window's fires, oldest first
 //   range N M [reset]                the window's bounds; from a reset or not
@@ -79,6 +81,11 @@ public:
         } else if (verb == QLatin1String("end") || verb == QLatin1String("cut")) {
             LogWindow::Changes changes;
             m_window.endCopy(verb == QLatin1String("end"));
+            m_window.takeCompleteCopy(changes);
+        } else if (verb == QLatin1String("stored")) {
+            m_window.endCopy(true);
+        } else if (verb == QLatin1String("settled")) {
+            LogWindow::Changes changes;
             m_window.takeCompleteCopy(changes);
         } else if (verb == QLatin1String("listed")) {
             return expect(words.at(1), describe(m_window.fires()));
@@ -379,6 +386,13 @@ void TestLogWindow::roads_data()
     QTest::newRow("the copy settles what the status denied")
         << "live reset 1 | live fire 2 | reconnect | status none | listed - | copy | fetched reset 1 | fetched fire 2 "
            "| end | listed 2 | standing yes";
+    // A copy completed before a gap may settle after it, once stored.
+    QTest::newRow("a copy from before the gap settles: the gap's status ends its fires")
+        << "copy | end | live reset 1 | live fire 2 | copy | fetched reset 1 | fetched fire 2 | stored | reconnect "
+           "| live 9 | status none | listed - | settled | standing no | listed -";
+    QTest::newRow("a copy from before the gap settles: a connection that missed nothing keeps them")
+        << "copy | end | live reset 1 | live fire 2 | copy | fetched reset 1 | fetched fire 2 | stored | reconnect "
+           "| live 3 | status none | settled | standing yes | listed 2";
     QTest::newRow("a live fire of this connection stands whatever the status")
         << "live reset 1 | reconnect | live fire 2 | status none | standing yes";
     QTest::newRow("a settled copy's fires stand whatever the status")
