@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -64,6 +65,8 @@ private slots:
 
     void reSyncDuringTheTransferStillEndsIt_data();
     void reSyncDuringTheTransferStillEndsIt();
+    void historyGoesAsTheEngineAcknowledgesIt_data();
+    void historyGoesAsTheEngineAcknowledgesIt();
     void awaitedAcknowledgementsGoWithTheConnection();
     void latestEventsSentAgainAreAwaitedAgain();
     void stoppedClockStampsWhatIsLogged();
@@ -211,8 +214,8 @@ void tst_PanelSimEventLog::reSyncDuringTheTransferStillEndsIt()
     receiveAck(AnyClient, ReSyncStatus, ReSyncRequest);
     QVERIFY(m_rig->lines.contains(QStringLiteral("eventlog resync-requested")));
 
-    QTRY_COMPARE_WITH_TIMEOUT(dataFor(HistoricClient).size(), LongLog, Timeout);
-    const QList<LkMessage> history = dataFor(HistoricClient);
+    QTRY_VERIFY_WITH_TIMEOUT(dataFor(HistoricClient).size() > sentBefore + 1, Timeout);
+    QList<LkMessage> history = dataFor(HistoricClient);
     const int skipFrom = int(unacknowledgedFrom * sentBefore);
     const int skipTo = int(unacknowledgedTo * sentBefore);
     for (int i = 0; i < sentBefore; ++i) {
@@ -228,8 +231,16 @@ void tst_PanelSimEventLog::reSyncDuringTheTransferStillEndsIt()
             .arg(fieldsOf("eventlog-data", early.payload).value(QStringLiteral("seqNo")).toUInt())
             .arg(HistoricClient)};
     QCOMPARE(faults(), outOfOrder);
-    for (int i = sentBefore; i < LongLog - 1; ++i)
-        acknowledge(history.at(i), HistoricStatus);
+    // What was sent after the request is awaited, and the rest of the log
+    // follows only as it is acknowledged.
+    for (int acknowledged = sentBefore; acknowledged < LongLog - 1;) {
+        QTRY_VERIFY_WITH_TIMEOUT(dataFor(HistoricClient).size() > acknowledged, Timeout);
+        history = dataFor(HistoricClient);
+        for (; acknowledged < std::min(int(history.size()), LongLog - 1); ++acknowledged)
+            acknowledge(history.at(acknowledged), HistoricStatus);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(HistoricClient).size(), LongLog, Timeout);
+    history = dataFor(HistoricClient);
     QVERIFY2(m_rig->lines.filter(QStringLiteral("eventlog historic-done")).isEmpty(),
              qPrintable(m_rig->eventLog.status()));
 
@@ -238,6 +249,41 @@ void tst_PanelSimEventLog::reSyncDuringTheTransferStillEndsIt()
     QVERIFY2(m_rig->lines.contains(QStringLiteral("eventlog historic-done client=%1").arg(HistoricClient)),
              qPrintable(m_rig->eventLog.status()));
     QTRY_VERIFY_WITH_TIMEOUT(ackTypesSent().contains(TransferComplete), Timeout);
+}
+
+void tst_PanelSimEventLog::historyGoesAsTheEngineAcknowledgesIt_data()
+{
+    QTest::addColumn<bool>("acknowledging");
+    QTest::newRow("acknowledged") << true;
+    QTest::newRow("unacknowledged") << false;
+}
+
+// A live fire goes out behind the history already sent: while the engine
+// acknowledges, no more than a few packets of it are on their way, and each
+// acknowledgement lets one more go; unacknowledged, only the link's room
+// holds it back.
+void tst_PanelSimEventLog::historyGoesAsTheEngineAcknowledgesIt()
+{
+    QFETCH(bool, acknowledging);
+    constexpr int Awaited = EventLogService::HistoricAwaitedMost;
+    m_rig->interpreter.enqueue(QStringLiteral("eventlog raise fault %1").arg(LongLog));
+    QVERIFY(connectToEngine());
+    if (acknowledging)
+        m_rig->interpreter.enqueue(QStringLiteral("eventlog acks"));
+    registerHistoricClient();
+    receiveAck(HistoricClient, 0, RegistrationAck);
+    if (!acknowledging) {
+        QVERIFY2(historicSent() > Awaited, qPrintable(m_rig->eventLog.status()));
+        return;
+    }
+    QCOMPARE(historicSent(), Awaited);
+    QTRY_COMPARE_WITH_TIMEOUT(dataFor(HistoricClient).size(), Awaited, Timeout);
+    const QList<LkMessage> history = dataFor(HistoricClient);
+    constexpr int Taken = 10;
+    for (int i = 0; i < Taken; ++i)
+        acknowledge(history.at(i), HistoricStatus);
+    QCOMPARE(historicSent(), Awaited + Taken);
+    QVERIFY2(faults().isEmpty(), qPrintable(faults().join('\n')));
 }
 
 // The latest events sent again go out as they stand, under their own

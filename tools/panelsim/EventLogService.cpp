@@ -856,6 +856,7 @@ void EventLogService::onDataAck(const QVariantMap &fields, const LkMessage &mess
         return;
     }
     ++m_historicAcknowledged;
+    sendHistoricWhileRoom();
     endTransferWhenAcknowledged();
 }
 
@@ -878,7 +879,10 @@ void EventLogService::onRegistration(const QVariantMap &fields, const LkMessage 
     if (m_historicClient)
         m_idleClients.append(*m_historicClient);
     m_historicClient = m_nextHistoricClient++;
-    if (m_transferring)
+    // A hold the transfer has not reached yet holds the next one (here and
+    // at a de-registration): the transfer goes only as fast as the engine
+    // takes it, and the engine may give it up and ask again before.
+    if (m_transferring && historicHeld())
         m_historicHoldAt.reset();
     m_transferring = false;
     m_historicUnacknowledged.clear();
@@ -899,15 +903,24 @@ void EventLogService::sendHistoricLog()
         sendHistoricWhileRoom();
 }
 
-// A controller hands its log to the link as the link takes it, not all at
+// A controller hands its log to the link as the engine takes it, not all at
 // once: whatever happens meanwhile (a fire's live event and statuses) goes
-// out behind a few packets of history, not behind the whole log.
+// out behind a few packets of history, not behind the whole log. The link's
+// room alone let the socket's buffers fill with history ahead of a fire.
+bool EventLogService::historicHasRoom() const
+{
+    if (m_controller.queuedBytes() >= HistoricQueuedBytes)
+        return false;
+    const auto awaited = std::count_if(m_historicUnacknowledged.cbegin(), m_historicUnacknowledged.cend(),
+                                       [](const Delivery &delivery) { return !delivery.mayGoUnacknowledged; });
+    return !m_acknowledging || awaited < HistoricAwaitedMost;
+}
+
 void EventLogService::sendHistoricWhileRoom()
 {
     if (!m_transferring || m_historicNext >= m_historicEnd)
         return;
-    while (m_historicNext < m_historicEnd && !historicHeld() && m_controller.isConnected()
-           && m_controller.queuedBytes() < HistoricQueuedBytes) {
+    while (m_historicNext < m_historicEnd && !historicHeld() && m_controller.isConnected() && historicHasRoom()) {
         const int index = m_historicNext++;
         const LkHeader request = sendEvent(index, *m_historicClient);
         ++m_historicSent;
@@ -956,7 +969,7 @@ void EventLogService::onDeRegistration(const QVariantMap &fields, const LkMessag
         return;
     }
     m_historicClient.reset();
-    if (m_transferring)
+    if (m_transferring && historicHeld())
         m_historicHoldAt.reset();
     m_transferring = false;
     m_historicUnacknowledged.clear();

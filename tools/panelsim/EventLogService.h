@@ -35,6 +35,9 @@ class EventLogService final : public QObject
 public:
     static constexpr quint16 LiveClient = 1;
     static constexpr quint16 FirstHistoricClient = 0x100;
+    // History the engine has not acknowledged yet, at the most, while it
+    // acknowledges.
+    static constexpr int HistoricAwaitedMost = 256;
 
     enum class Kind { Fire, Fault, Warning, Disablement, Restoral };
 
@@ -191,8 +194,10 @@ private:
     QList<quint16> m_idleClients;
     bool m_transferring = false;
     // The historic transfer sends the log's events from next up to end (the
-    // log's size when it began) while the link has room.
+    // log's size when it began) while the link has room and, while the
+    // engine acknowledges them, while it has taken all but a few.
     static constexpr qint64 HistoricQueuedBytes = 64 * 1024;
+    bool historicHasRoom() const;
     int m_historicNext = 0;
     int m_historicEnd = 0;
     std::optional<int> m_historicHoldAt;
