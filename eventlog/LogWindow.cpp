@@ -98,7 +98,7 @@ bool LogWindow::sent(SeqNum_t seqNo, const WindowEvent *same) const
 {
     const auto known = m_sent.find(seqNo);
     return known != m_sent.end() && (!same || known->second.first.isSameEvent(*same))
-           && m_liveStored - known->second.second < quint64(Span);
+           && m_newLiveEvents - known->second.second < quint64(Span);
 }
 
 // An event the controller sent with events after it in its log is older
@@ -143,7 +143,8 @@ bool LogWindow::placeFromBehind(Changes &changes)
         // Older than the window's reset, the chain was ended by it.
         const bool ended = newer > int(m_run.events.size());
         for (const WindowEvent &event : chain) {
-            noteSent(event, ++m_liveStored);
+            ++m_liveStored;
+            noteSent(event, m_newLiveEvents);
             m_firesConfirmed = m_firesConfirmed || (!ended && event.kind == WindowEvent::Kind::Fire);
             m_deniedFires = !ended && event.kind == WindowEvent::Kind::Reset ? 0 : m_deniedFires;
         }
@@ -196,7 +197,8 @@ bool LogWindow::noteStored(const WindowEvent &event)
     if (m_liveStored == m_liveStoredAtConnection)
         m_gapAtConnection = !m_newest || event.seqNo != SeqNum_t(*m_newest + 1);
     m_missedEvents = m_missedEvents || followsAGap(event);
-    noteSent(event, ++m_liveStored);
+    ++m_liveStored;
+    noteSent(event, ++m_newLiveEvents);
     m_newest = event.seqNo;
     // The status may have come before the live event that showed the gap.
     return denyEndedFires();
@@ -327,7 +329,7 @@ bool LogWindow::takeCompleteCopy(Changes &changes)
     const auto noteCopied = [this, &complete](const WindowEvent &event) {
         const std::optional<quint64> after = complete.eventsAfter(event);
         if (!sent(event.seqNo, nullptr) && after && *after < quint64(Span))
-            noteSent(event, m_liveStored);
+            noteSent(event, m_newLiveEvents);
     };
     settled.forEachEvent(noteCopied);
     if (settled.start)

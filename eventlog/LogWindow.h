@@ -229,6 +229,9 @@ private:
     void noteSent(const WindowEvent &event, quint64 came) { m_sent[event.seqNo] = {event, came}; }
     bool sent(SeqNum_t seqNo, const WindowEvent *same) const;
     std::unordered_map<SeqNum_t, std::pair<WindowEvent, quint64>> m_sent;
+    // Only new live events move the controller's numbers on: events sent
+    // again and placed behind them are counted in the live events stored.
+    quint64 m_newLiveEvents = 0;
     quint64 m_liveStored = 0;
     quint64 m_liveStoredAtConnection = 0;
     std::optional<SeqNum_t> m_newest;

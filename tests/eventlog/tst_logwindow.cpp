@@ -393,6 +393,12 @@ void TestLogWindow::roads_data()
     QTest::newRow("a copy from before the gap settles: a connection that missed nothing keeps them")
         << "copy | end | live reset 1 | live fire 2 | copy | fetched reset 1 | fetched fire 2 | stored | reconnect "
            "| live 3 | status none | settled | standing yes | listed 2";
+    // Events sent again and placed are no new events: the controller's
+    // numbers went no further, so what it sent before them is still known.
+    QTest::newRow("events sent again placed behind live fires the controller sends again too")
+        << "copy | end | live reset 1 | live 2-3 | reconnect | live fire 10009-10013 | copy "
+           "| live reset 1 back=10012 | live 2-10008 back=5 | listed 10009,10010,10011,10012,10013 "
+           "| live fire 10009-10013 back=0 | listed 10009,10010,10011,10012,10013";
     QTest::newRow("a live fire of this connection stands whatever the status")
         << "live reset 1 | reconnect | live fire 2 | status none | standing yes";
     QTest::newRow("a settled copy's fires stand whatever the status")
