@@ -102,5 +102,7 @@ private:
     std::array<bool, 3> m_lastRegional{};
     bool m_buzzerDisabled = false;
     bool m_buzzerOverride = false;
-    int m_refreshCounter = 0;
+    // The first tick sends everything: the front still shows what an
+    // engine before this one left on it (a buzzer stopped while sounding).
+    int m_refreshCounter = RefreshTicks - 1;
 };

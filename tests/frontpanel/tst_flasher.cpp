@@ -127,10 +127,16 @@ void TestFlasher::startsDark()
     QCOMPARE(m_sent, QStringList{QStringLiteral("leds 00000000000000000")});
     QVERIFY(m_flasher->isFlashing());
     tick();
-    // Only what changed goes out: the LEDs were sent dark already, and the
-    // buzzer and the regional board start dark.
-    QCOMPARE(m_sent.mid(1), (QStringList{QStringLiteral("zones ") + QString(16, QLatin1Char('0')),
-                                         QStringLiteral("external ") + QString(240, QLatin1Char('0'))}));
+    // The first tick sends every output, dark: an engine stopped before
+    // this one may have left the buzzer sounding or a board LED lit.
+    QCOMPARE(m_sent.mid(1),
+             (QStringList{QStringLiteral("leds ") + QString(17, QLatin1Char('0')), QStringLiteral("buzzer 0"),
+                          QStringLiteral("zones ") + QString(16, QLatin1Char('0')), QStringLiteral("regional 000"),
+                          QStringLiteral("external ") + QString(240, QLatin1Char('0'))}));
+    // From then on, only what changed.
+    m_sent.clear();
+    tick();
+    QCOMPARE(m_sent, QStringList());
 }
 
 void TestFlasher::pulsePattern_data()
@@ -222,14 +228,14 @@ void TestFlasher::withoutLink()
     QCOMPARE(last(QStringLiteral("external")), QString(240, QLatin1Char('0')));
     // The buzzer still follows its mode: it tells of the lost link.
     QCOMPARE(last(QStringLiteral("buzzer")), QStringLiteral("1"));
-    QCOMPARE(last(QStringLiteral("regional")), QString());
+    QCOMPARE(last(QStringLiteral("regional")), QStringLiteral("000"));
 
     // E30 shows zones but not the regional board.
     m_environment.link = 1;
     tick();
     QCOMPARE(last(QStringLiteral("zones")), QString(16, QLatin1Char('1')));
     QCOMPARE(last(QStringLiteral("external")), QString(240, QLatin1Char('1')));
-    QCOMPARE(last(QStringLiteral("regional")), QString());
+    QCOMPARE(last(QStringLiteral("regional")), QStringLiteral("000"));
     m_environment.link = 2;
     tick();
     QCOMPARE(last(QStringLiteral("regional")), QStringLiteral("111"));
@@ -353,7 +359,7 @@ void TestFlasher::refreshEvery80Ticks()
 {
     tick();
     m_sent.clear();
-    tick(78);
+    tick(79);
     QCOMPARE(m_sent, QStringList());
     tick();
     QCOMPARE(m_sent,
