@@ -183,6 +183,11 @@ int LogWindow::newerThan(const WindowEvent &event) const
         if (fromEnd(newer - i).seqNo != SeqNum_t(event.seqNo + 1 + i))
             return -1;
     }
+    // Right behind the oldest event a window past its span keeps lie the
+    // events it took and no longer holds: one sent again from there cannot
+    // be told from those, nor placed among them, and waits for the copy.
+    if (newer == events && !m_run.start && m_run.taken > quint64(events))
+        return -1;
     return newer;
 }
 
@@ -258,10 +263,7 @@ void LogWindow::startConnection()
     m_controllerFire.reset();
     m_firesConfirmed = false;
     m_gapAtConnection = false;
-    // A complete copy still being stored settles on this connection, but
-    // it was taken before the gap.
-    if (m_complete)
-        m_complete->beforeThisConnection = true;
+    ++m_connection;
 }
 
 void LogWindow::beginCopy()
@@ -269,6 +271,7 @@ void LogWindow::beginCopy()
     // Moved in: clang does not take a nested class with member initialisers
     // for default-constructible where std::optional asks.
     m_copy.emplace(Copy{});
+    m_copy->connection = m_connection;
     m_copy->byNumber.resize(size_t(std::numeric_limits<SeqNum_t>::max()) + 1);
 }
 
@@ -339,7 +342,9 @@ bool LogWindow::takeCompleteCopy(Changes &changes)
     m_deniedFires = 0;
     change([&settled](Run &run) { run = std::move(settled); }, changes);
     noteFireZones();
-    if (!complete.beforeThisConnection) {
+    // A copy whose transfer ended as the link was lost, or that was still
+    // being stored then, settles on the next connection.
+    if (complete.connection == m_connection) {
         m_firesConfirmed = true;
         m_missedEvents = false;
         return true;

@@ -200,9 +200,9 @@ private:
         // The live events since the copy was asked for, sent again or not,
         // in their order: newer than all of it, but for those it brings.
         std::vector<WindowEvent> liveSince;
-        // Asked for before the link's newest gap: it holds nothing of what
-        // that gap missed.
-        bool beforeThisConnection = false;
+        // The connection it was asked for on: one asked for before the
+        // link's newest gap holds nothing of what that gap missed.
+        quint64 connection = 0;
 
         // Whether the copy brought the event: the event under its number,
         // and for one sent as the controller's newest, among its newest.
@@ -234,6 +234,7 @@ private:
     quint64 m_newLiveEvents = 0;
     quint64 m_liveStored = 0;
     quint64 m_liveStoredAtConnection = 0;
+    quint64 m_connection = 0;
     std::optional<SeqNum_t> m_newest;
     std::optional<bool> m_controllerFire;
     // A live fire since the connection began, or a settled copy it asked

@@ -390,6 +390,9 @@ void TestLogWindow::roads_data()
     QTest::newRow("a copy from before the gap settles: the gap's status ends its fires")
         << "copy | end | live reset 1 | live fire 2 | copy | fetched reset 1 | fetched fire 2 | stored | reconnect "
            "| live 9 | status none | listed - | settled | standing no | listed -";
+    QTest::newRow("a copy whose end comes after the link was lost settles on the next connection")
+        << "copy | end | live reset 1 | live fire 2 | copy | fetched reset 1 | fetched fire 2 | reconnect | live 9 "
+           "| status none | end | standing no | listed -";
     QTest::newRow("a copy from before the gap settles: a connection that missed nothing keeps them")
         << "copy | end | live reset 1 | live fire 2 | copy | fetched reset 1 | fetched fire 2 | stored | reconnect "
            "| live 3 | status none | settled | standing yes | listed 2";
@@ -399,6 +402,10 @@ void TestLogWindow::roads_data()
         << "copy | end | live reset 1 | live 2-3 | reconnect | live fire 10009-10013 | copy "
            "| live reset 1 back=10012 | live 2-10008 back=5 | listed 10009,10010,10011,10012,10013 "
            "| live fire 10009-10013 back=0 | listed 10009,10010,10011,10012,10013";
+    QTest::newRow("events sent again from behind the span a window past it keeps")
+        << "live reset 1 | live fire 2 | live 3-10003 | reconnect | copy | live fire 2 back=10001 "
+           "| live 3-10003 back=0 | listed 2 | copy | fetched reset 1 | fetched fire 2 | fetched 3-10003 | end "
+           "| listed 2";
     QTest::newRow("a live fire of this connection stands whatever the status")
         << "live reset 1 | reconnect | live fire 2 | status none | standing yes";
     QTest::newRow("a settled copy's fires stand whatever the status")
