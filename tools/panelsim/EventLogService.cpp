@@ -907,18 +907,26 @@ void EventLogService::sendHistoricLog()
 // once: whatever happens meanwhile (a fire's live event and statuses) goes
 // out behind a few packets of history, not behind the whole log. The link's
 // room alone let the socket's buffers fill with history ahead of a fire.
+int EventLogService::historicAwaited() const
+{
+    return int(std::count_if(m_historicUnacknowledged.cbegin(), m_historicUnacknowledged.cend(),
+                             [](const Delivery &delivery) { return !delivery.mayGoUnacknowledged; }));
+}
+
 bool EventLogService::historicHasRoom() const
 {
     if (m_controller.queuedBytes() >= HistoricQueuedBytes)
         return false;
-    const auto awaited = std::count_if(m_historicUnacknowledged.cbegin(), m_historicUnacknowledged.cend(),
-                                       [](const Delivery &delivery) { return !delivery.mayGoUnacknowledged; });
-    return !m_acknowledging || awaited < HistoricAwaitedMost;
+    return !m_acknowledging || historicAwaited() < HistoricAwaitedMost;
 }
 
 void EventLogService::sendHistoricWhileRoom()
 {
     if (!m_transferring || m_historicNext >= m_historicEnd)
+        return;
+    // Acknowledged history goes half the awaited most at a time: a packet
+    // for each acknowledgement cost both ends a wakeup an event.
+    if (m_acknowledging && historicAwaited() > HistoricAwaitedMost / 2)
         return;
     while (m_historicNext < m_historicEnd && !historicHeld() && m_controller.isConnected() && historicHasRoom()) {
         const int index = m_historicNext++;

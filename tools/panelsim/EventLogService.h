@@ -197,6 +197,7 @@ private:
     // log's size when it began) while the link has room and, while the
     // engine acknowledges them, while it has taken all but a few.
     static constexpr qint64 HistoricQueuedBytes = 64 * 1024;
+    int historicAwaited() const;
     bool historicHasRoom() const;
     int m_historicNext = 0;
     int m_historicEnd = 0;
