@@ -140,10 +140,10 @@ bool LogWindow::placeFromBehind(Changes &changes)
         }
         std::vector<WindowEvent> chain(first, end);
         m_fromBehind.erase(first, end);
+        m_storedOnConnection = true;
         // Older than the window's reset, the chain was ended by it.
         const bool ended = newer > int(m_run.events.size());
         for (const WindowEvent &event : chain) {
-            ++m_liveStored;
             noteSent(event, m_newLiveEvents);
             m_firesConfirmed = m_firesConfirmed || (!ended && event.kind == WindowEvent::Kind::Fire);
             m_deniedFires = !ended && event.kind == WindowEvent::Kind::Reset ? 0 : m_deniedFires;
@@ -191,18 +191,22 @@ int LogWindow::newerThan(const WindowEvent &event) const
     return newer;
 }
 
+bool LogWindow::followsTheNewest(const WindowEvent &event) const
+{
+    return m_newest && event.seqNo == SeqNum_t(*m_newest + 1);
+}
+
 bool LogWindow::followsAGap(const WindowEvent &event) const
 {
-    return m_liveStored == m_liveStoredAtConnection
-           && (m_missedEvents || (m_newest && event.seqNo != SeqNum_t(*m_newest + 1)));
+    return !m_storedOnConnection && (m_missedEvents || (m_newest && !followsTheNewest(event)));
 }
 
 bool LogWindow::noteStored(const WindowEvent &event)
 {
-    if (m_liveStored == m_liveStoredAtConnection)
-        m_gapAtConnection = !m_newest || event.seqNo != SeqNum_t(*m_newest + 1);
+    if (!m_storedOnConnection)
+        m_gapAtConnection = !followsTheNewest(event);
     m_missedEvents = m_missedEvents || followsAGap(event);
-    ++m_liveStored;
+    m_storedOnConnection = true;
     noteSent(event, ++m_newLiveEvents);
     m_newest = event.seqNo;
     // The status may have come before the live event that showed the gap.
@@ -258,7 +262,7 @@ void LogWindow::takeSinceCopyAsked(const WindowEvent &event)
 
 void LogWindow::startConnection()
 {
-    m_liveStoredAtConnection = m_liveStored;
+    m_storedOnConnection = false;
     m_fromBehind.clear();
     m_controllerFire.reset();
     m_firesConfirmed = false;
@@ -352,7 +356,7 @@ bool LogWindow::takeCompleteCopy(Changes &changes)
     // Taken before the link's gap, the copy confirms no fire on this
     // connection and leaves it lacking what the gap held, as its first live
     // event showed: the status told since may end the fires it brought.
-    m_missedEvents = m_liveStored != m_liveStoredAtConnection && m_gapAtConnection;
+    m_missedEvents = m_gapAtConnection;
     denyEndedFires();
     return true;
 }

@@ -154,6 +154,7 @@ public:
 
 private:
     bool denyEndedFires();
+    bool followsTheNewest(const WindowEvent &event) const;
     int newerThan(const WindowEvent &event) const;
     // Events in the controller's order since the last reset among them.
     struct Run
@@ -230,10 +231,11 @@ private:
     bool sent(SeqNum_t seqNo, const WindowEvent *same) const;
     std::unordered_map<SeqNum_t, std::pair<WindowEvent, quint64>> m_sent;
     // Only new live events move the controller's numbers on: events sent
-    // again and placed behind them are counted in the live events stored.
+    // again and placed behind them do not.
     quint64 m_newLiveEvents = 0;
-    quint64 m_liveStored = 0;
-    quint64 m_liveStoredAtConnection = 0;
+    // A new live event stored, or events sent again placed, since the
+    // connection began.
+    bool m_storedOnConnection = false;
     quint64 m_connection = 0;
     std::optional<SeqNum_t> m_newest;
     std::optional<bool> m_controllerFire;
@@ -244,8 +246,8 @@ private:
     // connection's fire status ended, until a reset or a settled copy.
     int m_deniedFires = 0;
     bool m_missedEvents = true;
-    // The connection's first live event did not follow the newest event
-    // the window had when it began.
+    // The connection's first new live event did not follow the newest
+    // event the window had when it began.
     bool m_gapAtConnection = false;
 };
 
