@@ -903,37 +903,34 @@ void EventLogService::sendHistoricLog()
         sendHistoricWhileRoom();
 }
 
-// A controller hands its log to the link as the engine takes it, not all at
-// once: whatever happens meanwhile (a fire's live event and statuses) goes
-// out behind a few packets of history, not behind the whole log. The link's
-// room alone let the socket's buffers fill with history ahead of a fire.
 int EventLogService::historicAwaited() const
 {
     return int(std::count_if(m_historicUnacknowledged.cbegin(), m_historicUnacknowledged.cend(),
                              [](const Delivery &delivery) { return !delivery.mayGoUnacknowledged; }));
 }
 
-bool EventLogService::historicHasRoom() const
-{
-    if (m_controller.queuedBytes() >= HistoricQueuedBytes)
-        return false;
-    return !m_acknowledging || historicAwaited() < HistoricAwaitedMost;
-}
-
+// A controller hands its log to the link as the engine takes it, not all at
+// once: whatever happens meanwhile (a fire's live event and statuses) goes
+// out behind a few packets of history, not behind the whole log. The link's
+// room alone let the socket's buffers fill with history ahead of a fire.
 void EventLogService::sendHistoricWhileRoom()
 {
     if (!m_transferring || m_historicNext >= m_historicEnd)
         return;
+    int awaited = m_acknowledging ? historicAwaited() : 0;
     // Acknowledged history goes half the awaited most at a time: a packet
     // for each acknowledgement cost both ends a wakeup an event.
-    if (m_acknowledging && historicAwaited() > HistoricAwaitedMost / 2)
+    if (awaited > HistoricAwaitedMost / 2)
         return;
-    while (m_historicNext < m_historicEnd && !historicHeld() && m_controller.isConnected() && historicHasRoom()) {
+    while (m_historicNext < m_historicEnd && !historicHeld() && m_controller.isConnected()
+           && m_controller.queuedBytes() < HistoricQueuedBytes && awaited < HistoricAwaitedMost) {
         const int index = m_historicNext++;
         const LkHeader request = sendEvent(index, *m_historicClient);
         ++m_historicSent;
-        if (m_acknowledging)
+        if (m_acknowledging) {
             m_historicUnacknowledged.append({index, m_log.at(index).seqNo, request, m_clock.nsecsElapsed()});
+            ++awaited;
+        }
     }
     if (m_historicNext < m_historicEnd) {
         if (historicHeld() && !m_historicHeldSaid) {

@@ -198,7 +198,6 @@ private:
     // engine acknowledges them, while it has taken all but a few.
     static constexpr qint64 HistoricQueuedBytes = 64 * 1024;
     int historicAwaited() const;
-    bool historicHasRoom() const;
     int m_historicNext = 0;
     int m_historicEnd = 0;
     std::optional<int> m_historicHoldAt;
