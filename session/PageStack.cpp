@@ -67,7 +67,7 @@ void PageStack::reportTop() const
     // What the user sees, for whoever reads the engine's log: two screens
     // swapping at a controller's whim are counted, and the log still ends on
     // the page on top.
-    if (top())
+    if (top() && m_rearranging == 0)
         SC_LogBudget::writeLatest(QStringLiteral("PageStack"), topLine());
 }
 
@@ -89,6 +89,18 @@ void PageStack::removeAt(int index)
 void PageStack::removeTop()
 {
     removeAt(m_pages.size() - 1);
+}
+
+template <typename Change> void PageStack::rearrange(Change change)
+{
+    // Removed pages are deleted later: no page pushed meanwhile can take the
+    // address of the one on top before.
+    const Page *before = top();
+    const int depth = m_pages.size();
+    ++m_rearranging;
+    change();
+    if (--m_rearranging == 0 && (top() != before || m_pages.size() != depth))
+        reportTop();
 }
 
 void PageStack::raiseTop()
@@ -162,24 +174,27 @@ void PageStack::permissionChanged(TESKEnumHolder::AccessLevelTESK accessLevel)
     const bool dropped = level < m_lastAccessLevel;
     m_lastAccessLevel = level;
 
-    // While the controller starts up, its log-on popups stay; but no screen
-    // of a user who has gone may stay behind.
-    if (model::instance()->isMasterPanel()) {
-        if (!dropped)
-            return;
-        removeAbove(level);
-        if (m_pages.size() > 1)
-            return;
-    } else {
-        popNonMatching(accessLevel);
-        popNonMatching(QString::fromLatin1(startScreenName));
-    }
+    rearrange([this, accessLevel, level, dropped] {
+        // While the controller starts up, its log-on popups stay; but no
+        // screen of a user who has gone may stay behind.
+        if (model::instance()->isMasterPanel()) {
+            if (!dropped)
+                return;
+            removeAbove(level);
+            if (m_pages.size() > 1)
+                return;
+        } else {
+            popNonMatching(accessLevel);
+            popNonMatching(QString::fromLatin1(startScreenName));
+        }
 
-    if (m_pages.size() == 1 && level >= TESKEnumHolder::EN54_NOT_LOGGED_IN && level <= TESKEnumHolder::EN54_ENGINEER) {
-        if (Page *home = createMainScreen(level, Security::instance()->userLevel()))
-            push(home);
-    }
-    pushFireScreenDuringFire();
+        if (m_pages.size() == 1 && level >= TESKEnumHolder::EN54_NOT_LOGGED_IN
+            && level <= TESKEnumHolder::EN54_ENGINEER) {
+            if (Page *home = createMainScreen(level, Security::instance()->userLevel()))
+                push(home);
+        }
+        pushFireScreenDuringFire();
+    });
 }
 
 void PageStack::pushFireScreenDuringFire()
@@ -198,14 +213,16 @@ void PageStack::pushFireScreenDuringFire()
 
 void PageStack::showMainScreen(bool isPanelRestart)
 {
-    if (m_pages.size() < 2) {
-        const Security *security = Security::instance();
-        if (Page *home = createMainScreen(security->accessLevel(), security->userLevel()))
-            push(home);
-    } else {
-        popNonMatching(mainScreenName());
-    }
-    pushFireScreenDuringFire();
+    rearrange([this] {
+        if (m_pages.size() < 2) {
+            const Security *security = Security::instance();
+            if (Page *home = createMainScreen(security->accessLevel(), security->userLevel()))
+                push(home);
+        } else {
+            popNonMatching(mainScreenName());
+        }
+        pushFireScreenDuringFire();
+    });
 
     if (isPanelRestart) {
         emit panelRestarted();

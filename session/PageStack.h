@@ -89,6 +89,10 @@ private:
     void pushFireScreenDuringFire();
     // Every page above the base that needs more than the level.
     void removeAbove(int accessLevel);
+    // Pages removed and pushed in one go: nothing is drawn between them, so
+    // only the page on top at the end is told, never one it covers at once
+    // (the home screen under a fire screen built again).
+    template <typename Change> void rearrange(Change change);
 
     QVector<Page *> m_pages;
     const bool m_protectBasePage = true;
@@ -96,4 +100,5 @@ private:
     HomeScreenFactory m_homeScreenFactory;
     FireScreenFactory m_fireScreenFactory;
     QPointer<Page> m_fireScreen;
+    int m_rearranging = 0;
 };

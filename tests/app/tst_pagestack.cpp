@@ -116,6 +116,8 @@ private slots:
     void drawNowPaintsWithoutRunningPendingEvents();
     void fireScreenPreloadRunsOnceWhenIdle();
     void topChangesAreSummarised();
+    void fireScreenStaysOnTopThroughARearrangement_data();
+    void fireScreenStaysOnTopThroughARearrangement();
 
 private:
     PageStack *stack() const { return PageStack::instance(); }
@@ -513,6 +515,49 @@ void tst_PageStack::topChangesAreSummarised()
     stack()->push(new Screen);
     QCOMPARE(log.messages().last(), QStringLiteral("PageStack: on top Screen of 3"));
     QCOMPARE(topLines().size(), Written + 2);
+}
+
+void tst_PageStack::fireScreenStaysOnTopThroughARearrangement_data()
+{
+    QTest::addColumn<bool>("goHome");
+    QTest::addColumn<QStringList>("pages");
+    // The link lost: home, with the fire screen built again over it.
+    QTest::newRow("going home") << true << names({"AUK_30001", "AUK_30002", "AUK_30086"});
+    // The user logged off with the link: the start screen, the home screen
+    // for the new level and the fire screen over them.
+    QTest::newRow("the level dropping") << false << names({"AUK_30001", "AUK_30002", "AUK_30086"});
+}
+
+// During a fire, going home or the user's level dropping builds the fire
+// screen again over the home screen in one go: the home screen between
+// them is never drawn, and never told as the page on top.
+void tst_PageStack::fireScreenStaysOnTopThroughARearrangement()
+{
+    QFETCH(bool, goHome);
+    QFETCH(QStringList, pages);
+    FakeClock clock;
+    MessageCapture log;
+    SC_LogBudget budget;
+    Security::instance()->permissionsUpdate(3, 11);
+    stack()->permissionChanged(TESKEnumHolder::EN54_LOGGED_IN);
+    SystemState::instance()->setFireActive(true);
+    stack()->showMainScreen();
+    stack()->push(new Screen);
+    // A second of its own, within the log's budget.
+    clock.advance(SC_LogBudget::PeriodMs);
+    const int told = log.messages().size();
+
+    if (goHome) {
+        stack()->showMainScreen();
+    } else {
+        Security::instance()->permissionsUpdate(255, 0);
+        stack()->permissionChanged(TESKEnumHolder::EN54_NOT_LOGGED_IN);
+    }
+
+    QCOMPARE(stack()->pageNames(), pages);
+    QVERIFY(stack()->isFireScreenOnTop());
+    QCOMPARE(log.messages().mid(told).filter(QRegularExpression(QStringLiteral("^PageStack: on top "))),
+             QStringList{QStringLiteral("PageStack: on top AUK_30086 of 3")});
 }
 
 QTEST_MAIN(tst_PageStack)
