@@ -260,8 +260,8 @@ void tst_PanelSimEventLog::historyGoesAsTheEngineAcknowledgesIt_data()
 
 // A live fire goes out behind the history already sent: while the engine
 // acknowledges, no more than a few packets of it are on their way, and once
-// half of them are acknowledged as many go again; unacknowledged, only the
-// link's room holds it back.
+// a refill's worth of them are acknowledged as many go again;
+// unacknowledged, only the link's room holds it back.
 void tst_PanelSimEventLog::historyGoesAsTheEngineAcknowledgesIt()
 {
     QFETCH(bool, acknowledging);
@@ -279,13 +279,13 @@ void tst_PanelSimEventLog::historyGoesAsTheEngineAcknowledgesIt()
     QCOMPARE(historicSent(), Awaited);
     QTRY_COMPARE_WITH_TIMEOUT(dataFor(HistoricClient).size(), Awaited, Timeout);
     const QList<LkMessage> history = dataFor(HistoricClient);
-    // Half of it taken, the next half goes at once.
-    constexpr int Half = Awaited / 2;
-    for (int i = 0; i < Half - 1; ++i)
+    // A refill's worth taken, as many go at once.
+    constexpr int Refill = EventLogService::HistoricRefill;
+    for (int i = 0; i < Refill - 1; ++i)
         acknowledge(history.at(i), HistoricStatus);
     QCOMPARE(historicSent(), Awaited);
-    acknowledge(history.at(Half - 1), HistoricStatus);
-    QCOMPARE(historicSent(), Awaited + Half);
+    acknowledge(history.at(Refill - 1), HistoricStatus);
+    QCOMPARE(historicSent(), Awaited + Refill);
     QVERIFY2(faults().isEmpty(), qPrintable(faults().join('\n')));
 }
 

@@ -292,6 +292,11 @@ void tst_PanelSimServices::firesSinceTheLastResetInTheLogsOrder()
         {"", "fires 3",
          "panel=3 reset=none since=65537 count=6 fire-state=1 first=2/1/4 first-zone=20 first-seq=1 "
          "after-first=65536 last=1/1/1 last-zone=13 last-seq=1"},
+        // A fire raised into the log tells the fire status as one on a
+        // point does: panel 2's reset leaves this panel's standing.
+        {"reset 2;reset 3;reset;eventlog raise fire 1;pointevent fire 2 1 4;reset 2", "fires",
+         "panel=1 reset=4 since=65529 count=2 fire-state=1 first=1/1/116 first-zone=4 first-seq=65531 after-first=2 "
+         "last=2/1/4 last-zone=20 last-seq=65532"},
     };
     for (const Step &step : steps) {
         QCOMPARE(fires(QLatin1String(step.commands), QLatin1String(step.query)),

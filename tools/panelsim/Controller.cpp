@@ -13,6 +13,7 @@
 #include <QDateTime>
 
 #include <ctime>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -364,13 +365,13 @@ bool Controller::changeCount(quint8 panel, const QString &name, quint16 value)
     return true;
 }
 
-bool Controller::setFire(quint8 panel, bool on)
+bool Controller::setFire(quint8 panel, bool on, int fires)
 {
     SitePanelStatus *status = m_site.status.panel(panel);
     if (!status || panel == SiteStatus::TotalsPanel)
         return false;
-    quint16 &fires = status->counts[size_t(SitePanelStatus::countIndex(QStringLiteral("fireAlrms")))];
-    fires = on ? quint16(fires + 1) : 0;
+    quint16 &count = status->counts[size_t(SitePanelStatus::countIndex(QStringLiteral("fireAlrms")))];
+    count = on ? quint16(qMin<int>(count + fires, std::numeric_limits<quint16>::max())) : 0;
     sendStatusCounts(panel);
     const bool anyFire = m_site.status.count(SiteStatus::TotalsPanel, "fireAlrms") > 0;
     m_site.status.statusWord = anyFire ? quint16(m_site.status.statusWord | SiteStatus::FireBit)

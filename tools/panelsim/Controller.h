@@ -98,9 +98,9 @@ public:
     void sendInvestigateDelay(quint16 seconds, bool secondStage);
     // Changes one count of a panel and sends the page a controller would.
     bool changeCount(quint8 panel, const QString &name, quint16 value);
-    // A fire on the panel (one more fire alarm, the fire bit of the status
-    // word), or its reset.
-    bool setFire(quint8 panel, bool on);
+    // Fires on the panel (that many more fire alarms, the fire bit of the
+    // status word), or their reset.
+    bool setFire(quint8 panel, bool on, int fires = 1);
     // The site's configuration, name and text, network and service pages,
     // held ready as a real controller holds them: built once, and again only
     // after the site was changed.

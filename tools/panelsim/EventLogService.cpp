@@ -341,6 +341,10 @@ bool EventLogService::raise(Kind kind, int count, quint8 panel)
         record(event);
     }
     emit reported(QStringLiteral("eventlog raised %1 last=%2").arg(count).arg(quint16(m_nextSeqNo - 1)));
+    // A controller whose log holds a standing fire tells its fire status:
+    // its own panel's reset alone ends it.
+    if (kind == Kind::Fire)
+        m_controller.setFire(panel, true, count);
     return true;
 }
 
@@ -918,9 +922,7 @@ void EventLogService::sendHistoricWhileRoom()
     if (!m_transferring || m_historicNext >= m_historicEnd)
         return;
     int awaited = m_acknowledging ? historicAwaited() : 0;
-    // Acknowledged history goes half the awaited most at a time: a packet
-    // for each acknowledgement cost both ends a wakeup an event.
-    if (awaited > HistoricAwaitedMost / 2)
+    if (awaited > HistoricAwaitedMost - HistoricRefill)
         return;
     while (m_historicNext < m_historicEnd && !historicHeld() && m_controller.isConnected()
            && m_controller.queuedBytes() < HistoricQueuedBytes && awaited < HistoricAwaitedMost) {

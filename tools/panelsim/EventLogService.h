@@ -38,6 +38,9 @@ public:
     // History the engine has not acknowledged yet, at the most, while it
     // acknowledges.
     static constexpr int HistoricAwaitedMost = 256;
+    // Acknowledged history goes this many events at a time: a packet for
+    // each acknowledgement cost both ends a wakeup an event.
+    static constexpr int HistoricRefill = 128;
 
     enum class Kind { Fire, Fault, Warning, Disablement, Restoral };
 
