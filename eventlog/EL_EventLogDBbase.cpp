@@ -392,10 +392,15 @@ WindowEvent EL_EventLogDBbase::windowEventOf(const EventData &event) const
     const Kind kind = isFireResetOfThisPanel(event)                ? Kind::Reset
                       : event.category() == EventLog::CategoryFire ? Kind::Fire
                                                                    : Kind::Other;
-    return {event.seqNo,       kind,
-            event.node,        event.zone,
-            event.eventCode,   event.packedKey(),
-            event.timeAndDate, event.eventsAfterInLog()};
+    return {event.seqNo,
+            kind,
+            event.node,
+            event.zone,
+            event.eventCode,
+            event.packedKey(),
+            event.timeAndDate,
+            event.eventsAfterInLog(),
+            event.node == TeskGlobalConfig::instance()->getPanelNumber()};
 }
 
 // A reset may restore every stored event only when the log holds every event

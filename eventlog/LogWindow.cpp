@@ -11,7 +11,7 @@ namespace EventLog {
 void LogWindow::Run::take(const WindowEvent &event)
 {
     if (event.kind == WindowEvent::Kind::Reset) {
-        *this = Run{event, {}, {}, {}, 1};
+        *this = Run{event, {}, {}, {}, 1, 0};
         return;
     }
     events.push_back(event);
@@ -19,6 +19,7 @@ void LogWindow::Run::take(const WindowEvent &event)
     if (event.kind == WindowEvent::Kind::Fire) {
         fires.append(event);
         firesTaken.push_back(taken);
+        firesOfThisPanel += event.ofThisPanel ? 1 : 0;
     }
     // Past the span the window starts at the oldest event it keeps; a fire
     // stands until a reset, however many events follow it.
@@ -34,8 +35,10 @@ void LogWindow::Run::takeBefore(std::vector<WindowEvent> chain, int newer)
     chain.insert(chain.end(), events.end() - newer, events.end());
     events.erase(events.end() - newer, events.end());
     taken -= quint64(newer);
-    for (; !firesTaken.empty() && firesTaken.back() > taken; firesTaken.pop_back())
+    for (; !firesTaken.empty() && firesTaken.back() > taken; firesTaken.pop_back()) {
+        firesOfThisPanel -= fires.constLast().ofThisPanel ? 1 : 0;
         fires.removeLast();
+    }
     for (const WindowEvent &event : chain)
         take(event);
 }
@@ -227,10 +230,13 @@ bool LogWindow::noteControllerFire(bool fire)
 
 // Only a connection that missed events can have missed the reset that ended
 // the fires held from before it: on one that missed nothing, the status says
-// no more than the window (another panel's reset ends none).
+// no more than the window (another panel's reset ends none). Nor can it
+// tell, when the fires held are all other panels', whether this panel's
+// reset or theirs ended them.
 bool LogWindow::denyEndedFires()
 {
-    if (m_controllerFire.value_or(true) || m_firesConfirmed || !m_missedEvents || !hasFire())
+    if (m_controllerFire.value_or(true) || m_firesConfirmed || !m_missedEvents || !hasFire()
+        || m_run.firesOfThisPanel == 0)
         return false;
     m_deniedFires = m_run.fires.size();
     m_fireZones.clear();

@@ -29,6 +29,9 @@ struct WindowEvent
     // How many events followed it in the controller's log when the
     // controller sent it; -1 when the record does not say.
     int eventsAfterInLog = -1;
+    // Raised on this panel's own points: only this panel's reset ends it at
+    // the controller.
+    bool ofThisPanel = false;
 
     // Two events under one number are told apart by what and when.
     bool isSameEvent(const WindowEvent &other) const
@@ -63,8 +66,12 @@ struct WindowEvent
 // A fire stands while the window holds one or the controller's fire status,
 // told on this connection since the window's reset, says so. On a
 // connection that missed events, a status of no fire before any live fire
-// or settled copy ends the fires held from before it (a reset the gap hid
-// may have) until a copy settles the window.
+// or settled copy ends the fires held from before it when one of them is
+// this panel's, until a copy settles the window: only this panel's reset
+// ends its fires at the controller, and that reset ends the window. Another
+// panel's reset ends that panel's fires at the controller but not here, so
+// the status cannot tell whether the fires of other panels alone still
+// stand: they are kept until the copy says.
 class LogWindow final
 {
 public:
@@ -168,6 +175,7 @@ private:
         std::vector<quint64> firesTaken;
         // The events taken since the run's start.
         quint64 taken = 0;
+        int firesOfThisPanel = 0;
 
         void take(const WindowEvent &event);
         void takeBefore(std::vector<WindowEvent> chain, int newer);

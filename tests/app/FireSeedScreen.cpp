@@ -47,9 +47,11 @@ QString fireBoxMismatch(const char *box, const QString &shown, const SeedPoint &
 // of this panel's window, another panel's reset ends its own fires at the
 // controller alone, across a reconnection as on an unbroken link. An
 // engine short of the log (its copy held) that has seen a gap yields to the
-// status of a connection on which no fire has come: it denies the fires
-// from before it. None when the engine cannot know: the status is off, and
-// the fires since the reset may all be ones it missed.
+// status of a connection on which no fire has come where it held a fire of
+// this panel: it denies the fires from before it. None when the engine
+// cannot know: the status is off, and the fires since the reset may all be
+// ones it missed, or those it held may be other panels' alone after this
+// panel's reset.
 std::optional<bool> fireStands(const SeedOracle &oracle, const SeedKnowledge &knowledge)
 {
     if (oracle.statusSaysFire)
@@ -62,8 +64,18 @@ std::optional<bool> fireStands(const SeedOracle &oracle, const SeedKnowledge &kn
         return false;
     if (knowledge.current)
         return true;
-    if (knowledge.firesUnconfirmed)
-        return false;
+    if (knowledge.firesUnconfirmed) {
+        using Held = SeedKnowledge::Held;
+        switch (knowledge.heldAtTheGap) {
+        case Held::NoFire:
+        case Held::ThisPanelsFire:
+            return false;
+        case Held::OtherPanelsFires:
+            return knowledge.thisPanelsResetSinceTheGap ? std::nullopt : std::optional<bool>(true);
+        case Held::Unknown:
+            return std::nullopt;
+        }
+    }
     if (knowledge.liveFireSinceReset)
         return true;
     return std::nullopt;

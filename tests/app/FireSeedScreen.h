@@ -95,6 +95,15 @@ struct SeedKnowledge
     // The fire screen was on top when the engine last lost its link: it
     // held fires from before this connection.
     bool fireScreenAtTheGap = false;
+    // What the engine held when it last lost its link: a status of no fire
+    // on a connection short of the log ends the fires held from before it
+    // only where one is this panel's (only this panel's reset ends that one
+    // at the controller, and it ends the window too); fires of other panels
+    // alone stand until a copy says, as they do in the window while this
+    // panel's reset has not come since.
+    enum class Held { Unknown, NoFire, ThisPanelsFire, OtherPanelsFires };
+    Held heldAtTheGap = Held::Unknown;
+    bool thisPanelsResetSinceTheGap = false;
     // The newest fire of the controller's log, sent live to this engine.
     std::optional<SeedPoint> newestLiveFire;
     // A fire logged since this panel's last reset has reached this engine

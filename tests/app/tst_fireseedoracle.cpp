@@ -5,6 +5,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(SeedScreen)
+Q_DECLARE_METATYPE(SeedKnowledge::Held)
 
 // The seeded fire run's judgements, held to the roads that broke engines
 // before: another panel's reset after a reconnection that missed nothing
@@ -65,7 +66,7 @@ SeedScreen homeScreen()
 
 // The fire status "no fire" told on a new connection that has brought
 // neither a live fire nor a complete copy, the fire screen up at the gap.
-SeedKnowledge afterAReconnection(bool current)
+SeedKnowledge afterAReconnection(bool current, SeedKnowledge::Held held, bool resetSince)
 {
     SeedKnowledge known;
     known.hears = true;
@@ -74,6 +75,8 @@ SeedKnowledge afterAReconnection(bool current)
     known.current = current;
     known.firesUnconfirmed = true;
     known.fireScreenAtTheGap = true;
+    known.heldAtTheGap = held;
+    known.thisPanelsResetSinceTheGap = resetSince;
     return known;
 }
 
@@ -81,28 +84,49 @@ SeedKnowledge afterAReconnection(bool current)
 
 void tst_FireSeedOracle::statusAfterAReconnection_data()
 {
+    using Held = SeedKnowledge::Held;
     QTest::addColumn<bool>("current");
+    QTest::addColumn<Held>("held");
+    QTest::addColumn<bool>("resetSince");
     QTest::addColumn<SeedScreen>("screen");
     QTest::addColumn<bool>("right");
     QTest::addColumn<int>("level");
     // Nothing missed: the fire stands whatever the status says.
-    QTest::newRow("nothing missed, the fire shown") << true << fireScreen() << true << int(SeedCheck::Compared);
-    QTest::newRow("nothing missed, the home screen") << true << homeScreen() << false << int(SeedCheck::Partly);
-    // Short of the log, the copy held: the status denies the fires.
-    QTest::newRow("short of the log, the home screen") << false << homeScreen() << true << int(SeedCheck::Denied);
-    QTest::newRow("short of the log, the fire shown") << false << fireScreen() << false << int(SeedCheck::Denied);
+    QTest::newRow("nothing missed, the fire shown")
+        << true << Held::ThisPanelsFire << false << fireScreen() << true << int(SeedCheck::Compared);
+    QTest::newRow("nothing missed, the home screen")
+        << true << Held::ThisPanelsFire << false << homeScreen() << false << int(SeedCheck::Partly);
+    // Short of the log, the copy held: the status denies the fires where
+    // one was this panel's, ended only by this panel's reset.
+    QTest::newRow("short of the log, this panel's fire held, the home screen")
+        << false << Held::ThisPanelsFire << false << homeScreen() << true << int(SeedCheck::Denied);
+    QTest::newRow("short of the log, this panel's fire held, the fire shown")
+        << false << Held::ThisPanelsFire << false << fireScreen() << false << int(SeedCheck::Denied);
+    // Other panels' fires alone: their own resets end them at the
+    // controller, not in the window.
+    QTest::newRow("short of the log, other panels' fires held, the fire shown")
+        << false << Held::OtherPanelsFires << false << fireScreen() << true << int(SeedCheck::Partly);
+    QTest::newRow("short of the log, other panels' fires held, the home screen")
+        << false << Held::OtherPanelsFires << false << homeScreen() << false << int(SeedCheck::Partly);
+    // This panel's reset since may have ended them: the engine cannot know.
+    QTest::newRow("other panels' fires held, this panel's reset since, the home screen")
+        << false << Held::OtherPanelsFires << true << homeScreen() << true << int(SeedCheck::Partly);
+    QTest::newRow("other panels' fires held, this panel's reset since, the fire shown")
+        << false << Held::OtherPanelsFires << true << fireScreen() << true << int(SeedCheck::Partly);
 }
 
 void tst_FireSeedOracle::statusAfterAReconnection()
 {
     QFETCH(bool, current);
+    QFETCH(SeedKnowledge::Held, held);
+    QFETCH(bool, resetSince);
     QFETCH(SeedScreen, screen);
     QFETCH(bool, right);
     QFETCH(int, level);
     const std::optional<SeedOracle> oracle = SeedOracle::parse(Oracle);
     QVERIFY(oracle);
     SeedCheck checked = SeedCheck::Away;
-    const QString wrong = seedMismatch(*oracle, screen, afterAReconnection(current), &checked);
+    const QString wrong = seedMismatch(*oracle, screen, afterAReconnection(current, held, resetSince), &checked);
     QVERIFY2(wrong.isEmpty() == right, qPrintable(wrong));
     QCOMPARE(int(checked), level);
 }

@@ -202,6 +202,8 @@ private:
     // Everything every run of the engine logged, kept beside the seed's
     // log for a failure's reader; where it went, or why it did not.
     QString keepEngineLog();
+    // What the engine holds of fires as its link goes.
+    SeedKnowledge::Held heldFires();
 
     ReservedPort m_port;
     // Declared in the order they start, so that they end the other way round.
@@ -243,6 +245,8 @@ private:
     bool m_clockStopped = false;
     // The fire screen was on top when the engine last lost its link.
     bool m_fireScreenAtTheGap = false;
+    SeedKnowledge::Held m_heldAtTheGap = SeedKnowledge::Held::NoFire;
+    bool m_thisPanelsResetSinceTheGap = false;
     std::optional<SeedPoint> m_newestLiveFire;
     // A fire logged since this panel's last reset reached this engine live.
     bool m_liveFireSinceReset = false;
@@ -508,6 +512,7 @@ void tst_FireSeedRun::noteLogged(const QString &command, int line, std::optional
                           m_standingFires.end());
     if (panel != ThisPanel)
         return;
+    m_thisPanelsResetSinceTheGap = true;
     // This panel's reset reports the fires still standing again, in the
     // order they came: the newest of them is the newest fire.
     m_countAtClear.reset();
@@ -540,6 +545,27 @@ void tst_FireSeedRun::noteClear(int line)
     noteLost(line);
 }
 
+// A fire of this panel that reached the engine live since this panel's
+// reset is in its window; an engine that holds the whole log holds the
+// window's fires, its own panel's those standing at the controller.
+SeedKnowledge::Held tst_FireSeedRun::heldFires()
+{
+    using Held = SeedKnowledge::Held;
+    const auto thisPanels = [](const StandingFire &fire) { return fire.point.panel == ThisPanel; };
+    if (std::any_of(m_standingFires.cbegin(), m_standingFires.cend(),
+                    [&](const StandingFire &fire) { return fire.live && thisPanels(fire); }))
+        return Held::ThisPanelsFire;
+    if (!m_engineRuns || !m_configured || m_copies.newestCompleteFrom() <= m_lostAt)
+        return Held::Unknown;
+    if (std::any_of(m_standingFires.cbegin(), m_standingFires.cend(), thisPanels))
+        return Held::ThisPanelsFire;
+    const std::optional<SeedOracle> window =
+        SeedOracle::parse(ask(QStringLiteral("eventlog fires"), QStringLiteral("eventlog-fires")));
+    if (!window)
+        return Held::Unknown;
+    return window->count == 0 ? Held::NoFire : Held::OtherPanelsFires;
+}
+
 SeedKnowledge tst_FireSeedRun::knowledge() const
 {
     SeedKnowledge known;
@@ -549,6 +575,8 @@ SeedKnowledge tst_FireSeedRun::knowledge() const
     known.firesUnconfirmed =
         !m_fireOnThisConnection && !m_repeatsOnThisConnection && m_copies.newestCompleteFrom() <= m_upAt;
     known.fireScreenAtTheGap = m_fireScreenAtTheGap;
+    known.heldAtTheGap = m_heldAtTheGap;
+    known.thisPanelsResetSinceTheGap = m_thisPanelsResetSinceTheGap;
     known.statusKnown = m_engineRuns && m_statusKnown;
     known.texts = m_synchronised;
     known.newestLiveFire = m_newestLiveFire;
@@ -797,6 +825,10 @@ bool tst_FireSeedRun::linkChanges(const QString &command, const QString &control
 {
     const SeedScreen shown = sample();
     m_fireScreenAtTheGap = up ? m_fireScreenAtTheGap : shown.fireScreenOnTop;
+    if (!up) {
+        m_heldAtTheGap = heldFires();
+        m_thisPanelsResetSinceTheGap = false;
+    }
     const auto changes = [this, up] { return up ? m_log.linkUps() : m_log.linkDowns(); };
     const int before = changes();
     const int from = m_controller.lineCount();
@@ -854,6 +886,7 @@ bool tst_FireSeedRun::startEngineAgain(QString *why)
     m_synchronised = false;
     m_configured = false;
     m_fireScreenAtTheGap = false;
+    m_heldAtTheGap = SeedKnowledge::Held::NoFire;
     m_newestLiveFire.reset();
     m_liveFireSinceReset = false;
     m_countAtClear.reset();

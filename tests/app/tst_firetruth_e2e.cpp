@@ -367,6 +367,7 @@ private slots:
     void fireSentFromBehindWhileTheCopysEventsWait();
     void fireAndItsResetSentAgainAfterAGapMarkNoZone();
     void gapsMissedResetEndsTheFiresAtOnce();
+    void gapsMissedResetOfAnotherPanelKeepsItsFiresHere();
     void gapsMissedFireIsNamedAtOnce();
     void liveFireAfterTheStatusDeniedTheGapsFiresStandsAlone();
     void copyCutByALostLinkIsAskedForAtTheNextConnection();
@@ -471,7 +472,16 @@ private:
     // This panel's reset and fires on the points of loop 1, live, each held
     // against the controller's log; with the link down, this panel's reset,
     // missed.
-    bool firesThenAResetMissed(std::initializer_list<int> points);
+    // With the link down, the panel's reset ends them.
+    bool firesThenAResetMissed(std::initializer_list<int> points, int panel = 1);
+    // The link up again with the copy it asks for held after its first
+    // event, and the controller's status told.
+    bool reconnectsWithTheCopyHeldAndTheStatusTold();
+    // A live event that asks for the held copy at once, and the controller
+    // holding it.
+    bool liveEventAsksForTheHeldCopy(const QString &command, int from);
+    // The held copy let go, to its end.
+    bool heldCopyEnds(int from);
     // When the controller sends its newest events again during the copy.
     enum class ResendAt { BeforeTheCopysFirstEvents, AfterThem, WhileTheCopysEventsWait };
     // This panel's reset (R0) and fire A001; with the link down, this
@@ -799,9 +809,7 @@ void tst_FireTruthInEngine::clearedLogKeepsTheFiresShown()
              qPrintable(m_road->failure()));
     QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("fire A003, live, before the copy has brought an event"));
-    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
-                 && m_road->fetchEnds(from) >= 0,
-             qPrintable(m_road->failure()));
+    QVERIFY2(heldCopyEnds(from), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("the end of the copy the clear asked for"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
@@ -1090,9 +1098,7 @@ void tst_FireTruthInEngine::liveFireALapAfterAFire(int later, bool wholeTruth)
                                       "number %1, time %2")
                            .arg(fire)
                            .arg(time + later));
-    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
-                 && m_road->fetchEnds(from) >= 0,
-             qPrintable(m_road->failure()));
+    QVERIFY2(heldCopyEnds(from), qPrintable(m_road->failure()));
     m_checks->liveFire(QStringLiteral("the copy's end: F' still named"));
     if (wholeTruth)
         m_checks->truth(QStringLiteral("the copy's end"));
@@ -1244,9 +1250,7 @@ void tst_FireTruthInEngine::resetDuringACopy(int faults)
             && m_road->storedUpTo(raised),
         qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("%1 faults, live, during the copy").arg(faults));
-    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
-                 && m_road->fetchEnds(from) >= 0,
-             qPrintable(m_road->failure()));
+    QVERIFY2(heldCopyEnds(from), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("the copy's end"));
     QVERIFY2(says(QStringLiteral("pointevent fire 1 1 1")), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("fire A001, live, after the copy"));
@@ -1523,18 +1527,18 @@ void tst_FireTruthInEngine::fireAndItsResetSentAgainAfterAGapMarkNoZone()
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
-bool tst_FireTruthInEngine::firesThenAResetMissed(std::initializer_list<int> points)
+bool tst_FireTruthInEngine::firesThenAResetMissed(std::initializer_list<int> points, int panel)
 {
     if (!says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
         return false;
     for (const int point : points) {
-        if (!says(QStringLiteral("pointevent fire 1 1 %1").arg(point)))
+        if (!says(QStringLiteral("pointevent fire %1 1 %2").arg(panel).arg(point)))
             return false;
-        m_checks->truth(QStringLiteral("fire A%1, live").arg(point, 3, 10, QLatin1Char('0')));
+        m_checks->truth(QStringLiteral("fire %1/1/%2, live").arg(panel).arg(point));
     }
-    if (!m_road->linkDown() || !says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+    if (!m_road->linkDown() || !says(QStringLiteral("reset %1").arg(panel), QStringLiteral("eventlog reset")))
         return false;
-    m_checks->unseen(QStringLiteral("link down: this panel's reset, missed"));
+    m_checks->unseen(QStringLiteral("link down: panel %1's reset, missed").arg(panel));
     return true;
 }
 
@@ -1554,9 +1558,45 @@ void tst_FireTruthInEngine::gapsMissedResetEndsTheFiresAtOnce()
     QVERIFY2(m_road->fetchStartsAtOnce(from)
                  && m_road->says(QStringLiteral("eventlog historic-held 1 "), from, HeavyStepMs),
              qPrintable(m_road->failure()));
-    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
-                 && m_road->fetchEnds(from) >= 0,
+    QVERIFY2(heldCopyEnds(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the copy's end"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+bool tst_FireTruthInEngine::reconnectsWithTheCopyHeldAndTheStatusTold()
+{
+    // The status word goes whole with any of its bits.
+    return says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")) && m_road->reconnects()
+           && says(QStringLiteral("indication day-mode off"), QStringLiteral("indication"));
+}
+
+bool tst_FireTruthInEngine::liveEventAsksForTheHeldCopy(const QString &command, int from)
+{
+    return says(command) && m_road->fetchStartsAtOnce(from)
+           && m_road->says(QStringLiteral("eventlog historic-held 1 "), from, HeavyStepMs);
+}
+
+bool tst_FireTruthInEngine::heldCopyEnds(int from)
+{
+    return says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
+           && m_road->fetchEnds(from) >= 0;
+}
+
+// With the link down, panel 2's reset ends its fires at the controller but
+// not in this panel's list; the link up, the controller's status says no
+// fire and a live fault shows the gap: that status cannot tell this
+// panel's reset from theirs, so the fires stand while the copy is held, as
+// the controller's list says.
+void tst_FireTruthInEngine::gapsMissedResetOfAnotherPanelKeepsItsFiresHere()
+{
+    QVERIFY2(firesThenAResetMissed({5, 6}, 2), qPrintable(m_road->failure()));
+    const int from = m_controller.lineCount();
+    QVERIFY2(reconnectsWithTheCopyHeldAndTheStatusTold(), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("link up: the controller's status says no fire"));
+    QVERIFY2(liveEventAsksForTheHeldCopy(QStringLiteral("pointevent fault 1 1 5"), from),
              qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fault A005, live, shows the gap; the copy it asked for held"));
+    QVERIFY2(heldCopyEnds(from), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("the copy's end"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
@@ -1585,22 +1625,15 @@ void tst_FireTruthInEngine::liveFireAfterTheStatusDeniedTheGapsFiresStandsAlone(
 {
     QVERIFY2(firesThenAResetMissed({1, 2}), qPrintable(m_road->failure()));
     const int from = m_controller.lineCount();
-    // The status word goes whole with any of its bits.
-    QVERIFY2(says(QStringLiteral("eventlog hold 1"), QStringLiteral("eventlog hold after=1")) && m_road->reconnects()
-                 && says(QStringLiteral("indication day-mode off"), QStringLiteral("indication")),
-             qPrintable(m_road->failure()));
+    QVERIFY2(reconnectsWithTheCopyHeldAndTheStatusTold(), qPrintable(m_road->failure()));
     // Nothing yet shows the engine that the connection missed events: a
     // status of no fire ends no fire it holds, as on a connection that
     // missed nothing (another panel's reset), until the live fire shows it.
     m_checks->known(QStringLiteral("link up: the controller's status says no fire, nothing yet shows a gap"),
                     FireBoxes{fireAt(1), fireAt(2), fires(2)});
-    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 3")) && m_road->fetchStartsAtOnce(from)
-                 && m_road->says(QStringLiteral("eventlog historic-held 1 "), from, HeavyStepMs),
-             qPrintable(m_road->failure()));
+    QVERIFY2(liveEventAsksForTheHeldCopy(QStringLiteral("pointevent fire 1 1 3"), from), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("fire A003, live, the copy it asked for held"));
-    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
-                 && m_road->fetchEnds(from) >= 0,
-             qPrintable(m_road->failure()));
+    QVERIFY2(heldCopyEnds(from), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("the copy's end"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }

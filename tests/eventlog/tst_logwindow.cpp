@@ -173,6 +173,7 @@ private:
             else if (word != QLatin1String("fault"))
                 numbers = word;
         }
+        event.ofThisPanel = event.node == ThisPanel;
         // Only a reset of this panel restarts the window.
         if (event.kind == WindowEvent::Kind::Reset && event.node != ThisPanel)
             event.kind = WindowEvent::Kind::Other;
@@ -377,6 +378,15 @@ void TestLogWindow::roads_data()
            "| standing yes | listed 2 | live fire 4 | listed 2,4";
     QTest::newRow("a connection whose first live event shows a gap: status none")
         << "copy | end | live reset 1 | live fire 2 | reconnect | live 9 | status none | standing no | listed -";
+    // Another panel's reset ends that panel's fires at the controller, not
+    // in the window: a status of none cannot end fires of other panels alone.
+    QTest::newRow("a gap's held fires all another panel's: status none keeps them until the copy")
+        << "copy | end | live reset 1 | live fire 2 p=0 | live fire 3 p=0 | reconnect | live 9 | status none "
+           "| standing yes | listed 2,3 | copy | fetched reset 1 | fetched fire 2 p=0 | fetched fire 3 p=0 "
+           "| fetched reset 4 p=0 | fetched 5-8 | end | standing yes | listed 2,3";
+    QTest::newRow("a gap's held fires, one this panel's: status none ends them all")
+        << "copy | end | live reset 1 | live fire 2 p=0 | live fire 3 | reconnect | live 9 | status none "
+           "| standing no | listed -";
     QTest::newRow("a status told before the live event that shows the gap")
         << "copy | end | live reset 1 | live fire 2 | reconnect | status none | standing yes | listed 2 | live fire 9 "
            "| standing yes | listed 9";
