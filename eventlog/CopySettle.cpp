@@ -196,6 +196,10 @@ bool CopySettle::takeLiveSince(const Since &since, const std::function<bool(SeqN
     return taken;
 }
 
+// A live fire taken as sent again has no row of the window's fires: a lap
+// on, with the panel's clock stopped, it has the identity of the one a lap
+// before, whose row the window's reset since dropped. Its row of the log,
+// the same event for all the log can tell, is taken in its place.
 bool CopySettle::takeFiresSince(const QVector<WindowEvent> &settled)
 {
     const QVector<WindowEvent> &copied = m_copied.fires;
@@ -203,14 +207,30 @@ bool CopySettle::takeFiresSince(const QVector<WindowEvent> &settled)
         settled.size() >= copied.size() && std::equal(copied.cbegin(), copied.cend(), settled.cbegin());
     if (!copiedFirst && !exec(QStringLiteral("DELETE FROM %1").arg(m_tables.fires)))
         return false;
-    const QString take =
-        QStringLiteral("INSERT INTO %1 (%2,position) SELECT %2,? FROM %3 WHERE seqNo = ? AND packedKey = ? AND "
-                       "eventCode = ? AND timeAndDate = ? ORDER BY position DESC LIMIT 1")
-            .arg(m_tables.fires, EventLogTable::columnNames(), QLatin1String(EventLogTable::windowFiresName));
+    const QString take = QStringLiteral("INSERT INTO %1 (%2,position) SELECT %2,? FROM %3 WHERE seqNo = ? AND "
+                                        "packedKey = ? AND eventCode = ? AND timeAndDate = ? %4 LIMIT 1");
+    const QString columns = EventLogTable::columnNames();
+    SqliteStatement fromWindowFires(m_db,
+                                    take.arg(m_tables.fires, columns, QLatin1String(EventLogTable::windowFiresName),
+                                             QStringLiteral("ORDER BY position DESC")));
+    SqliteStatement fromLog(m_db, take.arg(m_tables.fires, columns, m_tables.log, QString()));
     for (int i = copiedFirst ? copied.size() : 0; i < settled.size(); ++i) {
         const WindowEvent &fire = settled.at(i);
-        if (!exec(take, {i, fire.seqNo, fire.packedKey, fire.eventCode, fire.timeAndDate}))
-            return false;
+        const qint64 values[] = {i, fire.seqNo, fire.packedKey, fire.eventCode, fire.timeAndDate};
+        bool found = false;
+        for (SqliteStatement *from : {&fromWindowFires, &fromLog}) {
+            for (int value = 0; value < int(std::size(values)); ++value)
+                from->bind(value, values[value]);
+            if (!from->run()) {
+                qWarning() << "CopySettle::takeFiresSince" << from->errorText();
+                return false;
+            }
+            found = from->changes() > 0;
+            if (found)
+                break;
+        }
+        if (!found)
+            qWarning() << "CopySettle::takeFiresSince no row of fire" << fire.seqNo;
     }
     return true;
 }

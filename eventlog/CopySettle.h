@@ -75,8 +75,9 @@ public:
     // acceptance the event accepted, and the live events' rows are the
     // log's ('held' whether the log holds one's row still). The fires the
     // settled window lists after the copy's are live ones, whose rows the
-    // window's table holds; when a live reset since ended the copy's, every
-    // one. Then the tables take the log's names.
+    // window's table holds (or, for one taken as sent again, the log);
+    // when a live reset since ended the copy's, every one. Then the tables
+    // take the log's names.
     bool takeLiveSince(const Since &since, const std::function<bool(SeqNum_t)> &held);
     bool takeFiresSince(const QVector<WindowEvent> &settled);
     bool takePlace();

@@ -609,15 +609,19 @@ bool EL_EventLogDBbase::takeCopysTables(const StoringCopy &storing)
 {
     EventLog::CopySettle &copy = *storing.copy;
     const QVector<WindowEvent> settled = m_window.firesACopySettles();
+    // An event taken as sent again was stored when it first came; the
+    // window the copy settles may take it all the same.
+    EventLog::CopySettle::Since since = storing.since;
+    since.liveNumbers.unite(m_window.liveNumbersACopyLacks());
     SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction,
                                "EL_EventLogDBbase::takeCopysTables");
     bool taken = transaction.isBegun()
-                 && copy.takeLiveSince(storing.since, [this](SeqNum_t seqNo) { return m_numbers.hasRow(seqNo); })
+                 && copy.takeLiveSince(since, [this](SeqNum_t seqNo) { return m_numbers.hasRow(seqNo); })
                  && copy.takeFiresSince(settled) && copy.takePlace();
     if (taken) {
         EventLog::SeqNoSet rows = copy.rows();
         EventLog::SeqNoSet fires;
-        for (const SeqNum_t seqNo : qAsConst(storing.since.liveNumbers)) {
+        for (const SeqNum_t seqNo : qAsConst(since.liveNumbers)) {
             if (m_numbers.hasRow(seqNo))
                 rows.insert(seqNo);
         }

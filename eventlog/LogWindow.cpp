@@ -387,6 +387,18 @@ QVector<WindowEvent> LogWindow::firesACopySettles() const
     return m_complete ? settledBy(*m_complete).fires : QVector<WindowEvent>();
 }
 
+QSet<SeqNum_t> LogWindow::liveNumbersACopyLacks() const
+{
+    QSet<SeqNum_t> numbers;
+    if (m_complete) {
+        for (const WindowEvent &event : m_complete->liveSince) {
+            if (!m_complete->brought(event))
+                numbers.insert(event.seqNo);
+        }
+    }
+    return numbers;
+}
+
 LogWindow::Run LogWindow::settledBy(const Copy &copy) const
 {
     Run settled = copy.copied;

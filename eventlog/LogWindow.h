@@ -3,6 +3,7 @@
 #include "eventlog/EventData.h"
 #include "eventlog/FireZoneMarks.h"
 
+#include <QSet>
 #include <QVector>
 
 #include <deque>
@@ -137,6 +138,10 @@ public:
     QVector<WindowEvent> copiedFires() const { return m_complete ? m_complete->copied.fires : QVector<WindowEvent>(); }
     std::optional<WindowEvent> copiedStart() const { return m_complete ? m_complete->copied.start : std::nullopt; }
     QVector<WindowEvent> firesACopySettles() const;
+    // The numbers of the live events since the complete copy was asked for
+    // that it lacks: the window it settles takes them, so the log keeps
+    // their rows, those of events taken as sent again among them.
+    QSet<SeqNum_t> liveNumbersACopyLacks() const;
 
     bool isOpen() const { return m_run.isOpen(); }
     SeqNum_t oldest() const { return m_run.oldest(); }

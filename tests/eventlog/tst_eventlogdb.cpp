@@ -877,25 +877,30 @@ void TestEventLogDb::historicCopy_endStoresTheHeldLiveEventsFirst()
 namespace {
 
 // One step of a road through the controller's order: "listed <seqNo>,..."
-// (or "listed -") checks the fires listed then; any other step is stored
-// as insertStep() takes it ("fetched" for historic).
+// (or "listed -") checks the fires listed then, "logged <seqNo>,..." that
+// the log holds rows under those numbers; any other step is stored as
+// insertStep() takes it ("fetched" for historic).
 QString runOrderStep(const QString &step)
 {
     const QStringList words = step.split(QLatin1Char(' '));
-    if (words.at(0) != QLatin1String("listed"))
+    if (words.at(0) != QLatin1String("listed") && words.at(0) != QLatin1String("logged"))
         return insertStep(step) ? QString() : QStringLiteral("%1: not stored").arg(step);
     QVector<qint64> expected;
     for (const QString &number : words.at(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
         expected << number.toLongLong();
     if (words.at(1) == QLatin1String("-"))
         expected.clear();
-    const QVector<qint64> listed = listedFires();
-    if (listed == expected)
+    const QVector<qint64> found =
+        words.at(0) == QLatin1String("listed")
+            ? listedFires()
+            : EventFixtures::column(
+                QStringLiteral("SELECT seqNo FROM EventLog WHERE seqNo IN (%1) ORDER BY seqNo").arg(words.at(1)));
+    if (found == expected)
         return {};
     QStringList shown;
-    for (qint64 seqNo : listed)
+    for (qint64 seqNo : found)
         shown << QString::number(seqNo);
-    return QStringLiteral("%1: listed %2").arg(step, shown.join(QLatin1Char(',')));
+    return QStringLiteral("%1: found %2").arg(step, shown.join(QLatin1Char(',')));
 }
 
 } // namespace
@@ -985,6 +990,14 @@ void TestEventLogDb::historicCopy_inTheControllersOrder_data()
         << QStringList{"copy", "fetched fire 5 2", "live fire 9 3", "listed 9", "fetched reset 6", "fetched fault 7",
                        "end"}
         << QVector<qint64>{9} << 6 << 3;
+    // A lap on, with the panel's clock stopped, a live reset and fire have
+    // the identity of those sent a lap before and are taken as sent again:
+    // the copy, which lacks them, settles the window from the reset on, the
+    // fire listed from its row of the log.
+    QTest::newRow("a reset and fire during the copy, taken as sent again")
+        << QStringList{"live reset 1",  "live fire 2 3", "live reset 3",       "listed -", "copy",      "live reset 1",
+                       "live fire 2 3", "listed -",      "fetched fault 4-10", "end",      "logged 1,2"}
+        << QVector<qint64>{2} << 1 << 3;
 }
 
 void TestEventLogDb::historicCopy_inTheControllersOrder()
