@@ -60,6 +60,8 @@ EL_EventLogDBbase::EL_EventLogDBbase()
                                                        "AND packedKey = ?4 AND eventCode = ?5 AND timeAndDate = ?6 "
                                                        "LIMIT 1)"));
     m_forgetFires = SqliteStatement(handle, onWindowFires("DELETE FROM %1 WHERE position >= ? AND position < ?"));
+    m_forgetFiresOfNode =
+        SqliteStatement(handle, onWindowFires("DELETE FROM %1 WHERE position >= ? AND position < ? AND node = ?"));
     m_readRowNumbers = SqliteStatement(handle, sql("SELECT seqNo FROM %1"));
     m_readKeptNumbers = SqliteStatement(handle, onWindowFires("SELECT seqNo FROM %1"));
     // Takes the row of the same event in place of itself: changes() says
@@ -75,9 +77,10 @@ EL_EventLogDBbase::EL_EventLogDBbase()
     m_insertPrepared = m_replace.isPrepared() && m_restore.isPrepared() && m_restoreFires.isPrepared()
                        && m_accept.isPrepared() && m_acceptFires.isPrepared() && m_restoreAll.isPrepared()
                        && m_restoreRow.isPrepared() && m_deleteRun.isPrepared() && m_keepFire.isPrepared()
-                       && m_moveFire.isPrepared() && m_forgetFires.isPrepared() && m_readRowNumbers.isPrepared()
-                       && m_readKeptNumbers.isPrepared() && m_takeSame.isPrepared() && m_emptySpareLog.isPrepared()
-                       && m_emptySpareFires.isPrepared() && m_transactions.prepare(m_db);
+                       && m_moveFire.isPrepared() && m_forgetFires.isPrepared() && m_forgetFiresOfNode.isPrepared()
+                       && m_readRowNumbers.isPrepared() && m_readKeptNumbers.isPrepared() && m_takeSame.isPrepared()
+                       && m_emptySpareLog.isPrepared() && m_emptySpareFires.isPrepared()
+                       && m_transactions.prepare(m_db);
     recount();
     selfTest();
 }
@@ -166,8 +169,8 @@ void EL_EventLogDBbase::finalizeStatements()
     m_storing.reset();
     for (SqliteStatement *statement :
          {&m_replace, &m_restore, &m_restoreFires, &m_accept, &m_acceptFires, &m_restoreAll, &m_restoreRow,
-          &m_deleteRun, &m_keepFire, &m_moveFire, &m_forgetFires, &m_readRowNumbers, &m_readKeptNumbers, &m_takeSame,
-          &m_emptySpareLog, &m_emptySpareFires})
+          &m_deleteRun, &m_keepFire, &m_moveFire, &m_forgetFires, &m_forgetFiresOfNode, &m_readRowNumbers,
+          &m_readKeptNumbers, &m_takeSame, &m_emptySpareLog, &m_emptySpareFires})
         *statement = SqliteStatement();
     m_transactions = SqlTransaction::Statements();
 }
@@ -580,7 +583,7 @@ void EL_EventLogDBbase::storeCopySlice()
         m_window.dropCompleteCopy();
     } else if (m_window.takeCompleteCopy(changes)) {
         // Fires the connection's status ended never reach a list.
-        const bool denied = m_window.deniesFires() && forgetFires(0, m_nextFirePosition);
+        const bool denied = m_window.deniesFires() && forgetFiresOfThisPanel(m_nextFirePosition);
         tellWindowSettled(changes);
         if (denied)
             emit updatedFires();
@@ -949,6 +952,22 @@ bool EL_EventLogDBbase::forgetFires(qint64 from, qint64 to)
     return true;
 }
 
+bool EL_EventLogDBbase::forgetFiresOfThisPanel(qint64 heldFiresEnd)
+{
+    const qint64 values[] = {0, heldFiresEnd, TeskGlobalConfig::instance()->getPanelNumber()};
+    for (int i = 0; i < int(std::size(values)); ++i)
+        m_forgetFiresOfNode.bind(i, values[i]);
+    if (!m_forgetFiresOfNode.run()) {
+        qWarning() << "EL_EventLogDBbase::forgetFiresOfThisPanel" << m_forgetFiresOfNode.errorText();
+        return false;
+    }
+    EventLog::SeqNoSet numbers;
+    for (const WindowEvent &fire : m_window.fires())
+        numbers.insert(fire.seqNo);
+    m_numbers.setFires(numbers);
+    return true;
+}
+
 void EL_EventLogDBbase::recount()
 {
     const auto read = [](SqliteStatement &statement) {
@@ -988,12 +1007,12 @@ void EL_EventLogDBbase::noteControllerFireStatus(bool fire)
         tellFireStanding();
 }
 
-// The status ended the fires the window held (the rows before
-// 'heldFiresEnd'): their rows go too, so that no list read before the next
-// copy names them; the copy brings back those it finds standing.
+// The status ended this panel's fires the window held (among the rows
+// before 'heldFiresEnd'): their rows go too, so that no list read before
+// the next copy names them; the copy brings back those it finds standing.
 void EL_EventLogDBbase::forgetDeniedFires(qint64 heldFiresEnd)
 {
-    forgetFires(0, heldFiresEnd);
+    forgetFiresOfThisPanel(heldFiresEnd);
     emit updatedFires();
     tellFireStanding();
     emit windowFiresChanged();

@@ -261,6 +261,7 @@ private:
     bool settleWindowFires(int unchanged);
     void forgetDeniedFires(qint64 heldFiresEnd);
     bool forgetFires(qint64 from, qint64 to);
+    bool forgetFiresOfThisPanel(qint64 heldFiresEnd);
     // Reads again which numbers the table and the window's fires hold,
     // after a refused write or a statement that deletes at will.
     void recount();
@@ -287,6 +288,7 @@ private:
     SqliteStatement m_keepFire;
     SqliteStatement m_moveFire;
     SqliteStatement m_forgetFires;
+    SqliteStatement m_forgetFiresOfNode;
     SqliteStatement m_restoreFires;
     SqliteStatement m_accept;
     SqliteStatement m_acceptFires;

@@ -3,6 +3,7 @@
 #include "eventlog/SeqNoSet.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <unordered_set>
 
@@ -149,7 +150,7 @@ bool LogWindow::placeFromBehind(Changes &changes)
         for (const WindowEvent &event : chain) {
             noteSent(event, m_newLiveEvents);
             m_firesConfirmed = m_firesConfirmed || (!ended && event.kind == WindowEvent::Kind::Fire);
-            m_deniedFires = !ended && event.kind == WindowEvent::Kind::Reset ? 0 : m_deniedFires;
+            m_denied = !ended && event.kind == WindowEvent::Kind::Reset ? Denied{} : m_denied;
         }
         if (!ended)
             change([&chain, newer](Run &run) { run.takeBefore(chain, newer); }, changes);
@@ -230,17 +231,27 @@ bool LogWindow::noteControllerFire(bool fire)
 
 // Only a connection that missed events can have missed the reset that ended
 // the fires held from before it: on one that missed nothing, the status says
-// no more than the window (another panel's reset ends none). Nor can it
-// tell, when the fires held are all other panels', whether this panel's
-// reset or theirs ended them.
+// no more than the window (another panel's reset ends none).
 bool LogWindow::denyEndedFires()
 {
-    if (m_controllerFire.value_or(true) || m_firesConfirmed || !m_missedEvents || !hasFire()
-        || m_run.firesOfThisPanel == 0)
+    if (m_controllerFire.value_or(true) || m_firesConfirmed || !m_missedEvents
+        || m_run.firesOfThisPanel == m_denied.ofThisPanel)
         return false;
-    m_deniedFires = m_run.fires.size();
-    m_fireZones.clear();
+    m_denied = {int(m_run.fires.size()), m_run.firesOfThisPanel};
+    noteFireZones();
     return true;
+}
+
+QVector<WindowEvent> LogWindow::fires() const
+{
+    if (m_denied.ofThisPanel == 0)
+        return m_run.fires;
+    QVector<WindowEvent> standing;
+    standing.reserve(m_run.fires.size() - m_denied.ofThisPanel);
+    std::copy_if(m_run.fires.cbegin(), m_run.fires.cbegin() + m_denied.held, std::back_inserter(standing),
+                 [](const WindowEvent &fire) { return !fire.ofThisPanel; });
+    std::copy(m_run.fires.cbegin() + m_denied.held, m_run.fires.cend(), std::back_inserter(standing));
+    return standing;
 }
 
 void LogWindow::takeLive(const WindowEvent &event, Changes &changes)
@@ -248,7 +259,7 @@ void LogWindow::takeLive(const WindowEvent &event, Changes &changes)
     // The status told before the reset was about the fires it ended.
     if (event.kind == WindowEvent::Kind::Reset) {
         m_controllerFire.reset();
-        m_deniedFires = 0;
+        m_denied = {};
     }
     if (event.kind == WindowEvent::Kind::Fire)
         m_firesConfirmed = true;
@@ -349,7 +360,7 @@ bool LogWindow::takeCompleteCopy(Changes &changes)
         noteCopied(*settled.start);
     if (settled.isOpen())
         m_newest = settled.latest();
-    m_deniedFires = 0;
+    m_denied = {};
     change([&settled](Run &run) { run = std::move(settled); }, changes);
     noteFireZones();
     // A copy whose transfer ended as the link was lost, or that was still

@@ -67,12 +67,11 @@ struct WindowEvent
 // A fire stands while the window holds one or the controller's fire status,
 // told on this connection since the window's reset, says so. On a
 // connection that missed events, a status of no fire before any live fire
-// or settled copy ends the fires held from before it when one of them is
-// this panel's, until a copy settles the window: only this panel's reset
-// ends its fires at the controller, and that reset ends the window. Another
-// panel's reset ends that panel's fires at the controller but not here, so
-// the status cannot tell whether the fires of other panels alone still
-// stand: they are kept until the copy says.
+// or settled copy ends this panel's fires held from before it, until a copy
+// settles the window: only this panel's reset ends them at the controller.
+// It says nothing of other panels' fires: their own resets end them at the
+// controller but not here, and after this panel's reset the controller
+// reports those still standing again. They are kept until the copy says.
 class LogWindow final
 {
 public:
@@ -148,10 +147,11 @@ public:
     SeqNum_t latest() const { return m_run.latest(); }
     const std::optional<WindowEvent> &startReset() const { return m_run.start; }
     // The window's fires, oldest first.
-    QVector<WindowEvent> fires() const { return m_run.fires.mid(m_deniedFires); }
-    bool hasFire() const { return m_run.fires.size() > m_deniedFires; }
-    // The status told on this connection ended fires the window holds.
-    bool deniesFires() const { return m_deniedFires > 0; }
+    QVector<WindowEvent> fires() const;
+    bool hasFire() const { return m_run.fires.size() > m_denied.ofThisPanel; }
+    // The status told on this connection ended fires of this panel the
+    // window holds.
+    bool deniesFires() const { return m_denied.ofThisPanel > 0; }
     // The numbers of the window's events, its reset among them.
     std::vector<SeqNum_t> numbers() const;
     // Whether the window holds an event under every number from its oldest
@@ -257,7 +257,13 @@ private:
     bool m_firesConfirmed = false;
     // The run's oldest fires, held from before a link gap, that the new
     // connection's fire status ended, until a reset or a settled copy.
-    int m_deniedFires = 0;
+    // The fires held when the status ended those of this panel among them.
+    struct Denied
+    {
+        int held = 0;
+        int ofThisPanel = 0;
+    };
+    Denied m_denied;
     bool m_missedEvents = true;
     // The connection's first new live event did not follow the newest
     // event the window had when it began.

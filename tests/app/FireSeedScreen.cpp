@@ -48,28 +48,33 @@ QString fireBoxMismatch(const char *box, const QString &shown, const SeedPoint &
 // controller alone, across a reconnection as on an unbroken link. An
 // engine short of the log (its copy held) that has seen a gap yields to the
 // status of a connection on which no fire has come where it held a fire of
-// this panel: it denies the fires from before it. None when the engine
-// cannot know: the status is off, and the fires since the reset may all be
-// ones it missed, or those it held may be other panels' alone after this
-// panel's reset.
+// this panel: it denies this panel's fires from before it, and keeps other
+// panels' until a copy says. None when the engine cannot know: the status
+// is off, and the fires since the reset may all be ones it missed, or those
+// it held may be other panels' after this panel's reset.
 std::optional<bool> fireStands(const SeedOracle &oracle, const SeedKnowledge &knowledge)
 {
+    using Held = SeedKnowledge::Held;
     if (oracle.statusSaysFire)
         return true;
     // Knowing none of the resets for its own, the engine holds the fires
     // they ended: only the status can say.
     if (!knowledge.configured)
         return std::nullopt;
+    // Other panels' fires held from before a gap in which this panel's reset
+    // came stand here until a copy says whether their own reset came first.
+    const bool othersMayStand = !knowledge.current && knowledge.firesUnconfirmed && knowledge.thisPanelsResetSinceTheGap
+                                && knowledge.heldAtTheGap != Held::NoFire;
     if (oracle.count == 0)
-        return false;
+        return othersMayStand ? std::nullopt : std::optional<bool>(false);
     if (knowledge.current)
         return true;
     if (knowledge.firesUnconfirmed) {
-        using Held = SeedKnowledge::Held;
         switch (knowledge.heldAtTheGap) {
         case Held::NoFire:
-        case Held::ThisPanelsFire:
             return false;
+        case Held::ThisPanelsFire:
+            return othersMayStand ? std::nullopt : std::optional<bool>(false);
         case Held::OtherPanelsFires:
             return knowledge.thisPanelsResetSinceTheGap ? std::nullopt : std::optional<bool>(true);
         case Held::Unknown:

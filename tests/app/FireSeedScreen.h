@@ -96,11 +96,10 @@ struct SeedKnowledge
     // held fires from before this connection.
     bool fireScreenAtTheGap = false;
     // What the engine held when it last lost its link: a status of no fire
-    // on a connection short of the log ends the fires held from before it
-    // only where one is this panel's (only this panel's reset ends that one
-    // at the controller, and it ends the window too); fires of other panels
-    // alone stand until a copy says, as they do in the window while this
-    // panel's reset has not come since.
+    // on a connection short of the log ends this panel's fires held from
+    // before it (only this panel's reset ends them at the controller, and it
+    // ends the window too); fires of other panels stand until a copy says,
+    // as they do in the window while this panel's reset has not come since.
     enum class Held { Unknown, NoFire, ThisPanelsFire, OtherPanelsFires };
     Held heldAtTheGap = Held::Unknown;
     bool thisPanelsResetSinceTheGap = false;

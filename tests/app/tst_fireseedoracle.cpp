@@ -96,12 +96,18 @@ void tst_FireSeedOracle::statusAfterAReconnection_data()
         << true << Held::ThisPanelsFire << false << fireScreen() << true << int(SeedCheck::Compared);
     QTest::newRow("nothing missed, the home screen")
         << true << Held::ThisPanelsFire << false << homeScreen() << false << int(SeedCheck::Partly);
-    // Short of the log, the copy held: the status denies the fires where
-    // one was this panel's, ended only by this panel's reset.
+    // Short of the log, the copy held: the status denies this panel's
+    // fires, ended only by this panel's reset.
     QTest::newRow("short of the log, this panel's fire held, the home screen")
         << false << Held::ThisPanelsFire << false << homeScreen() << true << int(SeedCheck::Denied);
     QTest::newRow("short of the log, this panel's fire held, the fire shown")
         << false << Held::ThisPanelsFire << false << fireScreen() << false << int(SeedCheck::Denied);
+    // Other panels' fires held beside it stand until the copy says whether
+    // their own reset came before this panel's.
+    QTest::newRow("this panel's fire held, this panel's reset since, the home screen")
+        << false << Held::ThisPanelsFire << true << homeScreen() << true << int(SeedCheck::Partly);
+    QTest::newRow("this panel's fire held, this panel's reset since, the fire shown")
+        << false << Held::ThisPanelsFire << true << fireScreen() << true << int(SeedCheck::Partly);
     // Other panels' fires alone: their own resets end them at the
     // controller, not in the window.
     QTest::newRow("short of the log, other panels' fires held, the fire shown")

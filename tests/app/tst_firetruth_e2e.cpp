@@ -368,6 +368,7 @@ private slots:
     void fireAndItsResetSentAgainAfterAGapMarkNoZone();
     void gapsMissedResetEndsTheFiresAtOnce();
     void gapsMissedResetOfAnotherPanelKeepsItsFiresHere();
+    void gapsMissedResetsOfBothPanelsEndThisPanelsFiresAlone();
     void gapsMissedFireIsNamedAtOnce();
     void liveFireAfterTheStatusDeniedTheGapsFiresStandsAlone();
     void copyCutByALostLinkIsAskedForAtTheNextConnection();
@@ -1593,6 +1594,33 @@ void tst_FireTruthInEngine::gapsMissedResetOfAnotherPanelKeepsItsFiresHere()
     const int from = m_controller.lineCount();
     QVERIFY2(reconnectsWithTheCopyHeldAndTheStatusTold(), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("link up: the controller's status says no fire"));
+    QVERIFY2(liveEventAsksForTheHeldCopy(QStringLiteral("pointevent fault 1 1 5"), from),
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fault A005, live, shows the gap; the copy it asked for held"));
+    QVERIFY2(heldCopyEnds(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the copy's end"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// With the link down, this panel's reset ends its fire A001, the controller
+// reporting panel 2's fires again, and then panel 2's reset ends those at
+// the controller but not in this panel's list; the link up, the status says
+// no fire and a live fault shows the gap: the status ends this panel's fire
+// alone, and panel 2's stand while the copy is held.
+void tst_FireTruthInEngine::gapsMissedResetsOfBothPanelsEndThisPanelsFiresAlone()
+{
+    QVERIFY2(says(QStringLiteral("reset"), QStringLiteral("eventlog reset")), qPrintable(m_road->failure()));
+    for (const QString &fire : {QStringLiteral("1 1 1"), QStringLiteral("2 1 5"), QStringLiteral("2 1 6")}) {
+        QVERIFY2(says(QStringLiteral("pointevent fire ") + fire), qPrintable(m_road->failure()));
+        m_checks->truth(QStringLiteral("fire %1, live").arg(fire));
+    }
+    QVERIFY2(m_road->linkDown() && says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+                 && says(QStringLiteral("reset 2"), QStringLiteral("eventlog reset")),
+             qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("link down: this panel's reset, then panel 2's, missed"));
+    const int from = m_controller.lineCount();
+    QVERIFY2(reconnectsWithTheCopyHeldAndTheStatusTold(), qPrintable(m_road->failure()));
+    m_checks->fireStands(QStringLiteral("link up: the controller's status says no fire"));
     QVERIFY2(liveEventAsksForTheHeldCopy(QStringLiteral("pointevent fault 1 1 5"), from),
              qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("fault A005, live, shows the gap; the copy it asked for held"));

@@ -384,9 +384,12 @@ void TestLogWindow::roads_data()
         << "copy | end | live reset 1 | live fire 2 p=0 | live fire 3 p=0 | reconnect | live 9 | status none "
            "| standing yes | listed 2,3 | copy | fetched reset 1 | fetched fire 2 p=0 | fetched fire 3 p=0 "
            "| fetched reset 4 p=0 | fetched 5-8 | end | standing yes | listed 2,3";
-    QTest::newRow("a gap's held fires, one this panel's: status none ends them all")
+    // This panel's fire ended: its reset came, after which the controller
+    // reports the other panel's fire again if it still stands.
+    QTest::newRow("a gap's held fires, one this panel's: status none ends this panel's alone")
         << "copy | end | live reset 1 | live fire 2 p=0 | live fire 3 | reconnect | live 9 | status none "
-           "| standing no | listed -";
+           "| standing yes | listed 2 | copy | fetched reset 1 | fetched fire 2 p=0 | fetched fire 3 | fetched reset 4 "
+           "| fetched fire 5 p=0 | fetched 6-8 | end | standing yes | listed 5";
     QTest::newRow("a status told before the live event that shows the gap")
         << "copy | end | live reset 1 | live fire 2 | reconnect | status none | standing yes | listed 2 | live fire 9 "
            "| standing yes | listed 9";
