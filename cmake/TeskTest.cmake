@@ -11,8 +11,8 @@ function(tesk_add_test_run name)
                 ${CMAKE_BINARY_DIR}/resources ${ARGN})
 endfunction()
 
-# tesk_add_test(<name> SOURCES <files...> [GUI] [FLOODS] [TIMEOUT <seconds>]
-#               [LIBRARIES <libs...>] [DEPENDS <targets...>])
+# tesk_add_test(<name> SOURCES <files...> [GUI] [FLOODS | ALONE]
+#               [TIMEOUT <seconds>] [LIBRARIES <libs...>] [DEPENDS <targets...>])
 #
 # TIMEOUT is what the test may take on an idle machine (60 s unless given).
 # CTest stops it only after three times that, and QtTest any one test
@@ -22,6 +22,9 @@ endfunction()
 # FLOODS marks a test whose engine and emulator trade tens of thousands of
 # events: such tests take turns, since side by side on a machine of a few
 # cores they starve one another past the waits of their roads.
+# ALONE marks a test that runs several engines at once and reports how long
+# it took: it runs with no other test beside it, so its figure is its own
+# and comparable from run to run.
 # DEPENDS names the programs a test starts (the engine, the stand-ins), so
 # building the test builds them too.
 # One QtTest executable, registered with CTest. Every test runs in the
@@ -30,7 +33,7 @@ endfunction()
 # host-services stand-in, a test's own services, an engine's front panel) can
 # run side by side; in a folder of its own (tesk_add_test_run).
 function(tesk_add_test name)
-    cmake_parse_arguments(ARG "GUI;FLOODS" "TIMEOUT" "SOURCES;LIBRARIES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;FLOODS;ALONE" "TIMEOUT" "SOURCES;LIBRARIES;DEPENDS" ${ARGN})
     if(ARG_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tesk_add_test(${name}): unknown arguments: ${ARG_UNPARSED_ARGUMENTS}")
     endif()
@@ -57,7 +60,9 @@ function(tesk_add_test name)
         LABELS "${labels}"
         ENVIRONMENT
             "QT_QPA_PLATFORM=offscreen;TZ=UTC;TESK_BUILD_DIR=${CMAKE_BINARY_DIR};QTEST_FUNCTION_TIMEOUT=${timeout}000")
-    if(ARG_FLOODS)
+    if(ARG_ALONE)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+    elseif(ARG_FLOODS)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK engine-floods)
     endif()
 endfunction()

@@ -29,6 +29,14 @@ QString sql(const char *text)
     return QString::fromLatin1(text).arg(QLatin1String(EventLogTable::name));
 }
 
+EventLog::SeqNoSet numbersOf(const QVector<WindowEvent> &fires)
+{
+    EventLog::SeqNoSet numbers;
+    for (const WindowEvent &fire : fires)
+        numbers.insert(fire.seqNo);
+    return numbers;
+}
+
 } // namespace
 
 EL_EventLogDBbase::EL_EventLogDBbase()
@@ -403,7 +411,7 @@ WindowEvent EL_EventLogDBbase::windowEventOf(const EventData &event) const
             event.packedKey(),
             event.timeAndDate,
             event.eventsAfterInLog(),
-            event.node == TeskGlobalConfig::instance()->getPanelNumber()};
+            event.node == thisPanel()};
 }
 
 // A reset may restore every stored event only when the log holds every event
@@ -583,7 +591,7 @@ void EL_EventLogDBbase::storeCopySlice()
         m_window.dropCompleteCopy();
     } else if (m_window.takeCompleteCopy(changes)) {
         // Fires the connection's status ended never reach a list.
-        const bool denied = m_window.deniesFires() && forgetFiresOfThisPanel(m_nextFirePosition);
+        const bool denied = m_window.deniesFires() && forgetFires(0, m_nextFirePosition, thisPanel());
         tellWindowSettled(changes);
         if (denied)
             emit updatedFires();
@@ -623,15 +631,12 @@ bool EL_EventLogDBbase::takeCopysTables(const StoringCopy &storing)
                  && copy.takeFiresSince(settled) && copy.takePlace();
     if (taken) {
         EventLog::SeqNoSet rows = copy.rows();
-        EventLog::SeqNoSet fires;
         for (const SeqNum_t seqNo : qAsConst(since.liveNumbers)) {
             if (m_numbers.hasRow(seqNo))
                 rows.insert(seqNo);
         }
-        for (const WindowEvent &fire : settled)
-            fires.insert(fire.seqNo);
         m_numbers.setRows(rows);
-        m_numbers.setFires(fires);
+        m_numbers.setFires(numbersOf(settled));
         m_nextFirePosition = settled.size();
         const std::optional<SeqNum_t> newest =
             storing.since.liveNumbers.isEmpty() ? copy.newest() : std::optional<SeqNum_t>(m_window.latest());
@@ -932,39 +937,32 @@ bool EL_EventLogDBbase::settleWindowFires(int unchanged)
         recount();
         return false;
     }
-    EventLog::SeqNoSet numbers;
-    for (const WindowEvent &fire : fires)
-        numbers.insert(fire.seqNo);
-    m_numbers.setFires(numbers);
+    m_numbers.setFires(numbersOf(fires));
     return true;
 }
 
-bool EL_EventLogDBbase::forgetFires(qint64 from, qint64 to)
+qint64 EL_EventLogDBbase::thisPanel()
 {
-    m_forgetFires.bind(0, from);
-    m_forgetFires.bind(1, to);
-    if (!m_forgetFires.run()) {
-        qWarning() << "EL_EventLogDBbase::forgetFires" << m_forgetFires.errorText();
+    return TeskGlobalConfig::instance()->getPanelNumber();
+}
+
+bool EL_EventLogDBbase::forgetFires(qint64 from, qint64 to, std::optional<qint64> node)
+{
+    SqliteStatement &statement = node ? m_forgetFiresOfNode : m_forgetFires;
+    statement.bind(0, from);
+    statement.bind(1, to);
+    if (node)
+        statement.bind(2, *node);
+    if (!statement.run()) {
+        qWarning() << "EL_EventLogDBbase::forgetFires" << statement.errorText();
         return false;
     }
-    if (from == 0 && to == m_nextFirePosition)
+    // The window has already let a denied panel's fires go; a reset's are
+    // still in it until the reset is stored.
+    if (node)
+        m_numbers.setFires(numbersOf(m_window.fires()));
+    else if (from == 0 && to == m_nextFirePosition)
         m_numbers.forgetFires();
-    return true;
-}
-
-bool EL_EventLogDBbase::forgetFiresOfThisPanel(qint64 heldFiresEnd)
-{
-    const qint64 values[] = {0, heldFiresEnd, TeskGlobalConfig::instance()->getPanelNumber()};
-    for (int i = 0; i < int(std::size(values)); ++i)
-        m_forgetFiresOfNode.bind(i, values[i]);
-    if (!m_forgetFiresOfNode.run()) {
-        qWarning() << "EL_EventLogDBbase::forgetFiresOfThisPanel" << m_forgetFiresOfNode.errorText();
-        return false;
-    }
-    EventLog::SeqNoSet numbers;
-    for (const WindowEvent &fire : m_window.fires())
-        numbers.insert(fire.seqNo);
-    m_numbers.setFires(numbers);
     return true;
 }
 
@@ -1012,7 +1010,7 @@ void EL_EventLogDBbase::noteControllerFireStatus(bool fire)
 // the next copy names them; the copy brings back those it finds standing.
 void EL_EventLogDBbase::forgetDeniedFires(qint64 heldFiresEnd)
 {
-    forgetFiresOfThisPanel(heldFiresEnd);
+    forgetFires(0, heldFiresEnd, thisPanel());
     emit updatedFires();
     tellFireStanding();
     emit windowFiresChanged();

@@ -260,8 +260,10 @@ private:
     bool storeWindowFiresOf(const EventLog::WindowEvent &seen);
     bool settleWindowFires(int unchanged);
     void forgetDeniedFires(qint64 heldFiresEnd);
-    bool forgetFires(qint64 from, qint64 to);
-    bool forgetFiresOfThisPanel(qint64 heldFiresEnd);
+    // The rows of the window's fires among positions [from, to) go: those
+    // of one panel's alone when a node is given.
+    bool forgetFires(qint64 from, qint64 to, std::optional<qint64> node = std::nullopt);
+    static qint64 thisPanel();
     // Reads again which numbers the table and the window's fires hold,
     // after a refused write or a statement that deletes at will.
     void recount();

@@ -470,10 +470,9 @@ private:
     // up, the sync's complete copy; then 'after', live, and the report it
     // brings.
     void missedFireThenACopy(const QString &after, const QString &report, const QString &step);
-    // This panel's reset and fires on the points of loop 1, live, each held
-    // against the controller's log; with the link down, this panel's reset,
-    // missed.
-    // With the link down, the panel's reset ends them.
+    // This panel's reset and fires on the points of the panel's loop 1,
+    // live, each held against the controller's log; with the link down,
+    // that panel's reset, missed.
     bool firesThenAResetMissed(std::initializer_list<int> points, int panel = 1);
     // The link up again with the copy it asks for held after its first
     // event, and the controller's status told.
@@ -483,6 +482,9 @@ private:
     bool liveEventAsksForTheHeldCopy(const QString &command, int from);
     // The held copy let go, to its end.
     bool heldCopyEnds(int from);
+    // A live fault shows the gap and asks for the copy, held and then let
+    // go: the screen held against the controller's log at each.
+    bool liveFaultShowsTheGapUntilTheHeldCopyEnds(int from);
     // When the controller sends its newest events again during the copy.
     enum class ResendAt { BeforeTheCopysFirstEvents, AfterThem, WhileTheCopysEventsWait };
     // This panel's reset (R0) and fire A001; with the link down, this
@@ -1583,6 +1585,17 @@ bool tst_FireTruthInEngine::heldCopyEnds(int from)
            && m_road->fetchEnds(from) >= 0;
 }
 
+bool tst_FireTruthInEngine::liveFaultShowsTheGapUntilTheHeldCopyEnds(int from)
+{
+    if (!liveEventAsksForTheHeldCopy(QStringLiteral("pointevent fault 1 1 5"), from))
+        return false;
+    m_checks->truth(QStringLiteral("fault A005, live, shows the gap; the copy it asked for held"));
+    if (!heldCopyEnds(from))
+        return false;
+    m_checks->truth(QStringLiteral("the copy's end"));
+    return true;
+}
+
 // With the link down, panel 2's reset ends its fires at the controller but
 // not in this panel's list; the link up, the controller's status says no
 // fire and a live fault shows the gap: that status cannot tell this
@@ -1594,11 +1607,7 @@ void tst_FireTruthInEngine::gapsMissedResetOfAnotherPanelKeepsItsFiresHere()
     const int from = m_controller.lineCount();
     QVERIFY2(reconnectsWithTheCopyHeldAndTheStatusTold(), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("link up: the controller's status says no fire"));
-    QVERIFY2(liveEventAsksForTheHeldCopy(QStringLiteral("pointevent fault 1 1 5"), from),
-             qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("fault A005, live, shows the gap; the copy it asked for held"));
-    QVERIFY2(heldCopyEnds(from), qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("the copy's end"));
+    QVERIFY2(liveFaultShowsTheGapUntilTheHeldCopyEnds(from), qPrintable(m_road->failure()));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
@@ -1621,11 +1630,7 @@ void tst_FireTruthInEngine::gapsMissedResetsOfBothPanelsEndThisPanelsFiresAlone(
     const int from = m_controller.lineCount();
     QVERIFY2(reconnectsWithTheCopyHeldAndTheStatusTold(), qPrintable(m_road->failure()));
     m_checks->fireStands(QStringLiteral("link up: the controller's status says no fire"));
-    QVERIFY2(liveEventAsksForTheHeldCopy(QStringLiteral("pointevent fault 1 1 5"), from),
-             qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("fault A005, live, shows the gap; the copy it asked for held"));
-    QVERIFY2(heldCopyEnds(from), qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("the copy's end"));
+    QVERIFY2(liveFaultShowsTheGapUntilTheHeldCopyEnds(from), qPrintable(m_road->failure()));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
