@@ -107,10 +107,14 @@ bool LogWindow::sent(SeqNum_t seqNo, const WindowEvent *same) const
 
 // An event the controller sent with events after it in its log is older
 // than they are, whatever the engine holds of them: sent again or late, it
-// may be a reset older than the fires the window holds.
+// may be a reset older than the fires the window holds. One with none after
+// it is the controller's newest: sent again, it is the newest the engine
+// took, so under any other number it is new, even with the identity of one
+// a lap before (the controller's clock stopped).
 LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
 {
-    if (sent(event.seqNo, &event))
+    const bool newerThanTheNewest = event.eventsAfterInLog == 0 && m_newest && event.seqNo != *m_newest;
+    if (!newerThanTheNewest && sent(event.seqNo, &event))
         return Arrival::Repeat;
     return event.eventsAfterInLog > 0 ? Arrival::FromBehind : Arrival::New;
 }

@@ -358,6 +358,8 @@ private slots:
     void fireALapOnWithTheClockRunningIsAnotherFire();
     void resetALapOnAfterTheCopyOfTheGapEndsTheFire();
     void fireALapOnAfterTheCopyOfTheGapIsAnotherFire();
+    void fireALapOnUnderTheNumberOfAFireALiveResetEndedIsNamed();
+    void fireALapOnUnderTheNumberOfAFireTheStatusEndedIsNamed();
     void fireACopyBroughtSentAgainIsCountedOnce();
     void faultAfterTheCopyOfAMissedFire();
     void firesSentAgainOnANewConnectionAreCountedOnce();
@@ -466,6 +468,13 @@ private:
     // F's, a lap on; the link up and the connection's complete copy. The
     // number of R or F, or -1.
     int lapInAGap(bool toTheFire);
+    // The clock stopped: this panel's reset and fire A005 (F), live; F
+    // ended by this panel's reset, live or, 'resetMissed', with the link
+    // down; with the link down, events up to a lap on; the link up with the
+    // copy held and the controller's status told (no fire); fire A005 again,
+    // live, under F's number, the controller's newest (after a live fault
+    // that shows the gap, 'resetMissed'); the copy let go.
+    void fireALapOnUnderTheNumberOfAnEndedFire(bool resetMissed);
     // This panel's reset; with the link down, fire A003, missed; the link
     // up, the sync's complete copy; then 'after', live, and the report it
     // brings.
@@ -1367,6 +1376,53 @@ void tst_FireTruthInEngine::fireALapOnAfterTheCopyOfTheGapIsAnotherFire()
              qPrintable(QStringLiteral("the fire has number %1, not %2").arg(m_road->newestLogged()).arg(fire)));
     m_checks->truth(QStringLiteral("fire A003, live, under the number and panel time of the one a lap back"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+void tst_FireTruthInEngine::fireALapOnUnderTheNumberOfAnEndedFire(bool resetMissed)
+{
+    QVERIFY2(clockStops() >= 0 && fireAfterAReset(5) >= 0, qPrintable(m_road->failure()));
+    const int fire = m_road->newestLogged();
+    if (!resetMissed) {
+        QVERIFY2(resetNumber() >= 0, qPrintable(m_road->failure()));
+        m_checks->truth(QStringLiteral("this panel's reset, live, ends F (number %1)").arg(fire));
+    }
+    // The live fault takes the number before F's.
+    const int before = resetMissed ? 2 : 1;
+    QVERIFY2(m_road->linkDown() && (!resetMissed || says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+                 && raiseUpTo((fire - before + Numbers) % Numbers),
+             qPrintable(m_road->failure()));
+    m_checks->unseen(QStringLiteral("link down: %1events up to number %2, a lap on")
+                         .arg(resetMissed ? QStringLiteral("this panel's reset, then ") : QString())
+                         .arg(m_road->newestLogged()));
+    const int from = m_controller.lineCount();
+    QVERIFY2(reconnectsWithTheCopyHeldAndTheStatusTold(), qPrintable(m_road->failure()));
+    const QString fireAgain = QStringLiteral("pointevent fire 1 1 5");
+    if (resetMissed) {
+        QVERIFY2(liveEventAsksForTheHeldCopy(QStringLiteral("pointevent fault 1 1 7"), from),
+                 qPrintable(m_road->failure()));
+        m_checks->truth(QStringLiteral("fault A007, live, shows the gap: the status has ended F"));
+        QVERIFY2(says(fireAgain), qPrintable(m_road->failure()));
+    } else {
+        QVERIFY2(liveEventAsksForTheHeldCopy(fireAgain, from), qPrintable(m_road->failure()));
+    }
+    QVERIFY2(m_road->newestLogged() == fire,
+             qPrintable(QStringLiteral("the fire has number %1, not F's %2").arg(m_road->newestLogged()).arg(fire)));
+    m_checks->liveFire(QStringLiteral("fire A005, live, under F's number and panel time; the copy held"));
+    QVERIFY2(heldCopyEnds(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the copy's end"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// The controller's newest event is a new event, whatever the engine held
+// under its number a lap before: it is named at once, the copy held.
+void tst_FireTruthInEngine::fireALapOnUnderTheNumberOfAFireALiveResetEndedIsNamed()
+{
+    fireALapOnUnderTheNumberOfAnEndedFire(false);
+}
+
+void tst_FireTruthInEngine::fireALapOnUnderTheNumberOfAFireTheStatusEndedIsNamed()
+{
+    fireALapOnUnderTheNumberOfAnEndedFire(true);
 }
 
 void tst_FireTruthInEngine::missedFireThenACopy(const QString &after, const QString &report, const QString &step)

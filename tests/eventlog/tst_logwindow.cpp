@@ -234,6 +234,18 @@ void TestLogWindow::roads_data()
         << "live reset 100 | live fire 101 | reconnect | live fire 100 z=2 | listed 101,100 | shows 100 | shows 101";
     QTest::newRow("the same event a lap on is another")
         << "live reset 10 | live fire 17 | live 18-65535 | live 0-16 | live fire 17 | listed 17,17";
+    // With the clock stopped, the controller's newest a lap on has the
+    // identity of an event a lap before: only the engine's newest can be
+    // sent again with nothing after it.
+    QTest::newRow("the newest sent again with nothing after it changes nothing")
+        << "live reset 10 back=0 | live fire 11 back=0 | reconnect | live fire 11 back=0 | listed 11 "
+           "| live 12 back=0 | live fire 11 back=1 | live 12 back=0 | listed 11";
+    QTest::newRow("a lap on, the newest under an ended fire's number is a new fire")
+        << "live reset 10 back=0 | live fire 17 back=0 | live reset 18 back=0 | reconnect | live fire 17 back=0 "
+           "| listed 17 | standing yes";
+    QTest::newRow("a lap on, behind a live fault, under the number of a fire the status ended")
+        << "live reset 10 back=0 | live fire 17 back=0 | reconnect | status none | live 16 back=0 | listed - "
+           "| live fire 17 back=0 | listed 17 | standing yes";
     QTest::newRow("an event a copy brought, sent again live, changes nothing")
         << "reconnect | copy | fetched reset 10 | fetched fire 11 | end | live fire 11 | listed 11";
     // What the controller sends again from behind its newest, the engine
