@@ -18,6 +18,10 @@ namespace {
 
 constexpr quint8 LkSpeakChannel = 1;
 constexpr int Timeout = 10000;
+// The marker reaches the engine after everything sent before it: behind
+// thousands of events, a sanitized build beside the suite takes tens of
+// seconds to read them.
+constexpr int SettleTimeout = 60000;
 constexpr quint8 LoopKind = 12;
 // The front panel's real outputs: the sounders' "activated" LED and the
 // first zone LED.
@@ -238,7 +242,7 @@ bool tst_PanelSimPlays::settled()
     constexpr int Marker = 250;
     const int from = m_engine->count();
     m_controller->sendLkSpeak(Marker, QByteArray(1, '\0'));
-    return QTest::qWaitFor([&] { return !m_engine->received(Marker, from).isEmpty(); }, Timeout);
+    return QTest::qWaitFor([&] { return !m_engine->received(Marker, from).isEmpty(); }, SettleTimeout);
 }
 
 void tst_PanelSimPlays::forceSounder(quint8 action)
