@@ -255,9 +255,10 @@ private:
     // A live fire since the connection began, or a settled copy it asked
     // for.
     bool m_firesConfirmed = false;
-    // The run's oldest fires, held from before a link gap, that the new
-    // connection's fire status ended, until a reset or a settled copy.
-    // The fires held when the status ended those of this panel among them.
+    // This panel's fires among the run's oldest, held from before a link
+    // gap, that the new connection's fire status ended, until a reset or a
+    // settled copy: how many fires the run held then, and how many of them
+    // were this panel's.
     struct Denied
     {
         int held = 0;
