@@ -1388,7 +1388,8 @@ void tst_FireTruthInEngine::fireALapOnUnderTheNumberOfAnEndedFire(bool resetMiss
     }
     // The live fault takes the number before F's.
     const int before = resetMissed ? 2 : 1;
-    QVERIFY2(m_road->linkDown() && (!resetMissed || says(QStringLiteral("reset"), QStringLiteral("eventlog reset")))
+    // The reset's number is read once the events it logs again are in.
+    QVERIFY2(m_road->linkDown() && (!resetMissed || resetNumber() >= 0)
                  && raiseUpTo((fire - before + Numbers) % Numbers),
              qPrintable(m_road->failure()));
     m_checks->unseen(QStringLiteral("link down: %1events up to number %2, a lap on")
