@@ -1164,19 +1164,21 @@ void tst_FireTruthInEngine::clearWithABusyController(bool atRegistration)
     }
     // What the engine asks for at once goes as soon as it has sent what it
     // had to send: the copy's registration follows the sync's end before
-    // the controller can answer it.
+    // the controller can answer it. Hooked until the copy has ended: a
+    // loaded engine may read the clear only after the controller's busy
+    // lines have reached the test, and its copy would then never start.
     const QMetaObject::Connection dueNow = connect(SyncClient::instance(), &SyncClient::SendPackets, this, [this] {
         QMetaObject::invokeMethod(
             this, [this] { m_road->fetchClock().advance(0); }, Qt::QueuedConnection);
     });
+    const auto unhook = qScopeGuard([dueNow] { disconnect(dueNow); });
     if (atRegistration) {
         m_controller.command(QStringLiteral("sync"));
         m_controller.command(QStringLiteral("expect input sync-complete active 60000"));
     }
     m_controller.command(QStringLiteral("lk 245 0f01"));
-    const bool busy = says(QStringLiteral("eventlog raise fault 3000"), QStringLiteral("eventlog raised 3000 "));
-    disconnect(dueNow);
-    QVERIFY2(busy, qPrintable(m_road->failure()));
+    QVERIFY2(says(QStringLiteral("eventlog raise fault 3000"), QStringLiteral("eventlog raised 3000 ")),
+             qPrintable(m_road->failure()));
     m_checks->unseen(atRegistration ? QStringLiteral("sync; the controller clears the engine's log as the engine "
                                                      "asks for its copy; 3,000 faults")
                                     : QStringLiteral("the controller clears the engine's log; 3,000 faults"));
