@@ -32,21 +32,21 @@ namespace {
 
 // Each seed plays until its steps have spent what a sanitized engine is
 // reckoned to take, in a process of its own that runs its own engine, on a
-// session bus of its own, three side by side, the next starting as one
-// ends (the longest first). Between them their roads hold the engine and
-// the controller emulator to what they got wrong before: an emulator that
-// told the engine its outputs only within a synchronisation left a
-// restarted engine's panel front dark while a fire stood (66) and, after a
-// gap or a cut copy, the LEDs of fires a reset had ended lit, or those of a
-// fire logged meanwhile dark (31, 713, 13, 1234567); an engine that took
-// events sent again back past its newest, into events it had missed, for
-// new ones let the reset among them end the fire it had live after it
-// (777, 713). The earlier engines' faults these seeds found (copies never
-// asked for, fires ended by another panel's reset) lie on the roads of
+// session bus of its own, four side by side (the run has the machine to
+// itself), the next starting as one ends (the longest first). Between them
+// their roads hold the engine and the controller emulator to what they got
+// wrong before: an emulator that told the engine its outputs only within a
+// synchronisation left a restarted engine's panel front dark while a fire
+// stood (66) and, after a gap or a cut copy, the LEDs of fires a reset had
+// ended lit, or those of a fire logged meanwhile dark (31, 713, 13, 1234567);
+// an engine that took events sent again back past its newest, into events it
+// had missed, for new ones let the reset among them end the fire it had live
+// after it (777, 713). The earlier engines' faults these seeds found (copies
+// never asked for, fires ended by another panel's reset) lie on the roads of
 // tst_firetruth_e2e.
 // Others play instead when TESK_FIRESEEDS names them ("5005 6006").
 constexpr quint32 Seeds[] = {31, 713, 777, 66, 1234567, 13};
-constexpr int SideBySide = 3;
+constexpr int SideBySide = 4;
 constexpr int MostSteps = 400;
 constexpr double SeedSeconds = 300;
 // The sanitized engine's start-up, to where the controller is connected,
