@@ -33,10 +33,11 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
-constexpr int FireCardCategory = 8;
 constexpr int DisablementMapPage = 14;
 constexpr int FiresHideInformation = 256;
 
@@ -107,10 +108,8 @@ AUK_30085::AUK_30085(int accessLevel, int userLevel, bool ethernet, int initialC
     : AUK_30085(accessLevel, ethernet, zone, node, parent)
 {
     Q_UNUSED(userLevel)
+    m_initialCard = initialCard;
     showView(m_zoneFilteringOn && m_zone == AllZones ? ZonesView : ListView);
-    if (initialCard != 0)
-        m_cards->goToPosition(initialCard);
-    setLozengeButtonVisibility();
 }
 
 AUK_30085::AUK_30085(int accessLevel, const LoggedFire &fire, QWidget *parent)
@@ -119,7 +118,6 @@ AUK_30085::AUK_30085(int accessLevel, const LoggedFire &fire, QWidget *parent)
 {
     m_selPosition = fire.position;
     showView(ListView);
-    setLozengeButtonVisibility();
 }
 
 AUK_30085::AUK_30085(int accessLevel, bool ethernet, quint8 zone, quint8 node, QWidget *parent)
@@ -135,6 +133,7 @@ AUK_30085::AUK_30085(int accessLevel, bool ethernet, quint8 zone, quint8 node, Q
 {
     buildForm();
     connectKeys(accessLevel);
+    connect(m_firesModel, &ViewFiresModel::counted, this, &AUK_30085::placeCards);
 }
 
 AUK_30085::~AUK_30085()
@@ -197,10 +196,21 @@ void AUK_30085::showView(ViewMode mode)
     else
         rememberZone();
     reload();
-    if (mode == ZonesView)
+    // The bus log's lists are whole at once; the event log's once counted.
+    if (!m_ethernet)
+        placeCards();
+}
+
+void AUK_30085::placeCards()
+{
+    if (m_viewMode == ZonesView)
         scrollToRememberedZone();
     else
         scrollToRememberedFire();
+    if (const int card = std::exchange(m_initialCard, 0))
+        m_cards->goToPosition(card);
+    setLozengeButtonVisibility();
+    setDisableKeyText();
 }
 
 void AUK_30085::switchViewMode()
@@ -247,41 +257,19 @@ void AUK_30085::reload()
         reloadFromBus();
 }
 
-// The window's fires; the zones view's rows are zones, each the zone's
-// first fire.
-QString AUK_30085::firesQuery() const
-{
-    const QString fires = QLatin1String(EventLogTable::windowFiresName);
-    const QString read =
-        QStringLiteral("( (eventCat & 15) = %1 ) AND ( position <= %2 )").arg(FireCardCategory).arg(m_lastPosition);
-    if (m_viewMode == ZonesView) {
-        return QStringLiteral("SELECT *, COUNT(*) AS firesInZone, MIN(position) AS firstPosition, timeAndDate AS "
-                              "minTimeAndDate FROM %1 WHERE %2 GROUP BY zone, node")
-            .arg(fires, read);
-    }
-    if (m_zoneFilteringOn) {
-        return QStringLiteral("SELECT * FROM %1 WHERE %2 AND ( zone = %3 ) AND ( node = %4 )")
-            .arg(fires, read)
-            .arg(m_selZone)
-            .arg(m_selNode);
-    }
-    return QStringLiteral("SELECT * FROM %1 WHERE %2").arg(fires, read);
-}
-
-// The fires in the window's order; the zones newest first.
-QString AUK_30085::firesOrder(bool reversed) const
-{
-    const bool descending = (m_viewMode == ZonesView) != reversed;
-    return QStringLiteral("ORDER BY %1 %2")
-        .arg(m_viewMode == ZonesView ? QStringLiteral("firstPosition") : QStringLiteral("position"),
-             descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
-}
-
-// The rows are counted here and read as their cards are shown.
+// The view shows what it has at once: the cards of a list's first slice,
+// no zone card until the zones are counted.
 void AUK_30085::reloadFromEventLog()
 {
     m_lastPosition = newestFirePosition();
-    m_firesModel->load(firesQuery(), firesOrder(false), firesOrder(true));
+    if (m_viewMode == ZonesView) {
+        m_firesModel->showZones(m_lastPosition);
+    } else {
+        std::optional<ViewFiresModel::ZoneOfPanel> zone;
+        if (m_zoneFilteringOn)
+            zone = ViewFiresModel::ZoneOfPanel{m_selZone, m_selNode};
+        m_firesModel->showFires(m_lastPosition, zone, m_selPosition);
+    }
     m_cards->setModel(m_firesModel, m_fireCardDelegate);
     setLozengeButtonVisibility();
     setDisableKeyText();
@@ -303,7 +291,7 @@ void AUK_30085::scrollToRememberedFire()
 {
     int found = -1;
     if (m_ethernet) {
-        found = m_selPosition < 0 ? 0 : m_firesModel->rowAt(m_selPosition);
+        found = m_selPosition < 0 ? 0 : m_firesModel->markedRow();
     } else {
         const QAbstractItemModel *model = shownModel();
         for (int row = 0; model && found < 0 && row < model->rowCount(); ++row) {
@@ -316,16 +304,17 @@ void AUK_30085::scrollToRememberedFire()
 
 void AUK_30085::scrollToRememberedZone()
 {
-    const QAbstractItemModel *model = shownModel();
-    int found = 0;
-    for (int row = 0; m_zoneRemembered && model && row < model->rowCount(); ++row) {
-        const QModelIndex card = model->index(row, 0);
-        if (roleByte(card, NodeRole) == m_selNode && roleByte(card, ZoneRole) == m_selZone) {
-            found = row;
-            break;
+    int found = -1;
+    if (m_zoneRemembered && m_ethernet) {
+        found = m_firesModel->zoneRow({m_selZone, m_selNode});
+    } else if (m_zoneRemembered && m_rbusModel) {
+        for (int row = 0; found < 0 && row < m_rbusModel->rowCount(); ++row) {
+            const QModelIndex card = m_rbusModel->index(row, 0);
+            if (roleByte(card, NodeRole) == m_selNode && roleByte(card, ZoneRole) == m_selZone)
+                found = row;
         }
     }
-    m_cards->scrollToItem(found);
+    m_cards->scrollToItem(std::max(found, 0));
 }
 
 bool AUK_30085::isCentrePointDisabled() const

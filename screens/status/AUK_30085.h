@@ -14,9 +14,10 @@ class ViewFiresModel;
 // between the views and keeps the card the operator looked at; the
 // Scandinavian key steps through the zones and the help key shows the zone
 // maps of the centre card. The fires come from the event log on Ethernet,
-// else from the front-panel bus log; they are counted when a view is shown
-// and read as their cards come into view, and fires that arrive later wait
-// for the next view.
+// else from the front-panel bus log; they are counted when a view is shown,
+// between events, and read as their cards come into view, and fires that
+// arrive later wait for the next view. The view moves to the card it opens
+// on once its fires are counted.
 class AUK_30085 final : public AUK_90001A
 {
     Q_OBJECT
@@ -65,9 +66,8 @@ private:
     void reload();
     void reloadFromEventLog();
     void reloadFromBus();
-    // The rows of the view shown, and their order, or its reverse.
-    QString firesQuery() const;
-    QString firesOrder(bool reversed) const;
+    // The view on the card it opens on, and the keys for that card.
+    void placeCards();
     void scrollToRememberedFire();
     void scrollToRememberedZone();
     QAbstractItemModel *shownModel() const;
@@ -86,6 +86,8 @@ private:
     RbusModel *m_rbusModel = nullptr;
     bool m_ethernet;
     int m_viewMode = ListView;
+    // The card the screen opens on once the fires are counted; 0 none.
+    int m_initialCard = 0;
     bool m_zoneRemembered = false;
     quint8 m_selZone = 0;
     quint8 m_selNode = 0;

@@ -3,13 +3,17 @@
 #include "core/DateTime.h"
 #include "core/GlobalConstants.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/EventData.h"
+#include "eventlog/EventLogTable.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QStringList>
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -28,31 +32,116 @@ bool run(QSqlQuery &query, const QString &statement, const char *caller)
     return false;
 }
 
+// The row of a zone: its first fire's, with the zone's count of fires and
+// the time of that fire.
+QSqlRecord zoneRecord(QSqlRecord firstFire, int fires)
+{
+    const QVariant firstTime = firstFire.value(QStringLiteral("timeAndDate"));
+    firstFire.append(QSqlField(FiresInZoneField, QVariant::Int));
+    firstFire.setValue(FiresInZoneField, fires);
+    firstFire.append(QSqlField(FirstFireTimeField, firstTime.type()));
+    firstFire.setValue(FirstFireTimeField, firstTime);
+    return firstFire;
+}
+
 } // namespace
 
 ViewFiresModel::ViewFiresModel()
     : EventLogQueryModel(nullptr, {})
+    , m_scan(new FireZoneScan(this))
 {
+    connect(m_scan, &FireZoneScan::done, this, &ViewFiresModel::countDone);
 }
 
 ViewFiresModel::~ViewFiresModel() = default;
 
-void ViewFiresModel::load(const QString &rows, const QString &order, const QString &reversed)
+void ViewFiresModel::clearRows()
+{
+    m_slices.clear();
+    m_zones.clear();
+    m_rows = 0;
+    m_markedRow = -1;
+}
+
+void ViewFiresModel::showFires(qint64 lastPosition, std::optional<ZoneOfPanel> zone, qint64 mark)
 {
     // The log opens its database on first use.
     EL_EventLogDBbase::instance();
     beginResetModel();
-    m_rowsStatement = rows;
-    m_orderClause = order;
-    m_reversedClause = reversed;
-    m_slices.clear();
+    clearRows();
+    m_showsZones = false;
+    m_zoneShown = zone;
+    m_lastPosition = lastPosition;
+    m_scan->start(lastPosition, mark);
     m_rows = int(readSlice(0).rows.size());
-    // A full first slice may be one of many: they are counted, not read.
-    QSqlQuery count;
-    if (m_rows == SliceRows && run(count, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(rows), "ViewFiresModel::load")
-        && count.next())
-        m_rows = int(qMin(count.value(0).toLongLong(), qint64(INT_MAX)));
     endResetModel();
+}
+
+void ViewFiresModel::showZones(qint64 lastPosition)
+{
+    EL_EventLogDBbase::instance();
+    beginResetModel();
+    clearRows();
+    m_showsZones = true;
+    m_zoneShown.reset();
+    m_lastPosition = lastPosition;
+    m_scan->start(lastPosition, FireZoneScan::NoMark);
+    endResetModel();
+}
+
+void ViewFiresModel::countDone()
+{
+    if (m_showsZones)
+        takeZones();
+    else
+        takeFireCount();
+    emit counted();
+}
+
+// The first slice is shown already: the rows after it come, or, when
+// fires ended meanwhile, those the log no longer holds go.
+void ViewFiresModel::takeFireCount()
+{
+    int fires = 0;
+    int before = 0;
+    bool marked = false;
+    for (const FireZoneScan::Zone &zone : m_scan->zones()) {
+        if (m_zoneShown && (zone.zone != m_zoneShown->zone || zone.node != m_zoneShown->node))
+            continue;
+        fires += zone.fires;
+        before += zone.firesBeforeMark;
+        marked = marked || zone.holdsMark;
+    }
+    m_markedRow = marked ? before : -1;
+    if (fires > m_rows) {
+        beginInsertRows(QModelIndex(), m_rows, fires - 1);
+        m_rows = fires;
+        endInsertRows();
+    } else if (fires < m_rows) {
+        beginRemoveRows(QModelIndex(), fires, m_rows - 1);
+        m_rows = fires;
+        m_slices.clear();
+        endRemoveRows();
+    }
+}
+
+void ViewFiresModel::takeZones()
+{
+    const QVector<FireZoneScan::Zone> &zones = m_scan->zones();
+    if (zones.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), 0, zones.size() - 1);
+    m_zones = QVector<FireZoneScan::Zone>(zones.crbegin(), zones.crend());
+    m_rows = m_zones.size();
+    endInsertRows();
+}
+
+int ViewFiresModel::zoneRow(const ZoneOfPanel &zone) const
+{
+    const auto found = std::find_if(m_zones.cbegin(), m_zones.cend(), [&zone](const FireZoneScan::Zone &shown) {
+        return shown.zone == zone.zone && shown.node == zone.node;
+    });
+    return found == m_zones.cend() ? -1 : int(found - m_zones.cbegin());
 }
 
 int ViewFiresModel::rowCount(const QModelIndex &parent) const
@@ -84,28 +173,60 @@ const ViewFiresModel::Slice &ViewFiresModel::readSlice(int start) const
 {
     if (m_slices.size() == SlicesKept)
         m_slices.removeFirst();
-    m_slices.append(Slice{start, {}});
-    Slice &slice = m_slices.last();
+    const int end = std::min(start + SliceRows, m_rows);
+    m_slices.append(Slice{start, m_showsZones ? readZones(start, end) : readFires(start, end)});
+    return m_slices.last();
+}
+
+QVector<QSqlRecord> ViewFiresModel::readFires(int start, int end) const
+{
+    QString rows = QStringLiteral("SELECT * FROM %1 WHERE ( (eventCat & 15) = %2 ) AND ( position <= %3 )")
+                       .arg(QLatin1String(EventLogTable::windowFiresName))
+                       .arg(int(EventLog::CategoryFire))
+                       .arg(m_lastPosition);
+    if (m_zoneShown)
+        rows += QStringLiteral(" AND ( zone = %1 ) AND ( node = %2 )").arg(m_zoneShown->zone).arg(m_zoneShown->node);
     // SQLite steps over the rows an OFFSET skips: a slice is counted from
     // the nearer end.
-    const int end = std::min(start + SliceRows, m_rows);
     const bool fromEnd = start > m_rows / 2;
     const QString statement =
-        fromEnd
-            ? QStringLiteral("%1 %2 LIMIT %3 OFFSET %4")
-                  .arg(m_rowsStatement, m_reversedClause)
-                  .arg(end - start)
-                  .arg(m_rows - end)
-            : QStringLiteral("%1 %2 LIMIT %3 OFFSET %4").arg(m_rowsStatement, m_orderClause).arg(SliceRows).arg(start);
+        fromEnd ? QStringLiteral("%1 ORDER BY position DESC LIMIT %2 OFFSET %3").arg(rows).arg(end - start).arg(m_rows - end)
+                : QStringLiteral("%1 ORDER BY position ASC LIMIT %2 OFFSET %3").arg(rows).arg(SliceRows).arg(start);
+    QVector<QSqlRecord> read;
     QSqlQuery query;
-    if (!run(query, statement, "ViewFiresModel::readSlice"))
-        return slice;
-    slice.rows.reserve(SliceRows);
+    if (!run(query, statement, "ViewFiresModel::readFires"))
+        return read;
+    read.reserve(SliceRows);
     while (query.next())
-        slice.rows.append(query.record());
+        read.append(query.record());
     if (fromEnd)
-        std::reverse(slice.rows.begin(), slice.rows.end());
-    return slice;
+        std::reverse(read.begin(), read.end());
+    return read;
+}
+
+// Each zone's row is its first fire's, read by its place.
+QVector<QSqlRecord> ViewFiresModel::readZones(int start, int end) const
+{
+    QStringList places;
+    for (int row = start; row < end; ++row)
+        places << QString::number(m_zones.at(row).firstPosition);
+    QHash<qint64, QSqlRecord> firstFires;
+    QSqlQuery query;
+    if (run(query,
+            QStringLiteral("SELECT * FROM %1 WHERE position IN (%2)")
+                .arg(QLatin1String(EventLogTable::windowFiresName), places.join(QLatin1Char(','))),
+            "ViewFiresModel::readZones")) {
+        while (query.next())
+            firstFires.insert(query.value(PositionField).toLongLong(), query.record());
+    }
+    QVector<QSqlRecord> read;
+    read.reserve(end - start);
+    for (int row = start; row < end; ++row) {
+        const FireZoneScan::Zone &zone = m_zones.at(row);
+        const auto firstFire = firstFires.constFind(zone.firstPosition);
+        read.append(firstFire == firstFires.cend() ? m_noRow : zoneRecord(*firstFire, zone.fires));
+    }
+    return read;
 }
 
 QVariant ViewFiresModel::data(const QModelIndex &index, int role) const
@@ -137,24 +258,4 @@ qint64 ViewFiresModel::position(int row) const
     bool ok = false;
     const qint64 place = rowRecord(row).value(PositionField).toLongLong(&ok);
     return ok ? place : -1;
-}
-
-int ViewFiresModel::rowAt(qint64 position) const
-{
-    if (m_rows == 0)
-        return -1;
-    // Counted from the nearer end: the places run up with the rows.
-    const qint64 first = this->position(0);
-    const qint64 last = this->position(m_rows - 1);
-    const bool fromEnd = last - position < position - first;
-    QSqlQuery query;
-    const QString statement = QStringLiteral("SELECT (SELECT COUNT(*) FROM (%1) WHERE position %3 %2), "
-                                             "EXISTS (SELECT 1 FROM (%1) WHERE position = %2)");
-    if (!run(query, statement.arg(m_rowsStatement).arg(position).arg(fromEnd ? QLatin1Char('>') : QLatin1Char('<')),
-             "ViewFiresModel::rowAt")
-        || !query.next() || !query.value(1).toBool())
-        return -1;
-    const qint64 counted = query.value(0).toLongLong();
-    const qint64 row = fromEnd ? m_rows - 1 - counted : counted;
-    return row >= 0 && row < m_rows ? int(row) : -1;
 }

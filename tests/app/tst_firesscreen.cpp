@@ -29,11 +29,13 @@
 #include "session/Security.h"
 #include "widgets/AUK_90003.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/AUK_90026.h"
 #include "widgets/AUK_90029.h"
 #include "widgets/BasePopup.h"
 
 #include <QAbstractItemModelTester>
 #include <QListView>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -186,6 +188,8 @@ private slots:
     void frontPanelKeysWaitForTheCountdown();
     void fireAlarmButtonsOpenTheFires_data();
     void fireAlarmButtonsOpenTheFires();
+    void liveFireOvertakesTheCount_data();
+    void liveFireOvertakesTheCount();
     void repeaterListsTheBusFires();
     void screenshots();
 };
@@ -507,10 +511,14 @@ void tst_FiresScreen::opensOnTheFireOfABox()
 void tst_FiresScreen::modelRoles()
 {
     writeLog(100, fiveFires());
+    QSqlQuery newest;
+    QVERIFY(newest.exec(QStringLiteral("SELECT MAX(position) FROM WindowFires")) && newest.next());
+    const qint64 lastPosition = newest.value(0).toLongLong();
     ViewFiresModel model;
-    model.load(QStringLiteral("SELECT *, COUNT(*) AS firesInZone, MIN(timeAndDate) AS minTimeAndDate FROM EventLog "
-                              "WHERE (eventCat & 15) = 8 GROUP BY zone, node"),
-               QStringLiteral("ORDER BY minTimeAndDate DESC"), QStringLiteral("ORDER BY minTimeAndDate ASC"));
+    QSignalSpy counted(&model, &ViewFiresModel::counted);
+    model.showZones(lastPosition);
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(counted.wait());
     QCOMPARE(model.rowCount(), 3);
     const QModelIndex zone2 = model.index(1, 0);
     QCOMPARE(zone2.data(EventLogQueryModel::ZoneNumberRole).toInt(), 2);
@@ -520,8 +528,8 @@ void tst_FiresScreen::modelRoles()
     const QString format = QStringLiteral("ddd dd-MMM-yy hh:mm:ss");
     QCOMPARE(zone2.data(ViewFiresModel::FirstFireTimeRole).toString(),
              DateTime::formatDateTime(DateTime::fromPanelSeconds(900000102u), format));
-    model.load(QStringLiteral("SELECT * FROM EventLog WHERE (eventCat & 15) = 8"), QStringLiteral("ORDER BY seqNo"),
-               QStringLiteral("ORDER BY seqNo DESC"));
+    model.showFires(lastPosition, std::nullopt, FireZoneScan::NoMark);
+    QVERIFY(counted.wait());
     QCOMPARE(model.rowCount(), 5);
     const QModelIndex fire = model.index(0, 0);
     QCOMPARE(fire.data(ViewFiresModel::FirstFireTimeRole).toString(),
@@ -638,6 +646,60 @@ void tst_FiresScreen::fireAlarmButtonsOpenTheFires()
     const auto screens = PageStack::instance()->findChildren<AUK_30085 *>();
     QCOMPARE(screens.size(), 1);
     QCOMPARE(QStringLiteral("%1 of %2").arg(centre(screens.first())).arg(cards(screens.first())->itemCount()), opened);
+}
+
+void tst_FiresScreen::liveFireOvertakesTheCount_data()
+{
+    QTest::addColumn<bool>("zoneFiltering");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("opened");
+    const int many = 2 * ViewFiresModel::SliceRows + 90;
+    QTest::newRow("every fire, by the count box")
+        << false << "zonesInFireFilterButton" << QStringLiteral("fire 101 of %1").arg(many);
+    QTest::newRow("every fire, by the last fire's box")
+        << false << "lastFireFilterButton" << QStringLiteral("fire %1 of %2").arg(100 + many).arg(many);
+    QTest::newRow("the zones, by the count box") << true << "zonesInFireFilterButton"
+                                                 << "zone 3 of 3";
+}
+
+// A box of the fire screen opens the list of many fires without a pass
+// over them in the touch's turn: the list shows what it has at once and
+// counts its fires in later turns, so a live fire that comes meanwhile is
+// shown on the fire screen first. Once counted, the list holds every fire
+// it opened over, on the card the box named.
+void tst_FiresScreen::liveFireOvertakesTheCount()
+{
+    QFETCH(bool, zoneFiltering);
+    QFETCH(QString, box);
+    QFETCH(QString, opened);
+    TeskGlobalConfig::instance()->setZoneFiltering(zoneFiltering);
+    const int many = 2 * ViewFiresModel::SliceRows + 90;
+    Fires logged;
+    for (int i = 0; i < many; ++i)
+        logged.append({101 + i, 1 + i % 3, 1});
+    writeLog(100, logged);
+    auto *alarm = new AUK_30086(TESKEnumHolder::EN54_NOT_LOGGED_IN, false);
+    PageStack::instance()->push(alarm);
+    settle();
+    const int listed = zoneFiltering ? 3 : many;
+    QTest::mouseClick(namedChild(alarm, box.toLatin1().constData()), Qt::LeftButton);
+    const QPointer<AUK_30085> list = PageStack::instance()->findChild<AUK_30085 *>();
+    QVERIFY(list);
+    QVERIFY(cards(list)->itemCount() < listed);
+
+    // A live fire in a zone of its own, before the list's next turn.
+    EventLog::EventData fire =
+        EventFixtures::makeEvent(EventLog::SeqNum_t(101 + many), EventLog::CategoryFire, 1, 4, 7);
+    fire.channel = 12;
+    QVERIFY(EL_EventLogDBbase::instance()->insertData(&fire, true));
+    auto *count = namedChild<AUK_90026>(alarm, "zonesInFireFilterButton");
+    QVERIFY(count->buttonValue().startsWith(QString::number(zoneFiltering ? 4 : many + 1) + QLatin1Char(' ')));
+    QVERIFY(list);
+    QVERIFY(cards(list)->itemCount() < listed);
+
+    settle();
+    QVERIFY(list);
+    QCOMPARE(QStringLiteral("%1 of %2").arg(centre(list)).arg(cards(list)->itemCount()), opened);
 }
 
 // On the front-panel bus the cards are the bus log's active fires; the log-on
