@@ -19,6 +19,7 @@ CopySettle::CopySettle(sqlite3 *db, SqlTransaction::Statements &transactions, Co
     , m_lastPlace(size_t(std::numeric_limits<SeqNum_t>::max()) + 1, std::numeric_limits<size_t>::max())
 {
     m_made = db != nullptr;
+    m_copiedFireCount = m_copied.fires.size();
     // Grown a fire at a time, the map's rehash over a log of many fires
     // held a slice for as long as a hundred milliseconds.
     m_fireData.reserve(size_t(m_copied.fires.size()));
@@ -146,8 +147,13 @@ bool CopySettle::storeFires(Slice &slice)
             return false;
         ++m_next;
     }
-    if (m_next == fires)
+    // Stored, the window's own are let go: the window takes them as they
+    // are, and a vector it shared with this would be copied whole the moment
+    // the window adds a fire.
+    if (m_next == fires) {
         m_phase = Phase::Done;
+        m_copied.fires = QVector<WindowEvent>();
+    }
     return true;
 }
 
@@ -200,12 +206,9 @@ bool CopySettle::takeLiveSince(const Since &since, const std::function<bool(SeqN
 // on, with the panel's clock stopped, it has the identity of the one a lap
 // before, whose row the window's reset since dropped. Its row of the log,
 // the same event for all the log can tell, is taken in its place.
-bool CopySettle::takeFiresSince(const QVector<WindowEvent> &settled)
+bool CopySettle::takeFiresSince(const LogWindow::FiresSettled &settled)
 {
-    const QVector<WindowEvent> &copied = m_copied.fires;
-    const bool copiedFirst =
-        settled.size() >= copied.size() && std::equal(copied.cbegin(), copied.cend(), settled.cbegin());
-    if (!copiedFirst && !exec(QStringLiteral("DELETE FROM %1").arg(m_tables.fires)))
+    if (settled.copiedEnded && !exec(QStringLiteral("DELETE FROM %1").arg(m_tables.fires)))
         return false;
     const QString take = QStringLiteral("INSERT INTO %1 (%2,position) SELECT %2,? FROM %3 WHERE seqNo = ? AND "
                                         "packedKey = ? AND eventCode = ? AND timeAndDate = ? %4 LIMIT 1");
@@ -214,9 +217,10 @@ bool CopySettle::takeFiresSince(const QVector<WindowEvent> &settled)
                                     take.arg(m_tables.fires, columns, QLatin1String(EventLogTable::windowFiresName),
                                              QStringLiteral("ORDER BY position DESC")));
     SqliteStatement fromLog(m_db, take.arg(m_tables.fires, columns, m_tables.log, QString()));
-    for (int i = copiedFirst ? copied.size() : 0; i < settled.size(); ++i) {
-        const WindowEvent &fire = settled.at(i);
-        const qint64 values[] = {i, fire.seqNo, fire.packedKey, fire.eventCode, fire.timeAndDate};
+    const qint64 first = settled.copiedEnded ? 0 : m_copiedFireCount;
+    for (int i = 0; i < settled.since.size(); ++i) {
+        const WindowEvent &fire = settled.since.at(i);
+        const qint64 values[] = {first + i, fire.seqNo, fire.packedKey, fire.eventCode, fire.timeAndDate};
         bool found = false;
         for (SqliteStatement *from : {&fromWindowFires, &fromLog}) {
             for (int value = 0; value < int(std::size(values)); ++value)

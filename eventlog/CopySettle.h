@@ -79,10 +79,12 @@ public:
     // when a live reset since ended the copy's, every one. Then the tables
     // take the log's names.
     bool takeLiveSince(const Since &since, const std::function<bool(SeqNum_t)> &held);
-    bool takeFiresSince(const QVector<WindowEvent> &settled);
+    bool takeFiresSince(const LogWindow::FiresSettled &settled);
     bool takePlace();
     // The numbers the log table holds rows under, and the copy's newest.
     const SeqNoSet &rows() const { return m_rows; }
+    // The window's fires the copy brought, stored before the live ones.
+    int copiedFireCount() const { return m_copiedFireCount; }
     std::optional<SeqNum_t> newest() const;
 
     // Stores the event under 'key': 'take' takes the log's row of the same
@@ -122,6 +124,7 @@ private:
     Copied m_copied;
     Identify m_identify;
     Phase m_phase = Phase::Read;
+    int m_copiedFireCount = 0;
     bool m_made = false;
     size_t m_next = 0;
     // Read newest first: the points restored later in the copy, the last

@@ -29,9 +29,9 @@ QString sql(const char *text)
     return QString::fromLatin1(text).arg(QLatin1String(EventLogTable::name));
 }
 
-EventLog::SeqNoSet numbersOf(const QVector<WindowEvent> &fires)
+// The numbers of the fires, added to 'numbers'.
+EventLog::SeqNoSet numbersOf(const QVector<WindowEvent> &fires, EventLog::SeqNoSet numbers = {})
 {
-    EventLog::SeqNoSet numbers;
     for (const WindowEvent &fire : fires)
         numbers.insert(fire.seqNo);
     return numbers;
@@ -175,6 +175,7 @@ void EL_EventLogDBbase::close()
 void EL_EventLogDBbase::finalizeStatements()
 {
     m_storing.reset();
+    m_spentCopy.reset();
     for (SqliteStatement *statement :
          {&m_replace, &m_restore, &m_restoreFires, &m_accept, &m_acceptFires, &m_restoreAll, &m_restoreRow,
           &m_deleteRun, &m_keepFire, &m_moveFire, &m_forgetFires, &m_forgetFiresOfNode, &m_readRowNumbers,
@@ -327,7 +328,8 @@ bool EL_EventLogDBbase::endRead()
         const std::optional<WindowEvent> &start = m_window.startReset();
         if (start && !(startBefore && start->isSameEvent(*startBefore)))
             restoreBeforeWindow();
-        tellWindowSettled(changes);
+        noteWindowSettled(changes);
+        tellWindowRefreshed();
         tellFireStanding();
         if (m_window.fires() != firesBefore)
             emit windowFiresChanged();
@@ -500,12 +502,11 @@ void EL_EventLogDBbase::endHistoricCopy(bool complete)
         std::make_unique<EventLog::CopySettle>(SqliteStatement::handleOf(m_db), m_transactions, std::move(copied),
                                                [this](const EventData &event) { return windowEventOf(event); }),
         std::move(copy.since)});
-    // A copy stored in one slice settles at once.
     emptySpareSlice();
     if (m_spareHoldsRows)
         postSlice();
     else
-        storeCopySlice();
+        storeCopySlice(true);
 }
 
 // A slice of the rows the spare tables hold: those of a copy given up, or
@@ -557,31 +558,45 @@ bool EL_EventLogDBbase::event(QEvent *event)
         return true;
     // Held events go first: a slice stores nothing in their transaction.
     commitHeld();
-    if (m_spareHoldsRows)
+    if (m_settledCopy)
+        tellCopySettled(*std::exchange(m_settledCopy, std::nullopt));
+    else if (m_spentCopy)
+        m_spentCopy.reset();
+    else if (m_spareHoldsRows)
         emptySpareSlice();
     else if (m_storing)
-        storeCopySlice();
-    if (m_storing || m_spareHoldsRows)
+        storeCopySlice(false);
+    if (m_storing || m_spareHoldsRows || m_spentCopy)
         postSlice();
     return true;
 }
 
-void EL_EventLogDBbase::storeCopySlice()
+// A copy stored in one slice takes the log's place at once, and the screens
+// hear of it at once. One stored over slices takes it in a slice of its own,
+// not behind its last rows, and the screens hear of it in the next.
+void EL_EventLogDBbase::storeCopySlice(bool atOnce)
 {
-    switch (m_storing->copy->step(m_busy)) {
-    case EventLog::CopySettle::Progress::More:
-        postSlice();
-        return;
-    case EventLog::CopySettle::Progress::Failed:
-        qWarning() << "EL_EventLogDBbase::storeCopySlice the copy of the controller's log was not stored; the next "
-                      "one is awaited";
-        giveUpStoringCopy();
-        emit historicCopyEnded();
-        return;
-    case EventLog::CopySettle::Progress::Stored:
-        break;
+    if (!m_storing->stored) {
+        switch (m_storing->copy->step(m_busy)) {
+        case EventLog::CopySettle::Progress::More:
+            postSlice();
+            return;
+        case EventLog::CopySettle::Progress::Failed:
+            qWarning() << "EL_EventLogDBbase::storeCopySlice the copy of the controller's log was not stored; the "
+                          "next one is awaited";
+            giveUpStoringCopy();
+            emit historicCopyEnded();
+            return;
+        case EventLog::CopySettle::Progress::Stored:
+            m_storing->stored = true;
+            break;
+        }
+        if (!atOnce) {
+            postSlice();
+            return;
+        }
     }
-    const StoringCopy storing = std::move(*m_storing);
+    StoringCopy storing = std::move(*m_storing);
     m_storing.reset();
     const QVector<WindowEvent> firesBefore = m_window.fires();
     LogWindow::Changes changes;
@@ -589,17 +604,39 @@ void EL_EventLogDBbase::storeCopySlice()
         qWarning() << "EL_EventLogDBbase::storeCopySlice the copy of the controller's log was not stored; the next "
                       "one is awaited";
         m_window.dropCompleteCopy();
-    } else if (m_window.takeCompleteCopy(changes)) {
+        postSlice();
+        emit historicCopyEnded();
+        return;
+    }
+    // What the copy held of the controller's log is let go in a slice of its
+    // own.
+    m_spentCopy = std::move(storing.copy);
+    SettledCopy settled;
+    if (m_window.takeCompleteCopy(changes)) {
+        settled.windowSettled = true;
         // Fires the connection's status ended never reach a list.
-        const bool denied = m_window.deniesFires() && forgetFires(0, m_nextFirePosition, thisPanel());
-        tellWindowSettled(changes);
-        if (denied)
-            emit updatedFires();
+        settled.denied = m_window.deniesFires() && forgetFires(0, m_nextFirePosition, thisPanel());
+        settled.firesChanged = m_window.fires() != firesBefore;
+        noteWindowSettled(changes);
         tellFireStanding();
-        if (m_window.fires() != firesBefore)
-            emit windowFiresChanged();
     }
     postSlice();
+    if (atOnce)
+        tellCopySettled(settled);
+    else
+        m_settledCopy = settled;
+}
+
+// The screens read a settled copy again in the slice after it: a live fire
+// that came meanwhile is stored and drawn first.
+void EL_EventLogDBbase::tellCopySettled(const SettledCopy &settled)
+{
+    if (settled.windowSettled)
+        tellWindowRefreshed();
+    if (settled.denied)
+        emit updatedFires();
+    if (settled.firesChanged)
+        emit windowFiresChanged();
     emit historicCopyEnded();
 }
 
@@ -619,7 +656,7 @@ void EL_EventLogDBbase::giveUpStoringCopy()
 bool EL_EventLogDBbase::takeCopysTables(const StoringCopy &storing)
 {
     EventLog::CopySettle &copy = *storing.copy;
-    const QVector<WindowEvent> settled = m_window.firesACopySettles();
+    const LogWindow::FiresSettled settled = m_window.firesACopySettles();
     // An event taken as sent again was stored when it first came; the
     // window the copy settles may take it all the same.
     EventLog::CopySettle::Since since = storing.since;
@@ -636,8 +673,9 @@ bool EL_EventLogDBbase::takeCopysTables(const StoringCopy &storing)
                 rows.insert(seqNo);
         }
         m_numbers.setRows(rows);
-        m_numbers.setFires(numbersOf(settled));
-        m_nextFirePosition = settled.size();
+        m_numbers.setFires(
+            numbersOf(settled.since, settled.copiedEnded ? EventLog::SeqNoSet() : numbersOf(m_window.copiedFires())));
+        m_nextFirePosition = (settled.copiedEnded ? 0 : copy.copiedFireCount()) + settled.since.size();
         const std::optional<SeqNum_t> newest =
             storing.since.liveNumbers.isEmpty() ? copy.newest() : std::optional<SeqNum_t>(m_window.latest());
         taken = (!newest || trim(*newest)) && transaction.commit();
@@ -650,14 +688,19 @@ bool EL_EventLogDBbase::takeCopysTables(const StoringCopy &storing)
     return taken;
 }
 
-// A copy, or events placed from behind, settled the window anew.
-void EL_EventLogDBbase::tellWindowSettled(const LogWindow::Changes &changes)
+// A copy, or events placed from behind, settled the window anew: its
+// bounds are told at once, in their order among the live events'.
+void EL_EventLogDBbase::noteWindowSettled(const LogWindow::Changes &changes)
 {
     if (const std::optional<WindowEvent> &reset = m_window.startReset()) {
         m_fireResetSeqNo = reset->seqNo;
         m_resetAccepted = true;
     }
     emitWindowChanges(changes);
+}
+
+void EL_EventLogDBbase::tellWindowRefreshed()
+{
     emitCategoryRefresh();
     emit eventLogUpdated();
 }

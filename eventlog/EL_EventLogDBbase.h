@@ -101,8 +101,12 @@ public:
     // slice at once and the others each in a turn of the event loop, so
     // that the copy of a log of many standing fires holds no live fire; the
     // log then takes those tables in place of its own and the window is
-    // settled (historicCopyEnded()). A new complete copy, or a clear of the
-    // log, gives up one still being stored; one that begins does not.
+    // settled, in a slice of their own that copies none of the copy's fires.
+    // The screens hear of it (historicCopyEnded()) in the slice after, behind
+    // any live event that came meanwhile, and what the copy held is let go
+    // in the one after that. A copy stored in one slice settles, and is
+    // told, at once. A new complete copy, or a clear of the log, gives up
+    // one still being stored; one that begins does not.
     void beginHistoricCopy();
     void endHistoricCopy(bool complete = true);
     bool isStoringCopy() const { return m_storing.has_value(); }
@@ -213,6 +217,16 @@ private:
     {
         std::unique_ptr<EventLog::CopySettle> copy;
         EventLog::CopySettle::Since since;
+        bool stored = false;
+    };
+
+    // A copy that took the log's place and settled the window, which the
+    // screens are still to read.
+    struct SettledCopy
+    {
+        bool windowSettled = false;
+        bool denied = false;
+        bool firesChanged = false;
     };
 
     EL_EventLogDBbase();
@@ -238,7 +252,7 @@ private:
     // Stores the next slice of a complete copy, and puts its tables in
     // place of the log's once it is all stored; another turn of the event
     // loop, when work is left, does the next.
-    void storeCopySlice();
+    void storeCopySlice(bool atOnce);
     void postSlice();
     void giveUpStoringCopy();
     void emptySpareSlice();
@@ -268,8 +282,11 @@ private:
     // after a refused write or a statement that deletes at will.
     void recount();
     void tellFireStanding();
-    // The window settled, by a copy or events placed from behind.
-    void tellWindowSettled(const EventLog::LogWindow::Changes &changes);
+    // The window settled, by a copy or events placed from behind: its
+    // bounds, then what the screens read again.
+    void noteWindowSettled(const EventLog::LogWindow::Changes &changes);
+    void tellWindowRefreshed();
+    void tellCopySettled(const SettledCopy &settled);
     // The events before a settled window's reset were ended by it.
     void restoreBeforeWindow();
     void emitWindowChanges(const EventLog::LogWindow::Changes &changes);
@@ -313,6 +330,10 @@ private:
     bool m_resetAccepted = false;
     std::optional<HeldCopy> m_copy;
     std::optional<StoringCopy> m_storing;
+    // A copy stored and taken goes in a slice of its own: letting go of
+    // what it held of a log of many fires takes a while.
+    std::unique_ptr<EventLog::CopySettle> m_spentCopy;
+    std::optional<SettledCopy> m_settledCopy;
     // The spare tables are emptied before a copy is stored in them.
     bool m_spareHoldsRows = false;
     std::function<bool()> m_busy;

@@ -347,9 +347,10 @@ bool LogWindow::takeCompleteCopy(Changes &changes)
 {
     if (!m_complete)
         return false;
-    const Copy complete = std::move(*m_complete);
+    Copy complete = std::move(*m_complete);
     m_complete.reset();
-    Run settled = settledBy(complete);
+    // The copy's run is taken, not copied: it may hold many fires.
+    Run settled = settledBy(complete, std::move(complete.copied));
     m_fromBehind.clear();
     forgetSentBehind(complete);
     // What the copy brought among its newest, the controller may send
@@ -397,9 +398,16 @@ void LogWindow::forgetSentBehind(const Copy &copy)
     }
 }
 
-QVector<WindowEvent> LogWindow::firesACopySettles() const
+LogWindow::FiresSettled LogWindow::firesACopySettles() const
 {
-    return m_complete ? settledBy(*m_complete).fires : QVector<WindowEvent>();
+    if (!m_complete)
+        return {};
+    const Copy &copy = *m_complete;
+    const auto endsTheCopied = [&copy](const WindowEvent &event) {
+        return event.kind == WindowEvent::Kind::Reset && !copy.brought(event);
+    };
+    const bool copiedEnded = std::any_of(copy.liveSince.cbegin(), copy.liveSince.cend(), endsTheCopied);
+    return {copiedEnded, settledBy(copy, Run{}).fires};
 }
 
 QSet<SeqNum_t> LogWindow::liveNumbersACopyLacks() const
@@ -414,9 +422,8 @@ QSet<SeqNum_t> LogWindow::liveNumbersACopyLacks() const
     return numbers;
 }
 
-LogWindow::Run LogWindow::settledBy(const Copy &copy) const
+LogWindow::Run LogWindow::settledBy(const Copy &copy, Run settled) const
 {
-    Run settled = copy.copied;
     // A live event the controller sent again during the copy is taken once.
     std::unordered_set<WindowEvent, WindowEvent::Hash> taken;
     for (const WindowEvent &event : copy.liveSince) {
@@ -429,7 +436,10 @@ LogWindow::Run LogWindow::settledBy(const Copy &copy) const
 void LogWindow::noteFireZones()
 {
     m_fireZones.clear();
-    for (const WindowEvent &fire : fires())
+    // Read through a const copy: a loop over the returned vector would
+    // detach it from the run's and copy every fire.
+    const QVector<WindowEvent> standing = fires();
+    for (const WindowEvent &fire : standing)
         m_fireZones.note(fire.node, fire.zone);
 }
 

@@ -136,7 +136,16 @@ public:
     // would list were it taken now.
     QVector<WindowEvent> copiedFires() const { return m_complete ? m_complete->copied.fires : QVector<WindowEvent>(); }
     std::optional<WindowEvent> copiedStart() const { return m_complete ? m_complete->copied.start : std::nullopt; }
-    QVector<WindowEvent> firesACopySettles() const;
+    // The fires the window would list were it taken now: those of the live
+    // events since it was asked for after the copy's own (copiedFires()), or
+    // alone once a reset among them ended those; a copy of many fires is not
+    // copied for them.
+    struct FiresSettled
+    {
+        bool copiedEnded = false;
+        QVector<WindowEvent> since;
+    };
+    FiresSettled firesACopySettles() const;
     // The numbers of the live events since the complete copy was asked for
     // that it lacks: the window it settles takes them, so the log keeps
     // their rows, those of events taken as sent again among them.
@@ -228,7 +237,7 @@ private:
     };
     // The copy's events, then the live events since it was asked for that
     // it did not bring.
-    Run settledBy(const Copy &copy) const;
+    Run settledBy(const Copy &copy, Run settled) const;
     // Forgets the events sent that the complete copy holds no longer among
     // its newest, but for those that came live since it was asked for.
     void forgetSentBehind(const Copy &copy);

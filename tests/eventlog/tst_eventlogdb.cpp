@@ -170,6 +170,7 @@ private slots:
     void historicCopy_inTheControllersOrder();
     void historicCopy_fireUnderALiveFiresNumberKeepsItsOwnRow();
     void historicCopy_storedASliceAtATime();
+    void historicCopy_takesTheLogsPlaceBetweenLiveFires();
     void historicCopy_takesWhatTheLiveEventsSinceDid();
     void historicCopy_beingStoredGivenUp_data();
     void historicCopy_beingStoredGivenUp();
@@ -1071,6 +1072,59 @@ void TestEventLogDb::historicCopy_storedASliceAtATime()
     QCOMPARE(int(db()->firstFireZone().zone()), 3);
     QCOMPARE(rowCount(), 5003);
     QVERIFY(QTest::qWaitFor(spareTablesEmpty, 60000));
+}
+
+namespace {
+
+// Where a copy being stored stands, as a live fire that comes finds it.
+QString copyStage(int copiedFires, bool copyEndTold)
+{
+    if (copyEndTold)
+        return QStringLiteral("told");
+    if (db()->windowFires().size() >= copiedFires)
+        return QStringLiteral("settled");
+    const QVector<qint64> stored =
+        EventFixtures::column(QStringLiteral("SELECT COUNT(*) FROM %1").arg(EventLogTable::Tables::spare().fires));
+    return stored == QVector<qint64>{copiedFires} ? QStringLiteral("stored") : QStringLiteral("storing");
+}
+
+} // namespace
+
+// A live fire goes between any two steps of a copy of many fires: after its
+// last rows are stored and before it takes the log's place, and after it
+// takes that place and settles the window and before the screens read it
+// again. A live fire comes every turn of the event loop; each is stored,
+// acknowledged and listed after the copy's fires.
+void TestEventLogDb::historicCopy_takesTheLogsPlaceBetweenLiveFires()
+{
+    constexpr int CopiedFires = 5000;
+    for (const char *step : {"live reset 1", "copy", "historic reset 1", "historic fire 2-5001 3"})
+        QVERIFY2(insertStep(QLatin1String(step)), step);
+    QSignalSpy copyEnded(db(), &EL_EventLogDBbase::historicCopyEnded);
+    QStringList stages;
+    QVector<qint64> liveFires;
+    int acknowledged = 0;
+    std::function<void()> liveFire = [&] {
+        const QString stage = copyStage(CopiedFires, !copyEnded.isEmpty());
+        if (stages.isEmpty() || stages.constLast() != stage)
+            stages << stage;
+        if (!copyEnded.isEmpty())
+            return;
+        const auto seqNo = EventLog::SeqNum_t(CopiedFires + 2 + liveFires.size());
+        const EventData fire = makeEvent(seqNo, EventLog::CategoryFire, 1, 4);
+        QVERIFY(db()->insertData(&fire, true, EL_EventLogDBbase::Commit::AtOnce, [&acknowledged] { ++acknowledged; }));
+        liveFires << seqNo;
+        QMetaObject::invokeMethod(db(), liveFire, Qt::QueuedConnection);
+    };
+    db()->endHistoricCopy();
+    QVERIFY(db()->isStoringCopy());
+    QMetaObject::invokeMethod(db(), liveFire, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(stages.contains(QStringLiteral("told")), 60000);
+
+    QCOMPARE(stages, (QStringList{"storing", "stored", "settled", "told"}));
+    QCOMPARE(acknowledged, liveFires.size());
+    QCOMPARE(listedFires(), range(2, CopiedFires + 1) + liveFires);
+    QCOMPARE(db()->windowFires().size(), CopiedFires + liveFires.size());
 }
 
 // What the live events since the copy was asked for did to the events it
