@@ -122,7 +122,7 @@ public:
     {
         // A controller can make the engine log at will: from here on every
         // line is within the log's one budget.
-        m_logBudget = std::make_unique<SC_LogBudget>();
+        m_logBudget = SC_LogBudget::forEnvironment();
         m_terminationSignals = std::make_unique<TerminationSignals>();
         loadTranslations();
         EngineDirectories::enterDataDirectory(QVemoApplication::port());

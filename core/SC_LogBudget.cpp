@@ -2,6 +2,7 @@
 
 #include "core/SC_Timer.h"
 
+#include <QDebug>
 #include <QMutex>
 #include <QStringList>
 
@@ -77,6 +78,16 @@ SC_LogBudget::SC_LogBudget(QObject *parent)
     const QtMessageHandler before = qInstallMessageHandler(&SC_LogBudget::handleMessage);
     if (before != &SC_LogBudget::handleMessage)
         s_previous = before;
+}
+
+std::unique_ptr<SC_LogBudget> SC_LogBudget::forEnvironment()
+{
+    if (qEnvironmentVariableIntValue(UnlimitedVariable) != 1)
+        return std::make_unique<SC_LogBudget>();
+    qWarning().noquote() << QStringLiteral("SC_LogBudget::forEnvironment no budget: %1=1 lifts it for a measurement, "
+                                           "every line is written")
+                                .arg(QLatin1String(UnlimitedVariable));
+    return nullptr;
 }
 
 SC_LogBudget::~SC_LogBudget()

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 class SC_Timer;
 
 // One budget for every line the engine writes, whatever code writes it: a
@@ -26,6 +28,10 @@ class SC_Timer;
 // counts, at the level of the gravest of them; it is the first of the next
 // second's lines. Critical and fatal messages are always written.
 // One budget at a time.
+//
+// A benchmark that times every drawing from the lines the screens write
+// runs the engine with UnlimitedVariable set to 1: then the engine runs
+// with no budget and says so in its log. Nothing else sets it.
 class SC_LogBudget final : public QObject
 {
     Q_OBJECT
@@ -41,7 +47,12 @@ public:
     // A kind is the text's beginning: the rest of a long line is its detail.
     static constexpr int KindLength = 120;
 
+    static constexpr char UnlimitedVariable[] = "TESK_LOG_UNLIMITED";
+
     explicit SC_LogBudget(QObject *parent = nullptr);
+    // The engine's budget, or none when the environment lifts it for a
+    // measurement.
+    static std::unique_ptr<SC_LogBudget> forEnvironment();
     // The count of an unfinished second is written, not lost.
     ~SC_LogBudget() override;
 

@@ -4,10 +4,17 @@ each in a temporary directory, with their output read line by line.
 
 TESK_BENCH_ENGINE names another build tree to take the engine from (with its
 translations and artwork), so that two engines, an older one and this one,
-can be measured side by side against the same emulator."""
+can be measured side by side against the same emulator.
+
+A rig that times every drawing runs its engine with the log's budget lifted
+(TESK_LOG_UNLIMITED=1), so that each drawing the screens log reaches it; an
+engine that does not know the switch says nothing of it, and
+Rig.log_unlimited stays unset. The other rigs keep the budget, as a user's
+engine does."""
 
 import collections
 import glob
+import math
 import os
 import queue
 import re
@@ -32,6 +39,11 @@ COPY_REGISTERED = re.compile(r"^eventlog registered client=(\d+)")
 COPY_FINISHED = "[Historic EventLog client] Finished synchronization"
 # The emulator raises at most this many events at once.
 MOST_RAISED = 65535
+# Each drawing of the fire-alarm screen's boxes, with the text of its last.
+BOXES_SHOWN = re.compile(r"AUK_30086: fire boxes shown at monotonic (\d+) us: .*last=\"((?:[^\"\\]|\\.)*)\"")
+# What the engine logs when its log's budget is lifted for a measurement.
+LOG_UNLIMITED = "SC_LogBudget::forEnvironment no budget"
+LOG_UNLIMITED_VARIABLE = "TESK_LOG_UNLIMITED"
 
 
 def stamp(pattern, line):
@@ -79,12 +91,12 @@ class LineProcess:
     read line by line on a thread and kept in a log. A watcher, when given,
     sees each line as it is read, with the monotonic microsecond then."""
 
-    def __init__(self, arguments, cwd, log, merge_errors=False, watcher=None):
+    def __init__(self, arguments, cwd, log, merge_errors=False, watcher=None, env=None):
         self.log = open(log, "w")
         self.watcher = watcher
         self.process = subprocess.Popen(arguments, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT if merge_errors else self.log, text=True,
-                                        bufsize=1)
+                                        bufsize=1, env=env)
         self.lines = queue.Queue()
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
@@ -133,33 +145,57 @@ class LineProcess:
 
 class Hand:
     """The hand the simulator window serves on the session bus: touches and
-    the panel front's keys."""
+    the panel front's keys. A call is a kind and what it takes: ("key",
+    name), ("touch", x, y) or ("text", label), the one button that shows
+    the label."""
+
+    # Each kind's method of the hand and the forms of its arguments.
+    CALLS = {"key": ("pressKey", ("string:%s",)), "touch": ("touch", ("int32:%d", "int32:%d")),
+             "text": ("touchText", ("string:%s",))}
 
     def __init__(self, port):
         self.destination = "svc.frontpanel.p%d" % port
 
-    def _arguments(self, method, arguments):
+    def _arguments(self, kind, what):
+        method, forms = self.CALLS[kind]
         return ["dbus-send", "--session", "--print-reply", "--dest=" + self.destination, "/",
-                "tesk.simulator.hand." + method] + list(arguments)
+                "tesk.simulator.hand." + method] + [form % value for form, value in zip(forms, what)]
 
-    def _call(self, method, *arguments):
-        subprocess.run(self._arguments(method, arguments), check=True, stdout=subprocess.DEVNULL)
+    def _call(self, kind, *what):
+        """The answer's last word."""
+        answer = subprocess.run(self._arguments(kind, what), check=True, stdout=subprocess.PIPE, text=True).stdout
+        return answer.split()[-1]
+
+    def unanswered(self, kind, *what):
+        """Calls without waiting for the engine to take it, as a finger
+        does: the process that sends it, to be waited for later. The call
+        still asks for an answer: one that asks for none is not taken."""
+        return subprocess.Popen(self._arguments(kind, what), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def touch(self, x, y):
         """The monotonic microseconds the touch's call began and ended."""
         began = monotonic_us()
-        self._call("touch", "int32:%d" % x, "int32:%d" % y)
+        self._call("touch", x, y)
         return began, monotonic_us()
 
     def press(self, key):
-        self._call("pressKey", "string:" + key)
+        self._call("key", key)
 
-    def press_unanswered(self, key):
-        """Presses the key without waiting for the engine to take it, as a
-        finger does: the process that sends it, to be waited for later. The
-        call still asks for an answer: one that asks for none is not taken."""
-        return subprocess.Popen(self._arguments("pressKey", ["string:" + key]), stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+    def touch_text(self, label):
+        """Touches the one button that shows the label: how many showed it
+        (-1 for a greyed one, which takes no touch)."""
+        return int(self._call("text", label))
+
+    def log_on(self, user, passcode):
+        """Touches the log-on key of the screen shown, types the user and
+        the passcode on the popup's keypad and touches OK; False, touching
+        nothing, when the screen shows no log-on key."""
+        if self.touch_text("Log on") != 1:
+            return False
+        for label in list(user) + list(passcode) + ["OK"]:
+            if self.touch_text(label) != 1:
+                raise RuntimeError("no one button '%s' to touch while logging on" % label)
+        return True
 
 
 class CopyWatch:
@@ -201,14 +237,145 @@ class CopyWatch:
         return None
 
 
+class ResidentMemory:
+    """The engine's resident memory in MB, read every quarter of a second
+    on a thread of its own until stopped."""
+
+    def __init__(self, rig):
+        self.rig = rig
+        self.samples = []
+        self.stopping = threading.Event()
+        self.thread = threading.Thread(target=self._read, daemon=True)
+        self.thread.start()
+
+    def _read(self):
+        while not self.stopping.is_set():
+            try:
+                resident = self.rig.resident_mb()
+            except OSError:
+                return
+            # An engine on its way out has no resident memory left to read.
+            if not math.isnan(resident):
+                self.samples.append(resident)
+            self.stopping.wait(0.25)
+
+    def stop(self):
+        self.stopping.set()
+        self.thread.join()
+        return self.samples or [float("nan")]
+
+
+def stream_points(fires, first_point):
+    """The points of a stream's fires, in order: each on another point of the
+    loop, round the loop's first 240."""
+    return [(first_point + fire) % 240 + 1 for fire in range(fires)]
+
+
+def stream(rig, points, apart_ms, panel, loop):
+    """Queues a live fire on each point on the emulator, which lets them go
+    apart_ms apart on its own clock."""
+    for point in points:
+        rig.sim.send("pointevent fire %d %d %d" % (panel, loop, point))
+        rig.sim.send("wait %d" % apart_ms)
+
+
+def stream_account(rig, fires, timeout):
+    """The emulator's stamps of a stream's fires' high-priority statuses, in
+    order, and the milliseconds from each fire's live event to the engine's
+    acknowledgement of it, which the screen thread sends once it has stored
+    the fire, right before it draws it."""
+    stamps, numbers, acknowledged = [], [], {}
+    deadline = time.monotonic() + timeout
+    while len(stamps) < fires or any(number not in acknowledged for number in numbers):
+        line = rig.sim.wait_for("", max(0.1, deadline - time.monotonic()))
+        if line.startswith("high-priority sent fire=1 "):
+            stamps.append(int(FIRE_SENT.search(line).group(1)))
+        elif line.startswith("eventlog raised 1 "):
+            numbers.append(fields(line)["last"])
+        elif line.startswith("eventlog latency "):
+            latency = fields(line)
+            acknowledged[latency["seq"]] = float(latency["seconds"]) * 1000.0
+    return stamps, [acknowledged[number] for number in numbers]
+
+
+def boxes_drawn(lines, since):
+    """The fire-alarm screen's drawings among the engine's lines from the
+    monotonic microsecond 'since' on: (microsecond, last box's text), in
+    order."""
+    drawn = []
+    for line in lines:
+        found = BOXES_SHOWN.search(line)
+        if found and int(found.group(1)) >= since:
+            drawn.append((int(found.group(1)), found.group(2)))
+    return sorted(drawn)
+
+
+def drawing_times(drawn, points, stamps):
+    """Milliseconds from each fire's stamp to the first drawing of it in the
+    last box at or after the stamp; None for a fire never drawn. A drawing
+    of the point after the point's next fire is that fire's."""
+    times = []
+    for index, (point, sent) in enumerate(zip(points, stamps)):
+        until = next((later for other, later in zip(points[index + 1:], stamps[index + 1:]) if other == point),
+                     math.inf)
+        # The site names a point after its zone, its device and its number.
+        shown = next((at for at, last in drawn if sent <= at < until and last.endswith(" %d" % point)), None)
+        times.append(None if shown is None else (shown - sent) / 1000.0)
+    return times
+
+
+def never_drawn(points, shown=12):
+    """The points of fires never drawn, for a summary: the first few and how
+    many more."""
+    text = ", ".join(str(point) for point in points[:shown])
+    return text + (" and %d more" % (len(points) - shown) if len(points) > shown else "")
+
+
+def quiet_acknowledgements(rig):
+    """Returns once the emulator has read no acknowledgement for a second: a
+    flood's are still on their way when the screen counts it."""
+    try:
+        while True:
+            rig.sim.wait_for("eventlog latency ", 1.0)
+    except TimeoutError:
+        pass
+
+
+def timed_stream(rig, points, apart_ms, panel, loop, timeout, drawn_within):
+    """A live fire on each point, apart_ms apart, each timed from its
+    stamp to its first drawing in the fire-alarm screen's last box (None
+    for one not drawn within drawn_within seconds of the last fire's
+    acknowledgement) and to its acknowledgement. The engine's lines are
+    read from its queue: nothing else may read them meanwhile."""
+    began = monotonic_us()
+    stream(rig, points, apart_ms, panel, loop)
+    stamps, acks = stream_account(rig, len(points), timeout)
+    lines = []
+    deadline = time.monotonic() + drawn_within
+    while True:
+        try:
+            line = rig.engine.lines.get(timeout=max(0.0, min(0.2, deadline - time.monotonic())))
+            if line is not None:
+                lines.append(line)
+                continue
+        except queue.Empty:
+            pass
+        times = drawing_times(boxes_drawn(lines, began), points, stamps)
+        if None not in times or time.monotonic() >= deadline:
+            return times, acks
+
+
 class Rig:
     """Host services, a fresh engine and the emulator with the site, linked
     and with the emulator asking for event acknowledgements."""
 
-    def __init__(self, build, site, logs, name):
+    def __init__(self, build, site, logs, name, engine=None, log_unlimited=False):
+        """The engine comes from the build tree 'engine' when given, else
+        as engine_build() says; with log_unlimited, without its log's
+        budget."""
         # The programs start in the rig's own folder.
         build = os.path.abspath(build)
-        engine = engine_build(build)
+        engine = os.path.abspath(engine) if engine else engine_build(build)
         self.directory = tempfile.mkdtemp(prefix="tesk-bench-")
         # The build's translations and artwork where an installation has
         # them, so that the screens show words and pictures as they do for a
@@ -223,13 +390,16 @@ class Rig:
             raise RuntimeError("no built artwork in " + artwork)
         os.symlink(os.path.abspath(artwork), os.path.join(base, "resources"))
         port = free_port()
+        self.port = port
         self.copies = CopyWatch()
+        self.log_unlimited = threading.Event()
         self.hosts = LineProcess([os.path.join(build, "tools/hostservices/hostservices")], self.directory,
                                  os.path.join(logs, name + "-hostservices.log"))
         self.hosts.wait_for("ready", 30)
         self.engine = LineProcess([os.path.join(engine, "app/teskengine"), "--port=%d" % port], self.directory,
                                   os.path.join(logs, name + "-engine.log"), merge_errors=True,
-                                  watcher=self.copies.engine_line)
+                                  watcher=self._engine_line,
+                                  env=dict(os.environ, **({LOG_UNLIMITED_VARIABLE: "1"} if log_unlimited else {})))
         self.sim = LineProcess([os.path.join(build, "tools/panelsim/panelsim"), "--port=%d" % port,
                                 "--heartbeat=1000", "--site=" + site], self.directory,
                                os.path.join(logs, name + "-panelsim.log"), watcher=self.copies.emulator_line)
@@ -242,6 +412,15 @@ class Rig:
             self.sim.wait_for("eventlog resync-requested", 60, anywhere=True)
         self.sim.send("eventlog acks")
         self.sim.wait_for("eventlog acks on", 10)
+
+    def _engine_line(self, line, now):
+        if LOG_UNLIMITED in line:
+            self.log_unlimited.set()
+        self.copies.engine_line(line, now)
+
+    def hand(self):
+        """The simulator's hand at this engine's window."""
+        return Hand(self.port)
 
     def resident_mb(self):
         with open("/proc/%d/status" % self.engine.process.pid) as status:

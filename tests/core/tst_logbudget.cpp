@@ -29,6 +29,36 @@ void logAt(QtMsgType level, const QString &text)
     }
 }
 
+// Sets an environment variable (or unsets it, for a null value) for as long
+// as it lives, and puts back what was there.
+class EnvironmentValue final
+{
+public:
+    EnvironmentValue(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_before(qgetenv(name))
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        set(value, !value.isNull());
+    }
+    ~EnvironmentValue() { set(m_before, m_wasSet); }
+    EnvironmentValue(const EnvironmentValue &) = delete;
+    EnvironmentValue &operator=(const EnvironmentValue &) = delete;
+
+private:
+    void set(const QByteArray &value, bool present) const
+    {
+        if (present)
+            qputenv(m_name, value);
+        else
+            qunsetenv(m_name);
+    }
+
+    const char *m_name;
+    const QByteArray m_before;
+    const bool m_wasSet;
+};
+
 } // namespace
 
 // Whatever writes them, the log's lines share one budget a second; the rest
@@ -52,6 +82,8 @@ private slots:
     void linesOfAnotherThreadAreCounted();
     void criticalMessagesAreAlwaysWritten();
     void unfinishedSecondIsCountedAtTheEnd();
+    void environmentLiftsTheBudgetOnlyWhenAsked_data();
+    void environmentLiftsTheBudgetOnlyWhenAsked();
 };
 
 void tst_SC_LogBudget::floodOfOneKindBecomesACount()
@@ -439,6 +471,38 @@ void tst_SC_LogBudget::unfinishedSecondIsCountedAtTheEnd()
     for (int i = 0; i < 15; ++i)
         qWarning() << "after" << i;
     QCOMPARE(log.warnings().size(), 15);
+}
+
+// Only the benchmark's switch, set to 1, runs the engine without a budget,
+// and the log says so; unset or any other value keeps it.
+void tst_SC_LogBudget::environmentLiftsTheBudgetOnlyWhenAsked_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("lifted");
+    QTest::newRow("unset") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+    QTest::newRow("0") << QByteArray("0") << false;
+    QTest::newRow("yes") << QByteArray("yes") << false;
+    QTest::newRow("1") << QByteArray("1") << true;
+}
+
+void tst_SC_LogBudget::environmentLiftsTheBudgetOnlyWhenAsked()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, lifted);
+    const EnvironmentValue variable(SC_LogBudget::UnlimitedVariable, value);
+    FakeClock clock;
+    MessageCapture log;
+    const std::unique_ptr<SC_LogBudget> budget = SC_LogBudget::forEnvironment();
+    QCOMPARE(budget == nullptr, lifted);
+    // A stream of fires drawn on the fire screen within one second.
+    const int fires = 60;
+    const QString boxes = QStringLiteral("AUK_30086: fire boxes");
+    for (int i = 0; i < fires; ++i)
+        SC_LogBudget::writeLatest(boxes, QStringLiteral("%1 shown at monotonic %2 us: last=\"A%2\"").arg(boxes).arg(i));
+    QCOMPARE(log.messages().filter(QStringLiteral(" shown at monotonic ")).size(),
+             lifted ? fires : 1 + SC_LogBudget::RepeatsPerSecond);
+    QCOMPARE(log.contains(QStringLiteral("SC_LogBudget::forEnvironment no budget")), lifted);
 }
 
 QTEST_GUILESS_MAIN(tst_SC_LogBudget)
