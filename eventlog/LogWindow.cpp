@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
-#include <unordered_set>
 
 namespace EventLog {
 
@@ -114,7 +113,7 @@ bool LogWindow::sent(SeqNum_t seqNo, const WindowEvent *same) const
 LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
 {
     const bool newerThanTheNewest = event.eventsAfterInLog == 0 && m_newest && event.seqNo != *m_newest;
-    if (!newerThanTheNewest && sent(event.seqNo, &event))
+    if (!newerThanTheNewest && (sent(event.seqNo, &event) || m_sentLapsBefore.count(event) > 0))
         return Arrival::Repeat;
     return event.eventsAfterInLog > 0 ? Arrival::FromBehind : Arrival::New;
 }
@@ -307,30 +306,27 @@ void LogWindow::takeCopied(const WindowEvent &event)
     m_copy->copied.take(event);
     std::pair<WindowEvent, quint64> &newest = m_copy->byNumber[event.seqNo];
     if (newest.second != 0 && !newest.first.isSameEvent(event))
-        m_copy->lapsBefore[newest.first] = newest.second;
+        m_copy->lapsBefore.insert(newest.first);
     newest = {event, ++m_copy->copiedCount};
 }
 
-// An event sent with events after it was in the controller's log before
-// them, so in the copy. One sent as the newest may have the identity of one
-// a lap before (the panel's clock stopped): only one among the copy's
-// newest is its twin, no more of them than the span or than came live.
+// An event the copy brought laps before another under its number is its
+// own, wherever the positions sent with it, which wrap with the numbers, put
+// it. One sent with events after it was in the controller's log before them,
+// so in the copy. One sent as the newest may have the identity of one a lap
+// before (the panel's clock stopped): only one among the copy's newest is
+// its twin, no more of them than the span or than came live.
 bool LogWindow::Copy::brought(const WindowEvent &event) const
 {
-    const std::optional<quint64> after = eventsAfter(event);
-    const quint64 newest = std::max<quint64>(Span, liveSince.size());
-    return after && (event.eventsAfterInLog > 0 || *after < newest);
+    const quint64 newest = event.eventsAfterInLog > 0 ? std::numeric_limits<quint64>::max()
+                                                      : std::max<quint64>(Span, liveSince.size());
+    return lapsBefore.count(event) > 0 || amongNewest(event, newest);
 }
 
-std::optional<quint64> LogWindow::Copy::eventsAfter(const WindowEvent &event) const
+bool LogWindow::Copy::amongNewest(const WindowEvent &event, quint64 newest) const
 {
     const auto &[twin, place] = byNumber[event.seqNo];
-    if (place != 0 && twin.isSameEvent(event))
-        return copiedCount - place;
-    const auto before = lapsBefore.find(event);
-    if (before != lapsBefore.end())
-        return copiedCount - before->second;
-    return std::nullopt;
+    return place != 0 && twin.isSameEvent(event) && copiedCount - place < newest;
 }
 
 // The live events since the copy was asked for are newer than all it
@@ -356,8 +352,7 @@ bool LogWindow::takeCompleteCopy(Changes &changes)
     // What the copy brought among its newest, the controller may send
     // again too; a live event sent under the same number is newer.
     const auto noteCopied = [this, &complete](const WindowEvent &event) {
-        const std::optional<quint64> after = complete.eventsAfter(event);
-        if (!sent(event.seqNo, nullptr) && after && *after < quint64(Span))
+        if (!sent(event.seqNo, nullptr) && complete.amongNewest(event, Span))
             noteSent(event, m_newLiveEvents);
     };
     settled.forEachEvent(noteCopied);
@@ -368,6 +363,7 @@ bool LogWindow::takeCompleteCopy(Changes &changes)
     m_denied = {};
     change([&settled](Run &run) { run = std::move(settled); }, changes);
     noteFireZones();
+    m_sentLapsBefore = std::move(complete.lapsBefore);
     // A copy whose transfer ended as the link was lost, or that was still
     // being stored then, settles on the next connection.
     if (complete.connection == m_connection) {
@@ -389,11 +385,10 @@ bool LogWindow::takeCompleteCopy(Changes &changes)
 // once its clock stood still. The copy counts the gap.
 void LogWindow::forgetSentBehind(const Copy &copy)
 {
-    const std::unordered_set<WindowEvent, WindowEvent::Hash> since(copy.liveSince.cbegin(), copy.liveSince.cend());
+    const EventSet since(copy.liveSince.cbegin(), copy.liveSince.cend());
     for (auto known = m_sent.begin(); known != m_sent.end();) {
         const WindowEvent &event = known->second.first;
-        const std::optional<quint64> after = copy.eventsAfter(event);
-        const bool newest = (after && *after < quint64(Span)) || since.count(event) > 0;
+        const bool newest = copy.amongNewest(event, Span) || since.count(event) > 0;
         known = newest ? std::next(known) : m_sent.erase(known);
     }
 }
@@ -425,7 +420,7 @@ QSet<SeqNum_t> LogWindow::liveNumbersACopyLacks() const
 LogWindow::Run LogWindow::settledBy(const Copy &copy, Run settled) const
 {
     // A live event the controller sent again during the copy is taken once.
-    std::unordered_set<WindowEvent, WindowEvent::Hash> taken;
+    EventSet taken;
     for (const WindowEvent &event : copy.liveSince) {
         if (!copy.brought(event) && taken.insert(event).second)
             settled.take(event);

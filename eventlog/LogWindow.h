@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace EventLog {
@@ -76,6 +77,7 @@ class LogWindow final
 {
 public:
     static constexpr int Span = 10000;
+    using EventSet = std::unordered_set<WindowEvent, WindowEvent::Hash>;
 
     enum class Bound { Oldest, Latest };
     struct Change
@@ -87,9 +89,10 @@ public:
     using Changes = QVector<Change>;
 
     // A Repeat is an event the controller sent (live, on any connection, or
-    // in a complete copy), the newest under its number among its newest. One
-    // sent FromBehind events after it in the controller's log (sent again, or
-    // late) waits for every one of them, or for a copy.
+    // in a complete copy), the newest under its number among its newest, or
+    // one the last settled copy brought laps before another under its
+    // number. One sent FromBehind events after it in the controller's log
+    // (sent again, or late) waits for every one of them, or for a copy.
     enum class Arrival { New, Repeat, FromBehind };
     // The window alone says what a live event is, the events stored for a
     // commit still to come among those it knows.
@@ -119,6 +122,7 @@ public:
     void forgetSentEvents()
     {
         m_sent.clear();
+        m_sentLapsBefore.clear();
         m_fromBehind.clear();
     }
 
@@ -213,12 +217,10 @@ private:
         Run copied;
         // Under each number, the newest event the copy brought and its
         // place in the copy, counted from 1 (0: none yet); and, once the
-        // copy is longer than the numbers, the places of those it brought
-        // laps before: more live events than the numbers during the copy, it
-        // brings the earlier laps of them too, each before another under its
-        // number.
+        // copy is longer than the numbers, those it brought laps before,
+        // each before another under its number.
         std::vector<std::pair<WindowEvent, quint64>> byNumber;
-        std::unordered_map<WindowEvent, quint64, WindowEvent::Hash> lapsBefore;
+        EventSet lapsBefore;
         quint64 copiedCount = 0;
         // The live events since the copy was asked for, sent again or not,
         // in their order: newer than all of it, but for those it brings.
@@ -227,13 +229,10 @@ private:
         // link's newest gap holds nothing of what that gap missed.
         quint64 connection = 0;
 
-        // Whether the copy brought the event: the event under its number,
-        // and for one sent as the controller's newest, among its newest.
         bool brought(const WindowEvent &event) const;
-        // How many events the copy brought after the event; none when
-        // neither the newest it brought under the event's number nor one
-        // laps before is the event.
-        std::optional<quint64> eventsAfter(const WindowEvent &event) const;
+        // Whether the event is the newest the copy brought under its number,
+        // with fewer than 'newest' events after it.
+        bool amongNewest(const WindowEvent &event, quint64 newest) const;
     };
     // The copy's events, then the live events since it was asked for that
     // it did not bring.
@@ -252,6 +251,10 @@ private:
     void noteSent(const WindowEvent &event, quint64 came) { m_sent[event.seqNo] = {event, came}; }
     bool sent(SeqNum_t seqNo, const WindowEvent *same) const;
     std::unordered_map<SeqNum_t, std::pair<WindowEvent, quint64>> m_sent;
+    // A resend longer than a lap sends these as if right behind the
+    // controller's newest, one as that newest: the positions it sends wrap
+    // with the numbers.
+    EventSet m_sentLapsBefore;
     // Only new live events move the controller's numbers on: events sent
     // again and placed behind them do not.
     quint64 m_newLiveEvents = 0;

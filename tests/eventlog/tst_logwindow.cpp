@@ -558,6 +558,29 @@ void TestLogWindow::roads_data()
         << "live fire 2 lap | reconnect | copy | live reset 3 lap | live fire 4 lap | live 5-2 lap | live fire 3 "
            "| fetched fire 2 lap | fetched reset 3 lap | fetched fire 4 lap | fetched 5-2 lap | fetched fire 3 | end "
            "| listed 4,3";
+    // A resend longer than a lap: the positions the controller sends wrap
+    // with the numbers, so an event a lap back comes as the controller's
+    // newest, under the number of the newest the engine holds, and those
+    // before it as if right behind that newest. The copy that brought them
+    // a lap back tells they are its own.
+    const QString lapAndMoreCopied = QStringLiteral(
+        "fetched reset 1 lap | fetched fire 2-11 lap | fetched reset 12 lap | fetched 13-65535 lap | fetched 0 lap "
+        "| fetched fire 1-10 | fetched fire 11");
+    const QString lapAndMoreSentAgain = QStringLiteral(
+        "live fire 2-11 lap back=0 | live reset 12 lap back=65535 | live 13-65535 lap back=12 | live 0 lap back=11 "
+        "| live fire 1-10 back=1 | live fire 11 back=0");
+    const QString elevenFires = QStringLiteral("1,2,3,4,5,6,7,8,9,10,11");
+    QTest::newRow("a resend of more than a lap after the copy changes nothing")
+        << "reconnect | copy | " + lapAndMoreCopied + " | end | live reset 1 lap back=10 | " + lapAndMoreSentAgain
+               + " | listed " + elevenFires + " | range 55548 11 | live fire 12 | listed " + elevenFires + ",12";
+    QTest::newRow("a resend of more than a lap during the copy, live fires during it and after it")
+        << "reconnect | copy | " + lapAndMoreCopied + " | end | live reset 1 lap back=10 | copy | "
+               + lapAndMoreSentAgain + " | live fire 12 | listed " + elevenFires + ",12 | " + lapAndMoreCopied
+               + " | fetched fire 12 | end | listed " + elevenFires + ",12 | range 55549 12 | live fire 13 | listed "
+               + elevenFires + ",12,13";
+    QTest::newRow("restart: a resend of more than a lap during the first copy")
+        << "copy | live reset 1 lap back=10 | " + lapAndMoreSentAgain + " | " + lapAndMoreCopied + " | end | listed "
+               + elevenFires + " | live fire 12 | listed " + elevenFires + ",12";
 }
 
 void TestLogWindow::roads()
