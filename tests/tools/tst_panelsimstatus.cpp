@@ -38,6 +38,11 @@ private slots:
     void signatureGroups_data();
     void signatureGroups();
     void countsAndFiresChangeTheSite();
+    void totalsHoldAtWhatThePageCarries_data();
+    void totalsHoldAtWhatThePageCarries();
+    void fireStatusStandsWhileAnyFireStands();
+    void addedCountsStayWithinThePage_data();
+    void addedCountsStayWithinThePage();
     void totalsBatteryIsTheWorstOfThePanels_data();
     void totalsBatteryIsTheWorstOfThePanels();
     void heldPagesFollowTheSite();
@@ -147,6 +152,98 @@ void tst_PanelSimStatus::countsAndFiresChangeTheSite()
     QVERIFY(controller.setFire(1, false));
     QCOMPARE(status.count(254, "fireAlrms"), quint16(0));
     QCOMPARE(status.statusWord & SiteStatus::FireBit, 0);
+}
+
+void tst_PanelSimStatus::totalsHoldAtWhatThePageCarries_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("panelOne");
+    QTest::addColumn<int>("panelTwo");
+    QTest::addColumn<int>("totals");
+    QTest::newRow("fires within 16 bits") << "fireAlrms" << 3 << 4 << 7;
+    QTest::newRow("fires one past 16 bits") << "fireAlrms" << 65535 << 1 << 65535;
+    QTest::newRow("both panels full") << "fireAlrms" << 65535 << 65535 << 65535;
+    QTest::newRow("sum exactly the largest") << "fireAlrms" << 65534 << 1 << 65535;
+    QTest::newRow("faults past 16 bits") << "faults" << 65000 << 1000 << 65535;
+    QTest::newRow("last count past 16 bits") << "pnlEntrdAlrm" << 40000 << 40000 << 65535;
+}
+
+// The totals are summed wide and sent as the largest count the page carries:
+// wrapped, 65,536 fires read as none.
+void tst_PanelSimStatus::totalsHoldAtWhatThePageCarries()
+{
+    QFETCH(QString, count);
+    QFETCH(int, panelOne);
+    QFETCH(int, panelTwo);
+    QFETCH(int, totals);
+    SiteStatus site = SiteStatus::demo({1, 2});
+    const int index = SitePanelStatus::countIndex(count);
+    QVERIFY(index >= 0);
+    site.panel(1)->counts[size_t(index)] = quint16(panelOne);
+    site.panel(2)->counts[size_t(index)] = quint16(panelTwo);
+    site.updateTotals();
+    QCOMPARE(int(site.count(SiteStatus::TotalsPanel, count.toLatin1().constData())), totals);
+    // The totals' page carries it big-endian, after its header and first byte.
+    const QByteArray page = StatusPages::statusCounts(*site.panel(SiteStatus::TotalsPanel));
+    const int offset = 8 + 1 + 2 * index;
+    QCOMPARE(int(quint8(page.at(offset))) << 8 | int(quint8(page.at(offset + 1))), totals);
+}
+
+// The fire status tells fire while any panel's fire stands, however many
+// fires stand on the network.
+void tst_PanelSimStatus::fireStatusStandsWhileAnyFireStands()
+{
+    ControllerLink link(QStringLiteral("127.0.0.1"), 1);
+    Site site;
+    site.status = SiteStatus::demo({1, 2});
+    Controller controller(link, site);
+    const SiteStatus &status = controller.site().status;
+
+    QVERIFY(controller.setFire(1, true, 65535));
+    QVERIFY(controller.setFire(2, true));
+    QCOMPARE(status.statusWord & SiteStatus::FireBit, SiteStatus::FireBit);
+    QCOMPARE(status.count(SiteStatus::TotalsPanel, "fireAlrms"), quint16(65535));
+    // More fires on a full panel keep it full.
+    QVERIFY(controller.setFire(1, true, 3));
+    QCOMPARE(status.count(1, "fireAlrms"), quint16(65535));
+    QCOMPARE(status.statusWord & SiteStatus::FireBit, SiteStatus::FireBit);
+
+    QVERIFY(controller.setFire(2, false));
+    QCOMPARE(status.count(SiteStatus::TotalsPanel, "fireAlrms"), quint16(65535));
+    QCOMPARE(status.statusWord & SiteStatus::FireBit, SiteStatus::FireBit);
+    QVERIFY(controller.setFire(1, false));
+    QCOMPARE(status.count(SiteStatus::TotalsPanel, "fireAlrms"), quint16(0));
+    QCOMPARE(status.statusWord & SiteStatus::FireBit, 0);
+}
+
+void tst_PanelSimStatus::addedCountsStayWithinThePage_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("result");
+    QTest::newRow("one more") << 4 << 1 << 5;
+    QTest::newRow("one fewer") << 4 << -1 << 3;
+    QTest::newRow("one more than full") << 65535 << 1 << 65535;
+    QTest::newRow("many more than nearly full") << 65530 << 300 << 65535;
+    QTest::newRow("one fewer than none") << 0 << -1 << 0;
+    QTest::newRow("many fewer than a few") << 2 << -300 << 0;
+}
+
+void tst_PanelSimStatus::addedCountsStayWithinThePage()
+{
+    QFETCH(int, start);
+    QFETCH(int, delta);
+    QFETCH(int, result);
+    ControllerLink link(QStringLiteral("127.0.0.1"), 1);
+    Site site;
+    site.status = SiteStatus::demo({1, 2});
+    Controller controller(link, site);
+
+    QVERIFY(controller.changeCount(2, QStringLiteral("faults"), quint16(start)));
+    QVERIFY(controller.addToCount(2, "faults", delta));
+    QCOMPARE(int(controller.site().status.count(2, "faults")), result);
+    QVERIFY(!controller.addToCount(254, "faults", 1));
+    QVERIFY(!controller.addToCount(9, "faults", 1));
 }
 
 void tst_PanelSimStatus::totalsBatteryIsTheWorstOfThePanels_data()

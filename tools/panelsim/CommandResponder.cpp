@@ -414,8 +414,7 @@ void CommandResponder::disable(const QVariantMap &fields, const LkMessage &messa
                       .arg(withheld ? QStringLiteral(" withheld") : QString()));
     if (!selected.panel || changed == 0)
         return;
-    const int disablements = m_controller.site().status.count(block->panel, "disablements");
-    m_controller.changeCount(block->panel, QStringLiteral("disablements"), quint16(qMax(0, disablements + delta)));
+    m_controller.addToCount(block->panel, "disablements", delta);
     m_controller.sendDisabledMaps(*selected.panel, layout);
 }
 

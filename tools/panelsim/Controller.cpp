@@ -13,7 +13,6 @@
 #include <QDateTime>
 
 #include <ctime>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -365,13 +364,19 @@ bool Controller::changeCount(quint8 panel, const QString &name, quint16 value)
     return true;
 }
 
+bool Controller::addToCount(quint8 panel, const char *name, int delta)
+{
+    return changeCount(panel, QLatin1String(name),
+                       SitePanelStatus::saturated(qint64(m_site.status.count(panel, name)) + delta));
+}
+
 bool Controller::setFire(quint8 panel, bool on, int fires)
 {
     SitePanelStatus *status = m_site.status.panel(panel);
     if (!status || panel == SiteStatus::TotalsPanel)
         return false;
     quint16 &count = status->counts[size_t(SitePanelStatus::countIndex(QStringLiteral("fireAlrms")))];
-    count = on ? quint16(qMin<int>(count + fires, std::numeric_limits<quint16>::max())) : 0;
+    count = on ? SitePanelStatus::saturated(qint64(count) + fires) : 0;
     sendStatusCounts(panel);
     const bool anyFire = m_site.status.count(SiteStatus::TotalsPanel, "fireAlrms") > 0;
     m_site.status.statusWord = anyFire ? quint16(m_site.status.statusWord | SiteStatus::FireBit)

@@ -98,6 +98,9 @@ public:
     void sendInvestigateDelay(quint16 seconds, bool secondStage);
     // Changes one count of a panel and sends the page a controller would.
     bool changeCount(quint8 panel, const QString &name, quint16 value);
+    // Adds 'delta' (which may be negative) to one count of a panel, held
+    // within what the page carries, and sends the page.
+    bool addToCount(quint8 panel, const char *name, int delta);
     // Fires on the panel (that many more fire alarms, the fire bit of the
     // status word), or their reset.
     bool setFire(quint8 panel, bool on, int fires = 1);

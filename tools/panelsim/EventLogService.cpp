@@ -406,8 +406,7 @@ bool EventLogService::raiseOnPoint(Kind kind, quint8 panel, quint8 loop, quint8 
                                       m_controller.site().headerLayout);
     }
     if (kind != Kind::Fire) {
-        const QString name = QLatin1String(look->count);
-        m_controller.changeCount(panel, name, quint16(m_controller.site().status.count(panel, look->count) + 1));
+        m_controller.addToCount(panel, look->count, 1);
         return true;
     }
     m_controller.setFire(panel, true);
@@ -456,18 +455,17 @@ bool EventLogService::raiseNodeFault(quint8 panel, quint8 address, quint8 node, 
         return active.node == event.node && active.channelKind == event.channelKind && active.loop == event.loop
                && active.point == event.point && active.category == event.category;
     });
-    const int faults = m_controller.site().status.count(panel, lookOf(Kind::Fault)->count);
     if (restore) {
         if (standing == m_active.end())
             return false;
         const Event restoral = restoralOf(m_log.at(*standing));
         m_active.erase(standing);
         record(restoral);
-        m_controller.changeCount(panel, QLatin1String(lookOf(Kind::Fault)->count), quint16(qMax(0, faults - 1)));
+        m_controller.addToCount(panel, lookOf(Kind::Fault)->count, -1);
     } else if (standing == m_active.end()) {
         m_active.append(m_log.size());
         record(event);
-        m_controller.changeCount(panel, QLatin1String(lookOf(Kind::Fault)->count), quint16(faults + 1));
+        m_controller.addToCount(panel, lookOf(Kind::Fault)->count, 1);
     }
     emit reported(QStringLiteral("eventlog node-fault panel=%1 address=%2 node=%3 %4 last=%5")
                       .arg(panel)

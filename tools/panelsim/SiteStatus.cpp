@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 const std::array<const char *, SitePanelStatus::Counts> &SitePanelStatus::countNames()
 {
@@ -20,6 +21,11 @@ int SitePanelStatus::countIndex(const QString &name)
             return int(i);
     }
     return -1;
+}
+
+quint16 SitePanelStatus::saturated(qint64 count)
+{
+    return quint16(qBound<qint64>(0, count, std::numeric_limits<quint16>::max()));
 }
 
 SitePanelStatus *SiteStatus::panel(quint8 number)
@@ -53,14 +59,16 @@ void SiteStatus::updateTotals()
     static constexpr quint8 batteryOrder[] = {SitePanelStatus::BatteryLow, SitePanelStatus::BatteryNotPresent,
                                               SitePanelStatus::BatteryOk};
     const quint8 *worstBattery = std::end(batteryOrder);
-    totals->counts.fill(0);
+    // Up to 99 panels of 16-bit counts: wide enough for any of their sums.
+    std::array<qint64, SitePanelStatus::Counts> sums{};
     for (const SitePanelStatus &status : qAsConst(panels)) {
         if (status.panel == TotalsPanel)
             continue;
-        for (int i = 0; i < SitePanelStatus::Counts; ++i)
-            totals->counts[size_t(i)] = quint16(totals->counts[size_t(i)] + status.counts[size_t(i)]);
+        for (size_t i = 0; i < sums.size(); ++i)
+            sums[i] += status.counts[i];
         worstBattery = std::min(worstBattery, std::find(std::begin(batteryOrder), worstBattery, status.batteryStatus));
     }
+    std::transform(sums.cbegin(), sums.cend(), totals->counts.begin(), &SitePanelStatus::saturated);
     totals->batteryStatus = worstBattery == std::end(batteryOrder) ? SitePanelStatus::BatteryUnknown : *worstBattery;
 }
 

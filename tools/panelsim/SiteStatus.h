@@ -17,6 +17,10 @@ struct SitePanelStatus
     static const std::array<const char *, Counts> &countNames();
     // -1 for a name that is not a count.
     static int countIndex(const QString &name);
+    // A count as the page's 16 bits carry it: more than they hold is held at
+    // their largest, never wrapped to a small number that would tell the
+    // engine that next to nothing stands; less than none is none.
+    static quint16 saturated(qint64 count);
 
     quint8 panel = 0;
     std::array<quint16, Counts> counts{};
@@ -60,8 +64,8 @@ struct SiteStatus
     SitePanelStatus *panel(quint8 number);
     const SitePanelStatus *panel(quint8 number) const;
     quint16 count(quint8 panel, const char *name) const;
-    // Panel 254 carries the sum of the others' counts and the worst of their
-    // batteries: low before not present before OK.
+    // Panel 254 carries the sum of the others' counts, saturated, and the
+    // worst of their batteries: low before not present before OK.
     void updateTotals();
 
     // A panel status per configured panel, with a few faults and
