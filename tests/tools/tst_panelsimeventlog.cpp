@@ -1,4 +1,5 @@
 #include "EventLogEmulator.h"
+#include "SyncPage.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -76,6 +77,7 @@ private slots:
     void newConnectionIsAskedForAcknowledgementsAgain();
     void clientRegisteredBeforeTheLatestIsDeRegistered();
     void emptyLogsCopyIsComplete();
+    void firesDuringASyncLeaveItsWindowAlone();
 
 private:
     bool connectToEngine();
@@ -88,6 +90,10 @@ private:
     // order.
     QList<LkMessage> dataFor(quint16 client) const;
     QList<quint8> ackTypesSent() const;
+    // The latest packet of the kind the engine's end has received.
+    std::optional<LkMessage> latest(const char *kindName) const;
+    // The sync pages the engine's end has received from the index on.
+    QList<LkMessage> pagesFrom(int from) const;
     int historicSent() const;
     int logLength() const;
     QStringList faults() const { return m_rig->lines.filter(QStringLiteral("eventlog fault")); }
@@ -168,6 +174,27 @@ QList<quint8> tst_PanelSimEventLog::ackTypesSent() const
     for (const QByteArray &payload : m_rig->engine.payloads(AckFunction))
         types << quint8(fieldsOf("eventlog-ack", payload).value(QStringLiteral("type")).toUInt());
     return types;
+}
+
+std::optional<LkMessage> tst_PanelSimEventLog::latest(const char *kindName) const
+{
+    const QList<LkMessage> all = m_rig->engine.messages(LkSpeakCodec::kindNamed(QLatin1String(kindName))->function);
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        const PacketKind *kind = LkSpeakCodec::kindOf(*it);
+        if (kind && QLatin1String(kind->name) == QLatin1String(kindName))
+            return *it;
+    }
+    return std::nullopt;
+}
+
+QList<LkMessage> tst_PanelSimEventLog::pagesFrom(int from) const
+{
+    QList<LkMessage> pages;
+    for (const LkMessage &message : m_rig->engine.messages(SyncPage::SupportFunction, from)) {
+        if (SyncPage::identify(message.payload))
+            pages << message;
+    }
+    return pages;
 }
 
 int tst_PanelSimEventLog::historicSent() const
@@ -527,6 +554,53 @@ void tst_PanelSimEventLog::emptyLogsCopyIsComplete()
         qPrintable(m_rig->lines.join('\n')), Timeout);
     QTRY_COMPARE_WITH_TIMEOUT(ackTypesSent().count(TransferComplete), 1, Timeout);
     QVERIFY(dataFor(HistoricClient).isEmpty());
+}
+
+// A fire raised during a sync sends its counts as two pages of their own,
+// which the engine acknowledges as it does the sync's: the sync keeps no more
+// of its own pages out than its window, and ends once all of them, not all
+// but two a fire, are acknowledged.
+void tst_PanelSimEventLog::firesDuringASyncLeaveItsWindowAlone()
+{
+    QStringList synced;
+    connect(&m_rig->session, &SyncSession::reported, this, [&synced](const QString &line) { synced << line; });
+    QVERIFY(connectToEngine());
+    m_rig->session.start();
+    QTRY_VERIFY_WITH_TIMEOUT(latest("connection-request"), Timeout);
+    receive("connection-response", {{"constant", QByteArray::fromHex("060100010007")}, {"keyLength", 0}},
+            replyTo(latest("connection-request")->header));
+    QTRY_VERIFY_WITH_TIMEOUT(latest("engine-configuration"), Timeout);
+    receive("acknowledgement", {{"answer", 0}}, replyTo(latest("engine-configuration")->header));
+    receiveAck(AnyClient, ReSyncStatus, ReSyncRequest);
+    QTRY_VERIFY_WITH_TIMEOUT(latest("signature-transfer-request"), Timeout);
+    const int from = m_rig->engine.count();
+    receive("signature-transfer-reply", {{"panels", 0}}, replyTo(latest("signature-transfer-request")->header));
+    static const QRegularExpression sending(QStringLiteral("^sync signatures held=0 sending=(\\d+) of"));
+    const QStringList signatures = synced.filter(sending);
+    QCOMPARE(signatures.size(), 1);
+    const int pageCount = sending.match(signatures.first()).captured(1).toInt();
+    constexpr int window = SyncSession::PagesInFlight;
+    QVERIFY2(pageCount > 2 * window, qPrintable(signatures.first()));
+
+    QTRY_COMPARE_WITH_TIMEOUT(pagesFrom(from).size(), window, Timeout);
+    QVERIFY(m_rig->eventLog.raise(EventLogService::Kind::Fire, 1, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(pagesFrom(from).size(), window + 2, Timeout);
+    for (const LkMessage &count : pagesFrom(from).mid(window))
+        receive("acknowledgement", {{"answer", 0}}, replyTo(count.header));
+
+    int acknowledged = 0;
+    for (int next = 0; acknowledged < pageCount; ++next) {
+        if (next == window || next == window + 1)
+            continue;
+        QTRY_VERIFY_WITH_TIMEOUT(pagesFrom(from).size() > next, Timeout);
+        QVERIFY2(synced.filter(QStringLiteral("sync pages-acknowledged")).isEmpty(),
+                 qPrintable(QStringLiteral("ended with %1 of %2 pages acknowledged").arg(acknowledged).arg(pageCount)));
+        QVERIFY(pagesFrom(from).size() - 2 - acknowledged <= window);
+        receive("acknowledgement", {{"answer", 0}}, replyTo(pagesFrom(from).at(next).header));
+        ++acknowledged;
+    }
+    QCOMPARE(synced.filter(QStringLiteral("sync pages-acknowledged")),
+             QStringList{QStringLiteral("sync pages-acknowledged status0=%1").arg(pageCount)});
 }
 
 QTEST_GUILESS_MAIN(tst_PanelSimEventLog)

@@ -265,7 +265,7 @@ void Controller::sendAcknowledgement(const LkMessage &request, quint8 answer)
               LkSpeakCodec::writePayload(acknowledgement, {{QStringLiteral("answer"), answer}}));
 }
 
-void Controller::sendPage(const QByteArray &payload)
+quint8 Controller::sendPage(const QByteArray &payload)
 {
     const std::optional<SyncPage::Identity> page = SyncPage::identify(payload);
     const QString label = page ? QStringLiteral("page=%1 panel=%2 part=%3 signature=%4")
@@ -274,7 +274,7 @@ void Controller::sendPage(const QByteArray &payload)
                                      .arg(page->part)
                                      .arg(page->signature, 8, 16, QLatin1Char('0'))
                                : QStringLiteral("page=?");
-    sendRequest(SyncPage::SupportFunction, payload, true, label);
+    return sendRequest(SyncPage::SupportFunction, payload, true, label);
 }
 
 void Controller::sendStatusCounts(quint8 panel)
@@ -566,7 +566,7 @@ void Controller::reportAcknowledgement(const LkMessage &reply, const QVariantMap
     const QString label = m_awaitingAcknowledgement.take(sequence);
     const int answer = fields.value(QStringLiteral("answer"), -1).toInt();
     emit reported(QStringLiteral("ack %1 status=%2").arg(label).arg(answer));
-    emit acknowledged(label, answer);
+    emit acknowledged(sequence, label, answer);
 }
 
 void Controller::checkConnectionResponse(const LkMessage &reply, const QVariantMap &fields)

@@ -85,8 +85,8 @@ public:
     // The acknowledgement (245/1) of one of the engine's packets: 0 taken,
     // any other value the reason it was refused.
     void sendAcknowledgement(const LkMessage &request, quint8 answer);
-    // A sync page part, acknowledgement asked.
-    void sendPage(const QByteArray &payload);
+    // A sync page part, acknowledgement asked; its sequence.
+    quint8 sendPage(const QByteArray &payload);
     // The panel's status counts and the system totals, as pages 5.
     void sendStatusCounts(quint8 panel);
     void sendHighPriorityStatuses();
@@ -162,7 +162,8 @@ signals:
     // Every LkSpeak packet the engine sends, decoded as far as its kind
     // is known.
     void received(const QString &kind, const QVariantMap &fields, const LkMessage &message);
-    void acknowledged(const QString &label, int answer);
+    // The engine acknowledged the request sent with that sequence.
+    void acknowledged(quint8 sequence, const QString &label, int answer);
     // An engine has connected: one that may never have heard what the
     // controller told the engine of an earlier connection. What its
     // listeners send goes ahead of the engine configuration.

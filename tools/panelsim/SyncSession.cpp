@@ -51,7 +51,7 @@ void SyncSession::start()
     m_answers.clear();
     m_pagesToSend.clear();
     m_pagesSent = 0;
-    m_pagesAwaited = 0;
+    m_pagesAwaited.clear();
     m_totalClock.start();
     m_totalBytesFrom = m_controller.bytesSent();
     enter(Connecting);
@@ -99,17 +99,16 @@ void SyncSession::onReceived(const QString &kind, const QVariantMap &fields, con
     }
 }
 
-void SyncSession::onAcknowledged(const QString &label, int answer)
+void SyncSession::onAcknowledged(quint8 sequence, const QString &label, int answer)
 {
     if (m_step == Configuring && label == QLatin1String("engine-configuration")) {
         m_configurationAnswer = answer;
         emit reported(QStringLiteral("sync engine-configuration status=%1").arg(answer));
         configured();
-    } else if (m_step == Updating && label.startsWith(QLatin1String("page="))) {
+    } else if (m_step == Updating && m_pagesAwaited.remove(sequence)) {
         ++m_answers[answer];
-        --m_pagesAwaited;
         sendNextPages();
-        if (m_pagesAwaited == 0)
+        if (m_pagesAwaited.isEmpty())
             complete();
     } else if (m_step == Completing && label == QLatin1String("sync-complete")) {
         enter(Idle);
@@ -164,10 +163,8 @@ void SyncSession::sendDifferingPages(const SignatureList &held)
 // than a window of them is ever awaited.
 void SyncSession::sendNextPages()
 {
-    while (m_pagesAwaited < PagesInFlight && m_pagesSent < m_pagesToSend.size()) {
-        ++m_pagesAwaited;
-        m_controller.sendPage(m_pagesToSend.at(m_pagesSent++));
-    }
+    while (m_pagesAwaited.size() < PagesInFlight && m_pagesSent < m_pagesToSend.size())
+        m_pagesAwaited.insert(m_controller.sendPage(m_pagesToSend.at(m_pagesSent++)));
 }
 
 void SyncSession::reportTiming(const char *phase, int pages, qint64 bytesFrom, const QElapsedTimer &clock)

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 #include <QVector>
 
@@ -51,7 +52,7 @@ private:
     void enter(Step step);
     void fail(const QString &reason);
     void onReceived(const QString &kind, const QVariantMap &fields, const LkMessage &message);
-    void onAcknowledged(const QString &label, int answer);
+    void onAcknowledged(quint8 sequence, const QString &label, int answer);
     void configured();
     void sendDifferingPages(const SignatureList &held);
     void sendNextPages();
@@ -65,7 +66,10 @@ private:
     bool m_reSyncRequested = false;
     QVector<QByteArray> m_pagesToSend;
     int m_pagesSent = 0;
-    int m_pagesAwaited = 0;
+    // The sequences of the sync's pages sent and not yet acknowledged: the
+    // pages that go meanwhile (a fire's counts) are acknowledged too, and
+    // are not the sync's to widen its window or end it.
+    QSet<quint8> m_pagesAwaited;
     QElapsedTimer m_stepClock;
     qint64 m_stepBytesFrom = 0;
     QElapsedTimer m_totalClock;
