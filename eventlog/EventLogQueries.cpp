@@ -75,6 +75,28 @@ SqlSelectQuery filteredFaults(bool count, int acceptFilter, bool inPointTable, q
     return select;
 }
 
+SqlConditionList outstandingEvents(bool allCategories, int categorySelector, quint8 node)
+{
+    SqlConditionList conditions;
+    conditions.add(QStringLiteral("acceptStatus"), SqlOperator::Equal, 3);
+    if (!allCategories && categorySelector == 0) {
+        if (TeskGlobalConfig::instance()->getLogicalAddr()) {
+            conditions.add(SqlCondition(category, SqlOperator::Equal, 1)
+                               .addTerm(SqlConjunction::Or, SqlOperator::Equal, QStringLiteral("6")));
+        } else {
+            conditions.add(SqlCondition(category, SqlOperator::NotEqual, 3)
+                               .addTerm(SqlConjunction::And, SqlOperator::NotEqual, QStringLiteral("4"))
+                               .addTerm(SqlConjunction::And, SqlOperator::NotEqual, QStringLiteral("2"))
+                               .addTerm(SqlConjunction::And, SqlOperator::NotEqual, QStringLiteral("8")));
+        }
+    } else if (!allCategories && categorySelector == 1) {
+        conditions.add(category, SqlOperator::Equal, 6);
+    }
+    addNode(conditions, node);
+    conditions.add(QStringLiteral("restoredEventStatus"), SqlOperator::Equal, QStringLiteral("0"));
+    return conditions;
+}
+
 } // namespace
 
 bool countEvents(QSqlQuery &query, const QDateTime &from, const QDateTime &to, int offset, bool count)
@@ -125,26 +147,16 @@ void outstandingEventsSql(bool allCategories, bool count, QString *sql, int cate
     if (!sql)
         return;
     SqlSelectQuery select = eventQuery(count);
-    SqlConditionList conditions;
-    conditions.add(QStringLiteral("acceptStatus"), SqlOperator::Equal, 3);
-    if (!allCategories && categorySelector == 0) {
-        if (TeskGlobalConfig::instance()->getLogicalAddr()) {
-            conditions.add(SqlCondition(category, SqlOperator::Equal, 1)
-                               .addTerm(SqlConjunction::Or, SqlOperator::Equal, QStringLiteral("6")));
-        } else {
-            conditions.add(SqlCondition(category, SqlOperator::NotEqual, 3)
-                               .addTerm(SqlConjunction::And, SqlOperator::NotEqual, QStringLiteral("4"))
-                               .addTerm(SqlConjunction::And, SqlOperator::NotEqual, QStringLiteral("2"))
-                               .addTerm(SqlConjunction::And, SqlOperator::NotEqual, QStringLiteral("8")));
-        }
-    } else if (!allCategories && categorySelector == 1) {
-        conditions.add(category, SqlOperator::Equal, 6);
-    }
-    addNode(conditions, node);
-    conditions.add(QStringLiteral("restoredEventStatus"), SqlOperator::Equal, QStringLiteral("0"));
-    select.setConditions(conditions);
+    select.setConditions(outstandingEvents(allCategories, categorySelector, node));
     select.orderBy << SqlOrderItem{QStringLiteral("seqNo"), allCategories ? SqlOrder::Asc : SqlOrder::Desc};
     *sql = select.toSql();
+}
+
+QString outstandingEventsWhere(bool allCategories, int categorySelector, quint8 node)
+{
+    SqlSelectQuery select = eventQuery(true);
+    select.setConditions(outstandingEvents(allCategories, categorySelector, node));
+    return select.whereClause();
 }
 
 } // namespace EventLogQueries

@@ -33,5 +33,7 @@ bool selectFilteredEvents(QSqlQuery &query, int acceptFilter, bool inPointTable,
 // prepare: categorySelector 0 picks the warnings (with logical addressing
 // categories 1 and 6, else all but 2, 3, 4 and 8), 1 category 6, others all.
 void outstandingEventsSql(bool allCategories, bool count, QString *sql, int categorySelector, quint8 node);
+// The same events' " WHERE ... " clause, for a count of the caller's own.
+QString outstandingEventsWhere(bool allCategories, int categorySelector, quint8 node);
 
 } // namespace EventLogQueries

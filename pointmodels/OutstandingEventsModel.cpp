@@ -137,7 +137,11 @@ void OutstandingEventsModel::loadFromLog(int rowCount)
 
 QString OutstandingEventsModel::topEventText()
 {
-    const unsigned outstanding = queryCount();
+    return topEventText(queryCount());
+}
+
+QString OutstandingEventsModel::topEventText(unsigned outstanding)
+{
     if (s_list.isEmpty()) {
         if (outstanding == 0)
             return QString();

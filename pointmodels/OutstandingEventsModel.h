@@ -23,6 +23,8 @@ public:
     // Address, zone, location and event of the first listed event, one a
     // line; empty when nothing is outstanding.
     QString topEventText();
+    // As above, with the outstanding events counted by the caller.
+    QString topEventText(unsigned outstanding);
 
     static const QVector<EventLog::EventData> &outstandingList() { return s_list; }
 

@@ -8,6 +8,7 @@
 #include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/EventLogQueries.h"
 #include "frontpanel/rbusEventLog.h"
 #include "link/SyncClient.h"
 #include "paneldata/PanelCounters.h"
@@ -28,6 +29,7 @@
 #include "screens/status/AUK_30073.h"
 #include "screens/status/CustomLinks.h"
 #include "screens/status/EventsSummaryScreens.h"
+#include "screens/status/SlicedLogCount.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
@@ -90,6 +92,7 @@ AUK_30002::AUK_30002(int accessLevel, int userLevel, QWidget *parent)
     , m_outstandingModel(new OutstandingEventsModel(TC::cAllPanels, this))
     , m_warningsModel(new WarningsModel(TC::cAllPanels, this))
 {
+    createLogCounts();
     setRequiredAccessLevel(accessLevel);
     buildForm();
     m_useLogsMenu = !isRepeaterMode() && userLevel > 10;
@@ -119,6 +122,7 @@ AUK_30002::AUK_30002(QWidget *parent)
     , m_outstandingModel(new OutstandingEventsModel(TC::cAllPanels, this))
     , m_warningsModel(new WarningsModel(TC::cAllPanels, this))
 {
+    createLogCounts();
     buildForm();
     retranslateTexts();
     m_eventsSummary->setBoxType(2);
@@ -433,13 +437,36 @@ void AUK_30002::SetInfoCounters()
     m_settleSignal.signalReceived();
 }
 
+void AUK_30002::createLogCounts()
+{
+    m_warningsCount = new SlicedLogCount(EventLogQueries::outstandingEventsWhere(false, 0, TC::cAllPanels), this);
+    m_outstandingCount = new SlicedLogCount(EventLogQueries::outstandingEventsWhere(true, 0, TC::cAllPanels), this);
+    connect(m_warningsCount, &SlicedLogCount::counted, this, &AUK_30002::warningsCounted);
+    connect(m_outstandingCount, &SlicedLogCount::counted, this, &AUK_30002::outstandingCounted);
+}
+
+// The screen shows what it counted last at once; the counts come in later
+// turns.
 void AUK_30002::recountLog()
 {
-    updateWarningsCounter();
     setInformationText();
-    if (m_outstandingModel->queryCount() == 0)
-        m_outstandingModel->clearOutstandingEvents();
+    m_warningsCount->start();
+    m_outstandingCount->start();
+}
+
+void AUK_30002::warningsCounted(unsigned warnings)
+{
+    m_warnings = isRepeaterMode() ? 0 : int(warnings);
+    m_eventsSummary->setCounterNumber(1, m_warnings);
     logCounters();
+}
+
+void AUK_30002::outstandingCounted(unsigned outstanding)
+{
+    m_outstanding = outstanding;
+    if (outstanding == 0)
+        m_outstandingModel->clearOutstandingEvents();
+    setInformationText();
 }
 
 // What the user sees, for whoever reads the engine's log: the counts come
@@ -469,7 +496,7 @@ void AUK_30002::setInformationText()
 {
     QString text;
     if (state()->isEthernetConnected()) {
-        text = m_outstandingModel->topEventText();
+        text = m_outstandingModel->topEventText(m_outstanding);
     } else if (state()->isRbusConnected()) {
         if (const RbusEvent *event = rbusEventLog::instance()->findEvent(true, RbusEvent::Warning))
             text = QStringLiteral("%1\n%2\n%3\n%4")

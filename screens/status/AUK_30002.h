@@ -10,6 +10,7 @@ class AUK_90004;
 class AUK_90006;
 class CustomLinks;
 class OutstandingEventsModel;
+class SlicedLogCount;
 class WarningsModel;
 
 // The home screen: the panel's counters, the most important outstanding
@@ -91,6 +92,9 @@ private:
     void setMessage(int row, const char *key);
     void loggedOut();
     void recountLog();
+    void createLogCounts();
+    void warningsCounted(unsigned warnings);
+    void outstandingCounted(unsigned outstanding);
     void logCounters();
 
     static bool isInputPointAvailable(quint8 point, QString *name);
@@ -118,6 +122,11 @@ private:
     // SettleMs after the first change not yet shown, however long the
     // stream lasts.
     DelaySignal m_settleSignal;
+    // The log's warnings and outstanding events, counted between events:
+    // the log holds every fire that stands.
+    SlicedLogCount *m_warningsCount = nullptr;
+    SlicedLogCount *m_outstandingCount = nullptr;
+    unsigned m_outstanding = 0;
     int m_faults = 0;
     int m_warnings = 0;
     int m_disablements = 0;

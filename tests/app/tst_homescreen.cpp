@@ -11,19 +11,24 @@
 #include "app/PageHeaderSource.h"
 #include "core/Languages.h"
 #include "core/PointCoreConfiguration.h"
+#include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "link/SyncClient.h"
 #include "paneldata/PanelCounters.h"
+#include "pointmodels/OutstandingEventsModel.h"
 #include "screens/popups/AUK_40026.h"
 #include "screens/popups/AUK_40047.h"
 #include "screens/status/AUK_30002.h"
+#include "screens/status/AUK_30086.h"
+#include "screens/status/SlicedLogCount.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90002.h"
 #include "widgets/AUK_90004.h"
 #include "widgets/AUK_90006.h"
+#include "widgets/AUK_90026.h"
 #include "widgets/BasePopup.h"
 
 #include <QTableWidget>
@@ -121,6 +126,7 @@ private slots:
     void reducedScreen_data();
     void reducedScreen();
     void countersAndWarnings();
+    void logCountsGiveWayToALiveFire();
     void messages_data();
     void messages();
     void theFirstEventLogSignalStartsTheSettleTime();
@@ -258,6 +264,8 @@ void tst_HomeScreen::countersAndWarnings()
     QVERIFY(EL_EventLogDBbase::instance()->insertData(&warning, false));
     PanelCounters::instance()->setFaults(7, 254);
     AUK_30002 home(1, 1);
+    // The log's counts come in the turns after the screen's.
+    m_clock.advance(0);
     QTableWidget *counters = table(home, "countersTableWidget");
     QVERIFY(counters);
     QCOMPARE(cell(counters, 0, 1), QStringLiteral("0007"));
@@ -309,6 +317,60 @@ void tst_HomeScreen::messages()
 
 // A signal within the settle time rides on the refresh already due: it
 // does not push that refresh away.
+// The log holds every fire that stands: the screen counts its warnings and
+// outstanding events in the turns after the one that built it, so a live
+// fire that comes meanwhile reaches the fire screen first; once counted,
+// the counters and the information text are right.
+void tst_HomeScreen::logCountsGiveWayToALiveFire()
+{
+    EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    const int warnings = SlicedLogCount::RowsPerTurn + 5;
+    for (int seqNo = 1; seqNo <= warnings; ++seqNo) {
+        EventLog::EventData warning;
+        warning.seqNo = EventLog::SeqNum_t(seqNo);
+        warning.channelAddr = quint8(seqNo);
+        warning.eventCode = 100;
+        warning.eventCat = 6;
+        warning.acceptStatus = 3;
+        QVERIFY(log->insertData(&warning, false));
+    }
+    PageStack *stack = PageStack::instance();
+    stack->resize(640, 480);
+    stack->show();
+    auto *home = new AUK_30002(1, 1);
+    stack->push(home);
+    auto *alarm = new AUK_30086(TESKEnumHolder::EN54_NOT_LOGGED_IN, false);
+    stack->push(alarm);
+    // The fire screen's first drawing ends its pass of the event loop; the
+    // home screen's counts wait behind it.
+    QCoreApplication::sendPostedEvents(alarm, QEvent::MetaCall);
+    QTableWidget *counters = table(*home, "countersTableWidget");
+    QCOMPARE(cell(counters, 1, 1), QString());
+
+    EventLog::EventData fire;
+    fire.seqNo = EventLog::SeqNum_t(warnings + 1);
+    fire.node = 1;
+    fire.zone = 3;
+    fire.channel = 12;
+    fire.pointNum = 9;
+    fire.eventCode = 200;
+    fire.eventCat = EventLog::CategoryFire;
+    fire.acceptStatus = 3;
+    QVERIFY(log->insertData(&fire, true));
+    QVERIFY(alarm->findChild<AUK_90026 *>(QStringLiteral("zonesInFireFilterButton"))
+                ->buttonValue()
+                .startsWith(QStringLiteral("1 ")));
+    QCOMPARE(cell(counters, 1, 1), QString());
+
+    // A turn at a time.
+    QTRY_COMPARE(cell(counters, 1, 1), QString::number(warnings).rightJustified(4, QLatin1Char('0')));
+    QCOMPARE(home->findChild<AUK_90004 *>(QStringLiteral("eventsSummary"))->text(),
+             OutstandingEventsModel(TC::cAllPanels, nullptr).topEventText());
+    PageStack::destroyInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(log->clearTable(QStringLiteral("EventLog")));
+}
+
 void tst_HomeScreen::theFirstEventLogSignalStartsTheSettleTime()
 {
     AUK_30002 home(1, 1);

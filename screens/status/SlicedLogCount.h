@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class SlicedWork;
+
+// The rows of the event log's table that a WHERE clause takes, counted a
+// range of rows a turn of the screen thread: the table holds every fire
+// that stands, and one count over tens of thousands of rows holds the
+// screen thread, and a live fire waits behind it.
+class SlicedLogCount final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Rows read in one turn at the most.
+    static constexpr int RowsPerTurn = 4096;
+
+    // 'where' is a " WHERE ... " clause over the table's columns.
+    SlicedLogCount(const QString &where, QObject *parent);
+    ~SlicedLogCount() override;
+
+    // Counts again, in later turns, the rows the table holds now; a count
+    // that runs is given up.
+    void start();
+    bool isCounting() const { return m_counting; }
+
+signals:
+    void counted(unsigned rows);
+
+private:
+    bool countTurn();
+    // The row id of the last row this turn reads.
+    qint64 turnEnd() const;
+
+    const QString m_where;
+    SlicedWork *m_turns;
+    bool m_counting = false;
+    qint64 m_lastRow = 0;
+    // The rows up to this row id are counted.
+    qint64 m_countedTo = 0;
+    unsigned m_rows = 0;
+};
