@@ -122,8 +122,8 @@ void pages(benchmark::internal::Benchmark *bench)
     // By the number of fires first: writing the log takes longer than the
     // pages it serves.
     for (const int fires : {10000, 65537}) {
-        for (const Page page : {Page::Home, Page::FireScreen, Page::FiresList, Page::ZonesView, Page::NewestFire,
-                                Page::GeneralSummary}) {
+        for (const Page page :
+             {Page::Home, Page::FireScreen, Page::FiresList, Page::ZonesView, Page::NewestFire, Page::GeneralSummary}) {
             // The zones view is the one of zone filtering; the fire screen
             // and the list count zones under it.
             const bool zonesMatter = page == Page::FireScreen || page == Page::FiresList;
