@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -154,6 +155,8 @@ private slots:
     void engineWarningsShown();
     void stopsEverything_data();
     void stopsEverything();
+    void stopRunsToItsEnd_data();
+    void stopRunsToItsEnd();
     void shotsFollowTheEngine();
     void pipedWalkthrough();
     void greyedDelKeyAnswersAsReadmeSays();
@@ -182,6 +185,9 @@ private:
     struct StartedDemo;
     // The processes whose command line names the path.
     static QStringList processesNaming(const QString &path);
+    // The processes a demo run with the temporary folder started, found by
+    // the folder in their environment, whatever their command line.
+    static QList<pid_t> processesOfRun(const QTemporaryDir &temporary);
 };
 
 // A demo started on a source tree of its own, on a port reserved for it,
@@ -419,6 +425,19 @@ QStringList tst_DemoScript::processesNaming(const QString &path)
     return found;
 }
 
+QList<pid_t> tst_DemoScript::processesOfRun(const QTemporaryDir &temporary)
+{
+    const QByteArray mark = QByteArray(1, '\0') + "TMPDIR=" + temporary.path().toLocal8Bit() + '\0';
+    QList<pid_t> found;
+    const QDir processes(QStringLiteral("/proc"));
+    for (const QString &process : processes.entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
+        QFile environment(processes.filePath(process + QStringLiteral("/environ")));
+        if (environment.open(QIODevice::ReadOnly) && ('\0' + environment.readAll()).contains(mark))
+            found << pid_t(process.toInt());
+    }
+    return found;
+}
+
 void tst_DemoScript::stopsEverything_data()
 {
     QTest::addColumn<int>("ending");
@@ -591,6 +610,110 @@ void tst_DemoScript::stopsEverything()
     QVERIFY2(!answers.contains("demo: line "), answers.constData());
     QVERIFY2(waitUntil([&root] { return processesNaming(root.path()).isEmpty(); }),
              qPrintable(processesNaming(root.path()).join(QLatin1Char('\n'))));
+    QCOMPARE(QDir(run.temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void tst_DemoScript::stopRunsToItsEnd_data()
+{
+    // The first signal starts the stop; the others come while it runs.
+    QTest::addColumn<QVector<int>>("signalsSent");
+    QTest::newRow("Ctrl-C twice") << QVector<int>{SIGINT, SIGINT};
+    QTest::newRow("TERM twice") << QVector<int>{SIGTERM, SIGTERM};
+    QTest::newRow("TERM, TERM and Ctrl-C") << QVector<int>{SIGTERM, SIGTERM, SIGINT};
+    QTest::newRow("Ctrl-C, then a hang-up") << QVector<int>{SIGINT, SIGHUP};
+}
+
+// Ctrl-C pressed again, or TERM sent again, while the demo stops: the stop
+// runs to its end all the same and notes each signal, every program the
+// demo started ends (its own session bus and X server too), its runtime
+// folder, the sockets of its bus and X display and its command pipes are
+// gone, and it names what it stopped. The demo exits as the first signal
+// asks. The later signals follow the stop as it goes: the second once the
+// emulator, stopped before the engine, has ended, each other once the demo
+// has noted the one before.
+void tst_DemoScript::stopRunsToItsEnd()
+{
+    QFETCH(QVector<int>, signalsSent);
+    const QStringList sample = readmeQuitLines();
+    QCOMPARE(sample.size(), 2);
+    StartedDemo run;
+    const QString started = run.start(Input::Terminal, Bus::Own);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    QProcess &demo = run.demo;
+    const auto hear = [&](int from = 0) {
+        run.said += demo.readAllStandardOutput();
+        return QString::fromLocal8Bit(run.said.mid(from));
+    };
+    // Whatever a failed check leaves running ends with the test, the demo
+    // first, as Ctrl-C ends it.
+    const auto endLeftovers = qScopeGuard([&run] {
+        if (run.demo.state() == QProcess::Running) {
+            ::kill(pid_t(run.demo.processId()), SIGINT);
+            run.demo.waitForFinished(60000);
+        }
+        for (const pid_t process : processesOfRun(run.temporary))
+            ::kill(process, SIGTERM);
+    });
+
+    static const QRegularExpression startLine(
+        QStringLiteral("^scripts/demo: display :(\\d+), port \\d+, logs in (/\\S+)$"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch start = startLine.match(hear());
+    QVERIFY2(start.hasMatch(), qPrintable(hear()));
+    const QString xSocket = QStringLiteral("/tmp/.X11-unix/X") + start.captured(1);
+    const QDir logs(start.captured(2));
+    QVERIFY2(QFileInfo::exists(xSocket), qPrintable(xSocket));
+    // The bus the demo started, as its engine knows it.
+    const QStringList engines = processesNaming(run.root.filePath(QStringLiteral("build/release/app/teskengine")));
+    QCOMPARE(engines.size(), 1);
+    QFile engineEnvironment(
+        QStringLiteral("/proc/%1/environ").arg(engines.constFirst().section(QLatin1Char(' '), 0, 0)));
+    QVERIFY(engineEnvironment.open(QIODevice::ReadOnly));
+    QString busSocket;
+    const QByteArray busAddress = "DBUS_SESSION_BUS_ADDRESS=unix:path=";
+    for (const QByteArray &variable : engineEnvironment.readAll().split('\0')) {
+        if (variable.startsWith(busAddress))
+            busSocket = QString::fromLocal8Bit(variable.mid(busAddress.size())).section(QLatin1Char(','), 0, 0);
+    }
+    QVERIFY2(QFileInfo::exists(busSocket), qPrintable(busSocket));
+    for (const char *pipe : {"hostservices.in", "panelsim.in"})
+        QVERIFY(QFileInfo(logs.filePath(QLatin1String(pipe))).isReadable());
+    QVERIFY(!processesOfRun(run.temporary).isEmpty());
+
+    const int from = run.said.size();
+    const pid_t demoId = pid_t(demo.processId());
+    const QString emulator = run.root.filePath(QStringLiteral("build/release/tools/panelsim/panelsim"));
+    QStringList notes;
+    for (int i = 0; i < signalsSent.size(); ++i) {
+        if (i == 1) {
+            QVERIFY2(waitUntil([&] { return processesNaming(emulator).isEmpty(); }, 60000), qPrintable(hear()));
+        } else if (i > 1) {
+            waitUntil([&] { return hear(from).contains(notes.constLast()) || demo.state() != QProcess::Running; },
+                      60000);
+        }
+        QVERIFY2(demo.state() == QProcess::Running,
+                 qPrintable(QStringLiteral("the demo ended before signal %1 was sent:\n%2").arg(i + 1).arg(hear())));
+        QCOMPARE(::kill(demoId, signalsSent.at(i)), 0);
+        if (i > 0) {
+            notes << QStringLiteral("scripts/demo: SIG%1 noted; the stop under way runs to its end")
+                         .arg(QLatin1String(signalsSent.at(i) == SIGINT    ? "INT"
+                                            : signalsSent.at(i) == SIGTERM ? "TERM"
+                                                                           : "HUP"));
+        }
+    }
+    QVERIFY2(demo.waitForFinished(60000), qPrintable(hear()));
+    QCOMPARE(demo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(demo.exitCode(), 128 + signalsSent.constFirst());
+    // The emulator's and the engine's lines may come meanwhile; the demo's
+    // own are the notes and what it stopped.
+    QCOMPARE(hear(from).split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^scripts/demo: "))),
+             notes + sample.mid(1));
+
+    QVERIFY2(waitUntil([&run] { return processesOfRun(run.temporary).isEmpty(); }, 10000),
+             qPrintable(processesNaming(run.root.path()).join(QLatin1Char('\n'))));
+    for (const QString &left : {xSocket, busSocket, logs.filePath(QStringLiteral("hostservices.in")),
+                                logs.filePath(QStringLiteral("panelsim.in"))})
+        QVERIFY2(!QFileInfo::exists(left), qPrintable(left));
     QCOMPARE(QDir(run.temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
