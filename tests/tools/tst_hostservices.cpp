@@ -11,6 +11,18 @@ namespace {
 constexpr quint16 FrontPanelPort = 56123;
 const QString FrontPanel = QStringLiteral("svc.frontpanel.p56123");
 
+// Tells of a signal from any sender on the bus.
+class SignalWitness final : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void witness() { emit heard(); }
+
+signals:
+    void heard();
+};
+
 } // namespace
 
 // The host-services stand-in's contract: every method the engine calls is
@@ -38,15 +50,24 @@ private slots:
     void badCommands_data();
     void badCommands();
     void helpListsEveryCommandAndSignal();
+    void unknownKeyNamesTheKeys();
+    void panelFrontRefusedUnlessPlayed_data();
+    void panelFrontRefusedUnlessPlayed();
 
 private:
     HostServicesProcess m_hostServices;
+    SignalWitness m_frontPanelSignals;
 };
 
-// It also plays the panel front of an engine on a port nobody uses.
+// It also plays the panel front of an engine on a port nobody uses. The
+// panel front's signals are witnessed from any sender.
 void TestHostServices::initTestCase()
 {
     QVERIFY(m_hostServices.start(FrontPanelPort));
+    for (const char *signal : {"softKeyClicked", "usbStickUpdate"}) {
+        QVERIFY(QDBusConnection::sessionBus().connect(QString(), QStringLiteral("/"), QStringLiteral("vemo.frontpanel"),
+                                                      QLatin1String(signal), &m_frontPanelSignals, SLOT(witness())));
+    }
 }
 
 void TestHostServices::init()
@@ -317,6 +338,9 @@ void TestHostServices::badCommands_data()
     QTest::newRow("repeat, not a number") << "repeat many 30 emit svc.frontpanel softKeyClicked RESET";
     QTest::newRow("repeat, not an emission") << "repeat 3 30 help";
     QTest::newRow("repeat an unknown signal") << "repeat 3 30 emit svc.coffee ready true";
+    QTest::newRow("unknown front-panel key") << "emit svc.frontpanel softKeyClicked NOSUCHKEY";
+    QTest::newRow("front-panel key in small letters") << "emit svc.frontpanel softKeyClicked reset";
+    QTest::newRow("repeat an unknown front-panel key") << "repeat 3 30 emit svc.frontpanel softKeyClicked NOSUCHKEY";
 }
 
 void TestHostServices::badCommands()
@@ -361,6 +385,66 @@ void TestHostServices::helpListsEveryCommandAndSignal()
         listed << usage;
     }
     QCOMPARE(listed, usages);
+}
+
+// A key the engine does not know is refused, not sent as if pressed: the
+// answer says which keys there are, and nothing reaches the bus.
+void TestHostServices::unknownKeyNamesTheKeys()
+{
+    QDBusInterface frontPanel(FrontPanel, QStringLiteral("/"), QStringLiteral("vemo.frontpanel"));
+    QSignalSpy pressed(&frontPanel, SIGNAL(softKeyClicked(QString)));
+    QSignalSpy witnessed(&m_frontPanelSignals, &SignalWitness::heard);
+    QCOMPARE(m_hostServices.command(QStringLiteral("emit svc.frontpanel softKeyClicked SCANDINAVIA")),
+             QStringLiteral("error bad argument SCANDINAVIA (a front-panel key: HOME, BACK, HELP, SILENCE_PANEL, "
+                            "SILENCE_PANEL_SOUNDERS, RESET, SCANDINAVIAN, GENERAL, PANEL, SOUNDERS, SIGNALLING, "
+                            "PROTECTION, ZONES, SCREENSHOT)"));
+    // A key sent after it is the first the bus carries.
+    QCOMPARE(m_hostServices.command(QStringLiteral("emit svc.frontpanel softKeyClicked SCANDINAVIAN")),
+             QStringLiteral("emitted svc.frontpanel softKeyClicked SCANDINAVIAN"));
+    QVERIFY(pressed.wait(10000));
+    QCOMPARE(pressed.size(), 1);
+    QCOMPARE(pressed.at(0).at(0).toString(), QStringLiteral("SCANDINAVIAN"));
+    // The witness of any sender's key, which the unplayed panel front's
+    // check relies on, heard it too.
+    QTRY_COMPARE_WITH_TIMEOUT(witnessed.size(), 1, 10000);
+}
+
+void TestHostServices::panelFrontRefusedUnlessPlayed_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("key") << "emit svc.frontpanel softKeyClicked SCANDINAVIAN";
+    QTest::newRow("repeated key") << "repeat 100 30 emit svc.frontpanel softKeyClicked SCANDINAVIAN";
+    QTest::newRow("stick") << "emit svc.frontpanel usbStickUpdate true";
+    QTest::newRow("refused EEPROM writes") << "answer svc.frontpanel eepromWrite error";
+}
+
+// Without --frontpanel the engine's own window serves the panel front, and
+// the engine hears only that: a key sent from here would be answered as
+// sent and never heard, so it is refused, and no signal goes out. The other
+// services go on. Runs last: it takes the names over from the played one.
+void TestHostServices::panelFrontRefusedUnlessPlayed()
+{
+    QFETCH(QString, command);
+    m_hostServices.stop();
+    HostServicesProcess unplayed;
+    QVERIFY(unplayed.start());
+    QSignalSpy heard(&m_frontPanelSignals, &SignalWitness::heard);
+    QDBusInterface swiss(QStringLiteral("svc.swiss"), QStringLiteral("/"), QStringLiteral("vemo.swiss"));
+    QSignalSpy marker(&swiss, SIGNAL(silentStatus(bool)));
+
+    QCOMPARE(unplayed.command(command),
+             QStringLiteral("error svc.frontpanel is not played here: the engine's own window serves it, and the "
+                            "engine hears only that (--frontpanel=<port>, started before the engine, plays it)"));
+    // Signals reach a listener in the order sent: once the marker sent after
+    // the command has arrived, whatever the command sent has too.
+    QCOMPARE(unplayed.command(QStringLiteral("emit svc.swiss silentStatus true")),
+             QStringLiteral("emitted svc.swiss silentStatus true"));
+    QVERIFY(marker.wait(10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(heard.size(), 0);
+    QVERIFY(!unplayed.lines().contains(QStringLiteral("repeated 100")));
+    unplayed.stop();
+    QVERIFY(m_hostServices.start(FrontPanelPort));
 }
 
 QTEST_GUILESS_MAIN(TestHostServices)

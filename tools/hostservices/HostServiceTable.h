@@ -13,6 +13,9 @@ struct HostMember
     const char *description = nullptr;
     // For a method whose reply the engine reads: it answers true.
     bool answersTrue = false;
+    // For a signal whose text names one of a few things: the names it
+    // takes, listed in "help" after the description; any other is refused.
+    QStringList names = {};
 };
 
 struct HostService

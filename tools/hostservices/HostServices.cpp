@@ -70,6 +70,13 @@ const HostMember *member(const QVector<HostMember> &members, const QString &name
     return nullptr;
 }
 
+// What a signal tells, with the names it takes.
+QString described(const HostMember &signal)
+{
+    const QString description = QLatin1String(signal.description);
+    return signal.names.isEmpty() ? description : description + QStringLiteral(": ") + signal.names.join(", ");
+}
+
 QString argumentText(const QVariant &argument)
 {
     if (argument.type() == QVariant::ByteArray)
@@ -105,9 +112,10 @@ QVariant argumentFromText(char type, const QString &text)
 
 } // namespace
 
-HostServices::HostServices(const QDBusConnection &connection, QTextStream &out)
+HostServices::HostServices(const QDBusConnection &connection, QTextStream &out, bool playsPanelFront)
     : m_connection(connection)
     , m_out(out)
+    , m_playsPanelFront(playsPanelFront)
 {
     connect(&m_cardWrite, &CardWriteAnswer::answerDue, this, &HostServices::sendCardWriteResult);
 }
@@ -186,7 +194,7 @@ QString HostServices::help()
                 QStringLiteral("emit %1 %2").arg(QLatin1String(service.service), QLatin1String(signal.name));
             for (const char *type = signal.signature; *type; ++type)
                 usage += QLatin1Char(' ') + QLatin1String(argumentHelp(*type));
-            lines << commandHelp(usage, QLatin1String(signal.description));
+            lines << commandHelp(usage, described(signal));
         }
     }
     return lines.join(QLatin1Char('\n'));
@@ -197,12 +205,27 @@ QString HostServices::refusalKey(const HostService &service, const HostMember &m
     return QLatin1String(service.service) + QLatin1Char(' ') + QLatin1String(method.name);
 }
 
+const HostService *HostServices::playedService(const QString &name, QString *error) const
+{
+    const HostService *service = serviceByName(name);
+    if (service && service->perEnginePort && !m_playsPanelFront) {
+        *error = QStringLiteral("error %1 is not played here: the engine's own window serves it, and the engine "
+                                "hears only that (--frontpanel=<port>, started before the engine, plays it)")
+                     .arg(name);
+        return nullptr;
+    }
+    return service;
+}
+
 QString HostServices::setAnswer(const QStringList &words)
 {
     const bool ok = words.size() == 4 && words.at(3) == QLatin1String("ok");
     if (words.size() != 4 || (!ok && words.at(3) != QLatin1String("error")))
         return QStringLiteral("error usage: answer <service> <method> ok|error");
-    const HostService *service = serviceByName(words.at(1));
+    QString error;
+    const HostService *service = playedService(words.at(1), &error);
+    if (!error.isEmpty())
+        return error;
     const HostMember *method = service ? member(service->methods, words.at(2)) : nullptr;
     if (!method)
         return QStringLiteral("error no method %1 of %2").arg(words.at(2), words.at(1));
@@ -279,9 +302,11 @@ QString HostServices::runCommand(const QStringList &words)
     return error.isEmpty() ? emitSignal(message, words) : error;
 }
 
-QDBusMessage HostServices::signalMessage(const QStringList &words, QString *error)
+QDBusMessage HostServices::signalMessage(const QStringList &words, QString *error) const
 {
-    const HostService *service = serviceByName(words.value(1));
+    const HostService *service = playedService(words.value(1), error);
+    if (!error->isEmpty())
+        return {};
     const HostMember *signal = service ? member(service->signals_, words.value(2)) : nullptr;
     if (!signal) {
         *error = QStringLiteral("error no signal %1 of %2").arg(words.value(2), words.value(1));
@@ -297,8 +322,10 @@ QDBusMessage HostServices::signalMessage(const QStringList &words, QString *erro
         QDBusMessage::createSignal(QStringLiteral("/"), QLatin1String(service->interface), QLatin1String(signal->name));
     for (int i = 0; i < texts.size(); ++i) {
         const QVariant argument = argumentFromText(signature.at(i), texts.at(i));
-        if (!argument.isValid()) {
-            *error = QStringLiteral("error bad argument %1").arg(texts.at(i));
+        if (!argument.isValid() || (!signal->names.isEmpty() && !signal->names.contains(texts.at(i)))) {
+            *error = signal->names.isEmpty()
+                         ? QStringLiteral("error bad argument %1").arg(texts.at(i))
+                         : QStringLiteral("error bad argument %1 (%2)").arg(texts.at(i), described(*signal));
             return {};
         }
         message << argument;

@@ -26,11 +26,6 @@ int main(int argc, char *argv[])
         err << "hostservices: no session bus: " << bus.lastError().message() << Qt::endl;
         return 1;
     }
-    HostServices services(bus, out);
-    if (!bus.registerVirtualObject(QStringLiteral("/"), &services)) {
-        err << "hostservices: cannot serve /: " << bus.lastError().message() << Qt::endl;
-        return 1;
-    }
     const QRegularExpression frontPanelOption(QStringLiteral("^--frontpanel=([0-9]{1,5})$"));
     QString enginePort;
     for (const QString &argument : application.arguments().mid(1)) {
@@ -40,6 +35,11 @@ int main(int argc, char *argv[])
             return 2;
         }
         enginePort = match.captured(1);
+    }
+    HostServices services(bus, out, !enginePort.isEmpty());
+    if (!bus.registerVirtualObject(QStringLiteral("/"), &services)) {
+        err << "hostservices: cannot serve /: " << bus.lastError().message() << Qt::endl;
+        return 1;
     }
     for (const HostService &service : hostServices()) {
         if (service.perEnginePort && enginePort.isEmpty())
