@@ -71,6 +71,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace {
@@ -754,42 +755,58 @@ void SyncClient::sendBasicPointCommand(const SC_PointsIndividual &points, quint8
 }
 
 template <class List>
-quint8 SyncClient::sendDisablement(quint8 kind, DisablementFunctionID function, const List &points,
-                                   quint8 firstSequence)
+int SyncClient::sendDisablement(quint8 kind, DisablementFunctionID function, const List &points,
+                                DisablementCursor &cursor, int packets)
 {
     if (function == DISABLEMENT_DISABLE && TeskGlobalConfig::instance()->getDisablementFlag())
         kind |= DisablementOptionMark;
     const int layout = headerLayout();
     const int entries = points.count();
-    quint8 sequence = firstSequence;
-    int start = 0;
-    do {
-        const quint8 packetSequence = sequence == 0 ? 1 : sequence;
-        SC_DisablePointPkt<List> packet(quint8(function), kind, points, start, layout, packetSequence);
+    int sent = 0;
+    for (; sent < packets && !cursor.done; ++sent) {
+        const quint8 packetSequence = cursor.sequence == 0 ? 1 : cursor.sequence;
+        SC_DisablePointPkt<List> packet(quint8(function), kind, points, cursor.start, layout, packetSequence);
         packet.serialise();
         const int next = packet.nextStart();
-        emit disablementSent(packetSequence, quint16((next != 0 ? next : entries) - start), function);
+        emit disablementSent(packetSequence, quint16((next != 0 ? next : entries) - cursor.start), function);
         sendRawPacket(LkSpeakChannel, packet.buffer()->getByteArray());
-        sequence = quint8(packetSequence + 1);
-        start = next;
-    } while (start != 0);
-    return sequence;
+        cursor.sequence = quint8(packetSequence + 1);
+        cursor.start = next;
+        cursor.done = next == 0;
+    }
+    return sent;
 }
 
 quint8 SyncClient::sendDisablePoints(quint8 kind, DisablementFunctionID function, const SC_PointsIndividual &points,
                                      quint8 firstSequence)
 {
+    DisablementCursor cursor{0, firstSequence, false};
+    sendDisablePointsPart(kind, function, points, cursor, INT_MAX);
+    return cursor.sequence;
+}
+
+quint8 SyncClient::sendDisableWildCard(quint8 kind, DisablementFunctionID function, const SC_PointsWildCard &points,
+                                       quint8 firstSequence)
+{
+    DisablementCursor cursor{0, firstSequence, false};
+    sendDisableWildCardPart(kind, function, points, cursor, INT_MAX);
+    return cursor.sequence;
+}
+
+int SyncClient::sendDisablePointsPart(quint8 kind, DisablementFunctionID function, const SC_PointsIndividual &points,
+                                      DisablementCursor &cursor, int packets)
+{
     if (points.count() == 0)
-        return firstSequence;
-    return sendDisablement(kind, function, points, firstSequence);
+        cursor.done = true;
+    return sendDisablement(kind, function, points, cursor, packets);
 }
 
 // A wildcard names its points by pattern and is never empty, whatever
 // number of mapping offsets it carries.
-quint8 SyncClient::sendDisableWildCard(quint8 kind, DisablementFunctionID function, const SC_PointsWildCard &points,
-                                       quint8 firstSequence)
+int SyncClient::sendDisableWildCardPart(quint8 kind, DisablementFunctionID function, const SC_PointsWildCard &points,
+                                        DisablementCursor &cursor, int packets)
 {
-    return sendDisablement(kind, function, points, firstSequence);
+    return sendDisablement(kind, function, points, cursor, packets);
 }
 
 void SyncClient::sendLoopDisablement(quint8 loop, quint8 panel, bool disable)

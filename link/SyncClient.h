@@ -171,6 +171,21 @@ public:
                              quint8 firstSequence);
     quint8 sendDisableWildCard(quint8 kind, DisablementFunctionID function, const SC_PointsWildCard &points,
                                quint8 firstSequence);
+    // The same a few packets at a time, for a list too long to go in one
+    // turn of the screen thread: where the list stands between the calls.
+    struct DisablementCursor
+    {
+        // The list's entry the next packet begins with.
+        int start = 0;
+        quint8 sequence = 1;
+        bool done = false;
+    };
+    // Sends at most 'packets' more packets of the list from the cursor on,
+    // moves the cursor past them and returns how many it sent.
+    int sendDisablePointsPart(quint8 kind, DisablementFunctionID function, const SC_PointsIndividual &points,
+                               DisablementCursor &cursor, int packets);
+    int sendDisableWildCardPart(quint8 kind, DisablementFunctionID function, const SC_PointsWildCard &points,
+                                 DisablementCursor &cursor, int packets);
     // Every configured point of the loop, disabled or enabled.
     void sendLoopDisablement(quint8 loop, quint8 panel, bool disable);
     void sendStartWalktest(quint8 mode, const SC_PointsWildCard &scope);
@@ -351,7 +366,8 @@ private:
     // is done.
     template <typename MakePacket> void sendPointList(MakePacket makePacket);
     template <class List>
-    quint8 sendDisablement(quint8 kind, DisablementFunctionID function, const List &points, quint8 firstSequence);
+    int sendDisablement(quint8 kind, DisablementFunctionID function, const List &points, DisablementCursor &cursor,
+                         int packets);
     void sendSwissInput(quint8 input, bool on);
     void sendInputChange(quint8 group, quint8 input, bool pulse, bool on);
 

@@ -21,14 +21,19 @@ bool PointListsByPanel::addRow(const QModelIndex &row)
     const QVariant point = row.data(PointRole);
     if (!point.canConvert<PointIndividualAddress>())
         return false;
+    add(panel, point.value<PointIndividualAddress>());
+    return true;
+}
+
+void PointListsByPanel::add(quint8 panel, const PointIndividualAddress &point)
+{
     auto list = m_lists.find(panel);
     if (list == m_lists.end()) {
         list = m_lists.insert(panel, SC_PointsIndividual());
         list->setPanel(panel);
     }
-    list->appendPoint(point.value<PointIndividualAddress>());
+    list->appendPoint(point);
     ++m_points;
-    return true;
 }
 
 void PointListsByPanel::addRows(const QAbstractItemModel &model)

@@ -24,6 +24,8 @@ public:
     bool addRow(const QModelIndex &row);
     // Every top-level row of the model.
     void addRows(const QAbstractItemModel &model);
+    // A point read by other means than a list row.
+    void add(quint8 panel, const PointIndividualAddress &point);
 
     const QMap<quint8, SC_PointsIndividual> &lists() const { return m_lists; }
     int pointCount() const { return m_points; }

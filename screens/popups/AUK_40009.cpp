@@ -3,9 +3,11 @@
 #include "link/DisablementFunctionID.h"
 #include "link/SC_PointsWildCard.h"
 #include "link/SyncClient.h"
+#include "pointmodels/ListedPoints.h"
 #include "pointmodels/PointListsByPanel.h"
 #include "screens/popups/AUK_40008.h"
 #include "screens/popups/AUK_40062.h"
+#include "screens/popups/AllRowsDisablement.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90003.h"
 #include "widgets/PaletteRepository.h"
@@ -20,6 +22,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -228,11 +232,16 @@ void AUK_40009::Ok()
     }
     switch (row.road) {
     case Road::Points: {
+        if (!selectedOnly) {
+            // Tens of thousands of rows are gathered a slice a turn, after
+            // the popup is drawn.
+            std::unique_ptr<ListedPoints> rows = ListedPoints::of(*model);
+            AllRowsDisablement::start(std::move(rows), pushProgress(row.action), row.direction,
+                                      DisablementFunctionID(row.action));
+            break;
+        }
         PointListsByPanel lists;
-        if (selectedOnly)
-            lists.addRow(index);
-        else
-            lists.addRows(*model);
+        lists.addRow(index);
         AUK_40062 *progress = pushProgress(row.action);
         for (const SC_PointsIndividual &list : lists.lists()) {
             if (list.count() > 0)

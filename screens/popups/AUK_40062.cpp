@@ -3,6 +3,7 @@
 #include "core/SC_Timer.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
+#include "screens/popups/DisablementSender.h"
 #include "session/PageStack.h"
 #include "widgets/FontRepository.h"
 #include "widgets/PopupKeyIds.h"
@@ -54,6 +55,7 @@ AUK_40062::AUK_40062(int function, bool popScreen, QObject *owner, QWidget *pare
     : AUK_20002(parent)
     , m_owner(owner)
     , m_function(function)
+    , m_sender(new DisablementSender)
     , m_popScreen(popScreen)
 {
     setObjectName(QStringLiteral("AUK_40062"));
@@ -104,13 +106,18 @@ AUK_40062::AUK_40062(int function, bool popScreen, QObject *owner, QWidget *pare
                    << "reports no refresh; Close waits for the time-out";
 }
 
+AUK_40062::~AUK_40062()
+{
+    if (m_sender)
+        m_sender->release();
+}
+
 void AUK_40062::sendPoints(int direction, const SC_PointsIndividual &points)
 {
     m_direction = direction;
     m_sentIndividualLists.append(points);
     addPending(points.count());
-    m_sequence = SyncClient::instance()->sendDisablePoints(quint8(m_direction), DisablementFunctionID(m_function),
-                                                           m_sentIndividualLists.constLast(), m_sequence);
+    m_sender->send(quint8(m_direction), DisablementFunctionID(m_function), points);
     countAtOnce(points.count());
 }
 
@@ -119,8 +126,7 @@ void AUK_40062::sendPoints(int direction, const SC_PointsWildCard &points)
     m_direction = direction;
     m_sentWildCardLists.append(points);
     addPending(points.count());
-    m_sequence = SyncClient::instance()->sendDisableWildCard(quint8(m_direction), DisablementFunctionID(m_function),
-                                                             m_sentWildCardLists.constLast(), m_sequence);
+    m_sender->send(quint8(m_direction), DisablementFunctionID(m_function), points);
     countAtOnce(points.count());
 }
 
@@ -130,11 +136,10 @@ void AUK_40062::Ok()
 {
     m_deferredAdviceText->hide();
     setLeftButtonVisible(false);
-    SyncClient *link = SyncClient::instance();
     for (const SC_PointsIndividual &points : qAsConst(m_sentIndividualLists))
-        m_sequence = link->sendDisablePoints(quint8(m_direction), DISABLEMENT_DEFERRED_2, points, m_sequence);
+        m_sender->send(quint8(m_direction), DISABLEMENT_DEFERRED_2, points);
     for (const SC_PointsWildCard &points : qAsConst(m_sentWildCardLists))
-        m_sequence = link->sendDisableWildCard(quint8(m_direction), DISABLEMENT_DEFERRED_2, points, m_sequence);
+        m_sender->send(quint8(m_direction), DISABLEMENT_DEFERRED_2, points);
 }
 
 // The owner is to show the enabled points before the popup goes: only the

@@ -10,6 +10,7 @@
 #include <QQueue>
 #include <QVector>
 
+class DisablementSender;
 class QLabel;
 class SC_Timer;
 
@@ -18,6 +19,11 @@ class SC_Timer;
 // the deferred request. OK offers the deferred points; Cancel turns into
 // Close once nothing is pending. Below connection level 5 nothing is
 // counted: every point counts as done at once.
+//
+// The lists leave through a sender a few packets a turn, so the screen
+// goes on taking fires while a long request goes out; the popup may go
+// before the last packet has (a fire brings its screen over it, or Cancel),
+// and the request still goes out whole.
 //
 // An owner that lists the disabled points (an enable request from its list)
 // keeps the popup up after Close until it has shown the enabled points: the
@@ -34,6 +40,7 @@ public:
     static constexpr int OwnerWaitMilliseconds = 5000;
 
     AUK_40062(int function, bool popScreen, QObject *owner, QWidget *parent);
+    ~AUK_40062() override;
 
     void sendPoints(int direction, const SC_PointsIndividual &points);
     void sendPoints(int direction, const SC_PointsWildCard &points);
@@ -86,7 +93,9 @@ private:
     int m_deferredTotal = 0;
     int m_deferredPendingTotal = 0;
     int m_completeTotal = 0;
-    quint8 m_sequence = 1;
+    // Numbers the packets on from one list to the next; it outlives the
+    // popup until the last packet has left.
+    QPointer<DisablementSender> m_sender;
     bool m_popScreen;
     bool m_closeSwitched = false;
 };

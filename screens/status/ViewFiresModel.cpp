@@ -5,6 +5,7 @@
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventData.h"
 #include "eventlog/EventLogTable.h"
+#include "screens/status/LoggedFirePoints.h"
 
 #include <QDebug>
 #include <QHash>
@@ -178,7 +179,7 @@ const ViewFiresModel::Slice &ViewFiresModel::readSlice(int start) const
     return m_slices.last();
 }
 
-QVector<QSqlRecord> ViewFiresModel::readFires(int start, int end) const
+QString ViewFiresModel::firesRows() const
 {
     QString rows = QStringLiteral("SELECT * FROM %1 WHERE ( (eventCat & 15) = %2 ) AND ( position <= %3 )")
                        .arg(QLatin1String(EventLogTable::windowFiresName))
@@ -186,6 +187,20 @@ QVector<QSqlRecord> ViewFiresModel::readFires(int start, int end) const
                        .arg(m_lastPosition);
     if (m_zoneShown)
         rows += QStringLiteral(" AND ( zone = %1 ) AND ( node = %2 )").arg(m_zoneShown->zone).arg(m_zoneShown->node);
+    return rows;
+}
+
+std::unique_ptr<ListedPoints> ViewFiresModel::listedPoints() const
+{
+    // A zone's row is its first fire's: read as the rows they are.
+    if (m_showsZones)
+        return std::make_unique<ModelRowsPoints>(*this);
+    return std::make_unique<LoggedFirePoints>(firesRows());
+}
+
+QVector<QSqlRecord> ViewFiresModel::readFires(int start, int end) const
+{
+    const QString rows = firesRows();
     // SQLite steps over the rows an OFFSET skips: a slice is counted from
     // the nearer end.
     const bool fromEnd = start > m_rows / 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pointmodels/EventLogQueryModel.h"
+#include "pointmodels/ListedPoints.h"
 #include "screens/status/FireZoneScan.h"
 
 #include <QSqlRecord>
@@ -19,7 +20,9 @@
 // them a turn (FireZoneScan). A list shows its first slice at once and the
 // rest once counted; the zones, ordered by all their fires, come once
 // counted.
-class ViewFiresModel final : public EventLogQueryModel
+class ViewFiresModel final
+    : public EventLogQueryModel
+    , public ListedPointsSource
 {
     Q_OBJECT
 
@@ -63,6 +66,9 @@ public:
     // The row's place among the log's fires (its "position" column); -1
     // without one.
     qint64 position(int row) const;
+    // The points of the fires shown, read from the event log whether the
+    // model stays or goes (a fire closes the list while they are read).
+    std::unique_ptr<ListedPoints> listedPoints() const override;
 
 signals:
     // Every row is there, and markedRow() says where the marked fire is.
@@ -84,6 +90,8 @@ private:
     // longer holds it.
     const QSqlRecord &rowRecord(int row) const;
     const Slice &readSlice(int start) const;
+    // The SELECT of the fires shown, without order or limit.
+    QString firesRows() const;
     QVector<QSqlRecord> readFires(int start, int end) const;
     QVector<QSqlRecord> readZones(int start, int end) const;
 

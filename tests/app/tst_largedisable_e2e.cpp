@@ -90,6 +90,7 @@ void tst_LargeDisableEndToEnd::threeHundredListsReachClose()
         for (int loop = 1; loop <= Loops; ++loop)
             popup->sendPoints(3, loopPoints(quint8(panel), quint8(loop)));
     }
+    QVERIFY(waitUntil([&chunks] { return chunks.count() >= Panels * Loops; }, Timeout));
     QVERIFY(chunks.count() > 255);
     constexpr int Total = Panels * Loops * PointsPerLoop;
     QVERIFY(waitUntil([&popup] { return popup->rightButtonText() == QLatin1String("_CLOSE_POPUPSK"); }, Timeout));

@@ -268,7 +268,7 @@ private slots:
         constexpr int PointsEach = 250;
         for (int list = 0; list < Lists; ++list)
             popup->sendPoints(3, points(PointsEach));
-        QVERIFY(sent.count() > 255);
+        QTRY_COMPARE(sent.count(), Lists);
         QList<int> places;
         for (int place = 0; place < sent.count(); ++place)
             places << place;
@@ -286,6 +286,45 @@ private slots:
         QCOMPARE(popup->rightButtonText(), QStringLiteral("_CLOSE_POPUPSK"));
         QTest::mouseClick(namedChild(popup, "rightButton"), Qt::LeftButton);
         QCOMPARE(PageStack::instance()->count(), 1);
+    }
+
+    // A request of many packets leaves a few a turn, each once and in
+    // order, numbered on from one list to the next; the popup gone before
+    // the last has left (cancelled, or a fire's screen over it), the rest
+    // still goes.
+    void longRequestLeavesAcrossTurns_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("popup stays") << false;
+        QTest::newRow("popup cancelled") << true;
+    }
+
+    void longRequestLeavesAcrossTurns()
+    {
+        QFETCH(bool, cancelled);
+        constexpr int FullPacket = 255;
+        constexpr int FirstPackets = 20;
+        constexpr int SecondPackets = 5;
+        QSignalSpy sent(SyncClient::instance(), &SyncClient::disablementSent);
+        QPointer<AUK_40062> popup = pushed(DISABLEMENT_DISABLE);
+        popup->sendPoints(3, points(FirstPackets * FullPacket));
+        SC_PointsIndividual second = points(SecondPackets * FullPacket);
+        second.setPanel(2);
+        popup->sendPoints(3, second);
+        QCOMPARE(counts(popup), QStringLiteral("%1 0000 0000 0000").arg((FirstPackets + SecondPackets) * FullPacket));
+        QVERIFY(sent.count() > 0);
+        QVERIFY(sent.count() < FirstPackets);
+        if (cancelled) {
+            pressRightKey(popup);
+            QTRY_VERIFY(popup.isNull());
+        }
+        QTRY_COMPARE(sent.count(), FirstPackets + SecondPackets);
+        QCoreApplication::processEvents();
+        QCOMPARE(sent.count(), FirstPackets + SecondPackets);
+        for (int packet = 0; packet < sent.count(); ++packet) {
+            QCOMPARE(sent.at(packet).at(0).value<quint8>(), quint8(packet + 1));
+            QCOMPARE(sent.at(packet).at(1).value<quint16>(), quint16(FullPacket));
+        }
     }
 
     // More deferred points reported done than were deferred: the count

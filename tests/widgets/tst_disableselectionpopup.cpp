@@ -9,9 +9,11 @@
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
 #include "screens/popups/AUK_40009.h"
+#include "screens/popups/AUK_40062.h"
 #include "session/PageStack.h"
 #include "widgets/AUK_90003.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -60,6 +62,18 @@ QString topPage()
 AUK_90003 *choice(const AUK_40009 *popup, const char *name)
 {
     return namedChild<AUK_90003>(popup, name);
+}
+
+// The points sent to each panel, summed over the requests: "1:1000 2:1000".
+QString entriesByPanel(const QVector<SentDisablement> &sent)
+{
+    QMap<int, int> entries;
+    for (const SentDisablement &request : sent)
+        entries[request.panel] += request.entries;
+    QStringList panels;
+    for (auto panel = entries.cbegin(); panel != entries.cend(); ++panel)
+        panels << QStringLiteral("%1:%2").arg(panel.key()).arg(panel.value());
+    return panels.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -281,6 +295,52 @@ private slots:
         QTest::mouseClick(choice(popup, "allItem"), Qt::LeftButton);
         pressLeftKey(popup);
         QCOMPARE(pointsByPanel(disablementsSent(packets)), QStringLiteral("2:1 5:2"));
+    }
+
+    // Every row of a list too long for one turn: the rows are gathered a
+    // slice a turn once the progress popup is up, and every point goes out
+    // once, one list per panel, whatever happens meanwhile: the popup
+    // cancelled, or the list's rows changing under it.
+    void longListGatheredAcrossTurns_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("nothing") << "nothing";
+        QTest::newRow("popup cancelled") << "popup cancelled";
+        QTest::newRow("a row removed") << "a row removed";
+        QTest::newRow("the list reset") << "the list reset";
+    }
+
+    void longListGatheredAcrossTurns()
+    {
+        QFETCH(QString, meanwhile);
+        constexpr int Rows = 2000;
+        QVector<int> panels;
+        for (int row = 0; row < Rows; ++row)
+            panels << 1 + row % 2;
+        auto model = rowsOfPanels(panels);
+        QSignalSpy packets(SyncClient::instance(), &SyncClient::SendPacket);
+        AUK_40009 *popup = pushed(1, model->index(0, 0));
+        QTest::mouseClick(choice(popup, "allItem"), Qt::LeftButton);
+        pressLeftKey(popup);
+        QCOMPARE(topPage(), QStringLiteral("AUK_40062"));
+        // The touch returns before the rows are all read.
+        QVERIFY(lkSpeakSent(packets).isEmpty());
+        if (meanwhile == QLatin1String("popup cancelled")) {
+            QPointer<AUK_40062> progress;
+            for (AUK_40062 *shown : PageStack::instance()->findChildren<AUK_40062 *>()) {
+                if (PageStack::instance()->isTop(shown))
+                    progress = shown;
+            }
+            pressRightKey(progress);
+            QTRY_VERIFY(progress.isNull());
+        }
+        if (meanwhile == QLatin1String("a row removed"))
+            model->removeRow(Rows - 1);
+        if (meanwhile == QLatin1String("the list reset"))
+            model->clear();
+        QTRY_COMPARE(entriesByPanel(disablementsSent(packets)), QStringLiteral("1:1000 2:1000"));
+        QCoreApplication::processEvents();
+        QCOMPARE(entriesByPanel(disablementsSent(packets)), QStringLiteral("1:1000 2:1000"));
     }
 
     void zoneWildcard_data()
