@@ -276,6 +276,7 @@ void CommandInterpreter::supervise(const QStringList &arguments)
     int count = 1;
     if (!arguments.isEmpty())
         parseNumber(arguments.first(), count);
+    emit output(QStringLiteral("supervise count=%1").arg(count));
     for (int i = 0; i < count; ++i)
         m_controller.sendSupervisionRequest();
 }
@@ -363,9 +364,16 @@ void CommandInterpreter::count(const QStringList &arguments)
         emit output(QStringLiteral("error bad count value: %1 (0 to 65535)").arg(arguments.at(2)));
         return;
     }
-    if (!parseNumber(arguments.at(0), panel)
-        || !m_controller.changeCount(quint8(panel), arguments.at(1), quint16(value)))
+    const auto &panels = m_controller.site().status.panels;
+    if (!parseNumber(arguments.at(0), panel) || panel == SiteStatus::TotalsPanel
+        || std::none_of(panels.cbegin(), panels.cend(),
+                        [panel](const SitePanelStatus &status) { return status.panel == panel; })) {
         emit output(QStringLiteral("error no such panel: %1 (%2)").arg(arguments.at(0), panelList()));
+        return;
+    }
+    // Before whatever sending the count's page reports.
+    emit output(QStringLiteral("site-count panel=%1 %2=%3").arg(panel).arg(arguments.at(1)).arg(value));
+    m_controller.changeCount(quint8(panel), arguments.at(1), quint16(value));
 }
 
 void CommandInterpreter::fire(const QStringList &arguments)
@@ -398,7 +406,9 @@ void CommandInterpreter::page(const QStringList &arguments)
         emit output(QStringLiteral("error usage: page <page> <panel> <part> [body hex]"));
         return;
     }
-    m_controller.sendPage(SyncPage::payload(page, quint8(panel), parseHex(arguments.mid(3)), quint8(part)));
+    const QByteArray body = parseHex(arguments.mid(3));
+    emit output(QStringLiteral("page %1 panel=%2 part=%3 bytes=%4").arg(page).arg(panel).arg(part).arg(body.size()));
+    m_controller.sendPage(SyncPage::payload(page, quint8(panel), body, quint8(part)));
 }
 
 void CommandInterpreter::networkState(const QStringList &arguments)
@@ -446,6 +456,12 @@ void CommandInterpreter::outputPoints(const QStringList &arguments)
         emit output(QStringLiteral("error usage: outputs [on|off|pulse1|pulse2 <kind> <first point> [count]]"));
         return;
     }
+    // Named as "outputs" alone names them, before whatever sending them reports.
+    const int last = std::min(first + count - 1, 255);
+    emit output(QStringLiteral("outputs-set %1/%2=%3")
+                    .arg(kind)
+                    .arg(last > first ? QStringLiteral("%1-%2").arg(first).arg(last) : QString::number(first))
+                    .arg(QLatin1String(mode->name)));
     m_controller.setOutputs(mode->mode, quint8(kind), quint8(first), quint8(count));
 }
 
@@ -474,6 +490,9 @@ void CommandInterpreter::pulsePatterns(const QStringList &arguments)
     QByteArray payload;
     payload.append(char(first));
     payload.append(char(second));
+    emit output(QStringLiteral("pulses first=0x%1 second=0x%2")
+                    .arg(first, 2, 16, QLatin1Char('0'))
+                    .arg(second, 2, 16, QLatin1Char('0')));
     m_controller.sendLkSpeak(pulsePatternsFunction, payload);
 }
 
@@ -482,6 +501,8 @@ void CommandInterpreter::signatures(const QStringList &arguments)
     int panel = 255;
     if (!arguments.isEmpty())
         parseNumber(arguments.first(), panel);
+    // The engine's reply is a raw line (rx signature-transfer-reply ...).
+    emit output(QStringLiteral("sigs asked panel=%1").arg(panel));
     m_controller.sendLkSpeak(
         SyncPage::SupportFunction,
         LkSpeakCodec::writePayload(*LkSpeakCodec::kindNamed(QStringLiteral("signature-transfer-request")),

@@ -808,6 +808,8 @@ void CommandResponder::registerCommands(CommandInterpreter &interpreter)
                                    emit reported(QStringLiteral("error usage: delay <seconds 0-65535> [second]"));
                                    return;
                                }
+                               emit reported(
+                                   QStringLiteral("delay seconds=%1 stage=%2").arg(seconds).arg(second ? 2 : 1));
                                m_controller.sendInvestigateDelay(quint16(seconds), second);
                            });
     interpreter.addCommand(QStringLiteral("indication"), QStringLiteral("<name> on|off"),
