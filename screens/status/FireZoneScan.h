@@ -18,7 +18,7 @@ class FireZoneScan final : public QObject
 
 public:
     // Fires read in one turn at the most.
-    static constexpr int FiresPerTurn = 4096;
+    static constexpr int FiresPerTurn = 1024;
     static constexpr qint64 NoMark = -1;
 
     struct Zone

@@ -15,7 +15,7 @@ class SlicedLogCount final : public QObject
 
 public:
     // Rows read in one turn at the most.
-    static constexpr int RowsPerTurn = 4096;
+    static constexpr int RowsPerTurn = 1024;
 
     // 'where' is a " WHERE ... " clause over the table's columns.
     SlicedLogCount(const QString &where, QObject *parent);
