@@ -205,7 +205,10 @@ QVector<QSqlRecord> ViewFiresModel::readFires(int start, int end) const
     // the nearer end.
     const bool fromEnd = start > m_rows / 2;
     const QString statement =
-        fromEnd ? QStringLiteral("%1 ORDER BY position DESC LIMIT %2 OFFSET %3").arg(rows).arg(end - start).arg(m_rows - end)
+        fromEnd ? QStringLiteral("%1 ORDER BY position DESC LIMIT %2 OFFSET %3")
+                      .arg(rows)
+                      .arg(end - start)
+                      .arg(m_rows - end)
                 : QStringLiteral("%1 ORDER BY position ASC LIMIT %2 OFFSET %3").arg(rows).arg(SliceRows).arg(start);
     QVector<QSqlRecord> read;
     QSqlQuery query;
