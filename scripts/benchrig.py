@@ -311,17 +311,27 @@ def boxes_drawn(lines, since):
 
 
 def drawing_times(drawn, points, stamps):
-    """Milliseconds from each fire's stamp to the first drawing of it in the
-    last box at or after the stamp; None for a fire never drawn. A drawing
-    of the point after the point's next fire is that fire's."""
-    times = []
+    """Milliseconds from each fire's stamp to the screen's first drawing of
+    it, None for a fire never drawn, and the indexes of the fires drawn
+    behind a later one. A fire is drawn once the last box names it or a
+    fire after it, since the screen then counts it: a fire that came while
+    the screen was busy is shown behind the next one when that one came
+    before the screen could draw. A drawing of the point after the point's
+    next fire is that fire's."""
+    own = []
     for index, (point, sent) in enumerate(zip(points, stamps)):
         until = next((later for other, later in zip(points[index + 1:], stamps[index + 1:]) if other == point),
                      math.inf)
         # The site names a point after its zone, its device and its number.
-        shown = next((at for at, last in drawn if sent <= at < until and last.endswith(" %d" % point)), None)
-        times.append(None if shown is None else (shown - sent) / 1000.0)
-    return times
+        own.append(next((at for at, last in drawn if sent <= at < until and last.endswith(" %d" % point)), None))
+    times, behind, first_after = [], [], math.inf
+    for index in reversed(range(len(own))):
+        if own[index] is not None:
+            first_after = min(first_after, own[index])
+        elif first_after < math.inf:
+            behind.append(index)
+        times.append(None if first_after == math.inf else (first_after - stamps[index]) / 1000.0)
+    return list(reversed(times)), sorted(behind)
 
 
 def never_drawn(points, shown=12):
@@ -343,10 +353,12 @@ def quiet_acknowledgements(rig):
 
 def timed_stream(rig, points, apart_ms, panel, loop, timeout, drawn_within):
     """A live fire on each point, apart_ms apart, each timed from its
-    stamp to its first drawing in the fire-alarm screen's last box (None
-    for one not drawn within drawn_within seconds of the last fire's
-    acknowledgement) and to its acknowledgement. The engine's lines are
-    read from its queue: nothing else may read them meanwhile."""
+    stamp to the fire-alarm screen's first drawing of it (see
+    drawing_times; None for one not drawn within drawn_within seconds of
+    the last fire's acknowledgement) and to its acknowledgement: the times,
+    the indexes of the fires drawn behind a later one, and the
+    acknowledgement times. The engine's lines are read from its queue:
+    nothing else may read them meanwhile."""
     began = monotonic_us()
     stream(rig, points, apart_ms, panel, loop)
     stamps, acks = stream_account(rig, len(points), timeout)
@@ -360,9 +372,9 @@ def timed_stream(rig, points, apart_ms, panel, loop, timeout, drawn_within):
                 continue
         except queue.Empty:
             pass
-        times = drawing_times(boxes_drawn(lines, began), points, stamps)
+        times, behind = drawing_times(boxes_drawn(lines, began), points, stamps)
         if None not in times or time.monotonic() >= deadline:
-            return times, acks
+            return times, behind, acks
 
 
 class Rig:
