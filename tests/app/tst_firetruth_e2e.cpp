@@ -375,6 +375,7 @@ private slots:
     void liveFireAfterTheStatusDeniedTheGapsFiresStandsAlone();
     void copyCutByALostLinkIsAskedForAtTheNextConnection();
     void liveFiresOfMoreThanALapDuringTheCopyAreCountedOnce();
+    void resendOfMoreThanALapSettlesAsTheControllersLog();
 
 private:
     Screen read();
@@ -1787,6 +1788,56 @@ void tst_FireTruthInEngine::liveFiresOfMoreThanALapDuringTheCopyAreCountedOnce()
                     HeavyStepMs);
     QVERIFY2(says(QStringLiteral("pointevent fire 1 1 4")), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("fire A004, live"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// Fire A001 (A) after this panel's reset; with the link down, 30,000
+// fires, this panel's reset R1, 40,000 fires and fire A003 (B), a log
+// longer than the numbers; the link up and its copy. The controller then
+// sends its whole log again, the positions it sends wrapping with the
+// numbers: the fires a lap back come as if right behind its newest, one of
+// them under B's number with nothing after it. Fire A005 (C) follows at
+// once, and the copy the resend asks for is held. The screen names the
+// fires since R1, B's copy's and C, however the resend's events lie, before
+// the copy's end and after it.
+void tst_FireTruthInEngine::resendOfMoreThanALapSettlesAsTheControllersLog()
+{
+    QVERIFY2(fireAfterAReset(1) >= 0 && m_road->linkDown()
+                 && says(QStringLiteral("eventlog raise fire 30000"), QStringLiteral("eventlog raised 30000 "))
+                 && says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+                 && says(QStringLiteral("eventlog raise fire 40000"), QStringLiteral("eventlog raised 40000 "))
+                 && says(QStringLiteral("pointevent fire 1 1 3")),
+             qPrintable(m_road->failure()));
+    const int logged = m_road->logLength();
+    QVERIFY2(logged > Numbers, qPrintable(QStringLiteral("the log holds %1 events, no lap").arg(logged)));
+    m_checks->unseen(QStringLiteral("link down: 30,000 fires, this panel's reset R1, 40,000 fires and fire A003 (B)"));
+    int from = m_controller.lineCount();
+    QVERIFY2(m_road->reconnects() && m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the link up, and the copy of %1 events").arg(logged), HeavyStepMs);
+    from = m_controller.lineCount();
+    QVERIFY2(says(QStringLiteral("eventlog hold 300"), QStringLiteral("eventlog hold after=300"))
+                 && says(QStringLiteral("eventlog resend %1").arg(logged + 75),
+                         QStringLiteral("eventlog resent %1").arg(logged))
+                 && says(QStringLiteral("pointevent fire 1 1 5")) && m_road->fetchStartsAtOnce(from)
+                 && m_road->says(QStringLiteral("eventlog historic-held 300 "), from, HeavyStepMs),
+             qPrintable(m_road->failure()));
+    // C's number is that of an event the resend sent again: the engine has
+    // taken it all once the controller awaits no acknowledgement.
+    const auto everyLiveEventTaken = [this] {
+        const int asked = m_controller.lineCount();
+        m_controller.command(QStringLiteral("eventlog status"));
+        return m_road->says(QStringLiteral("eventlog-status "), asked)
+               && m_controller.lines().mid(asked).filter(QStringLiteral("eventlog-status ")).constFirst().contains(
+                   QLatin1String(" live-pending=0 "));
+    };
+    QVERIFY2(waitUntil(everyLiveEventTaken, HeavyStepMs), "the engine did not take every event sent live");
+    m_checks->truth(QStringLiteral("the whole log sent again and fire A005 (C), live; the copy they asked for held"));
+    QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
+                 && m_road->fetchEnds(from) >= 0,
+             qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the copy let go on, to its end"), HeavyStepMs);
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 7")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A007, live"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
