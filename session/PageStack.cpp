@@ -101,7 +101,11 @@ bool PageStack::pushFor(const QWidget *owner, Page *page)
 
 bool PageStack::isOnTop(const QWidget *owner) const
 {
-    return owner ? isTop(owner) : isTopPage(mainScreenName());
+    if (owner)
+        return isTop(owner);
+    // Where every road comes back to: the home screen, or the base page
+    // while no home screen stands on it.
+    return isTopPage(mainScreenName()) || m_pages.size() == 1;
 }
 
 void PageStack::hold(const QWidget *owner, Page *page)

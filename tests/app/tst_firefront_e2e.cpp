@@ -100,6 +100,20 @@ QAbstractButton *touched(const QString &where)
     return frontKey(where);
 }
 
+// A finger on the first row of a list: the row is read once what the event
+// loop holds for the list (a model filled anew) has been taken, and the
+// list's scroller passes the tap on a moment later, on the list clock.
+void tapFirstRow(FakeClock &clock, QListView *list)
+{
+    QCoreApplication::sendPostedEvents();
+    list->doItemsLayout();
+    const QModelIndex first = list->model()->index(0, 0);
+    QVERIFY(first.isValid());
+    list->scrollTo(first);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
+    clock.advance(ListTap::ClickDelayMs);
+}
+
 } // namespace
 
 class tst_FireFrontEndToEnd final : public QObject
@@ -108,6 +122,7 @@ class tst_FireFrontEndToEnd final : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanupTestCase();
     void saveResultNeverCoversTheFireScreen_data();
     void saveResultNeverCoversTheFireScreen();
@@ -172,6 +187,15 @@ void tst_FireFrontEndToEnd::initTestCase()
     });
 }
 
+// Each row begins on the home screen with no fire standing, whatever the
+// row before left.
+void tst_FireFrontEndToEnd::init()
+{
+    if (SystemState::instance()->isFireActive())
+        QVERIFY2(fireEnds(), qPrintable(m_steps.failure()));
+    goHome();
+}
+
 void tst_FireFrontEndToEnd::cleanupTestCase()
 {
     m_listClock.reset();
@@ -194,8 +218,7 @@ AUK_30073 *tst_FireFrontEndToEnd::openTheEventLogList()
     QListView *kinds = listOf(byStatus->statusSelector());
     if (!waitUntil([kinds] { return kinds->model() && kinds->model()->rowCount() > 0; }))
         return nullptr;
-    for (int row = 0; row < kinds->model()->rowCount(); ++row)
-        ListTap::tapRow(*m_listClock, kinds, row);
+    tapFirstRow(*m_listClock, kinds);
     pressLeftKey(byStatus->lozengeBar());
     return topIs(EventLogList) ? ShownPages::topPage<AUK_30073>() : nullptr;
 }
@@ -238,6 +261,10 @@ bool tst_FireFrontEndToEnd::saveEnds()
 
 void tst_FireFrontEndToEnd::goHome()
 {
+    // Only a key whose effect is seen is waited for: one sent on the home
+    // screen would land in the middle of the next step.
+    if (PageStack::instance()->isTopPage(HomeScreen))
+        return;
     s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked HOME"));
     QVERIFY2(topIs(HomeScreen), qPrintable(pages()));
 }
