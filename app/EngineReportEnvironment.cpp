@@ -12,22 +12,9 @@ bool EngineReportEnvironment::push(Page *page)
     return false;
 }
 
-bool EngineReportEnvironment::pushFor(const QWidget *owner, Page *page)
+bool EngineReportEnvironment::isTop(const QWidget *page) const
 {
-    if (PageStack::instance()->pushFor(owner, page))
-        return true;
-    delete page;
-    return false;
-}
-
-const QWidget *EngineReportEnvironment::pageUnder(const QWidget *page) const
-{
-    return PageStack::instance()->pageUnder(page);
-}
-
-bool EngineReportEnvironment::holds(const QWidget *page) const
-{
-    return PageStack::instance()->holds(page);
+    return PageStack::instance()->isTop(page);
 }
 
 int EngineReportEnvironment::brand() const

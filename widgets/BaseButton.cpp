@@ -106,11 +106,8 @@ void BaseButton::mouseHeld()
 void BaseButton::mouseReleaseEvent(QMouseEvent *event)
 {
     m_longPressTimer->stop();
-    // Only the release of a press this button holds clicks it: a press that
-    // was called off (its page went under another) raised the button.
-    const bool pressed = isDown();
     QAbstractButton::mouseReleaseEvent(event);
-    if (pressed && isEnabled() && rect().contains(event->pos()))
+    if (isEnabled() && rect().contains(event->pos()))
         emit clicked(m_value);
 }
 
