@@ -345,7 +345,7 @@ void tst_FrontPanelPopupsEndToEnd::firesScreenOverTwoZones()
     QTest::mouseClick(namedChild(screen->findChild<AUK_90006 *>(QStringLiteral("lozengeBar")), "middleButton"),
                       Qt::LeftButton);
     QCOMPARE(softKey(screen, "middleButtonText"), QStringLiteral("_FIRES_IN_ZONE_SK"));
-    QCOMPARE(cards->itemCount(), 2);
+    QTRY_COMPARE(cards->itemCount(), 2);
 
     PageStack::instance()->remove(screen);
     QVERIFY(waitUntil([] { return !firesScreen(); }));
