@@ -30,7 +30,8 @@ void tst_SlicedWork::postedEventsGoBetweenSlices()
         [&] {
             order << QStringLiteral("slice %1").arg(++slices);
             QMetaObject::invokeMethod(
-                qApp, [&order, slices] { order << QStringLiteral("posted %1").arg(slices); }, Qt::QueuedConnection);
+                QCoreApplication::instance(), [&order, slices] { order << QStringLiteral("posted %1").arg(slices); },
+                Qt::QueuedConnection);
             return slices < 3;
         },
         nullptr);
@@ -81,7 +82,7 @@ void tst_SlicedWork::goneWorkRunsNoMore()
         [&] {
             if (++slices == 2) {
                 QMetaObject::invokeMethod(
-                    qApp,
+                    QCoreApplication::instance(),
                     [&] {
                         work.reset();
                         gone = true;
