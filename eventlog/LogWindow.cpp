@@ -153,7 +153,8 @@ bool LogWindow::placeFromBehind(Changes &changes)
         for (const WindowEvent &event : chain) {
             noteSent(event, m_newLiveEvents);
             m_firesConfirmed = m_firesConfirmed || (!ended && event.kind == WindowEvent::Kind::Fire);
-            m_denied = !ended && event.kind == WindowEvent::Kind::Reset ? Denied{} : m_denied;
+            if (!ended && event.kind == WindowEvent::Kind::Reset)
+                m_denied.clear();
         }
         if (!ended)
             change([&chain, newer](Run &run) { run.takeBefore(chain, newer); }, changes);
@@ -238,22 +239,28 @@ bool LogWindow::noteControllerFire(bool fire)
 bool LogWindow::denyEndedFires()
 {
     if (m_controllerFire.value_or(true) || m_firesConfirmed || !m_missedEvents
-        || m_run.firesOfThisPanel == m_denied.ofThisPanel)
+        || m_run.firesOfThisPanel == int(m_denied.size()))
         return false;
-    m_denied = {int(m_run.fires.size()), m_run.firesOfThisPanel};
+    m_denied.clear();
+    std::copy_if(m_run.fires.cbegin(), m_run.fires.cend(), std::back_inserter(m_denied),
+                 [](const WindowEvent &fire) { return fire.ofThisPanel; });
     noteFireZones();
     return true;
 }
 
 QVector<WindowEvent> LogWindow::fires() const
 {
-    if (m_denied.ofThisPanel == 0)
+    if (m_denied.empty())
         return m_run.fires;
     QVector<WindowEvent> standing;
-    standing.reserve(m_run.fires.size() - m_denied.ofThisPanel);
-    std::copy_if(m_run.fires.cbegin(), m_run.fires.cbegin() + m_denied.held, std::back_inserter(standing),
-                 [](const WindowEvent &fire) { return !fire.ofThisPanel; });
-    std::copy(m_run.fires.cbegin() + m_denied.held, m_run.fires.cend(), std::back_inserter(standing));
+    standing.reserve(m_run.fires.size() - int(m_denied.size()));
+    auto denied = m_denied.cbegin();
+    for (const WindowEvent &fire : m_run.fires) {
+        if (denied != m_denied.cend() && fire.isSameEvent(*denied))
+            ++denied;
+        else
+            standing.append(fire);
+    }
     return standing;
 }
 
@@ -262,7 +269,7 @@ void LogWindow::takeLive(const WindowEvent &event, Changes &changes)
     // The status told before the reset was about the fires it ended.
     if (event.kind == WindowEvent::Kind::Reset) {
         m_controllerFire.reset();
-        m_denied = {};
+        m_denied.clear();
     }
     if (event.kind == WindowEvent::Kind::Fire)
         m_firesConfirmed = true;
@@ -360,7 +367,7 @@ bool LogWindow::takeCompleteCopy(Changes &changes)
         noteCopied(*settled.start);
     if (settled.isOpen())
         m_newest = settled.latest();
-    m_denied = {};
+    m_denied.clear();
     change([&settled](Run &run) { run = std::move(settled); }, changes);
     noteFireZones();
     m_sentLapsBefore = std::move(complete.lapsBefore);

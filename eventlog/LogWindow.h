@@ -161,10 +161,10 @@ public:
     const std::optional<WindowEvent> &startReset() const { return m_run.start; }
     // The window's fires, oldest first.
     QVector<WindowEvent> fires() const;
-    bool hasFire() const { return m_run.fires.size() > m_denied.ofThisPanel; }
+    bool hasFire() const { return m_run.fires.size() > int(m_denied.size()); }
     // The status told on this connection ended fires of this panel the
     // window holds.
-    bool deniesFires() const { return m_denied.ofThisPanel > 0; }
+    bool deniesFires() const { return !m_denied.empty(); }
     // The numbers of the window's events, its reset among them.
     std::vector<SeqNum_t> numbers() const;
     // Whether the window holds an event under every number from its oldest
@@ -267,16 +267,11 @@ private:
     // A live fire since the connection began, or a settled copy it asked
     // for.
     bool m_firesConfirmed = false;
-    // This panel's fires among the run's oldest, held from before a link
-    // gap, that the new connection's fire status ended, until a reset or a
-    // settled copy: how many fires the run held then, and how many of them
-    // were this panel's.
-    struct Denied
-    {
-        int held = 0;
-        int ofThisPanel = 0;
-    };
-    Denied m_denied;
+    // This panel's fires, held from before a link gap, that the new
+    // connection's fire status ended, until a reset or a settled copy, in
+    // their order among the run's: events placed from behind may go before
+    // or between them.
+    std::vector<WindowEvent> m_denied;
     bool m_missedEvents = true;
     // The connection's first new live event did not follow the newest
     // event the window had when it began.

@@ -402,6 +402,15 @@ void TestLogWindow::roads_data()
         << "copy | end | live reset 1 | live fire 2 p=0 | live fire 3 | reconnect | live 9 | status none "
            "| standing yes | listed 2 | copy | fetched reset 1 | fetched fire 2 p=0 | fetched fire 3 | fetched reset 4 "
            "| fetched fire 5 p=0 | fetched 6-8 | end | standing yes | listed 5";
+    // Against the status, the log the controller sends again names a fire
+    // after the gap; placed before or between the fires the status ended,
+    // it stands, and they stay ended.
+    QTest::newRow("a gap's held fire the status ended, a fire sent again from behind placed before it")
+        << "live reset 1 | live fire 3 | live 4 | reconnect | status none | listed - | live fire 2 z=2 back=2 "
+           "| listed 2 | zones 1/2 - - | standing yes";
+    QTest::newRow("a gap's held fires the status ended one of, a fire sent again from behind placed between")
+        << "live reset 1 | live fire 2 | live fire 4 p=2 | reconnect | status none | listed 4 "
+           "| live fire 3 z=2 back=1 | listed 3,4 | zones 1/2 2/1 2/1";
     QTest::newRow("a status told before the live event that shows the gap")
         << "copy | end | live reset 1 | live fire 2 | reconnect | status none | standing yes | listed 2 | live fire 9 "
            "| standing yes | listed 9";
