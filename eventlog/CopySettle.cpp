@@ -206,9 +206,9 @@ bool CopySettle::takeLiveSince(const Since &since, const std::function<bool(SeqN
 // on, with the panel's clock stopped, it has the identity of the one a lap
 // before, whose row the window's reset since dropped. Its row of the log,
 // the same event for all the log can tell, is taken in its place.
-bool CopySettle::takeFiresSince(const LogWindow::FiresSettled &settled)
+bool CopySettle::takeFiresSince(const LogWindow::LiveSince &lacked)
 {
-    if (settled.copiedEnded && !exec(QStringLiteral("DELETE FROM %1").arg(m_tables.fires)))
+    if (lacked.copiedEnded && !exec(QStringLiteral("DELETE FROM %1").arg(m_tables.fires)))
         return false;
     const QString take = QStringLiteral("INSERT INTO %1 (%2,position) SELECT %2,? FROM %3 WHERE seqNo = ? AND "
                                         "packedKey = ? AND eventCode = ? AND timeAndDate = ? %4 LIMIT 1");
@@ -217,9 +217,9 @@ bool CopySettle::takeFiresSince(const LogWindow::FiresSettled &settled)
                                     take.arg(m_tables.fires, columns, QLatin1String(EventLogTable::windowFiresName),
                                              QStringLiteral("ORDER BY position DESC")));
     SqliteStatement fromLog(m_db, take.arg(m_tables.fires, columns, m_tables.log, QString()));
-    const qint64 first = settled.copiedEnded ? 0 : m_copiedFireCount;
-    for (int i = 0; i < settled.since.size(); ++i) {
-        const WindowEvent &fire = settled.since.at(i);
+    const qint64 first = lacked.copiedEnded ? 0 : m_copiedFireCount;
+    for (int i = 0; i < lacked.fires.size(); ++i) {
+        const WindowEvent &fire = lacked.fires.at(i);
         const qint64 values[] = {first + i, fire.seqNo, fire.packedKey, fire.eventCode, fire.timeAndDate};
         bool found = false;
         for (SqliteStatement *from : {&fromWindowFires, &fromLog}) {

@@ -79,7 +79,7 @@ public:
     // when a live reset since ended the copy's, every one. Then the tables
     // take the log's names.
     bool takeLiveSince(const Since &since, const std::function<bool(SeqNum_t)> &held);
-    bool takeFiresSince(const LogWindow::FiresSettled &settled);
+    bool takeFiresSince(const LogWindow::LiveSince &lacked);
     bool takePlace();
     // The numbers the log table holds rows under, and the copy's newest.
     const SeqNoSet &rows() const { return m_rows; }

@@ -615,7 +615,8 @@ void EL_EventLogDBbase::storeCopySlice(bool atOnce)
     if (m_window.takeCompleteCopy(changes)) {
         settled.windowSettled = true;
         // Fires the connection's status ended never reach a list.
-        settled.denied = m_window.deniesFires() && forgetFires(0, m_nextFirePosition, thisPanel());
+        if (m_window.deniesFires())
+            forgetFires(0, m_nextFirePosition, thisPanel());
         settled.firesChanged = m_window.fires() != firesBefore;
         noteWindowSettled(changes);
         tellFireStanding();
@@ -633,8 +634,6 @@ void EL_EventLogDBbase::tellCopySettled(const SettledCopy &settled)
 {
     if (settled.windowSettled)
         tellWindowRefreshed();
-    if (settled.denied)
-        emit updatedFires();
     if (settled.firesChanged)
         emit windowFiresChanged();
     emit historicCopyEnded();
@@ -656,16 +655,16 @@ void EL_EventLogDBbase::giveUpStoringCopy()
 bool EL_EventLogDBbase::takeCopysTables(const StoringCopy &storing)
 {
     EventLog::CopySettle &copy = *storing.copy;
-    const LogWindow::FiresSettled settled = m_window.firesACopySettles();
+    const LogWindow::LiveSince lacked = m_window.liveSinceACopyLacks();
     // An event taken as sent again was stored when it first came; the
     // window the copy settles may take it all the same.
     EventLog::CopySettle::Since since = storing.since;
-    since.liveNumbers.unite(m_window.liveNumbersACopyLacks());
+    since.liveNumbers.unite(lacked.numbers);
     SqlTransaction transaction(m_transactions, SqlTransaction::Level::Transaction,
                                "EL_EventLogDBbase::takeCopysTables");
     bool taken = transaction.isBegun()
                  && copy.takeLiveSince(since, [this](SeqNum_t seqNo) { return m_numbers.hasRow(seqNo); })
-                 && copy.takeFiresSince(settled) && copy.takePlace();
+                 && copy.takeFiresSince(lacked) && copy.takePlace();
     if (taken) {
         EventLog::SeqNoSet rows = copy.rows();
         for (const SeqNum_t seqNo : qAsConst(since.liveNumbers)) {
@@ -674,8 +673,8 @@ bool EL_EventLogDBbase::takeCopysTables(const StoringCopy &storing)
         }
         m_numbers.setRows(rows);
         m_numbers.setFires(
-            numbersOf(settled.since, settled.copiedEnded ? EventLog::SeqNoSet() : numbersOf(m_window.copiedFires())));
-        m_nextFirePosition = (settled.copiedEnded ? 0 : copy.copiedFireCount()) + settled.since.size();
+            numbersOf(lacked.fires, lacked.copiedEnded ? EventLog::SeqNoSet() : numbersOf(m_window.copiedFires())));
+        m_nextFirePosition = (lacked.copiedEnded ? 0 : copy.copiedFireCount()) + lacked.fires.size();
         const std::optional<SeqNum_t> newest =
             storing.since.liveNumbers.isEmpty() ? copy.newest() : std::optional<SeqNum_t>(m_window.latest());
         taken = (!newest || trim(*newest)) && transaction.commit();

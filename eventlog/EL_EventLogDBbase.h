@@ -225,7 +225,6 @@ private:
     struct SettledCopy
     {
         bool windowSettled = false;
-        bool denied = false;
         bool firesChanged = false;
     };
 

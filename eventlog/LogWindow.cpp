@@ -50,6 +50,8 @@ int LogWindow::Run::earlierFireCount() const
 
 template <typename Take> void LogWindow::Run::forEachEvent(Take take) const
 {
+    if (start)
+        take(*start);
     std::for_each(fires.cbegin(), fires.cbegin() + earlierFireCount(), take);
     std::for_each(events.cbegin(), events.cend(), take);
 }
@@ -72,8 +74,6 @@ std::vector<SeqNum_t> LogWindow::numbers() const
 {
     std::vector<SeqNum_t> numbers;
     numbers.reserve(size_t(m_run.earlierFireCount()) + m_run.events.size() + 1);
-    if (m_run.start)
-        numbers.push_back(m_run.start->seqNo);
     m_run.forEachEvent([&numbers](const WindowEvent &event) { numbers.push_back(event.seqNo); });
     return numbers;
 }
@@ -363,8 +363,6 @@ bool LogWindow::takeCompleteCopy(Changes &changes)
             noteSent(event, m_newLiveEvents);
     };
     settled.forEachEvent(noteCopied);
-    if (settled.start)
-        noteCopied(*settled.start);
     if (settled.isOpen())
         m_newest = settled.latest();
     m_denied.clear();
@@ -400,28 +398,19 @@ void LogWindow::forgetSentBehind(const Copy &copy)
     }
 }
 
-LogWindow::FiresSettled LogWindow::firesACopySettles() const
+LogWindow::LiveSince LogWindow::liveSinceACopyLacks() const
 {
+    LiveSince lacked;
     if (!m_complete)
-        return {};
-    const Copy &copy = *m_complete;
-    const auto endsTheCopied = [&copy](const WindowEvent &event) {
-        return event.kind == WindowEvent::Kind::Reset && !copy.brought(event);
-    };
-    const bool copiedEnded = std::any_of(copy.liveSince.cbegin(), copy.liveSince.cend(), endsTheCopied);
-    return {copiedEnded, settledBy(copy, Run{}).fires};
-}
-
-QSet<SeqNum_t> LogWindow::liveNumbersACopyLacks() const
-{
-    QSet<SeqNum_t> numbers;
-    if (m_complete) {
-        for (const WindowEvent &event : m_complete->liveSince) {
-            if (!m_complete->brought(event))
-                numbers.insert(event.seqNo);
-        }
+        return lacked;
+    for (const WindowEvent &event : m_complete->liveSince) {
+        if (m_complete->brought(event))
+            continue;
+        lacked.copiedEnded = lacked.copiedEnded || event.kind == WindowEvent::Kind::Reset;
+        lacked.numbers.insert(event.seqNo);
     }
-    return numbers;
+    lacked.fires = settledBy(*m_complete, Run{}).fires;
+    return lacked;
 }
 
 LogWindow::Run LogWindow::settledBy(const Copy &copy, Run settled) const

@@ -140,20 +140,19 @@ public:
     // would list were it taken now.
     QVector<WindowEvent> copiedFires() const { return m_complete ? m_complete->copied.fires : QVector<WindowEvent>(); }
     std::optional<WindowEvent> copiedStart() const { return m_complete ? m_complete->copied.start : std::nullopt; }
-    // The fires the window would list were it taken now: those of the live
-    // events since it was asked for after the copy's own (copiedFires()), or
-    // alone once a reset among them ended those; a copy of many fires is not
-    // copied for them.
-    struct FiresSettled
+    // The live events since the complete copy was asked for that it lacks,
+    // which the window it settles takes: whether a reset among them ended
+    // the copy's fires; their fires, listed after the copy's own
+    // (copiedFires()) or alone (a copy of many fires is not copied for
+    // them); and their numbers, whose rows the log keeps, those of events
+    // taken as sent again among them.
+    struct LiveSince
     {
         bool copiedEnded = false;
-        QVector<WindowEvent> since;
+        QVector<WindowEvent> fires;
+        QSet<SeqNum_t> numbers;
     };
-    FiresSettled firesACopySettles() const;
-    // The numbers of the live events since the complete copy was asked for
-    // that it lacks: the window it settles takes them, so the log keeps
-    // their rows, those of events taken as sent again among them.
-    QSet<SeqNum_t> liveNumbersACopyLacks() const;
+    LiveSince liveSinceACopyLacks() const;
 
     bool isOpen() const { return m_run.isOpen(); }
     SeqNum_t oldest() const { return m_run.oldest(); }
@@ -202,7 +201,8 @@ private:
         SeqNum_t latest() const;
         // How many of the fires are older than the span's events.
         int earlierFireCount() const;
-        // The fires older than the span, then the span's events, in order.
+        // The reset, the fires older than the span, then the span's events,
+        // in order.
         template <typename Take> void forEachEvent(Take take) const;
     };
 
