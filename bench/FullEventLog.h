@@ -2,6 +2,9 @@
 
 #include "eventlog/EL_EventLogDBbase.h"
 
+#include <QSqlQuery>
+#include <QString>
+
 // The event log of a busy site, for the benchmarks that read it.
 namespace FullEventLog {
 
@@ -43,6 +46,36 @@ inline EL_EventLogDBbase *full()
         db->insertData(&event, false);
     }
     return db;
+}
+
+// A log of that many live fires of panel 1 over that many zones and nothing
+// else, the numbers wrapping past 65535 as a panel's do. Written once for
+// a run of benchmarks of the same size.
+inline void ofFires(int fires, int zones)
+{
+    static int written = 0;
+    if (written == fires)
+        return;
+    written = fires;
+    EL_EventLogDBbase *log = empty();
+    for (int i = 1; i <= fires; ++i) {
+        EventLog::EventData event = siteEvent(i);
+        event.seqNo = EventLog::SeqNum_t(i);
+        event.eventCat = EventLog::CategoryFire;
+        event.node = 1;
+        event.zone = quint8(i % zones + 1);
+        event.statusBits = 0;
+        log->insertData(&event, true);
+    }
+}
+
+// The place of the newest fire, as a fire box names it.
+inline qint64 newestFirePosition()
+{
+    QSqlQuery query;
+    return query.exec(QStringLiteral("SELECT MAX(position) FROM WindowFires")) && query.next()
+               ? query.value(0).toLongLong()
+               : -1;
 }
 
 } // namespace FullEventLog

@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -26,34 +25,6 @@ constexpr int FireZones = 100;
 // Turns of the event loop with nothing to do that end the reading.
 constexpr int IdleTurns = 20;
 constexpr qint64 IdleTurnNs = 50000;
-
-// A log of that many live fires of panel 1 over 100 zones and nothing
-// else, the numbers wrapping past 65535 as a panel's do.
-void logOfFires(int fires)
-{
-    static int written = 0;
-    if (written == fires)
-        return;
-    written = fires;
-    EL_EventLogDBbase *log = FullEventLog::empty();
-    for (int i = 1; i <= fires; ++i) {
-        EventLog::EventData event = FullEventLog::siteEvent(i);
-        event.seqNo = EventLog::SeqNum_t(i);
-        event.eventCat = EventLog::CategoryFire;
-        event.node = 1;
-        event.zone = quint8(i % FireZones + 1);
-        event.statusBits = 0;
-        log->insertData(&event, true);
-    }
-}
-
-qint64 newestFirePosition()
-{
-    QSqlQuery query;
-    return query.exec(QStringLiteral("SELECT MAX(position) FROM WindowFires")) && query.next()
-               ? query.value(0).toLongLong()
-               : -1;
-}
 
 // The event loop run until it idles; the longest turn, in milliseconds.
 double longestTurnUntilIdle()
@@ -84,7 +55,7 @@ std::unique_ptr<QWidget> build(Page page)
     case Page::ZonesView:
         return std::make_unique<AUK_30085>(1, 1, true, 0, AUK_30085::AllZones, 0, nullptr);
     case Page::NewestFire:
-        return std::make_unique<AUK_30085>(1, AUK_30085::LoggedFire{1, 1, newestFirePosition()}, nullptr);
+        return std::make_unique<AUK_30085>(1, AUK_30085::LoggedFire{1, 1, FullEventLog::newestFirePosition()}, nullptr);
     case Page::GeneralSummary:
         return std::make_unique<AUK_30074>(1, 1, nullptr);
     }
@@ -100,7 +71,7 @@ void BM_PageOpened(benchmark::State &state)
     // The fires are another panel's: this panel's would stand against its
     // own fire status, which says no fire without a controller.
     TeskGlobalConfig::instance()->setPanelNumber(2);
-    logOfFires(fires);
+    FullEventLog::ofFires(fires, FireZones);
     TeskGlobalConfig::instance()->setZoneFiltering(zoneFiltering);
     QImage canvas(640, 480, QImage::Format_ARGB32_Premultiplied);
     double longestTurn = 0;

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -100,35 +99,6 @@ void BM_FiresViewSwitch(benchmark::State &state)
 }
 BENCHMARK(BM_FiresViewSwitch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A log of that many live fires of panel 1 and nothing else, the numbers
-// wrapping past 65535 as a panel's do.
-void logOfFires(int fires)
-{
-    static int written = 0;
-    if (written == fires)
-        return;
-    written = fires;
-    EL_EventLogDBbase *log = FullEventLog::empty();
-    for (int i = 1; i <= fires; ++i) {
-        EventLog::EventData event = FullEventLog::siteEvent(i);
-        event.seqNo = EventLog::SeqNum_t(i);
-        event.eventCat = EventLog::CategoryFire;
-        event.node = 1;
-        event.zone = quint8(i % FireZones + 1);
-        event.statusBits = 0;
-        log->insertData(&event, true);
-    }
-}
-
-// The place of the newest fire, as a fire box names it.
-qint64 newestFirePosition()
-{
-    QSqlQuery query;
-    return query.exec(QStringLiteral("SELECT MAX(position) FROM WindowFires")) && query.next()
-               ? query.value(0).toLongLong()
-               : -1;
-}
-
 // The count box or a fire box opening the list of every fire over 10,000
 // or 65,537 fires, on its first card or on the newest fire's, the last: the
 // screen built, its cards read, shown and drawn. A live fire waits for it.
@@ -137,9 +107,9 @@ void BM_FiresListOpened(benchmark::State &state)
     const int fires = int(state.range(0));
     const bool lastCard = state.range(1) != 0;
     bringEngineLinkUp();
-    logOfFires(fires);
+    FullEventLog::ofFires(fires, FireZones);
     TeskGlobalConfig::instance()->setZoneFiltering(false);
-    const AUK_30085::LoggedFire newest{1, 1, newestFirePosition()};
+    const AUK_30085::LoggedFire newest{1, 1, FullEventLog::newestFirePosition()};
     QImage canvas(640, 480, QImage::Format_ARGB32_Premultiplied);
     int cards = 0;
     int shown = -1;
