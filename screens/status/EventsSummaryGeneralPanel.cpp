@@ -9,6 +9,7 @@
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventLogQueries.h"
+#include "eventlog/EventLogTable.h"
 #include "frontpanel/rbusEventLog.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkLogManagerServices.h"
@@ -26,6 +27,7 @@
 #include "screens/popups/AUK_40062.h"
 #include "screens/popups/AUK_40064.h"
 #include "screens/status/EventsSummaryCommon.h"
+#include "screens/status/SlicedLogCount.h"
 #include "session/PageStack.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
@@ -36,6 +38,8 @@
 
 #include <QCoreApplication>
 #include <QListView>
+#include <QSqlQuery>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,6 +89,8 @@ EventsSummaryGeneralPanel::EventsSummaryGeneralPanel(int accessLevel, int userLe
 {
     setObjectName(QStringLiteral("EventsSummaryGeneralPanel"));
     m_disablementsModel->setFunctionFilterOn(false);
+    // Every warning, until the filter says otherwise.
+    scanWarningsOf(0);
 
     setTitleById(headerId);
     setIconBlueFlavour(QPixmap(QStringLiteral("../resources/icons/AUK_80209_event_summary_smll_blue.png")));
@@ -192,8 +198,62 @@ void EventsSummaryGeneralPanel::getPanelStatusCounts()
 
 void EventsSummaryGeneralPanel::getPanelStatusWarningCount()
 {
-    const unsigned count = isRepeater() ? unsigned(m_busWarnings.rowCount()) : m_warningsModel->queryCount();
-    m_warningsViewer.button()->setButtonValue(QString::number(count));
+    if (isRepeater())
+        showWarningCount(unsigned(m_busWarnings.rowCount()));
+    else
+        m_warningsCount->start();
+}
+
+void EventsSummaryGeneralPanel::showWarningCount(unsigned warnings)
+{
+    m_warningsViewer.button()->setButtonValue(QString::number(warnings));
+}
+
+// The log holds every fire that stands: its warnings are counted and found
+// a range of rows a turn after the turn that asked, the button and the list
+// showing what they showed last meanwhile, so a live fire goes first.
+void EventsSummaryGeneralPanel::scanWarningsOf(int selector)
+{
+    bool counting = false;
+    bool listing = false;
+    for (SlicedLogCount *old : {m_warningsCount, m_warningRows}) {
+        if (!old)
+            continue;
+        counting = counting || (old == m_warningsCount && old->isCounting());
+        listing = listing || (old == m_warningRows && old->isCounting());
+        old->disconnect(this);
+        old->deleteLater();
+    }
+    m_warningsWhere = EventLogQueries::outstandingEventsWhere(false, selector, m_panel);
+    m_warningsCount = new SlicedLogCount(m_warningsWhere, this);
+    m_warningRows = new SlicedLogCount(m_warningsWhere, this, SlicedLogCount::Keeps::RowIds);
+    connect(m_warningsCount, &SlicedLogCount::counted, this, &EventsSummaryGeneralPanel::showWarningCount);
+    connect(m_warningRows, &SlicedLogCount::counted, this, &EventsSummaryGeneralPanel::listWarningRows);
+    // A count the old filter left unfinished is still owed.
+    if (counting)
+        m_warningsCount->start();
+    if (listing)
+        m_warningRows->start();
+}
+
+// The rows found are read by their ids, the filter applied again: a warning
+// accepted or restored since it was found is not listed.
+void EventsSummaryGeneralPanel::listWarningRows()
+{
+    QStringList ids;
+    ids.reserve(m_warningRows->rowIds().size());
+    for (const qint64 id : m_warningRows->rowIds())
+        ids << QString::number(id);
+    QSqlQuery rows;
+    if (rows.exec(QStringLiteral("SELECT * FROM %1 %2 AND rowid IN (%3) ORDER BY seqNo DESC")
+                      .arg(QLatin1String(EventLogTable::name), m_warningsWhere, ids.join(QLatin1Char(',')))))
+        m_warningsModel->setQueryFetchingAll(rows);
+    else
+        m_warningsModel->clear();
+    if (AUK_90022 *view = cardViewOf(&m_warningsViewer))
+        view->modelSizeChanged();
+    if (currentViewer() == &m_warningsViewer)
+        setLeftButtonVisibility();
 }
 
 void EventsSummaryGeneralPanel::checkAndUpdateFlavor()
@@ -221,11 +281,8 @@ void EventsSummaryGeneralPanel::beginListSwitch()
 
 void EventsSummaryGeneralPanel::rerunWarnings()
 {
-    if (isRepeater())
-        return;
-    m_warningsModel->runQuery();
-    if (AUK_90022 *view = cardViewOf(&m_warningsViewer))
-        view->modelSizeChanged();
+    if (!isRepeater())
+        m_warningRows->start();
 }
 
 void EventsSummaryGeneralPanel::stopPreviousRefreshTimer()
@@ -410,7 +467,9 @@ void EventsSummaryGeneralPanel::updateAllEventLogModels()
 void EventsSummaryGeneralPanel::warningFilterChanged()
 {
     // Selector 1 keeps the pre-alarms only.
-    m_warningsModel->setCategorySelector(m_warningsViewer.allSelected() ? 0 : 1);
+    const int selector = m_warningsViewer.allSelected() ? 0 : 1;
+    m_warningsModel->setCategorySelector(selector);
+    scanWarningsOf(selector);
     updateFireWarnings();
 }
 

@@ -23,6 +23,7 @@
 
 class DisablementsAndStatusModel;
 class SaveReport;
+class SlicedLogCount;
 class WalkTestPointsModel;
 class WalkTestSummaryModel;
 class WarningsModel;
@@ -105,6 +106,11 @@ private:
     // The list shown and the keys every list switch sets alike.
     void beginListSwitch();
     void rerunWarnings();
+    // The warnings' count and rows of a filter of the warnings list, found
+    // between events.
+    void scanWarningsOf(int selector);
+    void showWarningCount(unsigned warnings);
+    void listWarningRows();
     void stopPreviousRefreshTimer();
     // The panel of a walk-test row or card; none for no row.
     static std::optional<quint8> testNodeOf(const QModelIndex &walkTest);
@@ -149,6 +155,9 @@ private:
     DelaySignal m_disabledZonesDelay;
     DelaySignal m_testPointsDelay;
     int m_userLevelCopy;
+    QString m_warningsWhere;
+    SlicedLogCount *m_warningsCount = nullptr;
+    SlicedLogCount *m_warningRows = nullptr;
     FaultsWindow m_faultsWindow;
     bool m_summaryMode = true;
     int m_selectedTestRow = 0;

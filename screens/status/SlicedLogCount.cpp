@@ -32,9 +32,10 @@ QString table()
 
 } // namespace
 
-SlicedLogCount::SlicedLogCount(const QString &where, QObject *parent)
+SlicedLogCount::SlicedLogCount(const QString &where, QObject *parent, Keeps keeps)
     : QObject(parent)
     , m_where(where)
+    , m_keeps(keeps)
     , m_turns(new SlicedWork([this] { return countTurn(); }, this))
 {
 }
@@ -47,6 +48,7 @@ void SlicedLogCount::start()
     m_lastRow = last.exec() && last.next() ? last.value(0).toLongLong() : 0;
     m_countedTo = BeforeEveryRow;
     m_rows = 0;
+    m_rowIds.clear();
     m_counting = true;
     m_turns->start();
 }
@@ -62,19 +64,32 @@ qint64 SlicedLogCount::turnEnd() const
     return query.exec() && query.next() ? query.value(0).toLongLong() : m_lastRow;
 }
 
+unsigned SlicedLogCount::countRange(qint64 after, qint64 upTo)
+{
+    const bool keepsIds = m_keeps == Keeps::RowIds;
+    // The clause's own conditions are grouped, so the range joins them as a
+    // whole.
+    QSqlQuery query = logQuery(QStringLiteral("SELECT %1 FROM %2 %3 AND rowid > ? AND rowid <= ?")
+                                   .arg(keepsIds ? QStringLiteral("rowid") : QStringLiteral("COUNT(*)"), table(),
+                                        m_where.isEmpty() ? QStringLiteral("WHERE 1") : m_where));
+    query.addBindValue(after);
+    query.addBindValue(upTo);
+    if (!query.exec()) {
+        qWarning() << "SlicedLogCount::countTurn" << query.lastError().text();
+        return 0;
+    }
+    if (!keepsIds)
+        return query.next() ? query.value(0).toUInt() : 0u;
+    unsigned rows = 0;
+    for (; query.next(); ++rows)
+        m_rowIds.append(query.value(0).toLongLong());
+    return rows;
+}
+
 bool SlicedLogCount::countTurn()
 {
     const qint64 end = turnEnd();
-    // The clause's own conditions are grouped, so the range joins them as a
-    // whole.
-    QSqlQuery query = logQuery(QStringLiteral("SELECT COUNT(*) FROM %1 %2 AND rowid > ? AND rowid <= ?")
-                                   .arg(table(), m_where.isEmpty() ? QStringLiteral("WHERE 1") : m_where));
-    query.addBindValue(m_countedTo);
-    query.addBindValue(end);
-    if (query.exec() && query.next())
-        m_rows += query.value(0).toUInt();
-    else
-        qWarning() << "SlicedLogCount::countTurn" << query.lastError().text();
+    m_rows += countRange(m_countedTo, end);
     m_countedTo = end;
     if (end < m_lastRow)
         return true;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 class SlicedWork;
 
@@ -17,14 +18,20 @@ public:
     // Rows read in one turn at the most.
     static constexpr int RowsPerTurn = 1024;
 
+    // What a count leaves besides the number: the row ids too, for a list
+    // read by them at once rather than by a scan of the whole table.
+    enum class Keeps { Number, RowIds };
+
     // 'where' is a " WHERE ... " clause over the table's columns.
-    SlicedLogCount(const QString &where, QObject *parent);
+    SlicedLogCount(const QString &where, QObject *parent, Keeps keeps = Keeps::Number);
     ~SlicedLogCount() override;
 
     // Counts again, in later turns, the rows the table holds now; a count
     // that runs is given up.
     void start();
     bool isCounting() const { return m_counting; }
+    // The ids of the rows counted, in the table's order, when kept.
+    const QVector<qint64> &rowIds() const { return m_rowIds; }
 
 signals:
     void counted(unsigned rows);
@@ -33,12 +40,16 @@ private:
     bool countTurn();
     // The row id of the last row this turn reads.
     qint64 turnEnd() const;
+    // The rows the clause takes between two row ids.
+    unsigned countRange(qint64 after, qint64 upTo);
 
     const QString m_where;
+    const Keeps m_keeps;
     SlicedWork *m_turns;
     bool m_counting = false;
     qint64 m_lastRow = 0;
     // The rows up to this row id are counted.
     qint64 m_countedTo = 0;
     unsigned m_rows = 0;
+    QVector<qint64> m_rowIds;
 };

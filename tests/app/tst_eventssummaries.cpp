@@ -20,6 +20,7 @@
 #include "core/PanelConfiguration.h"
 #include "core/PointDataMapsConfiguration.h"
 #include "core/PointIndividualAddress.h"
+#include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
@@ -47,7 +48,9 @@
 #include "screens/status/AUK_30077.h"
 #include "screens/status/AUK_30077_F.h"
 #include "screens/status/AUK_30078.h"
+#include "screens/status/AUK_30086.h"
 #include "screens/status/EventsSummaryScreens.h"
+#include "screens/status/SlicedLogCount.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
@@ -55,6 +58,7 @@
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90011.h"
 #include "widgets/AUK_90022.h"
+#include "widgets/AUK_90026.h"
 #include "widgets/AUK_90033.h"
 #include "widgets/BasePopup.h"
 #include "widgets/PaletteRepository.h"
@@ -233,6 +237,7 @@ private slots:
     // General summary.
     void countersFollowThePanel();
     void warningsCountAfterTheLogSettles();
+    void warningsGiveWayToALiveFire();
     void activeConditionsPerList();
     void faultsWindowMoves();
     void acceptKeyNeedsAcceptance_data();
@@ -581,6 +586,82 @@ void tst_EventsSummaries::warningsCountAfterTheLogSettles()
     m_clock.advance(1);
     QCOMPARE(counterButtons(screen).first(), QStringLiteral("_WARNINGS_COUNTBTN 1"));
     QCOMPARE(cardViewOf(screen->warningsViewer())->itemCount(), 1);
+}
+
+// The log holds every fire that stands: the summary counts and finds its
+// warnings in the turns after the one that built it, so a live fire that
+// comes meanwhile reaches the fire screen first; once found, the count and
+// the list are the log's, newest first.
+void tst_EventsSummaries::warningsGiveWayToALiveFire()
+{
+    EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    // Warnings and pre-alarms among fires and accepted ones, over more than
+    // one turn.
+    const int events = 2 * SlicedLogCount::RowsPerTurn + 7;
+    int warnings = 0;
+    int preAlarms = 0;
+    int newestWarning = 0;
+    int newestPreAlarm = 0;
+    for (int seqNo = 1; seqNo <= events; ++seqNo) {
+        EventLog::EventData event;
+        event.seqNo = EventLog::SeqNum_t(seqNo);
+        event.node = 1;
+        event.channelAddr = quint8(seqNo);
+        event.eventCode = 100;
+        event.eventCat = seqNo % 3 == 0 ? EventLog::CategoryFire : seqNo % 2 == 0 ? 6 : 1;
+        event.acceptStatus = seqNo % 5 == 0 ? 1 : 3;
+        QVERIFY(log->insertData(&event, false));
+        if (event.eventCat != EventLog::CategoryFire && event.acceptStatus == 3) {
+            ++warnings;
+            newestWarning = seqNo;
+            if (event.eventCat == 6) {
+                ++preAlarms;
+                newestPreAlarm = seqNo;
+            }
+        }
+    }
+    PageStack *stack = PageStack::instance();
+    auto *general = new AUK_30074(3, 11, nullptr);
+    stack->push(general);
+    auto *alarm = new AUK_30086(TESKEnumHolder::EN54_NOT_LOGGED_IN, false);
+    stack->push(alarm);
+    // The fire screen's first drawing ends its pass of the event loop; the
+    // summary's warnings wait behind it.
+    QCoreApplication::sendPostedEvents(alarm, QEvent::MetaCall);
+    QCOMPARE(counterButtons(general).first(), QStringLiteral("_WARNINGS_COUNTBTN "));
+    QCOMPARE(general->warningsModel()->rowCount(), 0);
+
+    EventLog::EventData fire;
+    fire.seqNo = EventLog::SeqNum_t(events + 1);
+    fire.node = 1;
+    fire.zone = 3;
+    fire.channel = 12;
+    fire.pointNum = 9;
+    fire.eventCode = 200;
+    fire.eventCat = EventLog::CategoryFire;
+    fire.acceptStatus = 3;
+    QVERIFY(log->insertData(&fire, true));
+    QVERIFY(alarm->findChild<AUK_90026 *>(QStringLiteral("zonesInFireFilterButton"))
+                ->buttonValue()
+                .startsWith(QStringLiteral("1 ")));
+    QCOMPARE(counterButtons(general).first(), QStringLiteral("_WARNINGS_COUNTBTN "));
+    QCOMPARE(general->warningsModel()->rowCount(), 0);
+
+    // A turn at a time.
+    QTRY_COMPARE(counterButtons(general).first(), QStringLiteral("_WARNINGS_COUNTBTN %1").arg(warnings));
+    QTRY_COMPARE(general->warningsModel()->rowCount(), warnings);
+    WarningsModel whole(TC::cAllPanels, nullptr);
+    QCOMPARE(whole.queryCount(), unsigned(warnings));
+    QCOMPARE(general->warningsModel()->index(0, 0).data(EventLogQueryModel::SeqNoRole).toInt(), newestWarning);
+    QCOMPARE(cardViewOf(general->warningsViewer())->itemCount(), warnings);
+
+    // The pre-alarms' filter is found the same way.
+    stack->remove(alarm);
+    chooseRadio(general->warningsViewer(), "preAlarmRadio");
+    QCOMPARE(general->warningsModel()->rowCount(), warnings);
+    QTRY_COMPARE(general->warningsModel()->rowCount(), preAlarms);
+    QCOMPARE(general->warningsModel()->index(0, 0).data(EventLogQueryModel::SeqNoRole).toInt(), newestPreAlarm);
+    QVERIFY(log->clearTable(QStringLiteral("EventLog")));
 }
 
 void tst_EventsSummaries::activeConditionsPerList()
@@ -1346,6 +1427,12 @@ void tst_EventsSummaries::screenshots()
         QCOMPARE(WidgetShot::textProblems(screen), QString());
         VERIFY_TEXTS_FIT(WidgetShot::saveForReview(screen, QLatin1String(name)));
     };
+    // In the turns after the key, before its warnings are counted.
+    auto *counting = new AUK_30074(3, 11, nullptr);
+    PageStack::instance()->push(counting);
+    QCOMPARE(counting->warningsViewer().button()->buttonValue(), QString());
+    VERIFY_TEXTS_FIT(WidgetShot::saveForReview(counting, QStringLiteral("AUK_30074_counting")));
+    PageStack::instance()->remove(counting);
     AUK_30074 *general = openGeneral();
     shoot(general, "AUK_30074_warnings");
     click(general->faultsViewer());
