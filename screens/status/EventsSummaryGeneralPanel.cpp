@@ -244,9 +244,11 @@ void EventsSummaryGeneralPanel::listWarningRows()
     ids.reserve(m_warningRows->rowIds().size());
     for (const qint64 id : m_warningRows->rowIds())
         ids << QString::number(id);
+    // No ids, no read: the engine would weigh the filter on every row.
     QSqlQuery rows;
-    if (rows.exec(QStringLiteral("SELECT * FROM %1 %2 AND rowid IN (%3) ORDER BY seqNo DESC")
-                      .arg(QLatin1String(EventLogTable::name), m_warningsWhere, ids.join(QLatin1Char(',')))))
+    if (!ids.isEmpty()
+        && rows.exec(QStringLiteral("SELECT * FROM %1 %2 AND rowid IN (%3) ORDER BY seqNo DESC")
+                         .arg(QLatin1String(EventLogTable::name), m_warningsWhere, ids.join(QLatin1Char(',')))))
         m_warningsModel->setQueryFetchingAll(rows);
     else
         m_warningsModel->clear();
