@@ -16,21 +16,33 @@ namespace ListTap {
 
 constexpr int ClickDelayMs = 100;
 
-inline void pressIndex(QAbstractItemView *view, const QModelIndex &index)
+// The row is named once what the event loop holds for the view (a model
+// filled anew, or one put in the place of the last) has been taken: a row
+// named before could be gone by then, and its model with it.
+template <typename Name> void pressNamed(QAbstractItemView *view, Name name)
 {
-    QVERIFY2(index.isValid(), "no such row");
     QCoreApplication::sendPostedEvents();
+    const QModelIndex index = name();
+    QVERIFY2(index.isValid() && index.model() == view->model(), "no such row");
     view->doItemsLayout();
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
 }
 
+inline void pressIndex(QAbstractItemView *view, const QModelIndex &index)
+{
+    // Kept across the wait: a row taken away or a model gone leaves it
+    // invalid, never dangling.
+    const QPersistentModelIndex kept(index);
+    pressNamed(view, [&kept] { return QModelIndex(kept); });
+}
+
 inline void pressRow(QListView *list, int row)
 {
-    QCoreApplication::sendPostedEvents();
-    const QModelIndex index = list->model()->index(row, 0);
-    QVERIFY2(index.isValid(), qPrintable(QStringLiteral("no row %1").arg(row)));
-    pressIndex(list, index);
+    pressNamed(list, [list, row] {
+        const QAbstractItemModel *rows = list->model();
+        return rows ? rows->index(row, 0) : QModelIndex();
+    });
 }
 
 inline void tapRow(FakeClock &clock, QListView *list, int row)
