@@ -1,6 +1,7 @@
 #include "app/QVemoApplication.h"
 
 #include "core/EnginePort.h"
+#include "session/TouchGuard.h"
 
 #include <QEvent>
 #include <QRegularExpression>
@@ -39,5 +40,8 @@ bool QVemoApplication::notify(QObject *receiver, QEvent *event)
         else if (event->type() == QEvent::MouseButtonRelease)
             emit windowsMouseRelease();
     }
-    return QApplication::notify(receiver, event);
+    // A touch acts only while the page it began on is on top, or on what
+    // its own press brought over it.
+    return TouchGuard::instance()->deliver(receiver, event,
+                                           [this, receiver, event] { return QApplication::notify(receiver, event); });
 }

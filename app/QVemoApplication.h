@@ -7,7 +7,9 @@
 
 // The engine's application object. It takes the engine port from the command
 // line and reports every raw mouse press and release, wherever it lands, so
-// that a touch anywhere counts as user activity.
+// that a touch anywhere counts as user activity; it delivers every event
+// through the touch guard, so that a touch whose page went under another
+// acts on nothing.
 class QVemoApplication final : public QApplication
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "pointmodels/model.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
+#include "session/TouchGuard.h"
 #include "widgets/Page.h"
 
 #include <QDebug>
@@ -34,6 +35,23 @@ Page *PageStack::top() const
     return m_pages.isEmpty() ? nullptr : m_pages.last();
 }
 
+template <typename Change> void PageStack::rearrange(Change change)
+{
+    // Removed pages are deleted later: no page pushed meanwhile can take the
+    // address of the one on top before.
+    const Page *before = top();
+    const int depth = m_pages.size();
+    ++m_rearranging;
+    change();
+    if (--m_rearranging > 0 || (top() == before && m_pages.size() == depth))
+        return;
+    reportTop();
+    if (top() == before)
+        return;
+    TouchGuard::instance()->topChanged();
+    showHeldPage();
+}
+
 bool PageStack::push(Page *page)
 {
     if (!page) {
@@ -41,11 +59,17 @@ bool PageStack::push(Page *page)
                    << " No page to push";
         return false;
     }
+    rearrange([this, page] { pushPage(page); });
+    return true;
+}
+
+void PageStack::pushPage(Page *page)
+{
     if (Page *current = top()) {
         if (page->isPopup() && current->isPopup())
-            pop(1);
+            popPage(1);
         else if (page->isSummaryPage() && current->isSummaryPage())
-            pop(1);
+            popPage(1);
     }
     m_pages.append(page);
     page->setParent(this);
@@ -53,8 +77,70 @@ bool PageStack::push(Page *page)
         page->move(popupPosition);
     page->show();
     page->raise();
-    reportTop();
+}
+
+bool PageStack::pushFor(const QWidget *owner, Page *page)
+{
+    if (!page) {
+        qWarning() << "PageStack::pushFor"
+                   << " No page to push";
+        return false;
+    }
+    // An owner that has left the stack asked from a page the operator has
+    // gone from: its answer waits where every road comes back to.
+    const QWidget *place = holds(owner) ? owner : nullptr;
+    rearrange([this, place, page] {
+        if (isOnTop(place))
+            pushPage(page);
+        else
+            hold(place, page);
+    });
     return true;
+}
+
+bool PageStack::isOnTop(const QWidget *owner) const
+{
+    if (owner)
+        return isTop(owner);
+    // Where every road comes back to: the home screen, or the base page
+    // while no home screen stands on it.
+    return isTopPage(mainScreenName()) || m_pages.size() == 1;
+}
+
+void PageStack::hold(const QWidget *owner, Page *page)
+{
+    page->setParent(this);
+    page->hide();
+    m_held.append({owner, page});
+}
+
+void PageStack::handOverHeldPages(const Page *leaving, int index)
+{
+    // The page that was under the one leaving; the base page is only shown
+    // when everything else has gone, so its share waits for the home screen.
+    const Page *under = index > 1 ? m_pages.at(index - 1) : nullptr;
+    for (HeldPage &held : m_held) {
+        if (held.owner == leaving)
+            held.owner = under;
+    }
+}
+
+void PageStack::showHeldPage()
+{
+    for (int i = 0; i < m_held.size(); ++i) {
+        const HeldPage held = m_held.at(i);
+        if (!held.page) {
+            m_held.removeAt(i--);
+            continue;
+        }
+        if (isOnTop(held.owner)) {
+            m_held.removeAt(i);
+            // One at a time: a popup pushed over another replaces it, so the
+            // next waits until the owner is on top again.
+            push(held.page);
+            return;
+        }
+    }
 }
 
 void PageStack::drawNow()
@@ -67,7 +153,7 @@ void PageStack::reportTop() const
     // What the user sees, for whoever reads the engine's log: two screens
     // swapping at a controller's whim are counted, and the log still ends on
     // the page on top.
-    if (top() && m_rearranging == 0)
+    if (top())
         SC_LogBudget::writeLatest(QStringLiteral("PageStack"), topLine());
 }
 
@@ -79,28 +165,15 @@ QString PageStack::topLine() const
 void PageStack::removeAt(int index)
 {
     Page *page = m_pages.takeAt(index);
+    handOverHeldPages(page, index);
     page->hide();
     page->disconnect();
     page->deleteLater();
-    if (index == m_pages.size())
-        reportTop();
 }
 
 void PageStack::removeTop()
 {
     removeAt(m_pages.size() - 1);
-}
-
-template <typename Change> void PageStack::rearrange(Change change)
-{
-    // Removed pages are deleted later: no page pushed meanwhile can take the
-    // address of the one on top before.
-    const Page *before = top();
-    const int depth = m_pages.size();
-    ++m_rearranging;
-    change();
-    if (--m_rearranging == 0 && (top() != before || m_pages.size() != depth))
-        reportTop();
 }
 
 void PageStack::raiseTop()
@@ -110,6 +183,13 @@ void PageStack::raiseTop()
 }
 
 bool PageStack::pop(int minCount)
+{
+    bool popped = false;
+    rearrange([this, minCount, &popped] { popped = popPage(minCount); });
+    return popped;
+}
+
+bool PageStack::popPage(int minCount)
 {
     const int keep = m_protectBasePage ? qMax(minCount, 1) : minCount;
     if (m_pages.isEmpty() || m_pages.size() <= keep)
@@ -126,33 +206,47 @@ bool PageStack::pop()
 
 bool PageStack::remove(Page *widget)
 {
+    for (int i = 0; i < m_held.size(); ++i) {
+        if (widget && m_held.at(i).page == widget) {
+            m_held.removeAt(i);
+            widget->disconnect();
+            widget->deleteLater();
+            return true;
+        }
+    }
     const int index = m_pages.indexOf(widget, 1);
     if (index < 1)
         return false;
-    removeAt(index);
+    rearrange([this, index] { removeAt(index); });
     return true;
 }
 
 void PageStack::clear()
 {
-    while (m_pages.size() > 1) {
-        removeTop();
-        raiseTop();
-    }
+    rearrange([this] {
+        while (m_pages.size() > 1) {
+            removeTop();
+            raiseTop();
+        }
+    });
 }
 
 void PageStack::popNonMatching(TESKEnumHolder::AccessLevelTESK accessLevel)
 {
-    while (m_pages.size() > 1 && top()->requiredAccessLevel() > accessLevel)
-        removeTop();
-    raiseTop();
+    rearrange([this, accessLevel] {
+        while (m_pages.size() > 1 && top()->requiredAccessLevel() > accessLevel)
+            removeTop();
+        raiseTop();
+    });
 }
 
 void PageStack::popNonMatching(const QString &screenName)
 {
-    while (m_pages.size() > 1 && pageName(top()) != screenName)
-        removeTop();
-    raiseTop();
+    rearrange([this, &screenName] {
+        while (m_pages.size() > 1 && pageName(top()) != screenName)
+            removeTop();
+        raiseTop();
+    });
 }
 
 void PageStack::removeAbove(int accessLevel)
@@ -242,6 +336,15 @@ void PageStack::showMainScreen()
 bool PageStack::isTopPage(const QString &className) const
 {
     return !m_pages.isEmpty() && pageName(top()) == className;
+}
+
+Page *PageStack::pageUnder(const QWidget *page) const
+{
+    for (int index = 1; page && index < m_pages.size(); ++index) {
+        if (m_pages.at(index) == page)
+            return m_pages.at(index - 1);
+    }
+    return nullptr;
 }
 
 bool PageStack::isTop(const QWidget *widget) const

@@ -17,7 +17,9 @@ class Page;
 // (the start screen) is the base and is never removed. Pages are known by
 // their class name. A page leaving the stack is hidden, cut off from its
 // connections and deleted by the event loop, so a page may remove itself
-// from inside its own slot.
+// from inside its own slot. A touch acts only on the page on top when it
+// began, and a result comes over the page that asked for it, never over
+// one the operator or a fire put on top since.
 class PageStack final
     : public QWidget
     , public SC_Singleton<PageStack>
@@ -31,15 +33,28 @@ public:
     using HomeScreenFactory = std::function<Page *(int accessLevel, int userLevel)>;
     using FireScreenFactory = std::function<Page *(int accessLevel, bool e30Connected)>;
     bool push(Page *page);
+    // Shows a page that answers what the owner asked for (a report's or a
+    // request's result): over the owner at once while it is on top, else
+    // held, unseen, until it is on top again - a fire screen or a page the
+    // operator opened since stays in front. An owner that leaves the stack
+    // hands what it holds to the page under it (to the home screen when that
+    // is the base page), and one gone already to the home screen. Held pages
+    // come one at a time, each once its owner is on top again.
+    bool pushFor(const QWidget *owner, Page *page);
     // Paints what the stack shows now, without letting pending events run:
     // a popup is seen before the work that follows holds the screen thread,
     // and no key, touch or packet is taken in the middle of that work.
     void drawNow();
 
+    // The page the given one stands on; null when it is not stacked or is
+    // the base page.
+    Page *pageUnder(const QWidget *page) const;
     bool isTopPage(const QString &className) const;
     bool isTop(const QWidget *widget) const;
-    // Anywhere on the stack, under other pages or not.
+    // Anywhere on the stack, under other pages or not; a page held for its
+    // owner is not on the stack yet.
     bool holds(const QWidget *widget) const;
+    int heldCount() const { return m_held.size(); }
     bool containsPage(const QString &className) const;
     bool isMainScreenOnTop(bool ignorePopup) const;
     // The page the fire screen factory built last is on top.
@@ -80,7 +95,21 @@ private:
 
     PageStack();
 
+    // A page held until its owner is on top; a null owner stands for the
+    // home screen.
+    struct HeldPage
+    {
+        QPointer<const QWidget> owner;
+        QPointer<Page> page;
+    };
+
     Page *top() const;
+    void pushPage(Page *page);
+    bool popPage(int minCount);
+    bool isOnTop(const QWidget *owner) const;
+    void hold(const QWidget *owner, Page *page);
+    void handOverHeldPages(const Page *leaving, int index);
+    void showHeldPage();
     void removeAt(int index);
     void removeTop();
     void reportTop() const;
@@ -91,7 +120,10 @@ private:
     void removeAbove(int accessLevel);
     // Pages removed and pushed in one go: nothing is drawn between them, so
     // only the page on top at the end is told, never one it covers at once
-    // (the home screen under a fire screen built again).
+    // (the home screen under a fire screen built again). Every change of
+    // the stack is one; when the last ends with another page on top, the
+    // touch going on ends (unless one of its own events made the change)
+    // and a page held for the new top comes over it.
     template <typename Change> void rearrange(Change change);
 
     QVector<Page *> m_pages;
@@ -101,4 +133,5 @@ private:
     FireScreenFactory m_fireScreenFactory;
     QPointer<Page> m_fireScreen;
     int m_rearranging = 0;
+    QVector<HeldPage> m_held;
 };

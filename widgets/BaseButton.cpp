@@ -106,8 +106,11 @@ void BaseButton::mouseHeld()
 void BaseButton::mouseReleaseEvent(QMouseEvent *event)
 {
     m_longPressTimer->stop();
+    // Only the release of a press this button holds clicks it: a press that
+    // was called off (its page went under another) raised the button.
+    const bool pressed = isDown();
     QAbstractButton::mouseReleaseEvent(event);
-    if (isEnabled() && rect().contains(event->pos()))
+    if (pressed && isEnabled() && rect().contains(event->pos()))
         emit clicked(m_value);
 }
 

@@ -1,5 +1,6 @@
 #include "FakeClock.h"
 #include "MessageCapture.h"
+#include "app/QVemoApplication.h"
 #include "core/BucketMaster.h"
 #include "core/SC_LogBudget.h"
 #include "session/PageStack.h"
@@ -7,9 +8,12 @@
 #include "session/SystemState.h"
 #include "widgets/Page.h"
 
+#include <QListView>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,6 +72,47 @@ protected:
     void paintEvent(QPaintEvent *) override { ++paints; }
 };
 
+// A page that asks for something whose result comes later.
+class Asker final : public Page
+{
+    Q_OBJECT
+};
+
+// A page holding one push button, the size of the screen's middle.
+class Touched final : public Page
+{
+    Q_OBJECT
+
+public:
+    Touched()
+        : button(new QPushButton(QStringLiteral("touch me"), this))
+    {
+        setGeometry(0, 0, 640, 480);
+        button->setGeometry(100, 100, 200, 80);
+    }
+
+    QPushButton *button;
+};
+
+// A page holding a list of three rows.
+class Listed final : public Page
+{
+    Q_OBJECT
+
+public:
+    Listed()
+        : rows(QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")})
+        , list(new QListView(this))
+    {
+        setGeometry(0, 0, 640, 480);
+        list->setGeometry(100, 100, 300, 200);
+        list->setModel(&rows);
+    }
+
+    QStringListModel rows;
+    QListView *list;
+};
+
 class Summary final : public Page
 {
     Q_OBJECT
@@ -118,10 +163,18 @@ private slots:
     void topChangesAreSummarised();
     void fireScreenStaysOnTopThroughARearrangement_data();
     void fireScreenStaysOnTopThroughARearrangement();
+    void resultWaitsForItsOwner_data();
+    void resultWaitsForItsOwner();
+    void heldResultsComeOneAtATime();
+    void aHeldResultCanBeRemoved();
+    void touchEndsWhenTheTopChanges_data();
+    void touchEndsWhenTheTopChanges();
+    void aListTapKeepsThePopupItsSelectionBrings();
 
 private:
     PageStack *stack() const { return PageStack::instance(); }
     void setMasterPanel(bool master);
+    void showStack();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QList<int> m_homeLevels;
@@ -560,5 +613,220 @@ void tst_PageStack::fireScreenStaysOnTopThroughARearrangement()
              QStringList{QStringLiteral("PageStack: on top AUK_30086 of 3")});
 }
 
-QTEST_MAIN(tst_PageStack)
+void tst_PageStack::showStack()
+{
+    stack()->resize(640, 480);
+    stack()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(stack()));
+}
+
+// What stands over the page that asked when its result comes, and how the
+// operator gets back to it.
+enum class Cover { Nothing, Screen, FireScreen, ScreenAndOwnerGone };
+Q_DECLARE_METATYPE(Cover)
+
+void tst_PageStack::resultWaitsForItsOwner_data()
+{
+    QTest::addColumn<Cover>("cover");
+    QTest::addColumn<QStringList>("whenItComes");
+    QTest::addColumn<QStringList>("onReturn");
+
+    QTest::newRow("owner on top: at once")
+        << Cover::Nothing << names({"AUK_30001", "AUK_30002", "Summary", "Asker", "Popup"})
+        << names({"AUK_30001", "AUK_30002", "Summary", "Asker", "Popup"});
+    // Back from the screen opened since, the result is over the owner.
+    QTest::newRow("a screen over the owner")
+        << Cover::Screen << names({"AUK_30001", "AUK_30002", "Summary", "Asker", "Screen"})
+        << names({"AUK_30001", "AUK_30002", "Summary", "Asker", "Popup"});
+    // The fire took the owner away before its result came: the result
+    // waits under the fire screen and comes over the home screen once the
+    // fire is reset.
+    QTest::newRow("the fire screen") << Cover::FireScreen << names({"AUK_30001", "AUK_30002", "AUK_30086"})
+                                     << names({"AUK_30001", "AUK_30002", "Popup"});
+    // The owner went while its result waited: the page under it takes it.
+    QTest::newRow("the owner gone meanwhile")
+        << Cover::ScreenAndOwnerGone << names({"AUK_30001", "AUK_30002", "Summary", "Screen"})
+        << names({"AUK_30001", "AUK_30002", "Summary", "Popup"});
+}
+
+// A result comes over the page that asked for it, never over a page put on
+// top since: it waits, unseen, until the owner (or, once the owner has gone,
+// the page the operator comes back to) is on top again.
+void tst_PageStack::resultWaitsForItsOwner()
+{
+    QFETCH(Cover, cover);
+    QFETCH(QStringList, whenItComes);
+    QFETCH(QStringList, onReturn);
+    stack()->showMainScreen();
+    stack()->push(new Summary);
+    auto *owner = new Asker;
+    stack()->push(owner);
+    Page *coverPage = nullptr;
+    if (cover == Cover::Screen || cover == Cover::ScreenAndOwnerGone)
+        stack()->push(coverPage = new Screen);
+    if (cover == Cover::FireScreen) {
+        SystemState::instance()->setFireActive(true);
+        stack()->showMainScreen();
+    }
+
+    auto *result = new Popup;
+    QVERIFY(stack()->pushFor(owner, result));
+    if (cover == Cover::ScreenAndOwnerGone)
+        QVERIFY(stack()->remove(owner));
+    QCOMPARE(stack()->pageNames(), whenItComes);
+    QCOMPARE(result->isVisibleTo(stack()), cover == Cover::Nothing);
+    QCOMPARE(stack()->heldCount(), cover == Cover::Nothing ? 0 : 1);
+
+    if (cover == Cover::FireScreen) {
+        SystemState::instance()->setFireActive(false);
+        stack()->showMainScreen();
+    } else if (coverPage) {
+        QVERIFY(stack()->pop());
+    }
+    QCOMPARE(stack()->pageNames(), onReturn);
+    QVERIFY(stack()->isTop(result));
+    QCOMPARE(result->pos(), QPoint(0, 36));
+    QCOMPARE(stack()->heldCount(), 0);
+}
+
+// Two results for one owner come one after the other: the second waits
+// until the first is closed, so a popup never replaces one unread.
+void tst_PageStack::heldResultsComeOneAtATime()
+{
+    auto *owner = new Asker;
+    stack()->push(owner);
+    stack()->push(new Screen);
+    auto *first = new Popup;
+    auto *second = new Popup;
+    stack()->pushFor(owner, first);
+    stack()->pushFor(owner, second);
+    QCOMPARE(stack()->heldCount(), 2);
+
+    QVERIFY(stack()->pop());
+    QVERIFY(stack()->isTop(first));
+    QCOMPARE(stack()->heldCount(), 1);
+    QVERIFY(stack()->remove(first));
+    QVERIFY(stack()->isTop(second));
+    QCOMPARE(stack()->pageNames(), names({"AUK_30001", "Asker", "Popup"}));
+    QCOMPARE(stack()->heldCount(), 0);
+}
+
+// A held result removed (its screen no longer wants it shown) never comes.
+void tst_PageStack::aHeldResultCanBeRemoved()
+{
+    auto *owner = new Asker;
+    stack()->push(owner);
+    stack()->push(new Screen);
+    QPointer<Popup> result = new Popup;
+    stack()->pushFor(owner, result);
+    QVERIFY(stack()->remove(result));
+    QVERIFY(!stack()->remove(result));
+    QCOMPARE(stack()->heldCount(), 0);
+    QVERIFY(stack()->pop());
+    QCOMPARE(stack()->pageNames(), names({"AUK_30001", "Asker"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(result.isNull());
+}
+
+enum class TopChange { None, ScreenPushed, PopupPushed, PagePopped, FireScreen, OwnPopup };
+Q_DECLARE_METATYPE(TopChange)
+
+void tst_PageStack::touchEndsWhenTheTopChanges_data()
+{
+    QTest::addColumn<TopChange>("change");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("the page stays on top") << TopChange::None << 1;
+    QTest::newRow("a screen pushed over it") << TopChange::ScreenPushed << 0;
+    QTest::newRow("a popup pushed over it") << TopChange::PopupPushed << 0;
+    QTest::newRow("the page popped") << TopChange::PagePopped << 0;
+    QTest::newRow("a fire screen over it") << TopChange::FireScreen << 0;
+    // What the press itself brings on top is its own doing.
+    QTest::newRow("its own press brings a popup") << TopChange::OwnPopup << 1;
+}
+
+// A touch belongs to the page on top when it began: pressed there and let
+// go once another page is on top, its button comes up at once and clicks
+// nothing; the next touch acts as ever. The changes come from outside the
+// touch's events, as a fire or a controller's answer comes in an event of
+// its own, except the popup its own press asks for.
+void tst_PageStack::touchEndsWhenTheTopChanges()
+{
+    QFETCH(TopChange, change);
+    QFETCH(int, clicks);
+    stack()->showMainScreen();
+    auto *page = new Touched;
+    stack()->push(page);
+    showStack();
+    QPushButton *button = page->button;
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    const QPoint centre = button->rect().center();
+    QMetaObject::Connection ownPopup;
+    if (change == TopChange::OwnPopup)
+        ownPopup = connect(button, &QPushButton::pressed, this, [this] { stack()->push(new Popup); });
+
+    QTest::mousePress(button, Qt::LeftButton, {}, centre);
+    disconnect(ownPopup);
+    QVERIFY(button->isDown());
+    switch (change) {
+    case TopChange::None:
+        break;
+    case TopChange::OwnPopup:
+        QCOMPARE(stack()->pageNames(), names({"AUK_30001", "AUK_30002", "Touched", "Popup"}));
+        break;
+    case TopChange::ScreenPushed:
+        stack()->push(new Screen);
+        break;
+    case TopChange::PopupPushed:
+        stack()->push(new Popup);
+        break;
+    case TopChange::PagePopped:
+        QVERIFY(stack()->pop());
+        break;
+    case TopChange::FireScreen:
+        SystemState::instance()->setFireActive(true);
+        stack()->showMainScreen();
+        break;
+    }
+    QCOMPARE(button->isDown(), clicks == 1);
+    QTest::mouseMove(button, centre + QPoint(5, 0));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, centre);
+    QCOMPARE(clicked.count(), clicks);
+
+    if (change == TopChange::PagePopped || change == TopChange::FireScreen)
+        return;
+    if (change != TopChange::None)
+        QVERIFY(stack()->pop());
+    QVERIFY(stack()->isTop(page));
+    QTest::mouseClick(button, Qt::LeftButton, {}, centre);
+    QCOMPARE(clicked.count(), clicks + 1);
+}
+
+// A tap on a list row whose selection, made as the finger goes down, brings
+// a popup (as a device check puts up its wait popup): the popup is the tap's
+// own doing, and the release still tells the list's click.
+void tst_PageStack::aListTapKeepsThePopupItsSelectionBrings()
+{
+    stack()->showMainScreen();
+    auto *page = new Listed;
+    stack()->push(page);
+    showStack();
+    QListView *list = page->list;
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, page, [this] { stack()->push(new Popup); });
+    QSignalSpy clicked(list, &QListView::clicked);
+    const QModelIndex second = page->rows.index(1, 0);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(second).center());
+    QCOMPARE(stack()->pageNames(), names({"AUK_30001", "AUK_30002", "Listed", "Popup"}));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.constFirst().constFirst().toModelIndex(), second);
+}
+
+// The engine's own application: every touch passes its touch guard.
+int main(int argc, char *argv[])
+{
+    QVemoApplication application(argc, argv);
+    tst_PageStack test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_pagestack.moc"

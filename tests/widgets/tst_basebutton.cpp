@@ -65,6 +65,39 @@ private slots:
         QCOMPARE(clicks.count(), 1);
     }
 
+    // A release clicks only the press the button still holds: a press called
+    // off before it (the button raised, its page gone under another) and a
+    // release that never had a press on this button click nothing.
+    void releaseClicksOnlyAPressItHolds_data()
+    {
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<bool>("calledOff");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("pressed and released") << true << false << 1;
+        QTest::newRow("press called off") << true << true << 0;
+        QTest::newRow("release without a press") << false << false << 0;
+    }
+
+    void releaseClicksOnlyAPressItHolds()
+    {
+        QFETCH(bool, pressed);
+        QFETCH(bool, calledOff);
+        QFETCH(int, clicks);
+        BaseButton button(window(), BaseButton::BUTTON_BAR);
+        button.show();
+        QSignalSpy valueClicks(&button, &BaseButton::clicked);
+        QSignalSpy plainClicks(&button, &QAbstractButton::clicked);
+
+        if (pressed)
+            QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(20, 20));
+        if (calledOff)
+            button.setDown(false);
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(valueClicks.count(), clicks);
+        // Both click signals tell the same taps.
+        QCOMPARE(plainClicks.count(), clicks);
+    }
+
     void longPressOnlyWhileHeld()
     {
         BaseButton button(window(), BaseButton::SCROLL_BUTTON, 20);
