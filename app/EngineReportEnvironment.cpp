@@ -12,9 +12,22 @@ bool EngineReportEnvironment::push(Page *page)
     return false;
 }
 
-bool EngineReportEnvironment::isTop(const QWidget *page) const
+bool EngineReportEnvironment::pushFor(const QWidget *owner, Page *page)
 {
-    return PageStack::instance()->isTop(page);
+    if (PageStack::instance()->pushFor(owner, page))
+        return true;
+    delete page;
+    return false;
+}
+
+const QWidget *EngineReportEnvironment::pageUnder(const QWidget *page) const
+{
+    return PageStack::instance()->pageUnder(page);
+}
+
+bool EngineReportEnvironment::holds(const QWidget *page) const
+{
+    return PageStack::instance()->holds(page);
 }
 
 int EngineReportEnvironment::brand() const

@@ -8,6 +8,8 @@ class EngineReportEnvironment final : public ReportEnvironment
 {
 public:
     bool push(Page *page) override;
-    bool isTop(const QWidget *page) const override;
+    bool pushFor(const QWidget *owner, Page *page) override;
+    const QWidget *pageUnder(const QWidget *page) const override;
+    bool holds(const QWidget *page) const override;
     int brand() const override;
 };

@@ -99,10 +99,12 @@ void AUK_30115::pollTimeout()
         return;
     }
     m_pollTimer->stop();
-    PageStack::instance()->push(new AUK_40063(m_model->lastInitiateStatus(), m_model->totalUpdated(),
-                                              m_model->totalConfigured(), m_model->totalNotResponding(),
-                                              m_model->totalCorrectSerial(), m_model->totalIncorrectSerial(),
-                                              m_mode == SerialisationModel::FromFile, nullptr));
+    // The result waits for this screen to be on top: a page the operator
+    // opened over it, or a fire screen, stays in front.
+    PageStack::instance()->pushFor(this, new AUK_40063(m_model->lastInitiateStatus(), m_model->totalUpdated(),
+                                                       m_model->totalConfigured(), m_model->totalNotResponding(),
+                                                       m_model->totalCorrectSerial(), m_model->totalIncorrectSerial(),
+                                                       m_mode == SerialisationModel::FromFile, nullptr));
     updateLozengeButtons();
 }
 

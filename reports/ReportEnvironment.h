@@ -14,8 +14,14 @@ public:
 
     // Takes the page; false when it could not be shown (and it is gone).
     virtual bool push(Page *page) = 0;
-    // The page is the one the user sees.
-    virtual bool isTop(const QWidget *page) const = 0;
+    // Takes a result for the page that asked for it: shown over that page
+    // once it is on top, never over one put in front of it since.
+    virtual bool pushFor(const QWidget *owner, Page *page) = 0;
+    // The page the given one stands on; null when it is not stacked or is
+    // the first.
+    virtual const QWidget *pageUnder(const QWidget *page) const = 0;
+    // The page is on the stack, on top or under others.
+    virtual bool holds(const QWidget *page) const = 0;
     // 1 for the Saltmarsh brand.
     virtual int brand() const = 0;
 

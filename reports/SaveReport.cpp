@@ -172,6 +172,9 @@ void SaveReport::start()
         endSave();
         return;
     }
+    // The page that asked for the save: the popup stands on it (a wait popup
+    // the screen put up first has made way for it).
+    m_owner = environment->pageUnder(popup);
     const AUK_40048::eFailureType failure = prepareOutputFile();
     if (failure != AUK_40048::NoFailure) {
         fail(failure);
@@ -676,13 +679,18 @@ void SaveReport::fail(AUK_40048::eFailureType failure)
 void SaveReport::finish(AUK_40048::eFailureType failure)
 {
     ReportEnvironment *environment = ReportEnvironment::installed();
-    if (m_popup && environment && environment->isTop(m_popup)) {
+    // The progress popup shows the result wherever it stands: on top, or
+    // under a page opened over it, where the operator finds it on coming
+    // back. Once it is gone (a fire swept it away with the page that asked,
+    // or another popup took its place) a popup of its own waits for that
+    // page, so the result never covers a fire screen.
+    if (m_popup && environment && environment->holds(m_popup)) {
         if (failure != AUK_40048::NoFailure)
             emit notifyFailure(failure);
         else
             emit notifySuccess(m_filePath);
     } else if (environment) {
-        environment->push(new AUK_40048(failure, m_filePath));
+        environment->pushFor(m_owner, new AUK_40048(failure, m_filePath));
     }
     endSave();
 }

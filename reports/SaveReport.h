@@ -166,4 +166,6 @@ private:
     SC_Timer *m_stepTimer;
     Step m_nextStep = nullptr;
     QPointer<AUK_40048> m_popup;
+    // The page the progress popup was put on: the one that asked.
+    QPointer<const QWidget> m_owner;
 };

@@ -5,6 +5,7 @@
 #include "WidgetTest.h"
 #include "core/PanelConfiguration.h"
 #include "frontpanel/USBController.h"
+#include "reports/AUK_40057.h"
 #include "reports/PrintableModel.h"
 #include "reports/ReportEnvironment.h"
 #include "reports/SaveReport.h"
@@ -429,36 +430,52 @@ private slots:
         QCOMPARE(ReportRig::usbFiles(), QStringList());
     }
 
-    // The progress popup follows the save and shows its result; another
-    // page on top gets a result popup of its own.
+    // The progress popup follows the save and shows its result, also under
+    // a page opened over it, where the operator finds it on coming back.
+    // Once another popup has taken its place, a result popup of its own
+    // waits for the page that asked for the save, never coming over another.
     void resultPopup_data()
     {
-        QTest::addColumn<bool>("pageOnTop");
-        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<QStringList>("whenItEnds");
+        QTest::addColumn<bool>("told");
         const QString base = QStringLiteral("AUK_90001A");
         const QString popup = QStringLiteral("AUK_40048");
-        QTest::newRow("popup on top") << false << QStringList{base, popup};
-        QTest::newRow("another page on top") << true << QStringList{base, popup, base, popup};
+        QTest::newRow("popup on top") << QString() << QStringList{base, popup} << true;
+        QTest::newRow("a page over the popup") << QStringLiteral("page") << QStringList{base, popup, base} << true;
+        QTest::newRow("another popup in its place")
+            << QStringLiteral("popup") << QStringList{base, QStringLiteral("AUK_40057")} << false;
     }
 
     void resultPopup()
     {
-        QFETCH(bool, pageOnTop);
-        QFETCH(QStringList, pages);
+        QFETCH(QString, cover);
+        QFETCH(QStringList, whenItEnds);
+        QFETCH(bool, told);
         SaveReport *save = m_rig->report(fixtureModels());
-        if (pageOnTop) {
-            connect(save, &SaveReport::updateStage, this, [](AUK_40048::eSaveStage stage) {
-                if (stage == AUK_40048::WritingFile)
+        if (!cover.isEmpty()) {
+            connect(save, &SaveReport::updateStage, this, [cover](AUK_40048::eSaveStage stage) {
+                if (stage != AUK_40048::WritingFile)
+                    return;
+                if (cover == QLatin1String("page"))
                     PageStack::instance()->push(new AUK_90001A);
+                else
+                    PageStack::instance()->push(new AUK_40057(PanelConfiguration::Text, nullptr));
             });
         }
         m_rig->run(save);
-        QCOMPARE(PageStack::instance()->pageNames(), pages);
+        QCOMPARE(PageStack::instance()->pageNames(), whenItEnds);
         const QString name = ReportRig::baseName() + "_0.txt";
-        QCOMPARE(m_rig->results, pageOnTop ? QStringList() : QStringList{"success ../USB/" + name});
+        QCOMPARE(m_rig->results, told ? QStringList{"success ../USB/" + name} : QStringList());
+        // The operator closes what was put in front.
+        if (!cover.isEmpty())
+            QVERIFY(PageStack::instance()->pop());
         const QList<AUK_40048 *> popups = PageStack::instance()->findChildren<AUK_40048 *>();
+        QVERIFY(!popups.isEmpty());
         AUK_40048 *result = popups.last();
         QVERIFY(PageStack::instance()->isTop(result));
+        QCOMPARE(PageStack::instance()->pageNames(),
+                 (QStringList{QStringLiteral("AUK_90001A"), QStringLiteral("AUK_40048")}));
         QCOMPARE(result->title(), QStringLiteral("Save"));
         QCOMPARE(namedChild<QLabel>(result, "bottomLabel")->text(), name);
         QVERIFY(result->leftButtonVisible());
