@@ -115,6 +115,13 @@ LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
     const bool newerThanTheNewest = event.eventsAfterInLog == 0 && m_newest && event.seqNo != *m_newest;
     if (!newerThanTheNewest && (sent(event.seqNo, &event) || m_sentLapsBefore.count(event) > 0))
         return Arrival::Repeat;
+    // The window's newest lags a copy that runs or waits to settle: what
+    // that copy brought tells an event a lap back, which the wrapped
+    // position the controller sends with it puts right behind its newest.
+    for (const std::optional<Copy> *copy : {&m_copy, &m_complete}) {
+        if (*copy && (*copy)->liesFurtherBack(event))
+            return Arrival::Repeat;
+    }
     return event.eventsAfterInLog > 0 ? Arrival::FromBehind : Arrival::New;
 }
 
@@ -328,6 +335,23 @@ bool LogWindow::Copy::brought(const WindowEvent &event) const
     const quint64 newest = event.eventsAfterInLog > 0 ? std::numeric_limits<quint64>::max()
                                                       : std::max<quint64>(Span, liveSince.size());
     return lapsBefore.count(event) > 0 || amongNewest(event, newest);
+}
+
+// A copy is the controller's log as it was when asked for: it holds no
+// more events after an event than followed it when sent again, unless the
+// position sent wrapped with the numbers. One sent as the newest may be new
+// with the identity of one a lap before (the panel's clock stopped), so
+// only a copy that holds another under its number after that one tells it
+// is not: a new event comes a lap after that other.
+bool LogWindow::Copy::liesFurtherBack(const WindowEvent &event) const
+{
+    if (event.eventsAfterInLog < 0)
+        return false;
+    if (lapsBefore.count(event) > 0)
+        return true;
+    const auto &[twin, place] = byNumber[event.seqNo];
+    return event.eventsAfterInLog > 0 && place != 0 && twin.isSameEvent(event)
+           && copiedCount - place > quint64(event.eventsAfterInLog);
 }
 
 bool LogWindow::Copy::amongNewest(const WindowEvent &event, quint64 newest) const

@@ -91,8 +91,10 @@ public:
     // A Repeat is an event the controller sent (live, on any connection, or
     // in a complete copy), the newest under its number among its newest, or
     // one the last settled copy brought laps before another under its
-    // number. One sent FromBehind events after it in the controller's log
-    // (sent again, or late) waits for every one of them, or for a copy.
+    // number, or one a copy that runs or waits to settle brought further
+    // back than the position sent with it says. One sent FromBehind events
+    // after it in the controller's log (sent again, or late) waits for every
+    // one of them, or for a copy.
     enum class Arrival { New, Repeat, FromBehind };
     // The window alone says what a live event is, the events stored for a
     // commit still to come among those it knows.
@@ -230,6 +232,9 @@ private:
         quint64 connection = 0;
 
         bool brought(const WindowEvent &event) const;
+        // Whether what the copy brought so far puts the event further back
+        // in the controller's log than the position sent with it says.
+        bool liesFurtherBack(const WindowEvent &event) const;
         // Whether the event is the newest the copy brought under its number,
         // with fewer than 'newest' events after it.
         bool amongNewest(const WindowEvent &event, quint64 newest) const;

@@ -587,6 +587,27 @@ void TestLogWindow::roads_data()
                + lapAndMoreSentAgain + " | live fire 12 | listed " + elevenFires + ",12 | " + lapAndMoreCopied
                + " | fetched fire 12 | end | listed " + elevenFires + ",12 | range 55549 12 | live fire 13 | listed "
                + elevenFires + ",12,13";
+    // Before the copy of more than a lap settles, the window's newest is
+    // the short copy's: what the copy brought tells the events a lap back,
+    // but for the one sent as the newest while the copy has not yet brought
+    // another under its number (it may be new, with a stopped clock).
+    const QString shortCopy = QStringLiteral("reconnect | copy | fetched reset 1 lap | fetched fire 2 lap | end");
+    const QString resentBeforeSettled = " | live reset 1 lap back=10 | " + lapAndMoreSentAgain + " | listed "
+                                        + elevenFires + " | live fire 12 | listed " + elevenFires + ",12 | ";
+    QTest::newRow("a resend of more than a lap once the copy is fetched, before it settles")
+        << shortCopy + " | reconnect | copy | " + lapAndMoreCopied + " | stored" + resentBeforeSettled
+               + "settled | listed " + elevenFires + ",12";
+    QTest::newRow("a resend of more than a lap once the copy brought the lap, before it ends")
+        << shortCopy + " | reconnect | copy | " + lapAndMoreCopied + resentBeforeSettled + "fetched fire 12 | end "
+               + "| listed " + elevenFires + ",12 | live fire 13 | listed " + elevenFires + ",12,13";
+    QTest::newRow("a resend of more than a lap while the copy has brought part of the lap")
+        << shortCopy
+               + " | reconnect | copy | fetched reset 1 lap | fetched fire 2-11 lap | fetched reset 12 lap "
+                 "| fetched 13-30000 lap | live reset 1 lap back=10 | "
+               + lapAndMoreSentAgain
+               + " | listed 1,2,3,4,5,6,7,8,9,10,11,11 | fetched 30001-65535 lap | fetched 0 lap "
+                 "| fetched fire 1-10 | fetched fire 11 | end | listed "
+               + elevenFires;
     QTest::newRow("restart: a resend of more than a lap during the first copy")
         << "copy | live reset 1 lap back=10 | " + lapAndMoreSentAgain + " | " + lapAndMoreCopied + " | end | listed "
                + elevenFires + " | live fire 12 | listed " + elevenFires + ",12";
