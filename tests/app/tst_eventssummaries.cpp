@@ -5,6 +5,7 @@
 #include "FakeClock.h"
 #include "FakeEthernetLink.h"
 #include "LinkedScreens.h"
+#include "LiveFireLogged.h"
 #include "MessageCapture.h"
 #include "NamedChild.h"
 #include "PopupKeys.h"
@@ -631,19 +632,8 @@ void tst_EventsSummaries::warningsGiveWayToALiveFire()
     QCOMPARE(counterButtons(general).first(), QStringLiteral("_WARNINGS_COUNTBTN "));
     QCOMPARE(general->warningsModel()->rowCount(), 0);
 
-    EventLog::EventData fire;
-    fire.seqNo = EventLog::SeqNum_t(events + 1);
-    fire.node = 1;
-    fire.zone = 3;
-    fire.channel = 12;
-    fire.pointNum = 9;
-    fire.eventCode = 200;
-    fire.eventCat = EventLog::CategoryFire;
-    fire.acceptStatus = 3;
-    QVERIFY(log->insertData(&fire, true));
-    QVERIFY(alarm->findChild<AUK_90026 *>(QStringLiteral("zonesInFireFilterButton"))
-                ->buttonValue()
-                .startsWith(QStringLiteral("1 ")));
+    QVERIFY(logLiveFire(*log, EventLog::SeqNum_t(events + 1)));
+    QVERIFY(zoneInFireShown(*alarm));
     QCOMPARE(counterButtons(general).first(), QStringLiteral("_WARNINGS_COUNTBTN "));
     QCOMPARE(general->warningsModel()->rowCount(), 0);
 

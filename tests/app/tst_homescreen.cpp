@@ -4,6 +4,7 @@
 #include "FakeClock.h"
 #include "FakeEthernetLink.h"
 #include "LinkedScreens.h"
+#include "LiveFireLogged.h"
 #include "MessageCapture.h"
 #include "PopupKeys.h"
 #include "SentPackets.h"
@@ -347,19 +348,8 @@ void tst_HomeScreen::logCountsGiveWayToALiveFire()
     QTableWidget *counters = table(*home, "countersTableWidget");
     QCOMPARE(cell(counters, 1, 1), QString());
 
-    EventLog::EventData fire;
-    fire.seqNo = EventLog::SeqNum_t(warnings + 1);
-    fire.node = 1;
-    fire.zone = 3;
-    fire.channel = 12;
-    fire.pointNum = 9;
-    fire.eventCode = 200;
-    fire.eventCat = EventLog::CategoryFire;
-    fire.acceptStatus = 3;
-    QVERIFY(log->insertData(&fire, true));
-    QVERIFY(alarm->findChild<AUK_90026 *>(QStringLiteral("zonesInFireFilterButton"))
-                ->buttonValue()
-                .startsWith(QStringLiteral("1 ")));
+    QVERIFY(logLiveFire(*log, EventLog::SeqNum_t(warnings + 1)));
+    QVERIFY(zoneInFireShown(*alarm));
     QCOMPARE(cell(counters, 1, 1), QString());
 
     // A turn at a time.
