@@ -94,6 +94,9 @@ private:
     QProcess &m_demo;
 };
 
+// What the demo says once everything it starts runs.
+const QByteArray runningLine = "scripts/demo: running (Ctrl-C or quit stops)";
+
 // The home screen's events pane as a picture of the window shows it.
 const QRect eventsPane(429, 43, 210, 338);
 
@@ -170,9 +173,10 @@ private:
 
     // Starts the demo of a laid-out tree on the port, on an X display of its
     // own as on a machine without one, and on a session bus of its own too
-    // when asked; empty when it runs, else what it said.
+    // when asked; empty once it has said the line (by default, that it
+    // runs), else what it said.
     static QString startDemo(QProcess &demo, const QDir &root, const QTemporaryDir &temporary, quint16 port, Bus bus,
-                             QByteArray &said);
+                             QByteArray &said, const QByteArray &until = runningLine);
     // Runs the demo with a private temporary folder and no runtime folder,
     // so that the one it makes can be looked for afterwards.
     static bool runDemo(QProcess &demo, const QTemporaryDir &temporary, const QStringList &arguments,
@@ -188,6 +192,8 @@ private:
     // The processes a demo run with the temporary folder started, found by
     // the folder in their environment, whatever their command line.
     static QList<pid_t> processesOfRun(const QTemporaryDir &temporary);
+    // A child of the process running the command line's words, or 0.
+    static pid_t childRunning(pid_t parent, const QStringList &words);
 };
 
 // A demo started on a source tree of its own, on a port reserved for it,
@@ -206,7 +212,7 @@ struct tst_DemoScript::StartedDemo
     QByteArray said;
 
     // An empty text once it runs, else why not.
-    QString start(Input from = Input::Pipe, Bus bus = Bus::Tests)
+    QString start(Input from = Input::Pipe, Bus bus = Bus::Tests, const QByteArray &until = runningLine)
     {
         const QString laidOut = layOutTree(root);
         if (!laidOut.isEmpty())
@@ -219,7 +225,7 @@ struct tst_DemoScript::StartedDemo
                 return QStringLiteral("no terminal could be opened");
             demo.setStandardInputFile(terminal.path());
         }
-        return startDemo(demo, root, temporary, port.port(), bus, said);
+        return startDemo(demo, root, temporary, port.port(), bus, said, until);
     }
     // Keys typed into the demo's terminal, or written to its pipe.
     bool type(const QByteArray &keys)
@@ -438,6 +444,30 @@ QList<pid_t> tst_DemoScript::processesOfRun(const QTemporaryDir &temporary)
     return found;
 }
 
+pid_t tst_DemoScript::childRunning(pid_t parent, const QStringList &words)
+{
+    const QDir processes(QStringLiteral("/proc"));
+    for (const QString &process : processes.entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
+        QFile status(processes.filePath(process + QStringLiteral("/stat")));
+        QFile commandLine(processes.filePath(process + QStringLiteral("/cmdline")));
+        if (!status.open(QIODevice::ReadOnly) || !commandLine.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+        const QByteArray stat = status.readAll();
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 2 || fields.at(1).toInt() != parent)
+            continue;
+        // Each word ends in a NUL, so the part after the last is empty.
+        const QList<QByteArray> parts = commandLine.readAll().split('\0');
+        QStringList running;
+        for (int i = 0; i + 1 < parts.size(); ++i)
+            running << QString::fromLocal8Bit(parts.at(i));
+        if (running == words)
+            return pid_t(process.toInt());
+    }
+    return 0;
+}
+
 void tst_DemoScript::stopsEverything_data()
 {
     QTest::addColumn<int>("ending");
@@ -483,7 +513,7 @@ void tst_DemoScript::stopsEverything_data()
 }
 
 QString tst_DemoScript::startDemo(QProcess &demo, const QDir &root, const QTemporaryDir &temporary, quint16 port,
-                                  Bus bus, QByteArray &said)
+                                  Bus bus, QByteArray &said, const QByteArray &until)
 {
     QProcessEnvironment environment = demoEnvironment(temporary);
     environment.remove(QStringLiteral("DISPLAY"));
@@ -494,14 +524,13 @@ QString tst_DemoScript::startDemo(QProcess &demo, const QDir &root, const QTempo
     demo.start(root.filePath(QStringLiteral("scripts/demo")), {QStringLiteral("--port=%1").arg(port)});
     if (!demo.waitForStarted(10000))
         return QStringLiteral("the demo did not start");
-    const QByteArray running = "scripts/demo: running (Ctrl-C or quit stops)";
     waitUntil(
         [&] {
             said += demo.readAllStandardOutput();
-            return said.contains(running) || demo.state() == QProcess::NotRunning;
+            return said.contains(until) || demo.state() == QProcess::NotRunning;
         },
         180000);
-    if (said.contains(running) && demo.state() == QProcess::Running)
+    if (said.contains(until) && demo.state() == QProcess::Running)
         return {};
     return QString::fromLocal8Bit(said + demo.readAllStandardError());
 }
@@ -617,10 +646,14 @@ void tst_DemoScript::stopRunsToItsEnd_data()
 {
     // The first signal starts the stop; the others come while it runs.
     QTest::addColumn<QVector<int>>("signalsSent");
-    QTest::newRow("Ctrl-C twice") << QVector<int>{SIGINT, SIGINT};
-    QTest::newRow("TERM twice") << QVector<int>{SIGTERM, SIGTERM};
-    QTest::newRow("TERM, TERM and Ctrl-C") << QVector<int>{SIGTERM, SIGTERM, SIGINT};
-    QTest::newRow("Ctrl-C, then a hang-up") << QVector<int>{SIGINT, SIGHUP};
+    // Whether they come while the demo still waits for its window to be
+    // drawn, that wait held as a loaded machine may hold it.
+    QTest::addColumn<bool>("duringStartUp");
+    QTest::newRow("Ctrl-C twice") << QVector<int>{SIGINT, SIGINT} << false;
+    QTest::newRow("TERM twice") << QVector<int>{SIGTERM, SIGTERM} << false;
+    QTest::newRow("TERM, TERM and Ctrl-C") << QVector<int>{SIGTERM, SIGTERM, SIGINT} << false;
+    QTest::newRow("Ctrl-C, then a hang-up") << QVector<int>{SIGINT, SIGHUP} << false;
+    QTest::newRow("TERM, then Ctrl-C, during the start-up") << QVector<int>{SIGTERM, SIGINT} << true;
 }
 
 // Ctrl-C pressed again, or TERM sent again, while the demo stops: the stop
@@ -630,15 +663,33 @@ void tst_DemoScript::stopRunsToItsEnd_data()
 // gone, and it names what it stopped. The demo exits as the first signal
 // asks. The later signals follow the stop as it goes: the second once the
 // emulator, stopped before the engine, has ended, each other once the demo
-// has noted the one before.
+// has noted the one before. A signal that comes while the demo still starts
+// is answered at once, not once its wait has ended, so that it is the first
+// the demo hears.
 void tst_DemoScript::stopRunsToItsEnd()
 {
     QFETCH(QVector<int>, signalsSent);
+    QFETCH(bool, duringStartUp);
     const QStringList sample = readmeQuitLines();
     QCOMPARE(sample.size(), 2);
     StartedDemo run;
-    const QString started = run.start(Input::Terminal, Bus::Own);
+    const QString started = run.start(Input::Terminal, Bus::Own,
+                                      duringStartUp ? QByteArray("scripts/demo: controller emulator log:") : runningLine);
     QVERIFY2(started.isEmpty(), qPrintable(started));
+    // The demo's wait for its window, held until the demo has ended.
+    pid_t heldWait = 0;
+    const auto releaseWait = [&heldWait] {
+        if (heldWait != 0)
+            ::kill(heldWait, SIGCONT);
+        heldWait = 0;
+    };
+    const auto releaseWaitAtEnd = qScopeGuard(releaseWait);
+    if (duringStartUp) {
+        const QStringList sleep{QStringLiteral("sleep"), QStringLiteral("3")};
+        QVERIFY2(waitUntil([&] { return (heldWait = childRunning(pid_t(run.demo.processId()), sleep)) != 0; }, 60000),
+                 qPrintable(QString::fromLocal8Bit(run.said)));
+        QCOMPARE(::kill(heldWait, SIGSTOP), 0);
+    }
     QProcess &demo = run.demo;
     const auto hear = [&](int from = 0) {
         run.said += demo.readAllStandardOutput();
@@ -702,12 +753,17 @@ void tst_DemoScript::stopRunsToItsEnd()
         }
     }
     QVERIFY2(demo.waitForFinished(60000), qPrintable(hear()));
+    releaseWait();
     QCOMPARE(demo.exitStatus(), QProcess::NormalExit);
     QCOMPARE(demo.exitCode(), 128 + signalsSent.constFirst());
     // The emulator's and the engine's lines may come meanwhile; the demo's
-    // own are the notes and what it stopped.
+    // own are the notes and what it stopped, the panel front not yet started
+    // during the start-up.
+    QString stopped = sample.constLast();
+    if (duringStartUp)
+        stopped.remove(QStringLiteral("the panel front, "));
     QCOMPARE(hear(from).split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^scripts/demo: "))),
-             notes + sample.mid(1));
+             notes << stopped);
 
     QVERIFY2(waitUntil([&run] { return processesOfRun(run.temporary).isEmpty(); }, 10000),
              qPrintable(processesNaming(run.root.path()).join(QLatin1Char('\n'))));
