@@ -3,18 +3,31 @@
 // screen thread when its key is pressed (the page built, shown and drawn,
 // up to the event loop), and the longest turn of the event loop after it
 // until its reading is done. A live fire waits for the longer of the two.
+// And the event log's fires saved as a report from its list: the longest
+// turn from the save key until the progress popup is up, and until the
+// save has ended.
 #include "EngineLinkUp.h"
 #include "FullEventLog.h"
 #include "GuiBenchmarkMain.h"
+#include "app/EngineReportEnvironment.h"
+#include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
+#include "eventlog/EventData.h"
+#include "frontpanel/USBController.h"
+#include "reports/SaveReport.h"
 #include "screens/status/AUK_30002.h"
 #include "screens/status/AUK_30074.h"
 #include "screens/status/AUK_30085.h"
+#include "screens/status/AUK_30073.h"
 #include "screens/status/AUK_30086.h"
+#include "session/PageStack.h"
+#include "widgets/Page.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -108,6 +121,89 @@ void pages(benchmark::internal::Benchmark *bench)
 BENCHMARK(BM_PageOpened)
     ->ArgNames({"page", "fires", "zoneFiltering"})
     ->Apply(pages)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The folder the engine runs in, with the USB stick's folder beside it.
+class ReportFolder final
+{
+public:
+    ReportFolder()
+        : m_previous(QDir::currentPath())
+    {
+        QDir(m_root.path()).mkpath(QStringLiteral("data"));
+        QDir(m_root.path()).mkpath(QStringLiteral("USB"));
+        QDir::setCurrent(QDir(m_root.path()).filePath(QStringLiteral("data")));
+        ReportEnvironment::install(&m_environment);
+        USBController::instance()->usbStickUpdateSlot(true);
+    }
+    ~ReportFolder()
+    {
+        USBController::instance()->usbStickUpdateSlot(false);
+        ReportEnvironment::install(nullptr);
+        QDir::setCurrent(m_previous);
+    }
+    ReportFolder(const ReportFolder &) = delete;
+    ReportFolder &operator=(const ReportFolder &) = delete;
+
+    int files() const { return QDir(m_root.filePath(QStringLiteral("USB"))).entryList(QDir::Files).size(); }
+
+private:
+    QTemporaryDir m_root;
+    QString m_previous;
+    EngineReportEnvironment m_environment;
+};
+
+// The fires listed by status and saved: the save key's turn, then every
+// turn of the event loop until the progress popup is on top, and on until
+// the save has ended.
+void BM_FiresSaved(benchmark::State &state)
+{
+    const int fires = int(state.range(0));
+    const int format = int(state.range(1));
+    bringEngineLinkUp();
+    TeskGlobalConfig::instance()->setPanelNumber(2);
+    FullEventLog::ofFires(fires, FireZones);
+    PanelConfiguration::instance()->setReportFormat(format);
+    ReportFolder folder;
+    double longestToPopup = 0;
+    double longestToEnd = 0;
+    QElapsedTimer turn;
+    for (auto _ : state) {
+        PageStack *stack = PageStack::instance();
+        stack->push(new ::Page);
+        auto *list = new AUK_30073(QStringLiteral("Fires"), quint16(1 << EventLog::CategoryFire), false,
+                                   AUK_30073::AllPanels, nullptr);
+        stack->push(list);
+        QCoreApplication::processEvents();
+        turn.start();
+        list->showWaitPopupAndPrint();
+        double longest = double(turn.nsecsElapsed()) / 1e6;
+        bool popupUp = false;
+        do {
+            turn.start();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
+            if (!popupUp && stack->isTopPage(QStringLiteral("AUK_40048"))) {
+                popupUp = true;
+                longestToPopup = std::max(longestToPopup, longest);
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } while (!popupUp || qApp->findChild<SaveReport *>());
+        longestToEnd = std::max(longestToEnd, longest);
+        state.PauseTiming();
+        PageStack::destroyInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["longest_turn_to_popup_ms"] = longestToPopup;
+    state.counters["longest_turn_to_end_ms"] = longestToEnd;
+    state.counters["files"] = folder.files();
+}
+BENCHMARK(BM_FiresSaved)
+    ->ArgNames({"fires", "format"})
+    ->ArgsProduct({{10000, 65537}, {PanelConfiguration::Csv, PanelConfiguration::Pdf}})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -28,6 +28,8 @@ namespace {
 // The level of a column-title row.
 constexpr int TitleLevel = -1;
 constexpr int RowsPerBatch = 100;
+// The percentage the popup shows as a request to wait.
+constexpr int UnknownProgress = -1;
 constexpr int MaxChildren = 10000;
 constexpr int LayoutProgressRows = 100;
 constexpr int PdfResolution = 300;
@@ -269,16 +271,16 @@ void SaveReport::collectBatch(PrintableModel &model)
         m_rows << titles;
         m_levels << TitleLevel;
     }
-    // The rows counted at the start: a list that grows meanwhile is saved
-    // as it was, one that shrinks gives empty rows.
-    const int rowCount = m_sectionRowCounts.value(m_currentModel);
+    QAbstractItemModel *items = model.model().data();
+    // The rows counted at the start and those read since: a list that grows
+    // meanwhile is saved as it was, one that shrinks gives empty rows.
+    const int rowCount = readRowsUpTo(items, model.nextRow + RowsPerBatch);
     const int end = qMin(rowCount, model.nextRow + RowsPerBatch);
-    const QAbstractItemModel *items = model.model().data();
     for (int row = model.nextRow; row < end; ++row)
         appendTree(roles, items && items->hasIndex(row, 0) ? items->index(row, 0) : QModelIndex(), 0);
     m_processed += end - model.nextRow;
     if (m_totalTopLevelRows > 0)
-        emit saveProgress(m_processed * 100 / m_totalTopLevelRows);
+        emit saveProgress(rowCountsKnown() ? m_processed * 100 / m_totalTopLevelRows : UnknownProgress);
     if (end < rowCount) {
         model.nextRow = end;
         return;
@@ -287,6 +289,33 @@ void SaveReport::collectBatch(PrintableModel &model)
     ++m_currentModel;
     m_totalRows = m_rows.size();
     m_sectionEnds << m_totalRows;
+}
+
+// A model that reads its rows as they are asked for (a query over the event
+// log, which holds tens of thousands) is read a batch at a time as well:
+// reading it whole at the start held the screen thread, a live fire waiting
+// behind it. Only the rows read this way are added to its count.
+int SaveReport::readRowsUpTo(QAbstractItemModel *items, int rows)
+{
+    int &counted = m_sectionRowCounts[m_currentModel];
+    while (items && counted < rows && items->canFetchMore(QModelIndex())) {
+        const int before = items->rowCount();
+        items->fetchMore(QModelIndex());
+        const int read = items->rowCount() - before;
+        if (read <= 0)
+            break;
+        counted += read;
+        m_totalTopLevelRows += read;
+    }
+    return counted;
+}
+
+// Until every model has read its rows, a share of them would say nothing.
+bool SaveReport::rowCountsKnown() const
+{
+    return std::none_of(m_models.cbegin() + m_currentModel, m_models.cend(), [](const auto &model) {
+        return model->model() && model->model()->canFetchMore(QModelIndex());
+    });
 }
 
 void SaveReport::appendTree(const QList<int> &roles, const QModelIndex &index, int level)

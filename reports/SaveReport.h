@@ -18,6 +18,7 @@
 #include <memory>
 
 class PrintableModel;
+class QAbstractItemModel;
 class QPrinter;
 class QSaveFile;
 class SC_Timer;
@@ -47,6 +48,7 @@ public:
     void start();
 
     const QString &filePath() const { return m_filePath; }
+    const QList<QSharedPointer<PrintableModel>> &models() const { return m_models; }
 
 signals:
     void notifyFailure(AUK_40048::eFailureType failure);
@@ -92,6 +94,10 @@ private:
     void runScheduledStep();
 
     void collectBatch(PrintableModel &model);
+    // The current model's top-level rows once it holds 'rows' of them, or
+    // all it has.
+    int readRowsUpTo(QAbstractItemModel *items, int rows);
+    bool rowCountsKnown() const;
     void appendTree(const QList<int> &roles, const QModelIndex &index, int level);
     static QStringList rowTexts(const QList<int> &roles, const QModelIndex &index);
 

@@ -4,6 +4,7 @@
 #include "core/SC_Timer.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/EventLogQueries.h"
 #include "frontpanel/rbusEventLog.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkLogManagerServices.h"
@@ -23,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QSharedPointer>
+#include <QSqlQuery>
 
 #include <climits>
 
@@ -158,6 +160,14 @@ void AUK_30073::loadEvents(EventLogQueryModel &model, int queryOffset) const
         model.loadEventsByCategory(m_categoryMask, queryOffset, m_unrestoredOnly, m_panel);
 }
 
+bool AUK_30073::runEventQuery(QSqlQuery &query) const
+{
+    constexpr int EveryRow = -1;
+    if (m_mode == ByDate)
+        return EventLogQueries::countEvents(query, m_from, m_to, EveryRow, false);
+    return EventLogQueries::categoryEvents(query, m_categoryMask, EveryRow, m_unrestoredOnly, false, m_panel);
+}
+
 void AUK_30073::updateEventLogModel()
 {
     if (m_rbusModel) {
@@ -231,7 +241,12 @@ void AUK_30073::print()
         roles.removeAll(Role::InformationRole);
     auto *events = new EventLogQueryModel(nullptr, roles);
     events->updateAddressMode();
-    loadEvents(*events, -1);
+    // The save reads the rows a batch a turn as it writes them: the whole
+    // result read here, tens of thousands of events, held the screen thread
+    // for a third of a second, a live fire waiting behind it.
+    QSqlQuery wholeResult;
+    if (runEventQuery(wholeResult))
+        events->setQuery(wholeResult);
     auto printable = QSharedPointer<PrintableModel>::create(QSharedPointer<QAbstractItemModel>(events), true);
     printable->setRoles(roles);
     const QString header = QStringLiteral("%1\r\n%2 %3")

@@ -13,6 +13,7 @@ class AUK_90006;
 class AUK_90011;
 class DelaySignal;
 class JumpToCard;
+class QSqlQuery;
 class RbusModel;
 class SC_Timer;
 
@@ -64,9 +65,10 @@ private:
     void buildForm(const QString &title);
     void connectSources();
     unsigned countEvents() const;
-    // Rows of the result from the offset, at most a window's worth; a
-    // negative offset loads them all.
+    // Rows of the result from the offset, at most a window's worth.
     void loadEvents(EventLogQueryModel &model, int queryOffset) const;
+    // The whole result, newest first, for a model to read as it is asked.
+    bool runEventQuery(QSqlQuery &query) const;
     void showCounter();
 
     AUK_90006 *m_lozengeBar = nullptr;

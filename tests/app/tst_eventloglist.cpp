@@ -5,6 +5,7 @@
 #include "FakeClock.h"
 #include "FakeEthernetLink.h"
 #include "LinkedScreens.h"
+#include "LiveFireLogged.h"
 #include "PopupKeys.h"
 #include "ReportSetup.h"
 #include "WidgetShot.h"
@@ -20,7 +21,9 @@
 #include "link/SyncClient.h"
 #include "link/sc_LkLogManagerServices.h"
 #include "paneldata/PrintableAddress.h"
+#include "reports/PrintableModel.h"
 #include "reports/ReportEnvironment.h"
+#include "reports/ReportLines.h"
 #include "core/SC_Timer.h"
 #include "reports/SaveReport.h"
 #include "screens/status/AUK_30073.h"
@@ -164,6 +167,7 @@ private slots:
     void reportColumns_data();
     void reportColumns();
     void reportOutlivesItsList();
+    void reportReadsTheLogABatchATurn();
     void busModeShowsTheBusLog();
     void screenshots();
 };
@@ -532,6 +536,56 @@ void tst_EventLogList::reportOutlivesItsList()
     QVERIFY(!save);
     QVERIFY2(PageStack::instance()->isTopPage(QStringLiteral("AUK_40048")),
              qPrintable(PageStack::instance()->pageNames().join(QLatin1Char(' '))));
+}
+
+// The report reads the log's rows a batch a turn as it writes them: the
+// turn that starts it reads a few hundred of the thousands, a live fire
+// logged after it goes first, and the file still holds every event of the
+// result once, newest first, as the whole result read at once gives them.
+void tst_EventLogList::reportReadsTheLogABatchATurn()
+{
+    constexpr int Events = 2000;
+    writeLog(faults(Events));
+    ReportSetup reports(PanelConfiguration::Csv);
+    AUK_30073 *screen = openByStatus(Faults);
+    pressRightKey(keys(screen));
+    // Due with the report's start, and so between its first batch of rows
+    // and the next.
+    int rowsReadFirst = -1;
+    bool fireLogged = false;
+    std::unique_ptr<SC_Timer> fire(SC_Timer::create(nullptr));
+    fire->setSingleShot(true);
+    connect(fire.get(), &SC_Timer::timeout, this, [&rowsReadFirst, &fireLogged] {
+        const SaveReport *save = qApp->findChild<SaveReport *>();
+        if (save && !save->models().isEmpty())
+            rowsReadFirst = save->models().first()->model()->rowCount();
+        fireLogged = logLiveFire(*EL_EventLogDBbase::instance(), EventLog::SeqNum_t(Events + 1));
+    });
+    fire->start(1);
+    m_clock.advance(1);
+    QVERIFY(fireLogged);
+    QVERIFY2(rowsReadFirst > 0 && rowsReadFirst < Events / 4, qPrintable(QString::number(rowsReadFirst)));
+    for (int step = 0; step < 1000 && qApp->findChild<SaveReport *>(); ++step) {
+        m_clock.advance(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(!qApp->findChild<SaveReport *>());
+    const QStringList files = ReportSetup::files();
+    QCOMPARE(files.size(), 1);
+    const QString text = ReportSetup::text(files.first());
+
+    EventLogQueryModel whole(nullptr, AUK_30073::reportRoles());
+    whole.loadEventsByCategory(Faults, -1, false, AUK_30073::AllPanels);
+    QCOMPARE(whole.rowCount(), Events);
+    QString rows;
+    for (int row = 0; row < whole.rowCount(); ++row) {
+        QStringList texts;
+        for (const int role : AUK_30073::reportRoles())
+            texts << whole.index(row, 0).data(role).toString().trimmed();
+        rows += ReportLines::csvRow(texts);
+    }
+    QVERIFY(text.contains(rows));
+    QCOMPARE(text.count(QStringLiteral("_UNACCEPTED_INFOTEXT")), Events);
 }
 
 void tst_EventLogList::busModeShowsTheBusLog()
