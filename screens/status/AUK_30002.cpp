@@ -14,7 +14,6 @@
 #include "paneldata/PanelCounters.h"
 #include "paneldata/WalkTestHandler.h"
 #include "pointmodels/OutstandingEventsModel.h"
-#include "pointmodels/WarningsModel.h"
 #include "pointmodels/model.h"
 #include "screens/control/AUK_30003.h"
 #include "screens/control/AUK_30036.h"
@@ -90,7 +89,6 @@ AUK_30002::AUK_30002(int accessLevel, int userLevel, QWidget *parent)
     : AUK_90001A(parent)
     , m_userLevel(userLevel)
     , m_outstandingModel(new OutstandingEventsModel(TC::cAllPanels, this))
-    , m_warningsModel(new WarningsModel(TC::cAllPanels, this))
 {
     createLogCounts();
     setRequiredAccessLevel(accessLevel);
@@ -120,7 +118,6 @@ AUK_30002::AUK_30002(int accessLevel, int userLevel, QWidget *parent)
 AUK_30002::AUK_30002(QWidget *parent)
     : AUK_90001A(parent)
     , m_outstandingModel(new OutstandingEventsModel(TC::cAllPanels, this))
-    , m_warningsModel(new WarningsModel(TC::cAllPanels, this))
 {
     createLogCounts();
     buildForm();
@@ -483,13 +480,6 @@ void AUK_30002::logCounters()
         SC_LogBudget::writeLatest(QStringLiteral("AUK_30002: counters"),
                                   QStringLiteral("AUK_30002: counters ") + shown);
     }
-}
-
-int AUK_30002::updateWarningsCounter()
-{
-    m_warnings = isRepeaterMode() ? 0 : int(m_warningsModel->queryCount());
-    m_eventsSummary->setCounterNumber(1, m_warnings);
-    return m_warnings;
 }
 
 void AUK_30002::setInformationText()

@@ -11,7 +11,6 @@ class AUK_90006;
 class CustomLinks;
 class OutstandingEventsModel;
 class SlicedLogCount;
-class WarningsModel;
 
 // The home screen: the panel's counters, the most important outstanding
 // event, the standing messages, the menu buttons and the soft keys. The
@@ -55,7 +54,6 @@ public slots:
     void SetInfoCounters();
     void logout();
     void on_eventsSummary_clicked();
-    int updateWarningsCounter();
     void soundersUpdated(TC::SounderState state);
     void populateEventsSummaryMessages();
     void setInformationText();
@@ -115,7 +113,6 @@ private:
 
     int m_userLevel = 0;
     OutstandingEventsModel *m_outstandingModel;
-    WarningsModel *m_warningsModel;
     // Counts, point names, zones and the log's own changes come in streams
     // (page by page during a synchronisation, event by event during a fire):
     // the log is read again once per SettleMs at most, and never later than
