@@ -11,12 +11,13 @@
 #include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/EventLogQueries.h"
 #include "frontpanel/InputSignaller.h"
 #include "frontpanel/USBController.h"
 #include "frontpanel/rbusEventLog.h"
 #include "link/SyncClient.h"
-#include "pointmodels/WarningsModel.h"
 #include "pointmodels/model.h"
+#include "screens/status/SlicedLogCount.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
@@ -64,7 +65,8 @@ void QuiescentStateMachine::watchPendingInformation(int guiMode)
                 &QuiescentStateMachine::panelStatusCountsUpdated);
         return;
     }
-    m_warningsModel = new WarningsModel(TC::cAllPanels, this);
+    m_warningsCount = new SlicedLogCount(EventLogQueries::outstandingEventsWhere(false, 0, TC::cAllPanels), this);
+    connect(m_warningsCount, &SlicedLogCount::counted, this, &QuiescentStateMachine::warningsCounted);
     BucketMaster *store = BucketMaster::instance();
     store->connectBucketUpdated(SC_SyncPageIDS::eInformationTextMessages, this, [this] { informationTextMessagesUpdated(); });
     store->connectBucketUpdated(BucketKeys::engineBucket, this, [this] { teskBucketUpdated(); });
@@ -206,9 +208,18 @@ void QuiescentStateMachine::panelStatusCountsUpdated()
     updateSummary();
 }
 
+// The log holds every fire that stands: its warnings are counted a range of
+// rows a turn, the summary going by the last count meanwhile, so a live fire
+// goes first.
 void QuiescentStateMachine::updateWarningsCounter()
 {
-    m_warnings = m_warningsModel->queryCount() != 0;
+    if (m_warningsCount)
+        m_warningsCount->start();
+}
+
+void QuiescentStateMachine::warningsCounted(unsigned warnings)
+{
+    m_warnings = warnings != 0;
     updateSummary();
 }
 

@@ -10,7 +10,7 @@ class QuiescentOffState;
 class QuiescentState;
 class QuiescentTimingState;
 class SC_Timer;
-class WarningsModel;
+class SlicedLogCount;
 
 // Decides when the panel falls back to its idle view, the start screen
 // alone: only on the panel link when nobody is logged on, no fire is shown
@@ -52,6 +52,7 @@ private:
     void watchPendingInformation(int guiMode);
     void addTransitions(int guiMode);
     void updateSummary();
+    void warningsCounted(unsigned warnings);
 
     SC_Timer *m_timer;
     // Owns the states.
@@ -65,5 +66,5 @@ private:
     bool m_alarmFlag = false;
     bool m_summaryActive = false;
     DelaySignal m_warningsDelay;
-    WarningsModel *m_warningsModel = nullptr;
+    SlicedLogCount *m_warningsCount = nullptr;
 };

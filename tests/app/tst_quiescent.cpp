@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "LiveFireLogged.h"
 #include "app/AUK_30001.h"
 #include "app/QuiescentStateMachine.h"
 #include "core/BucketMaster.h"
@@ -9,6 +10,7 @@
 #include "frontpanel/USBController.h"
 #include "link/SyncClient.h"
 #include "paneldata/PanelCounters.h"
+#include "screens/status/SlicedLogCount.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
@@ -91,6 +93,7 @@ private slots:
     void faultsAndDisablements_data();
     void faultsAndDisablements();
     void warningsCount();
+    void warningsGiveWayToALiveFire();
     void logOnWithKeyAccessStaysIdle();
     void delayTurnsABurstIntoOne();
 
@@ -352,11 +355,38 @@ void tst_Quiescent::warningsCount()
         QStringLiteral("INSERT INTO EventLog (seqNo, node, eventCat, acceptStatus, restoredEventStatus) "
                        "VALUES (1, 3, 1, 3, 0)")));
     m_machine->updateWarningsCounter();
-    QCOMPARE(activated.count(), 1);
+    QTRY_COMPARE(activated.count(), 1);
 
     QVERIFY(EL_EventLogDBbase::instance()->execStatement(QStringLiteral("DELETE FROM EventLog")));
     m_machine->updateWarningsCounter();
+    QTRY_VERIFY(!m_machine->isSummaryActive());
+}
+
+// The warnings are counted a range of rows a turn after the count was asked
+// for: a live fire logged meanwhile goes first, and the summary comes with
+// the whole count, whose one warning is the oldest row of the log.
+void tst_Quiescent::warningsGiveWayToALiveFire()
+{
+    EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+    const int events = 2 * SlicedLogCount::RowsPerTurn + 7;
+    for (int seqNo = 1; seqNo <= events; ++seqNo) {
+        EventLog::EventData event;
+        event.seqNo = EventLog::SeqNum_t(seqNo);
+        event.node = 1;
+        event.channelAddr = quint8(seqNo);
+        event.eventCode = 100;
+        event.eventCat = seqNo == 1 ? 1 : EventLog::CategoryFire;
+        event.acceptStatus = 3;
+        QVERIFY(log->insertData(&event, false));
+    }
+    QSignalSpy activated(m_machine.get(), &QuiescentStateMachine::systemSummaryActivated);
+    m_machine->updateWarningsCounter();
     QVERIFY(!m_machine->isSummaryActive());
+    QVERIFY(logLiveFire(*log, EventLog::SeqNum_t(events + 1)));
+    QVERIFY(!m_machine->isSummaryActive());
+    QTRY_VERIFY(m_machine->isSummaryActive());
+    QCOMPARE(activated.count(), 1);
+    QVERIFY(log->clearTable(QStringLiteral("EventLog")));
 }
 
 void tst_Quiescent::logOnWithKeyAccessStaysIdle()
