@@ -142,6 +142,11 @@ bool selectFilteredEvents(QSqlQuery &query, int acceptFilter, bool inPointTable,
     return execute(query, select);
 }
 
+QString filteredEventsWhere(int acceptFilter, bool inPointTable, quint8 node)
+{
+    return filteredFaults(true, acceptFilter, inPointTable, node).whereClause();
+}
+
 void outstandingEventsSql(bool allCategories, bool count, QString *sql, int categorySelector, quint8 node)
 {
     if (!sql)

@@ -29,6 +29,8 @@ bool categoryEvents(QSqlQuery &query, quint16 categoryMask, int offset, bool unr
 // Unrestored faults; inPointTable keeps those of the points in PointTable.
 bool countFilteredEvents(QSqlQuery &query, int acceptFilter, bool inPointTable, quint8 node);
 bool selectFilteredEvents(QSqlQuery &query, int acceptFilter, bool inPointTable, quint8 node, int offset);
+// The same faults' " WHERE ... " clause, for a count of the caller's own.
+QString filteredEventsWhere(int acceptFilter, bool inPointTable, quint8 node);
 // The text of the unaccepted, unrestored events query, for the caller to
 // prepare: categorySelector 0 picks the warnings (with logical addressing
 // categories 1 and 6, else all but 2, 3, 4 and 8), 1 category 6, others all.

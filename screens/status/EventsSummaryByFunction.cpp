@@ -22,6 +22,7 @@
 #include "pointmodels/SummaryPointsModel.h"
 #include "pointmodels/ZoneCfgFilter.h"
 #include "pointmodels/model.h"
+#include "screens/status/SlicedLogCount.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
@@ -281,9 +282,11 @@ void EventsSummaryByFunction::updateFaults()
     AUK_90006 *bar = lozengeBar();
     if (faultsShown)
         bar->setMiddleButtonVisible(false);
-    const int total = m_faultsWindow.reload(*m_faultsModel, cardViewOf(&m_faultsViewer), m_faultsViewer.faultsLevel(),
-                                            m_functionMask != AllFunctions, EventLogQueries::AllPanels);
-    m_faultsViewer.button()->setButtonValue(QString::number(total));
+    const bool inPointTable = m_functionMask != AllFunctions;
+    m_faultsWindow.readWindow(*m_faultsModel, cardViewOf(&m_faultsViewer), m_faultsViewer.faultsLevel(), inPointTable,
+                              EventLogQueries::AllPanels);
+    countFaults(EventLogQueries::filteredEventsWhere(m_faultsViewer.faultsLevel(), inPointTable,
+                                                     EventLogQueries::AllPanels));
     if (faultsShown && m_faultsViewer.faultsLevel() == TC::eUnacceptedFaults
         && model::instance()->isFaultAcceptanceEnabled()) {
         bar->setMiddleButtonTextById(AcceptKey);
@@ -294,6 +297,32 @@ void EventsSummaryByFunction::updateFaults()
         bar->setMiddleButtonVisible(false);
     }
     checkAndUpdateFlavor();
+}
+
+// The log holds every fire that stands: its faults are counted a range of
+// rows a turn after the turn that asked, the button and the counter showing
+// what they showed last meanwhile, so a live fire goes first.
+void EventsSummaryByFunction::countFaults(const QString &where)
+{
+    if (!m_faultsCount || m_faultsWhere != where) {
+        if (m_faultsCount) {
+            m_faultsCount->disconnect(this);
+            m_faultsCount->deleteLater();
+        }
+        m_faultsWhere = where;
+        m_faultsCount = new SlicedLogCount(where, this);
+        connect(m_faultsCount, &SlicedLogCount::counted, this, &EventsSummaryByFunction::showFaultCount);
+    }
+    m_faultsCount->start();
+}
+
+void EventsSummaryByFunction::showFaultCount(unsigned faults)
+{
+    m_faultsViewer.button()->setButtonValue(QString::number(faults));
+    if (AUK_90022 *view = cardViewOf(&m_faultsViewer)) {
+        view->setTotalCount(int(faults));
+        view->updateCounter();
+    }
 }
 
 void EventsSummaryByFunction::updateFaultPointCard(int from, int to)

@@ -12,6 +12,7 @@
 #include <QSharedPointer>
 
 class FunctionStatusQueryModel;
+class SlicedLogCount;
 
 // The events summary of one function of the panel network (sounders,
 // protection, alarm or fault signalling, controls): every point of the
@@ -71,6 +72,9 @@ private:
     int selectionKind(int list) const;
     void disableFrom(StatusViewer *viewer, int list, int count, int level);
     QAbstractItemModel *listModel(const StatusViewer *viewer) const;
+    // Counts the faults the clause takes between events, then shows them.
+    void countFaults(const QString &where);
+    void showFaultCount(unsigned faults);
 
     EventsSummaryViewer m_allViewer;
     EventsSummaryViewer m_activeListViewer;
@@ -85,4 +89,6 @@ private:
     DelaySignal m_faultsUpdateDelay;
     DelaySignal m_acceptedDelay;
     FaultsWindow m_faultsWindow;
+    QString m_faultsWhere;
+    SlicedLogCount *m_faultsCount = nullptr;
 };

@@ -24,13 +24,19 @@ int FaultsWindow::reload(EventLogQueryModel &model, AUK_90022 *view, int faultsL
     }
     if (view)
         view->setTotalCount(total);
+    readWindow(model, view, faultsLevel, inPointTable, node);
+    return total;
+}
 
+void FaultsWindow::readWindow(EventLogQueryModel &model, AUK_90022 *view, int faultsLevel, bool inPointTable,
+                              quint8 node)
+{
     // The window keeps the card before the current one, so that a move back
     // has a card to go to.
     const int start = m_offset <= 1 ? 0 : m_offset - 1;
     QSqlQuery rows;
     if (!EventLogQueries::selectFilteredEvents(rows, faultsLevel, inPointTable, node, start))
-        return total;
+        return;
     model.setQueryFetchingAll(rows);
     if (model.rowCount() > 1) {
         if (view)
@@ -42,5 +48,4 @@ int FaultsWindow::reload(EventLogQueryModel &model, AUK_90022 *view, int faultsL
         view->setCurrentIndex(m_offset);
         view->updateCounter();
     }
-    return total;
 }

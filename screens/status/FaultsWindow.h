@@ -21,6 +21,9 @@ public:
     // Counts the faults, reads the window into the model and places the
     // view on it. Returns the total.
     int reload(EventLogQueryModel &model, AUK_90022 *view, int faultsLevel, bool inPointTable, quint8 node);
+    // Reads the window into the model and places the view on it, for a
+    // list that counts its faults apart and tells the view its total.
+    void readWindow(EventLogQueryModel &model, AUK_90022 *view, int faultsLevel, bool inPointTable, quint8 node);
 
 private:
     int m_offset = 0;

@@ -24,6 +24,7 @@
 #include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/EventLogQueries.h"
 #include "frontpanel/DB_TESK_FP_Interface.h"
 #include "frontpanel/InputSignaller.h"
 #include "frontpanel/rbusEventLog.h"
@@ -71,6 +72,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -269,6 +271,7 @@ private slots:
     void functionLists();
     void forceOnTemplate1();
     void faultsOfTheFunctionOnly();
+    void functionFaultsGiveWayToALiveFire();
 
     // Page stack.
     void summaryKeysReplaceEachOther();
@@ -1301,6 +1304,40 @@ void tst_EventsSummaries::faultsOfTheFunctionOnly()
     click(screen->isolatedViewer());
     QVERIFY(screen->hasActiveConditions());
     QCOMPARE(keyTexts(screen), QStringLiteral("_ENABLE_SK|-|_SAVE_SK"));
+}
+
+// The function's faults are counted a range of rows a turn after the
+// summary is built: a live fire logged meanwhile goes first, the button
+// keeps what it showed, and the count comes whole.
+void tst_EventsSummaries::functionFaultsGiveWayToALiveFire()
+{
+    const int faults = 2 * SlicedLogCount::RowsPerTurn + 7;
+    QList<SummarySite::Fault> sounderFaults;
+    for (int fault = 0; fault < faults; ++fault)
+        sounderFaults.append({1, SummarySite::Sounder});
+    SummarySite::writeFaults(sounderFaults);
+    PageStack *stack = PageStack::instance();
+    auto *summary = new AUK_30078(3, 11, 8, 12, QStringLiteral("_FUNCTION_INFO"), nullptr);
+    stack->push(summary);
+    auto *alarm = new AUK_30086(TESKEnumHolder::EN54_NOT_LOGGED_IN, false);
+    stack->push(alarm);
+    // The fire screen's first drawing ends its pass of the event loop; the
+    // summary's faults wait behind it.
+    QCoreApplication::sendPostedEvents(alarm, QEvent::MetaCall);
+    const QString before = counterButtons(summary).at(2);
+    QVERIFY2(!before.endsWith(QString::number(faults)), qPrintable(before));
+
+    QVERIFY(logLiveFire(*EL_EventLogDBbase::instance(), EventLog::SeqNum_t(faults + 1)));
+    QVERIFY(zoneInFireShown(*alarm));
+    QCOMPARE(counterButtons(summary).at(2), before);
+
+    QTRY_COMPARE(counterButtons(summary).at(2), QStringLiteral("_FAULTS_COUNTBTN %1").arg(faults));
+    QCOMPARE(cardViewOf(summary->faultsViewer())->totalCount(), faults);
+    QSqlQuery whole;
+    QVERIFY(EventLogQueries::countFilteredEvents(whole, summary->faultsViewer().faultsLevel(), true,
+                                                 EventLogQueries::AllPanels)
+            && whole.next());
+    QCOMPARE(whole.value(0).toInt(), faults);
 }
 
 // Page stack.
