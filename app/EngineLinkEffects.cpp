@@ -130,9 +130,16 @@ void EngineLinkEffects::setOutputPointState(int kind, quint8 point, int ledState
     state()->ledFlasher().setOutputPointState(kind, point, ledState);
 }
 
+void EngineLinkEffects::printRequested()
+{
+    m_printAsker = PageStack::instance()->askingPage();
+}
+
+// A fire screen that came meanwhile stays in front: the result waits for
+// the page that asked.
 void EngineLinkEffects::showPrintResult(int popupKind)
 {
-    PageStack::instance()->push(new AUK_40056(popupKind, nullptr));
+    PageStack::instance()->pushFor(m_printAsker, new AUK_40056(popupKind, nullptr));
 }
 
 void EngineLinkEffects::startStandbyCountdown(quint16 count, int standby)

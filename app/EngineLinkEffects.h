@@ -2,6 +2,9 @@
 
 #include "link/SC_LinkEffects.h"
 
+#include <QPointer>
+#include <QWidget>
+
 // The link's effects on the running engine: the front panel, the system
 // state, the status icons, the panel model and the screens. The start-up
 // installs one for the engine's lifetime.
@@ -26,6 +29,11 @@ public:
 
     void setPulsePatterns(quint8 first, quint8 second) override;
     void setOutputPointState(int kind, quint8 point, int state) override;
+    void printRequested() override;
     void showPrintResult(int popupKind) override;
     void startStandbyCountdown(quint16 count, int standby) override;
+
+private:
+    // The page the last print was asked from; its result is shown over it.
+    QPointer<const QWidget> m_printAsker;
 };

@@ -190,14 +190,29 @@ void EnginePanelEnvironment::showLogonResult(int result)
     PageStack::instance()->push(new AUK_40028(true, result, nullptr));
 }
 
+void EnginePanelEnvironment::logonAsked()
+{
+    m_logonAsker = PageStack::instance()->askingPage();
+}
+
+void EnginePanelEnvironment::showLogonReply(int result)
+{
+    PageStack::instance()->pushFor(m_logonAsker, new AUK_40028(true, result, nullptr));
+}
+
 void EnginePanelEnvironment::showLogonHelp()
 {
     PageStack::instance()->push(new AUK_40025(nullptr));
 }
 
+void EnginePanelEnvironment::stickMoved()
+{
+    m_stickAsker = PageStack::instance()->askingPage();
+}
+
 void EnginePanelEnvironment::showServiceMessage(int kind)
 {
-    PageStack::instance()->push(new AUK_40031(kind, true, nullptr));
+    PageStack::instance()->pushFor(m_stickAsker, new AUK_40031(kind, true, nullptr));
 }
 
 // Once aborted, the stick is taken up again: its update material is
@@ -207,10 +222,10 @@ void EnginePanelEnvironment::showRebootCountdown(bool *abortFlag)
     auto *countdown = new AUK_40037(abortFlag, nullptr);
     QObject::connect(countdown, &AUK_40037::skipCalibration, USBController::instance(),
                      &USBController::usbStickUpdateSlot);
-    PageStack::instance()->push(countdown);
+    PageStack::instance()->pushFor(m_stickAsker, countdown);
 }
 
 void EnginePanelEnvironment::showUpdateMenu()
 {
-    PageStack::instance()->push(new AUK_30091);
+    PageStack::instance()->pushFor(m_stickAsker, new AUK_30091);
 }

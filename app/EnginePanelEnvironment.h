@@ -3,6 +3,9 @@
 #include "frontpanel/KeyDispatchEnvironment.h"
 #include "frontpanel/PanelEnvironment.h"
 
+#include <QPointer>
+#include <QWidget>
+
 // The engine as the USB socket, the card reader and the keys see it: the connection
 // and fire state, the log-on, the page stack and the buzzer.
 class EnginePanelEnvironment final
@@ -41,4 +44,16 @@ public:
     void showServiceMessage(int kind) override;
     void showRebootCountdown(bool *abortFlag) override;
     void showUpdateMenu() override;
+    void stickMoved() override;
+
+    // A log-on asked of the controller, and its refusal when it comes: over
+    // the page the log-on was asked from.
+    void logonAsked();
+    void showLogonReply(int result);
+
+private:
+    // Where the answers that come later are shown: a fire screen that came
+    // meanwhile stays in front of them.
+    QPointer<const QWidget> m_logonAsker;
+    QPointer<const QWidget> m_stickAsker;
 };

@@ -150,7 +150,9 @@ public:
 
         USBController::instance()->setEnvironment(&m_panelEnvironment);
         QObject::connect(Security::instance(), &Security::logonNotAccepted,
-                         [this](int result) { m_panelEnvironment.showLogonResult(result); });
+                         [this](int result) { m_panelEnvironment.showLogonReply(result); });
+        QObject::connect(SyncClient::instance(), &SyncClient::loginRequestSent,
+                         [this] { m_panelEnvironment.logonAsked(); });
         InputSignaller::setEnvironment(&m_panelEnvironment);
         ReportEnvironment::install(&m_reportEnvironment);
         addBusSubscriptions();

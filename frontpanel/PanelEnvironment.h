@@ -24,7 +24,10 @@ public:
     // to log on while the key switch is off.
     virtual void showLogonResult(int result) = 0;
     virtual void showLogonHelp() = 0;
-    // The service message popup of a kind, over the page on top.
+    // A stick went in or out: what it shows, then or a moment later, is
+    // for the page the operator was on.
+    virtual void stickMoved() { }
+    // The service message popup of a kind, over that page.
     virtual void showServiceMessage(int kind) = 0;
     // The reboot countdown of a touch-screen calibration; a touch aborts
     // it, which sets the flag and tells the USB stick handling.

@@ -44,6 +44,8 @@ QString USBController::usbPath()
 
 void USBController::usbStickUpdateSlot(bool present)
 {
+    if (m_environment)
+        m_environment->stickMoved();
     if (present)
         stickInserted();
     else

@@ -73,6 +73,10 @@ void SC_LinkEffects::startStandbyCountdown(quint16, int)
 {
 }
 
+void SC_LinkEffects::printRequested()
+{
+}
+
 // Without a screen, the outcome of a print is still seen by whoever runs the
 // link.
 void SC_LinkEffects::showPrintResult(int popupKind)

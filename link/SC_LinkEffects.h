@@ -54,6 +54,8 @@ public:
 
     virtual void setPulsePatterns(quint8 first, quint8 second);
     virtual void setOutputPointState(int kind, quint8 point, int state);
+    // A print asked of the controller; its result comes later.
+    virtual void printRequested();
     virtual void showPrintResult(int popupKind);
     virtual void startStandbyCountdown(quint16 count, int standby);
 };

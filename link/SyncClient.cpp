@@ -562,6 +562,14 @@ void SyncClient::sendPacket(SC_LkSpeakBasePacket &packet)
     sendRawPacket(LkSpeakChannel, packet.buffer()->getByteArray());
 }
 
+// The controller answers every print request with the print's result, which
+// is for the page that asked.
+void SyncClient::sendPrintRequest(SC_LkSpeakBasePacket &request)
+{
+    SC_LinkEffects::installed()->printRequested();
+    sendPacket(request);
+}
+
 template <typename MakePacket> void SyncClient::sendPointList(MakePacket makePacket)
 {
     int start = 0;
@@ -972,57 +980,57 @@ void SyncClient::sendNetworkFaultRequest(quint8 node, quint8 kind)
 void SyncClient::sendPrintReportPointDisabled(quint8 parameter, quint8 selection)
 {
     SC_PrintReportPointDisabledPkt request(selection, printerTarget(parameter));
-    sendPacket(request);
+    sendPrintRequest(request);
 }
 
 void SyncClient::sendPrintReportPointsUntestedFailed(quint8 parameter)
 {
     SC_PrintReportPointsUntestedFailedPkt request(printerTarget(parameter));
-    sendPacket(request);
+    sendPrintRequest(request);
 }
 
 void SyncClient::sendPrintReportForcedPoints(quint8 parameter, quint8 kind)
 {
     SC_PrintReportForcedPointsPkt request(kind, printerTarget(parameter));
-    sendPacket(request);
+    sendPrintRequest(request);
 }
 
 void SyncClient::sendPrintReportAnalogValues(quint8 parameter, quint8 channelKind, quint8 channelAddress, quint8 first,
                                              quint8 second)
 {
     SC_PrintReportAnalogValuesPkt request(channelKind, channelAddress, first, second, 0, printerTarget(parameter));
-    sendPacket(request);
+    sendPrintRequest(request);
 }
 
 void SyncClient::sendPrintReportActiveFaults(quint8 parameter, quint8 filter)
 {
     SC_PrintReportActiveFaultsPkt request(filter, printerTarget(parameter));
-    sendPacket(request);
+    sendPrintRequest(request);
 }
 
 void SyncClient::sendPrintReportLoopPointCounters(quint8 parameter, quint8 loop, quint8 option)
 {
     SC_PrintReportLoopPointCountersPkt request(loop, option, printerTarget(parameter));
-    sendPacket(request);
+    sendPrintRequest(request);
 }
 
 void SyncClient::sendPrintReportActivePoints(quint8 parameter, quint8 reportCode, quint8 selection, quint8 listKind,
                                              quint8 state, quint8 forced)
 {
     SC_PrintReportActivePointsPkt request(reportCode, selection, listKind, state, forced, printerTarget(parameter));
-    sendPacket(request);
+    sendPrintRequest(request);
 }
 
 void SyncClient::sendPrintReportDeviceDates(quint8 parameter, quint8 selection, quint8 dateFilter)
 {
     SC_PrintReportDeviceDatesPkt request(selection, dateFilter, printerTarget(parameter));
-    sendPacket(request);
+    sendPrintRequest(request);
 }
 
 void SyncClient::sendPrintReportNetworkDetails(quint8 parameter)
 {
     SC_PrintReportNetworkDetailsPkt request(printerTarget(parameter));
-    sendPacket(request);
+    sendPrintRequest(request);
 }
 
 void SyncClient::sendPrintReportSoundersRSM(quint8 parameter, quint8 channelKind, quint8 channelAddress,
@@ -1030,7 +1038,7 @@ void SyncClient::sendPrintReportSoundersRSM(quint8 parameter, quint8 channelKind
 {
     SC_PrintReportSoundersRSMPkt request(channelKind, channelAddress, {{0, 255, 0, 255, listKind}},
                                          printerTarget(parameter));
-    sendPacket(request);
+    sendPrintRequest(request);
 }
 
 void SyncClient::sendPrintReportSerialNumbers(quint8 parameter, quint8 channelKind, quint8 channelAddress,
@@ -1038,13 +1046,13 @@ void SyncClient::sendPrintReportSerialNumbers(quint8 parameter, quint8 channelKi
 {
     SC_PrintReportSerialNumbers request(channelKind, channelAddress, {{0, 255, 0, 255, mismatchedOnly}},
                                         printerTarget(parameter));
-    sendPacket(request);
+    sendPrintRequest(request);
 }
 
 void SyncClient::sendPrintReportCommsStats(quint8 parameter, quint8 kind, quint8 node)
 {
     SC_PrintReportCommsStats request(kind, node, printerTarget(parameter));
-    sendPacket(request);
+    sendPrintRequest(request);
 }
 
 void SyncClient::recordLoopState(quint8 panel, quint8 loop, int state)

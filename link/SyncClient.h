@@ -131,6 +131,7 @@ public:
     template <typename Work> void sendTogether(Work &&work);
     // Serialises a request and sends its bytes on the LkSpeak channel.
     void sendPacket(SC_LkSpeakBasePacket &packet);
+    void sendPrintRequest(SC_LkSpeakBasePacket &request);
 
     // The panel update dialogue: the sites, a site's panels, an update of
     // one panel, its progress, its confirmation or abandonment, and the

@@ -90,12 +90,27 @@ bool PageStack::pushFor(const QWidget *owner, Page *page)
     // gone from: its answer waits where every road comes back to.
     const QWidget *place = holds(owner) ? owner : nullptr;
     rearrange([this, place, page] {
-        if (isOnTop(place))
+        if (isOnTop(place) || replacesPopupOver(place, page))
             pushPage(page);
         else
             hold(place, page);
     });
     return true;
+}
+
+bool PageStack::pushBehindFire(Page *page)
+{
+    if (page && isFireScreenInFront())
+        return pushFor(nullptr, page);
+    return push(page);
+}
+
+Page *PageStack::askingPage() const
+{
+    Page *page = top();
+    if (page && page->isPopup())
+        page = pageUnder(page);
+    return page && m_pages.indexOf(page) > 0 ? page : nullptr;
 }
 
 bool PageStack::isOnTop(const QWidget *owner) const
@@ -105,6 +120,19 @@ bool PageStack::isOnTop(const QWidget *owner) const
     // Where every road comes back to: the home screen, or the base page
     // while no home screen stands on it.
     return isTopPage(mainScreenName()) || m_pages.size() == 1;
+}
+
+bool PageStack::replacesPopupOver(const QWidget *owner, const Page *page) const
+{
+    // A popup pushed over a popup takes its place, so the owner is what the
+    // operator sees next to it.
+    const Page *current = top();
+    if (!page->isPopup() || !current || !current->isPopup())
+        return false;
+    const Page *under = pageUnder(current);
+    if (owner)
+        return under == owner;
+    return under && (pageName(under) == mainScreenName() || under == m_pages.first());
 }
 
 void PageStack::hold(const QWidget *owner, Page *page)
@@ -357,10 +385,27 @@ bool PageStack::isFireScreenOnTop() const
     return isTop(m_fireScreen);
 }
 
+bool PageStack::isFireScreenInFront() const
+{
+    const Page *page = top();
+    if (page && page->isPopup())
+        page = pageUnder(page);
+    return page && page == m_fireScreen;
+}
+
 bool PageStack::holds(const QWidget *widget) const
 {
     for (const Page *page : m_pages) {
         if (widget && page == widget)
+            return true;
+    }
+    return false;
+}
+
+bool PageStack::isHeld(const QWidget *page) const
+{
+    for (const HeldPage &held : m_held) {
+        if (page && held.page == page)
             return true;
     }
     return false;

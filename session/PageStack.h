@@ -34,13 +34,25 @@ public:
     using FireScreenFactory = std::function<Page *(int accessLevel, bool e30Connected)>;
     bool push(Page *page);
     // Shows a page that answers what the owner asked for (a report's or a
-    // request's result): over the owner at once while it is on top, else
+    // request's result): over the owner at once while it is on top (or under
+    // a popup the answer replaces), else
     // held, unseen, until it is on top again - a fire screen or a page the
     // operator opened since stays in front. An owner that leaves the stack
     // hands what it holds to the page under it (to the home screen when that
     // is the base page), and one gone already to the home screen. Held pages
     // come one at a time, each once its owner is on top again.
     bool pushFor(const QWidget *owner, Page *page);
+    // Shows a page that comes of itself, not for a page that asked (a
+    // countdown the controller runs, a reply to a screen's request that the
+    // operator has left): over the page on top, as push does, but never in
+    // front of the fire screen; while that is in front the page waits,
+    // unseen, for the home screen the fire's end brings.
+    bool pushBehindFire(Page *page);
+    // The page the operator works on now, to be named as the owner of an
+    // answer that comes later: the page on top, or the page a popup on top
+    // stands on (a popup that asks goes once it has asked); null, for the
+    // home screen, when that is the base page.
+    Page *askingPage() const;
     // Paints what the stack shows now, without letting pending events run:
     // a popup is seen before the work that follows holds the screen thread,
     // and no key, touch or packet is taken in the middle of that work.
@@ -54,11 +66,15 @@ public:
     // Anywhere on the stack, under other pages or not; a page held for its
     // owner is not on the stack yet.
     bool holds(const QWidget *widget) const;
+    // Held, unseen, until its owner is on top again.
+    bool isHeld(const QWidget *page) const;
     int heldCount() const { return m_held.size(); }
     bool containsPage(const QString &className) const;
     bool isMainScreenOnTop(bool ignorePopup) const;
     // The page the fire screen factory built last is on top.
     bool isFireScreenOnTop() const;
+    // The same, or a popup on top stands on it.
+    bool isFireScreenInFront() const;
     int count() const { return m_pages.size(); }
     // Bottom first.
     QStringList pageNames() const;
@@ -107,6 +123,9 @@ private:
     void pushPage(Page *page);
     bool popPage(int minCount);
     bool isOnTop(const QWidget *owner) const;
+    // The page is a popup and the owner stands right under the popup on top,
+    // which the page would replace.
+    bool replacesPopupOver(const QWidget *owner, const Page *page) const;
     void hold(const QWidget *owner, Page *page);
     void handOverHeldPages(const Page *leaving, int index);
     void showHeldPage();

@@ -242,7 +242,7 @@ void AUK_30032::handleReplyPacket(LoopShutdownRestartReply &reply)
 
 void AUK_30032::showResultPopup()
 {
-    PageStack::instance()->push(new AUK_40059(m_lastWasShutdown, m_allLoops, m_lastReply));
+    PageStack::instance()->pushFor(this, new AUK_40059(m_lastWasShutdown, m_allLoops, m_lastReply));
     m_allLoops = false;
 }
 

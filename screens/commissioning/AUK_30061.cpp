@@ -197,7 +197,9 @@ void AUK_30061::walkTestStatus(eAckResponse status)
     auto *popup = new AUK_40027(tr("_WALKTEST_ERROR_POPUPTITLE"), message, false);
     connect(popup, &BasePopup::rightButtonClicked, this, &AUK_30061::closeAckPopup);
     m_ackPopup = popup;
-    PageStack::instance()->push(popup);
+    // The refusal comes once the operator has gone on from the start screen
+    // to the walk test's summary; never over a fire screen.
+    PageStack::instance()->pushBehindFire(popup);
 }
 
 void AUK_30061::closeAckPopup()

@@ -185,6 +185,10 @@ void AUK_40034::takeErrorPath(int code)
     SyncClient::instance()->sendUpdateProcessControl(Abort);
     disconnect(m_replyConnection);
     disconnect(m_overviewConnection);
-    PageStack::instance()->remove(this);
-    PageStack::instance()->push(new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(code), nullptr));
+    // The error takes this popup's place over the screen that started the
+    // update, never over a fire screen that came meanwhile.
+    PageStack *stack = PageStack::instance();
+    const QWidget *owner = stack->pageUnder(this);
+    stack->remove(this);
+    stack->pushFor(owner, new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(code), nullptr));
 }

@@ -220,7 +220,7 @@ void AUK_30052::replyTimedOut()
     if (!isWaiting())
         return;
     closePopups();
-    PageStack::instance()->push(new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(NoResponseCode), nullptr));
+    PageStack::instance()->pushFor(this, new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(NoResponseCode), nullptr));
 }
 
 void AUK_30052::startPanelUpdate()
@@ -286,8 +286,9 @@ void AUK_30052::buildSiteModel(TESK_CONTEXT::ePanelUpdateErrorCodes error, QVect
     replyArrived();
     closePopups();
     if (!isSuccess(error)) {
+        // This screen goes: the error stands on the page under it.
         PageStack::instance()->remove(this);
-        PageStack::instance()->push(new AUK_40035(error, nullptr));
+        PageStack::instance()->pushBehindFire(new AUK_40035(error, nullptr));
         return;
     }
     m_sites.clear();
@@ -327,7 +328,7 @@ void AUK_30052::buildPanelModel(TESK_CONTEXT::ePanelUpdateErrorCodes error, LkSp
     if (!isEnrolment())
         closePopups();
     if (!isSuccess(error)) {
-        PageStack::instance()->push(new AUK_40035(error, nullptr));
+        PageStack::instance()->pushFor(this, new AUK_40035(error, nullptr));
         return;
     }
     m_panels.clear();
@@ -379,9 +380,11 @@ void AUK_30052::buildPanelModel(TESK_CONTEXT::ePanelUpdateErrorCodes error, LkSp
     if (marked < 0) {
         if (isEnrolment()) {
             closePopups();
-            PageStack::instance()->push(new AUK_40035(
-                QCoreApplication::translate("AUK_20003", "_ERROR_POPUPTITLE"),
-                QCoreApplication::translate("AUK_30052", "_HOST_PANEL_NOT_IN_CONFIG_POPUPTEXT3INFO"), nullptr));
+            PageStack::instance()->pushFor(
+                this,
+                new AUK_40035(QCoreApplication::translate("AUK_20003", "_ERROR_POPUPTITLE"),
+                              QCoreApplication::translate("AUK_30052", "_HOST_PANEL_NOT_IN_CONFIG_POPUPTEXT3INFO"),
+                              nullptr));
         }
         return;
     }
@@ -489,7 +492,7 @@ void AUK_30052::handleDigitalEnrolmentFilePathReply(TESK_CONTEXT::ePanelUpdateEr
         // Nothing more will come: the keyless wait must not stay up.
         replyArrived();
         closePopups();
-        PageStack::instance()->push(new AUK_40035(error, nullptr));
+        PageStack::instance()->pushFor(this, new AUK_40035(error, nullptr));
         return;
     }
     m_enrolmentFilePath = filePath;
@@ -502,7 +505,7 @@ void AUK_30052::buildLoopModel(LkSpeak::PointManagerServices::eSerialisationFrom
     replyArrived();
     closePopups();
     if (status != LkSpeak::PointManagerServices::eFromFileNoError) {
-        PageStack::instance()->push(new AUK_40035(status, nullptr));
+        PageStack::instance()->pushFor(this, new AUK_40035(status, nullptr));
         return;
     }
     m_loops.clear();
@@ -588,11 +591,13 @@ void AUK_30052::handlePanelUpdateReply(TESK_CONTEXT::ePanelUpdateErrorCodes erro
         return;
     }
     if (isSuccess(error)) {
-        stack->push(new AUK_40034(nullptr));
+        stack->pushFor(this, new AUK_40034(nullptr));
         return;
     }
+    // Over the update screen a controller starting up opens again on the
+    // home screen; never over a fire screen.
     stack->showMainScreen(false);
-    stack->push(new AUK_40035(error, nullptr));
+    stack->pushBehindFire(new AUK_40035(error, nullptr));
 }
 
 void AUK_30052::handleUnknownReplyTypeResponse(LkSpeak::PointManagerServices::eSerialisationReplyType response)
@@ -601,6 +606,6 @@ void AUK_30052::handleUnknownReplyTypeResponse(LkSpeak::PointManagerServices::eS
     closePopups();
     const QString text = response == NotSupportedReplyType ? tr("_NOT_SUPPORTED_RESPONSE_POPUPTEXT3INFO")
                                                            : tr("_UNKNOWN_RESPONSE_POPUPTEXT3INFO").arg(int(response));
-    PageStack::instance()->push(
-        new AUK_40035(QCoreApplication::translate("AUK_20003", "_ERROR_POPUPTITLE"), text, nullptr));
+    PageStack::instance()->pushFor(
+        this, new AUK_40035(QCoreApplication::translate("AUK_20003", "_ERROR_POPUPTITLE"), text, nullptr));
 }

@@ -101,19 +101,21 @@ Page *SystemStandbyTimer::popup() const
     return m_countdownPopup.data();
 }
 
+// Kept on top, but never in front of the fire screen: under that it waits
+// for the home screen the fire's end brings.
 void SystemStandbyTimer::raisePopup()
 {
     PageStack *stack = PageStack::instance();
     Page *own = popup();
-    if (stack->isTop(own))
+    if (stack->isTop(own) || stack->isHeld(own))
         return;
     if (own)
         stack->remove(own);
     if (m_kind == InitialisationKind) {
         m_initialisationPopup = new AUK_40047(m_kind, nullptr);
-        stack->push(m_initialisationPopup);
+        stack->pushBehindFire(m_initialisationPopup);
     } else {
         m_countdownPopup = new AUK_40026(m_kind, nullptr);
-        stack->push(m_countdownPopup);
+        stack->pushBehindFire(m_countdownPopup);
     }
 }

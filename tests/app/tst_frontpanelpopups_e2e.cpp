@@ -86,10 +86,15 @@ private slots:
     void resetRefusedWhileSoundersSound();
     void fireResetConfirmation();
     void printReplyShowsItsOutcome();
+    void printResultWaitsUnderTheFireScreen();
     void firesScreenOverTwoZones();
+    void standbyCountdownWaitsUnderTheFireScreen();
     void standbyCountdownBlocksTheKeys();
 
 private:
+    // The controller resets the panels' fires; the fire screen goes.
+    bool firesReset(const QStringList &panels);
+
     PanelSimProcess &m_controller = InProcessEngine::controller();
 };
 
@@ -299,6 +304,40 @@ void tst_FrontPanelPopupsEndToEnd::printReplyShowsItsOutcome()
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
 }
 
+bool tst_FrontPanelPopupsEndToEnd::firesReset(const QStringList &panels)
+{
+    for (const QString &panel : panels)
+        m_controller.command(QStringLiteral("reset %1").arg(panel));
+    return waitUntil([] { return !SystemState::instance()->isFireActive(); })
+           && waitUntil([] { return !PageStack::instance()->isFireScreenInFront(); });
+}
+
+// A print asked for from the home screen just as a fire comes: the fire is
+// on its way to the engine before the request leaves, so the reply comes
+// behind it. The fire screen stays in front; the result shows on the home
+// screen once the fire is reset.
+void tst_FrontPanelPopupsEndToEnd::printResultWaitsUnderTheFireScreen()
+{
+    QVERIFY(topIs(QStringLiteral("AUK_30002")));
+    const int from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("pointevent fire 1 1 2"));
+    m_controller.command(QStringLiteral("mark fire sent"));
+    // Waited for without the engine's events: the fire waits for the screen
+    // thread as the print is asked.
+    QVERIFY(m_controller.waitForLine(QStringLiteral("mark fire sent"), from) >= 0);
+    SyncClient::instance()->sendPrintReportActiveFaults(0, 0);
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("print report="), from) >= 0);
+    QVERIFY(waitUntil([] { return PageStack::instance()->heldCount() == 1; }));
+    QVERIFY2(PageStack::instance()->isFireScreenOnTop(), qPrintable(PageStack::instance()->pageNames().join(' ')));
+    QVERIFY(!PageStack::instance()->containsPage(QStringLiteral("AUK_40056")));
+
+    QVERIFY(firesReset({QStringLiteral("1")}));
+    QVERIFY(topIs(QStringLiteral("AUK_40056")));
+    QCOMPARE(bottomText(topPopup()), QStringLiteral("_PRINT_REJECTED_POPUPTEXT3INFO"));
+    pressRightKey(topPopup());
+    QVERIFY(topIs(QStringLiteral("AUK_30002")));
+}
+
 namespace {
 
 int firesInTheLog()
@@ -352,6 +391,27 @@ void tst_FrontPanelPopupsEndToEnd::firesScreenOverTwoZones()
     s_host.command(QStringLiteral("emit svc.frontpanel softKeyClicked SCANDINAVIAN"));
     QVERIFY(topIs(QStringLiteral("AUK_30085")));
     QCOMPARE(softKey(firesScreen(), "middleButtonText"), QStringLiteral("_ZONES_IN_FIRE_SK"));
+}
+
+// A standby countdown while fires stand: the keys are blocked, but the
+// countdown's popup waits under the fire screen, tick after tick, and never
+// comes once the countdown has ended.
+void tst_FrontPanelPopupsEndToEnd::standbyCountdownWaitsUnderTheFireScreen()
+{
+    QVERIFY(SystemState::instance()->isFireActive());
+    m_controller.command(QStringLiteral("standby 30"));
+    QVERIFY(waitUntil([] { return SystemStandbyTimer::instance()->remainingSeconds() == 30; }));
+    QVERIFY(!InputSignaller::keysEnabled());
+    QVERIFY(waitUntil([] { return SystemStandbyTimer::instance()->remainingSeconds() <= 28; }));
+    QVERIFY2(PageStack::instance()->isFireScreenOnTop(), qPrintable(PageStack::instance()->pageNames().join(' ')));
+    QVERIFY(!PageStack::instance()->containsPage(QStringLiteral("AUK_40026")));
+    QCOMPARE(PageStack::instance()->heldCount(), 1);
+
+    m_controller.command(QStringLiteral("standby 0"));
+    QVERIFY(waitUntil([] { return InputSignaller::keysEnabled(); }));
+    QCOMPARE(PageStack::instance()->heldCount(), 0);
+    QVERIFY(firesReset({QStringLiteral("2"), QStringLiteral("1")}));
+    QVERIFY2(topIs(QStringLiteral("AUK_30002")), qPrintable(PageStack::instance()->pageNames().join(' ')));
 }
 
 // The controller's standby times: the fire-reset popup while HOME does

@@ -167,6 +167,11 @@ private slots:
     void resultWaitsForItsOwner();
     void heldResultsComeOneAtATime();
     void aHeldResultCanBeRemoved();
+    void aResultReplacesAPopupOverItsOwner();
+    void theAskingPageIsTheOneAPopupStandsOn_data();
+    void theAskingPageIsTheOneAPopupStandsOn();
+    void theBasePageAsksForTheHomeScreen();
+    void anUnaskedPageNeverComesInFrontOfTheFireScreen();
     void touchEndsWhenTheTopChanges_data();
     void touchEndsWhenTheTopChanges();
     void aListTapKeepsThePopupItsSelectionBrings();
@@ -726,6 +731,87 @@ void tst_PageStack::aHeldResultCanBeRemoved()
     QCOMPARE(stack()->pageNames(), names({"AUK_30001", "Asker"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(result.isNull());
+}
+
+// The owner's own wait popup, or one the operator opened over the owner,
+// is replaced by a popup that answers, as any popup pushed over a popup;
+// a screen over the owner still holds it back.
+void tst_PageStack::aResultReplacesAPopupOverItsOwner()
+{
+    auto *owner = new Asker;
+    stack()->push(owner);
+    stack()->push(new Popup);
+    auto *result = new Popup;
+    stack()->pushFor(owner, result);
+    QVERIFY(stack()->isTop(result));
+    QCOMPARE(stack()->pageNames(), names({"AUK_30001", "Asker", "Popup"}));
+
+    stack()->push(new Screen);
+    stack()->push(new Popup);
+    auto *later = new Popup;
+    stack()->pushFor(owner, later);
+    QVERIFY(!stack()->holds(later));
+    QCOMPARE(stack()->heldCount(), 1);
+}
+
+void tst_PageStack::theAskingPageIsTheOneAPopupStandsOn_data()
+{
+    QTest::addColumn<bool>("overHome");
+    QTest::addColumn<bool>("popupOnTop");
+    QTest::addColumn<QString>("asking");
+
+    QTest::newRow("a screen") << false << false << QStringLiteral("Asker");
+    QTest::newRow("a popup over a screen") << false << true << QStringLiteral("Asker");
+    QTest::newRow("the home screen") << true << false << QStringLiteral("AUK_30002");
+    QTest::newRow("a popup over the home screen") << true << true << QStringLiteral("AUK_30002");
+}
+
+// The page named as the owner of an answer asked for now: the screen the
+// operator works on, never a popup, which goes once it has asked.
+void tst_PageStack::theAskingPageIsTheOneAPopupStandsOn()
+{
+    QFETCH(bool, overHome);
+    QFETCH(bool, popupOnTop);
+    QFETCH(QString, asking);
+    stack()->showMainScreen();
+    if (!overHome)
+        stack()->push(new Asker);
+    if (popupOnTop)
+        stack()->push(new Popup);
+    QCOMPARE(PageStack::pageName(stack()->askingPage()), asking);
+}
+
+// Over the base page alone nobody asks: the answer is for the home screen.
+void tst_PageStack::theBasePageAsksForTheHomeScreen()
+{
+    QCOMPARE(stack()->askingPage(), nullptr);
+    stack()->push(new Popup);
+    QCOMPARE(stack()->askingPage(), nullptr);
+}
+
+// A page that comes of itself goes over whatever is on top, but waits
+// under the fire screen, and under a popup standing on it, for the home
+// screen the fire's end brings.
+void tst_PageStack::anUnaskedPageNeverComesInFrontOfTheFireScreen()
+{
+    stack()->showMainScreen();
+    stack()->push(new Screen);
+    auto *first = new Popup;
+    QVERIFY(stack()->pushBehindFire(first));
+    QVERIFY(stack()->isTop(first));
+
+    SystemState::instance()->setFireActive(true);
+    stack()->showMainScreen();
+    stack()->push(new Popup);
+    auto *second = new Popup;
+    QVERIFY(stack()->pushBehindFire(second));
+    QVERIFY(!stack()->holds(second));
+    QVERIFY(stack()->isHeld(second));
+
+    SystemState::instance()->setFireActive(false);
+    stack()->showMainScreen();
+    QCOMPARE(stack()->pageNames(), names({"AUK_30001", "AUK_30002", "Popup"}));
+    QVERIFY(stack()->isTop(second));
 }
 
 enum class TopChange { None, ScreenPushed, PopupPushed, PagePopped, FireScreen, OwnPopup };
