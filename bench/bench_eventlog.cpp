@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -381,6 +382,60 @@ void BM_OutstandingWarnings(benchmark::State &state)
     runQuery(state, [&](QSqlQuery &sql) { return sql.exec(text); });
 }
 BENCHMARK(BM_OutstandingWarnings)->Unit(benchmark::kMicrosecond);
+
+// The lists over a log of 65,537 standing fires of panel 1, the numbers a lap
+// round, one a minute or all in one second (the ties the numbers break):
+// a page of three cards at the front, the middle and the end, and the count.
+void fillStandingFires(bool oneSecond)
+{
+    constexpr int Fires = 65537;
+    static std::optional<bool> written;
+    if (written == oneSecond)
+        return;
+    written = oneSecond;
+    EL_EventLogDBbase *log = FullEventLog::empty();
+    for (int i = 1; i <= Fires; ++i) {
+        EventLog::EventData event = siteEvent(i);
+        event.seqNo = EventLog::SeqNum_t(i);
+        event.eventCat = EventLog::CategoryFire;
+        event.node = 1;
+        event.channel = quint8(i >> 16);
+        event.statusBits = 0;
+        if (oneSecond)
+            event.timeAndDate = FullEventLog::PanelStart;
+        log->insertData(&event, true);
+    }
+}
+
+constexpr quint16 FireCategory = 1 << EventLog::CategoryFire;
+
+void BM_StandingFiresPage(benchmark::State &state)
+{
+    fillStandingFires(state.range(1) != 0);
+    const int offset = int(state.range(0));
+    QSqlQuery sql;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EventLogQueries::categoryEvents(sql, FireCategory, offset, false, false, 255));
+        while (sql.next())
+            benchmark::DoNotOptimize(sql.value(0));
+    }
+}
+BENCHMARK(BM_StandingFiresPage)
+    ->ArgNames({"offset", "oneSecond"})
+    ->ArgsProduct({{0, 32768, 65534}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_StandingFiresCount(benchmark::State &state)
+{
+    fillStandingFires(state.range(0) != 0);
+    QSqlQuery sql;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EventLogQueries::categoryEvents(sql, FireCategory, -1, false, true, 255));
+        while (sql.next())
+            benchmark::DoNotOptimize(sql.value(0));
+    }
+}
+BENCHMARK(BM_StandingFiresCount)->ArgName("oneSecond")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

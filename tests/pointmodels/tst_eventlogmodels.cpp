@@ -4,6 +4,7 @@
 #include "core/PointIndividualAddress.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/EventLogQueries.h"
 #include "paneldata/PrintableAddress.h"
 #include "pointmodels/EventLogQueryModel.h"
 #include "pointmodels/OutstandingEventsModel.h"
@@ -14,6 +15,8 @@
 #include "session/SystemState.h"
 
 #include <QAbstractItemModelTester>
+#include <QScopeGuard>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,6 +67,41 @@ int rowOf(const QAbstractItemModel &model, int seqNo)
     return -1;
 }
 
+// The fixture log of initTestCase, stored afresh.
+bool storeFixture()
+{
+    EL_EventLogDBbase *db = EL_EventLogDBbase::instance();
+    for (const FixtureRow &row : fixture) {
+        EventData event = makeEvent(row.seqNo);
+        row.shape(event);
+        if (!db->insertData(&event, false))
+            return false;
+    }
+    return true;
+}
+
+// A run of live events told apart by their index, each its own point (no
+// two a lap apart have the same number, point, code and time), all stamped
+// in one second: only the order they came in says which is newer.
+struct LappedRun
+{
+    static constexpr quint32 Second = 1009843200u;
+
+    static EventData event(int index, quint8 category)
+    {
+        EventData data = makeEvent(EventLog::SeqNum_t(index), category, 1, quint8(index % 240 + 1), quint8(index));
+        data.channelAddr = quint8(index >> 8);
+        data.channel = quint8(index >> 16);
+        data.timeAndDate = Second;
+        return data;
+    }
+    static int indexOf(const QSqlRecord &record)
+    {
+        const auto column = [&record](const char *name) { return record.value(QLatin1String(name)).toInt(); };
+        return column("pointNum") | column("channelAddr") << 8 | column("channel") << 16;
+    }
+};
+
 QVector<int> seqNos(const QVector<EventData> &list)
 {
     QVector<int> values;
@@ -99,6 +137,8 @@ private slots:
     void commonQuery_selectorAppliesAtTheNextRun();
     void viewItem_data();
     void viewItem();
+    void lappedLog_listsEveryEventNewestFirst_data();
+    void lappedLog_listsEveryEventNewestFirst();
 
     void outstanding_order_data();
     void outstanding_order();
@@ -127,12 +167,7 @@ void TestEventLogModels::initTestCase()
     ScriptedSite::setValue(InformationBucket, "1|7|1", "Call the engineer");
     ScriptedSite::setValue(InformationBucket, "1|255|1", "See the plan");
     ScriptedSite::setValue(EventNamesBucket, "100|1", "Fault");
-    EL_EventLogDBbase *db = EL_EventLogDBbase::instance();
-    for (const FixtureRow &row : fixture) {
-        EventData event = makeEvent(row.seqNo);
-        row.shape(event);
-        QVERIFY(db->insertData(&event, false));
-    }
+    QVERIFY(storeFixture());
 }
 
 void TestEventLogModels::init()
@@ -309,6 +344,74 @@ void TestEventLogModels::viewItem()
     ViewEventLogModelItem item(fields);
     item.setText(QStringLiteral("own"));
     QCOMPARE(item.data(role).toString(), expected.toString());
+}
+
+void TestEventLogModels::lappedLog_listsEveryEventNewestFirst_data()
+{
+    QTest::addColumn<int>("fires");
+    QTest::addColumn<bool>("faultALapOn");
+    QTest::addColumn<int>("categoryMask");
+    const int fires = 1 << EventLog::CategoryFire;
+    const int firesAndFaults = fires | 1 << EventLog::CategoryFault;
+    QTest::newRow("65,535 fires") << 65535 << false << fires;
+    QTest::newRow("65,536 fires: the newest numbered 0") << 65536 << false << fires;
+    QTest::newRow("65,537 fires: the first one's number taken") << 65537 << false << fires;
+    QTest::newRow("65,538 fires") << 65538 << false << fires;
+    QTest::newRow("a fault a lap after the first fire, fires listed") << 65536 << true << fires;
+    QTest::newRow("a fault a lap after the first fire, both listed") << 65536 << true << firesAndFaults;
+}
+
+// The log keeps one event under each number, a lap of them; the fires that
+// stand from a lap before are listed all the same, as the fire screens
+// list them, and the event that took a number is newer than those the
+// lap before left, whatever the number.
+void TestEventLogModels::lappedLog_listsEveryEventNewestFirst()
+{
+    QFETCH(int, fires);
+    QFETCH(bool, faultALapOn);
+    QFETCH(int, categoryMask);
+    const auto restoreFixture = qScopeGuard([] {
+        EL_EventLogDBbase::destroyInstance();
+        storeFixture();
+    });
+    EL_EventLogDBbase::destroyInstance();
+    EL_EventLogDBbase *db = EL_EventLogDBbase::instance();
+    QVector<int> newestFirst;
+    const auto store = [&](int index, quint8 category) {
+        const EventData event = LappedRun::event(index, category);
+        if ((categoryMask >> category) & 1)
+            newestFirst.prepend(index);
+        return db->insertData(&event, true);
+    };
+    for (int index = 1; index <= fires; ++index)
+        QVERIFY(store(index, EventLog::CategoryFire));
+    if (faultALapOn)
+        QVERIFY(store(fires + 1, EventLog::CategoryFault));
+
+    EventLogQueryModel model(nullptr, {});
+    QCOMPARE(int(model.countEventsByCategory(quint16(categoryMask), true, 1)), newestFirst.size());
+    // The whole list, as a saved report reads it.
+    QSqlQuery whole;
+    whole.setForwardOnly(true);
+    QVERIFY(EventLogQueries::categoryEvents(whole, quint16(categoryMask), -1, true, false, 1));
+    QVector<int> listed;
+    while (whole.next())
+        listed << LappedRun::indexOf(whole.record());
+    QCOMPARE(listed.size(), newestFirst.size());
+    QCOMPARE(listed.first(), newestFirst.first());
+    QCOMPARE(listed, newestFirst);
+    // A page of cards reads the same rows as the whole list.
+    for (const int offset : {0, newestFirst.size() / 2, newestFirst.size() - 2}) {
+        model.loadEventsByCategory(quint16(categoryMask), offset, true, 1);
+        QVector<int> page;
+        for (int row = 0; row < model.rowCount(); ++row)
+            page << LappedRun::indexOf(model.record(row));
+        QCOMPARE(page, newestFirst.mid(offset, EventLogQueries::PageRows));
+    }
+    const QDateTime second = DateTime::fromPanelSeconds(LappedRun::Second);
+    QCOMPARE(int(model.countEventsByDate(second, second)), faultALapOn ? fires + 1 : fires);
+    model.loadEventsByDate(second, second, 0);
+    QCOMPARE(LappedRun::indexOf(model.record(0)), faultALapOn ? fires + 1 : fires);
 }
 
 void TestEventLogModels::outstanding_order_data()
