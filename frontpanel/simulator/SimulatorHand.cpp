@@ -12,6 +12,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 // Qt takes an event for the window system's only when it is marked
 // spontaneous; QEvent lets a class of this name mark it (as QtTest does).
@@ -114,25 +115,43 @@ SimulatorHand::SimulatorHand(MainWindow *window, QObject *parent)
 {
 }
 
-// The press and the release go where the window system would send them: to
-// the innermost widget under the finger, passed on to its parents when it
-// does not take them, up to the window itself.
-void SimulatorHand::tapScreen(const QPoint &at)
+SimulatorHand::Finger SimulatorHand::putDown(const QPoint &at)
 {
     QWidget *central = m_window->centralWidget();
-    QPointer<QWidget> target = central->childAt(at);
+    QWidget *target = central->childAt(at);
     if (!target)
         target = central;
-    const QPoint local = target->mapFrom(central, at);
-    sendMouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton);
-    // A press that closes its page takes the widget with it.
-    if (target)
-        sendMouse(target, QEvent::MouseButtonRelease, local, Qt::NoButton);
+    const Finger finger{target, target->mapFrom(central, at)};
+    sendMouse(target, QEvent::MouseButtonPress, finger.at, Qt::LeftButton);
+    return finger;
+}
+
+void SimulatorHand::lift(const Finger &finger)
+{
+    // A press that closed its page took the widget with it.
+    if (finger.widget)
+        sendMouse(finger.widget, QEvent::MouseButtonRelease, finger.at, Qt::NoButton);
+}
+
+void SimulatorHand::tapScreen(const QPoint &at)
+{
+    lift(putDown(at));
+}
+
+void SimulatorHand::hold(const QPoint &at)
+{
+    m_fingerDown = true;
+    m_held = putDown(at);
+}
+
+QPoint SimulatorHand::screenPoint(const QWidget *widget) const
+{
+    return widget->mapTo(m_window->centralWidget(), widget->rect().center());
 }
 
 void SimulatorHand::tap(QWidget *widget)
 {
-    tapScreen(widget->mapTo(m_window->centralWidget(), widget->rect().center()));
+    tapScreen(screenPoint(widget));
 }
 
 bool SimulatorHand::pressKey(const QString &key)
@@ -152,13 +171,14 @@ bool SimulatorHand::touch(int x, int y)
     return true;
 }
 
-int SimulatorHand::touchText(const QString &text)
+QAbstractButton *SimulatorHand::buttonShowing(const QString &text, int *places) const
 {
+    *places = 0;
     const QString wanted = text.simplified();
     if (wanted.isEmpty())
-        return 0;
+        return nullptr;
     QWidget *central = m_window->centralWidget();
-    QList<QAbstractButton *> places;
+    QList<QAbstractButton *> uncovered;
     bool darkened = false;
     for (QAbstractButton *button : central->findChildren<QAbstractButton *>()) {
         const QPoint centre = button->mapTo(central, button->rect().center());
@@ -167,20 +187,68 @@ int SimulatorHand::touchText(const QString &text)
         // A page or popup over it hides it from the finger; behind a
         // popup's backdrop it still shows, darkened as a greyed one.
         if (isOrHolds(button, central->childAt(centre)))
-            places << button;
+            uncovered << button;
         else if (isOrHolds(button, seenAt(central, centre)))
             darkened = true;
     }
-    if (places.isEmpty() && darkened)
-        return Disabled;
-    if (places.size() != 1)
-        return int(places.size());
+    if (uncovered.isEmpty() && darkened) {
+        *places = Disabled;
+        return nullptr;
+    }
+    *places = int(uncovered.size());
+    if (uncovered.size() != 1)
+        return nullptr;
     // A greyed button takes no touch; the caller is told rather than
     // left to wonder why nothing happened.
-    if (!places.constFirst()->isEnabled())
-        return Disabled;
-    tap(places.constFirst());
-    return 1;
+    if (!uncovered.constFirst()->isEnabled()) {
+        *places = Disabled;
+        return nullptr;
+    }
+    return uncovered.constFirst();
+}
+
+int SimulatorHand::touchText(const QString &text)
+{
+    int places = 0;
+    if (QAbstractButton *button = buttonShowing(text, &places))
+        tap(button);
+    return places;
+}
+
+bool SimulatorHand::press(int x, int y)
+{
+    if (m_fingerDown || !screenArea.contains(x, y))
+        return false;
+    hold({x, y});
+    return true;
+}
+
+int SimulatorHand::pressText(const QString &text)
+{
+    if (m_fingerDown)
+        return 0;
+    int places = 0;
+    if (QAbstractButton *button = buttonShowing(text, &places))
+        hold(screenPoint(button));
+    return places;
+}
+
+bool SimulatorHand::pressKeyDown(const QString &key)
+{
+    QWidget *button = m_window->keyButton(key);
+    if (m_fingerDown || !button)
+        return false;
+    hold(screenPoint(button));
+    return true;
+}
+
+bool SimulatorHand::release()
+{
+    if (!m_fingerDown)
+        return false;
+    m_fingerDown = false;
+    lift(std::exchange(m_held, {}));
+    return true;
 }
 
 bool SimulatorHand::turnKeySwitch(bool on)

@@ -103,6 +103,9 @@ private slots:
     void handTouchesTheScreen();
     void handTouchesButtonsByText_data();
     void handTouchesButtonsByText();
+    void handHoldsAFingerDown_data();
+    void handHoldsAFingerDown();
+    void handHoldsOneFingerAtATime();
     void handTurnsTheKeyAndPlugsTheStick();
     void handTakesAPicture();
 
@@ -744,6 +747,61 @@ void TestSimulatorWindow::handTouchesButtonsByText()
     QCOMPARE(hand(QStringLiteral("touchText"), {text}).arguments().value(0), QVariant(places));
     for (int i = 0; i < buttons.size(); ++i)
         QCOMPARE(clicks.at(i)->count(), i == clicked ? 1 : 0);
+}
+
+void TestSimulatorWindow::handHoldsAFingerDown_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QVariant>("answer");
+    QTest::newRow("at a point") << "press" << QVariantList{60, 30} << QVariant(true);
+    QTest::newRow("on the button's text") << "pressText" << QVariantList{QStringLiteral("Hold me")} << QVariant(1);
+}
+
+// A finger put down stays down: the button shows pressed and clicks only
+// once the finger is lifted.
+void TestSimulatorWindow::handHoldsAFingerDown()
+{
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+    QFETCH(QVariant, answer);
+    auto *held = new QPushButton(QStringLiteral("Hold me"), m_window->centralWidget());
+    held->setGeometry(10, 10, 100, 40);
+    m_window->show();
+    QSignalSpy clicks(held, &QAbstractButton::clicked);
+
+    QCOMPARE(hand(method, arguments).arguments().value(0), answer);
+    QVERIFY(held->isDown());
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(hand(QStringLiteral("isFingerDown")).arguments().value(0), QVariant(true));
+
+    QCOMPARE(hand(QStringLiteral("release")).arguments().value(0), QVariant(true));
+    QVERIFY(!held->isDown());
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(hand(QStringLiteral("isFingerDown")).arguments().value(0), QVariant(false));
+    QCOMPARE(hand(QStringLiteral("release")).arguments().value(0), QVariant(false));
+}
+
+// One finger: a second press waits for the release, and a finger off the
+// screen or on a key the front lacks is never put down; a key of the front
+// held down is pressed until released.
+void TestSimulatorWindow::handHoldsOneFingerAtATime()
+{
+    m_window->show();
+    QCOMPARE(hand(QStringLiteral("press"), {640, 10}).arguments().value(0), QVariant(false));
+    QCOMPARE(hand(QStringLiteral("pressKeyDown"), {QStringLiteral("NOSUCHKEY")}).arguments().value(0), QVariant(false));
+    QCOMPARE(hand(QStringLiteral("isFingerDown")).arguments().value(0), QVariant(false));
+
+    auto *home = qobject_cast<QAbstractButton *>(m_window->keyButton(QStringLiteral("HOME")));
+    QVERIFY(home);
+    QCOMPARE(hand(QStringLiteral("pressKeyDown"), {QStringLiteral("HOME")}).arguments().value(0), QVariant(true));
+    QVERIFY(home->isDown());
+    QCOMPARE(hand(QStringLiteral("press"), {300, 200}).arguments().value(0), QVariant(false));
+    QCOMPARE(hand(QStringLiteral("pressKeyDown"), {QStringLiteral("BACK")}).arguments().value(0), QVariant(false));
+    QVERIFY(home->isDown());
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".*")));
+    QCOMPARE(hand(QStringLiteral("release")).arguments().value(0), QVariant(true));
+    QVERIFY(!home->isDown());
 }
 
 void TestSimulatorWindow::handTurnsTheKeyAndPlugsTheStick()

@@ -43,6 +43,7 @@ private slots:
 
     void touchesByText_data();
     void touchesByText();
+    void pressHoldsUntilRelease();
     void errorsReadAsSentences_data();
     void errorsReadAsSentences();
     void shotsFollowTheLogs();
@@ -164,6 +165,40 @@ void tst_FrontDesk::touchesByText()
         QCOMPARE(clicks.at(i)->count(), i == clicked ? 1 : 0);
 }
 
+// A press leaves the finger down, a button held without a click, until the
+// release; one finger at a time.
+void tst_FrontDesk::pressHoldsUntilRelease()
+{
+    QAbstractButton *held = addButton(QStringLiteral("Hold"), QString(), {10, 10, 110, 110}, true);
+    m_window->show();
+    QSignalSpy clicks(held, &QAbstractButton::clicked);
+    QString answers;
+    QString controller;
+    QTextStream answerStream(&answers);
+    QTextStream controllerStream(&controller);
+    FrontDesk::Options options;
+    options.port = Port;
+    FrontDesk desk(options, answerStream, controllerStream);
+
+    desk.take(QStringLiteral("press \"Hold\""));
+    QVERIFY(held->isDown());
+    desk.take(QStringLiteral("press 300 300"));
+    desk.take(QStringLiteral("press key HOME"));
+    QCOMPARE(clicks.count(), 0);
+    desk.take(QStringLiteral("release"));
+    QCOMPARE(clicks.count(), 1);
+    desk.take(QStringLiteral("release"));
+    desk.take(QStringLiteral("press 640 10"));
+    QCOMPARE(answers.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList{QStringLiteral("pressed \"Hold\""),
+                          QStringLiteral("error a finger is down already; release lifts it"),
+                          QStringLiteral("error a finger is down already; release lifts it"),
+                          QStringLiteral("released"), QStringLiteral("error no finger is down (press puts one down)"),
+                          QStringLiteral("error the point 640 10 is off the screen, which runs from x 0 to 639 and "
+                                         "y 0 to 479")}));
+    QCOMPARE(controller, QString());
+}
+
 void tst_FrontDesk::errorsReadAsSentences_data()
 {
     QTest::addColumn<quint16>("port");
@@ -180,6 +215,13 @@ void tst_FrontDesk::errorsReadAsSentences_data()
     QTest::newRow("touch off the screen")
         << Port << "touch 640 10"
         << "error the point 640 10 is off the screen, which runs from x 0 to 639 and y 0 to 479";
+    QTest::newRow("press of words") << Port << "press here"
+                                    << "error press takes a point or the words of a button: press <x> <y> or press "
+                                       "\"<text>\"";
+    QTest::newRow("release of something") << Port << "release it"
+                                          << "error release takes nothing: release";
+    QTest::newRow("press of a key the front lacks") << Port << "press key ENTER"
+                                                    << "error the panel front has no key ENTER (help lists the keys)";
     QTest::newRow("type of letters") << Port << "type one"
                                      << "error type takes 1 to 19 digits: type <digits>";
     QTest::newRow("key switch") << Port << "keyswitch maybe"

@@ -57,6 +57,11 @@ const FrontDesk::Command FrontDesk::commands[] = {
      "touch the 640 x 480 screen at a point (0 0 top left), or the button that shows the words, when only "
      "one does and it is not greyed out (the keypads' delete key is only painted grey: it works)",
      &FrontDesk::touch},
+    {"press", "press <x> <y> | \"<text>\" | key <name>",
+     "put a finger down as touch or key would and leave it there until release: what comes meanwhile (a fire) "
+     "comes under the finger",
+     &FrontDesk::press},
+    {"release", "release", "lift the finger that press put down", &FrontDesk::release},
     {"type", "type <digits>",
      "touch the keypad's digits one by one (the log-on popup's: type 01, the user, then type 1111)", &FrontDesk::type},
     {"keyswitch", "keyswitch on|off", "turn the access key switch", &FrontDesk::turnKeySwitch},
@@ -174,43 +179,91 @@ QString FrontDesk::pressKey(const QString &arguments)
     return QStringLiteral("key %1 pressed").arg(arguments);
 }
 
+const FrontDesk::Reach FrontDesk::tapping{"touch", "touched", &WindowHand::touch, &WindowHand::touchText};
+const FrontDesk::Reach FrontDesk::holding{"press", "pressed", &WindowHand::press, &WindowHand::pressText};
+
 QString FrontDesk::touch(const QString &arguments)
+{
+    return reach(tapping, arguments);
+}
+
+QString FrontDesk::press(const QString &arguments)
+{
+    const std::optional<bool> down = m_hand.fingerDown();
+    if (!down)
+        return notAnswered(m_hand);
+    if (*down)
+        return error(QStringLiteral("a finger is down already; release lifts it"));
+    static const QRegularExpression key(QStringLiteral("^key +(\\S+)$"));
+    const QRegularExpressionMatch named = key.match(arguments);
+    if (named.hasMatch())
+        return pressKeyDown(named.captured(1));
+    return reach(holding, arguments);
+}
+
+QString FrontDesk::pressKeyDown(const QString &key)
+{
+    const std::optional<bool> pressed = m_hand.pressKeyDown(key);
+    if (!pressed)
+        return notAnswered(m_hand);
+    if (!*pressed)
+        return error(QStringLiteral("the panel front has no key %1 (help lists the keys)").arg(key));
+    return QStringLiteral("pressed key %1").arg(key);
+}
+
+QString FrontDesk::release(const QString &arguments)
+{
+    if (!arguments.isEmpty())
+        return usage(QStringLiteral("release takes nothing"), QStringLiteral("release"));
+    const std::optional<bool> released = m_hand.release();
+    if (!released)
+        return notAnswered(m_hand);
+    if (!*released)
+        return error(QStringLiteral("no finger is down (press puts one down)"));
+    return QStringLiteral("released");
+}
+
+QString FrontDesk::reach(const Reach &way, const QString &arguments)
 {
     static const QRegularExpression quoted(QStringLiteral("^\"([^\"]+)\"$"));
     const QRegularExpressionMatch text = quoted.match(arguments);
     if (text.hasMatch())
-        return touchText(text.captured(1));
+        return reachText(way, text.captured(1));
     static const QRegularExpression point(QStringLiteral("^(\\d{1,4}) +(\\d{1,4})$"));
     const QRegularExpressionMatch at = point.match(arguments);
+    const QString verb = QLatin1String(way.verb);
     if (!at.hasMatch())
-        return usage(QStringLiteral("touch takes a point or the words of a button"),
-                     QStringLiteral("touch <x> <y> or touch \"<text>\""));
-    const std::optional<bool> touched = m_hand.touch(at.captured(1).toInt(), at.captured(2).toInt());
-    if (!touched)
+        return usage(verb + QStringLiteral(" takes a point or the words of a button"),
+                     verb + QStringLiteral(" <x> <y> or ") + verb + QStringLiteral(" \"<text>\""));
+    const std::optional<bool> reached = (m_hand.*way.atPoint)(at.captured(1).toInt(), at.captured(2).toInt());
+    if (!reached)
         return notAnswered(m_hand);
-    if (!*touched)
+    if (!*reached)
         return error(
             QStringLiteral("the point %1 is off the screen, which runs from x 0 to 639 and y 0 to 479").arg(arguments));
-    return QStringLiteral("touched %1").arg(arguments);
+    return QStringLiteral("%1 %2").arg(QLatin1String(way.done), arguments);
 }
 
-QString FrontDesk::touchText(const QString &text)
+QString FrontDesk::reachText(const Reach &way, const QString &text)
 {
-    const std::optional<int> places = m_hand.touchText(text);
+    const std::optional<int> places = (m_hand.*way.onText)(text);
     if (!places)
         return notAnswered(m_hand);
     if (*places < 0)
         return error(QStringLiteral("\"%1\" is disabled").arg(text));
     if (*places != 1)
-        return error(notOneButton(*places, QStringLiteral("button"), QLatin1Char('"') + text + QLatin1Char('"')));
-    return QStringLiteral("touched \"%1\"").arg(text);
+        return error(
+            notOneButton(*places, QStringLiteral("button"), QLatin1Char('"') + text + QLatin1Char('"'), way.verb));
+    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(way.done), text);
 }
 
-QString FrontDesk::notOneButton(int places, const QString &kind, const QString &shown)
+QString FrontDesk::notOneButton(int places, const QString &kind, const QString &shown, const char *verb)
 {
     if (places == 0)
         return QStringLiteral("no %1 on the screen shows %2").arg(kind, shown);
-    return QStringLiteral("%1 %2s on the screen show %3; touch one by <x> <y>").arg(places).arg(kind, shown);
+    return QStringLiteral("%1 %2s on the screen show %3; %4 one by <x> <y>")
+        .arg(places)
+        .arg(kind, shown, QLatin1String(verb));
 }
 
 QString FrontDesk::type(const QString &arguments)

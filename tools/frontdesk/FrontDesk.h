@@ -63,6 +63,8 @@ private:
 
     QString pressKey(const QString &arguments);
     QString touch(const QString &arguments);
+    QString press(const QString &arguments);
+    QString release(const QString &arguments);
     QString type(const QString &arguments);
     QString turnKeySwitch(const QString &arguments);
     QString plugStick(const QString &arguments);
@@ -70,10 +72,22 @@ private:
     QString switchShots(const QString &arguments);
     QString listCommands(const QString &arguments);
 
-    QString touchText(const QString &text);
+    // How a finger reaches the screen: a touch taps it, a press stays.
+    struct Reach
+    {
+        const char *verb;
+        const char *done;
+        std::optional<bool> (WindowHand::*atPoint)(int x, int y);
+        std::optional<int> (WindowHand::*onText)(const QString &text);
+    };
+    static const Reach tapping;
+    static const Reach holding;
+    QString reach(const Reach &way, const QString &arguments);
+    QString reachText(const Reach &way, const QString &text);
+    QString pressKeyDown(const QString &key);
     // Why a touch by the words was not made: no button ('kind') or several
     // show them.
-    static QString notOneButton(int places, const QString &kind, const QString &shown);
+    static QString notOneButton(int places, const QString &kind, const QString &shown, const char *verb = "touch");
     // The answer to a picture written to the path, or not written.
     QString written(const QString &path) const;
     // A switch of two positions (the key switch, the stick): the answer

@@ -47,6 +47,36 @@ std::optional<int> WindowHand::touchText(const QString &text)
     return answer ? std::optional<int>(answer->toInt()) : std::nullopt;
 }
 
+std::optional<bool> WindowHand::press(int x, int y)
+{
+    const auto answer = call(QStringLiteral("press"), {x, y});
+    return answer ? std::optional<bool>(answer->toBool()) : std::nullopt;
+}
+
+std::optional<int> WindowHand::pressText(const QString &text)
+{
+    const auto answer = call(QStringLiteral("pressText"), {text});
+    return answer ? std::optional<int>(answer->toInt()) : std::nullopt;
+}
+
+std::optional<bool> WindowHand::pressKeyDown(const QString &key)
+{
+    const auto answer = call(QStringLiteral("pressKeyDown"), {key});
+    return answer ? std::optional<bool>(answer->toBool()) : std::nullopt;
+}
+
+std::optional<bool> WindowHand::release()
+{
+    const auto answer = call(QStringLiteral("release"));
+    return answer ? std::optional<bool>(answer->toBool()) : std::nullopt;
+}
+
+std::optional<bool> WindowHand::fingerDown()
+{
+    const auto answer = call(QStringLiteral("isFingerDown"));
+    return answer ? std::optional<bool>(answer->toBool()) : std::nullopt;
+}
+
 std::optional<bool> WindowHand::turnKeySwitch(bool on)
 {
     const auto answer = call(QStringLiteral("turnKeySwitch"), {on});

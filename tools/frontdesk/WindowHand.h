@@ -21,6 +21,13 @@ public:
     // How many buttons show the text; negative when the one that does is
     // greyed, and so was not touched.
     std::optional<int> touchText(const QString &text);
+    // A finger left down at a point, on the button that shows the text or
+    // on a key of the front, until release; whether one is down.
+    std::optional<bool> press(int x, int y);
+    std::optional<int> pressText(const QString &text);
+    std::optional<bool> pressKeyDown(const QString &key);
+    std::optional<bool> release();
+    std::optional<bool> fingerDown();
     std::optional<bool> turnKeySwitch(bool on);
     std::optional<bool> plugStick(bool in);
     std::optional<QByteArray> picture();
