@@ -437,6 +437,24 @@ void BM_StandingFiresCount(benchmark::State &state)
 }
 BENCHMARK(BM_StandingFiresCount)->ArgName("oneSecond")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The count that first follows a change of the log, which finds the fires a
+// lap back again.
+void BM_StandingFiresCountAfterAChange(benchmark::State &state)
+{
+    fillStandingFires(false);
+    QSqlQuery sql;
+    for (auto _ : state) {
+        state.PauseTiming();
+        EL_EventLogDBbase::instance()->execStatement(
+            QStringLiteral("UPDATE EventLog SET acceptStatus = 3 WHERE seqNo = 5"));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(EventLogQueries::categoryEvents(sql, FireCategory, -1, false, true, 255));
+        while (sql.next())
+            benchmark::DoNotOptimize(sql.value(0));
+    }
+}
+BENCHMARK(BM_StandingFiresCountAfterAChange)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

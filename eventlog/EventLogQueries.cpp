@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace EventLogQueries {
@@ -75,9 +76,12 @@ public:
 
     // The rows, or their count as one row.
     QString countSql() const;
-    QString rowsSql() const { return compoundSql(EventLogTable::columnNames(), firesColumns()); }
-    // The keys of the page's rows, then the rows of those keys in order.
-    QString pageKeysSql(int offset) const;
+    QString rowsSql() const { return compoundSql(EventLogTable::columnNames(), firesColumns(), false); }
+    // How many rows there can be, whatever the conditions.
+    static QString rowsAtMostSql();
+    // The keys of 'rows' rows from 'offset', counted from the newest or the
+    // oldest end, then the rows of those keys in order.
+    QString pageKeysSql(int offset, int rows, bool oldestFirst) const;
     static QString rowsOfKeysSql(const QVector<qint64> &keys);
 
 private:
@@ -104,7 +108,7 @@ private:
 
     static std::optional<qint64> timeOf(const QString &rowOrder, EventLog::SeqNum_t newest);
     static QString firesColumns();
-    QString compoundSql(const QString &logColumns, const QString &fireColumns) const;
+    QString compoundSql(const QString &logColumns, const QString &fireColumns, bool oldestFirst) const;
     QStringList arms(const QString &logColumns, const QString &fireColumns) const;
     QString arm(const QString &table, const QString &columns, const SqlConditionList &extra = {}) const;
 
@@ -179,7 +183,7 @@ QStringList EventList::arms(const QString &logColumns, const QString &fireColumn
     return arms;
 }
 
-QString EventList::compoundSql(const QString &logColumns, const QString &fireColumns) const
+QString EventList::compoundSql(const QString &logColumns, const QString &fireColumns, bool oldestFirst) const
 {
     const QStringList selects = arms(logColumns, fireColumns);
     for (const QString &select : selects) {
@@ -187,7 +191,8 @@ QString EventList::compoundSql(const QString &logColumns, const QString &fireCol
             return {};
     }
     return selects.join(QStringLiteral(" UNION ALL "))
-           + QStringLiteral(" ORDER BY timeAndDate DESC, %1 DESC").arg(QLatin1String(ListKey));
+           + QStringLiteral(" ORDER BY timeAndDate %1, %2 %1")
+                 .arg(QLatin1String(oldestFirst ? "ASC" : "DESC"), QLatin1String(ListKey));
 }
 
 QString EventList::countSql() const
@@ -208,10 +213,16 @@ QString EventList::countSql() const
 
 // Only the time and the key go through the order: a page deep in the list
 // passes over every row before it.
-QString EventList::pageKeysSql(int offset) const
+QString EventList::pageKeysSql(int offset, int rows, bool oldestFirst) const
 {
-    const QString keys = compoundSql(QStringLiteral("timeAndDate"), QStringLiteral("fireTime"));
-    return keys.isEmpty() ? keys : keys + QStringLiteral(" LIMIT %1 OFFSET %2").arg(PageRows).arg(offset);
+    const QString keys = compoundSql(QStringLiteral("timeAndDate"), QStringLiteral("fireTime"), oldestFirst);
+    return keys.isEmpty() ? keys : keys + QStringLiteral(" LIMIT %1 OFFSET %2").arg(rows).arg(offset);
+}
+
+QString EventList::rowsAtMostSql()
+{
+    return QStringLiteral("SELECT (SELECT COUNT(*) FROM %1) + (SELECT COUNT(*) FROM %2)")
+        .arg(QLatin1String(EventLogTable::name), Lapped);
 }
 
 QString EventList::rowsOfKeysSql(const QVector<qint64> &keys)
@@ -235,6 +246,12 @@ QString EventList::rowsOfKeysSql(const QVector<qint64> &keys)
 }
 
 // The rows of the list, one page of them, or their count.
+qint64 firstNumber(const QString &text)
+{
+    QSqlQuery query;
+    return !text.isEmpty() && query.exec(text) && query.next() ? query.value(0).toLongLong() : 0;
+}
+
 bool listEvents(QSqlQuery &query, const SqlConditionList &conditions, int offset, bool count)
 {
     query.finish();
@@ -243,13 +260,27 @@ bool listEvents(QSqlQuery &query, const SqlConditionList &conditions, int offset
         const QString text = count ? list.countSql() : list.rowsSql();
         return !text.isEmpty() && query.exec(text);
     }
+    // A page past the middle is read from the oldest end: read from the
+    // newest, it passes over every row before it.
+    int rows = PageRows;
+    bool oldestFirst = false;
+    if (offset > firstNumber(EventList::rowsAtMostSql()) / 2) {
+        const qint64 total = firstNumber(list.countSql());
+        if (offset > total / 2) {
+            rows = int(qBound(qint64(0), total - offset, qint64(PageRows)));
+            offset = int(qMax(qint64(0), total - offset - PageRows));
+            oldestFirst = true;
+        }
+    }
     QSqlQuery keysQuery;
-    const QString keysText = list.pageKeysSql(offset);
+    const QString keysText = list.pageKeysSql(offset, rows, oldestFirst);
     if (keysText.isEmpty() || !keysQuery.exec(keysText))
         return false;
     QVector<qint64> keys;
     while (keysQuery.next())
         keys << keysQuery.value(1).toLongLong();
+    if (oldestFirst)
+        std::reverse(keys.begin(), keys.end());
     return query.exec(EventList::rowsOfKeysSql(keys));
 }
 

@@ -6,8 +6,11 @@
 #include <QDebug>
 #include <QSqlDatabase>
 
+#include <limits>
 #include <optional>
 #include <sqlite3.h>
+#include <utility>
+#include <vector>
 
 namespace EventLog::LappedFires {
 
@@ -50,6 +53,47 @@ bool run(sqlite3 *db, const QString &text)
     return false;
 }
 
+// The fires' keys, read from the newest: the first fire under a number is
+// the log's when the log's row under it is that fire; any other is lapped.
+// Two passes in the tables' own order and a look-up in memory: a look-up
+// in the log for each fire took 40 ms over 65,537 of them.
+struct Identity
+{
+    qint64 packedKey = -1;
+    qint64 eventCode = -1;
+    qint64 timeAndDate = -1;
+
+    bool operator==(const Identity &other) const
+    {
+        return packedKey == other.packedKey && eventCode == other.eventCode && timeAndDate == other.timeAndDate;
+    }
+};
+
+bool findLapped(sqlite3 *db, std::vector<std::pair<qint64, qint64>> &lapped)
+{
+    constexpr size_t Numbers = size_t(std::numeric_limits<SeqNum_t>::max()) + 1;
+    std::vector<Identity> logged(Numbers);
+    SqliteStatement readLog(db, QStringLiteral("SELECT seqNo, packedKey, eventCode, timeAndDate FROM %1")
+                                    .arg(QLatin1String(EventLogTable::name)));
+    const bool logRead = readLog.runRows([&logged](const SqliteStatement::Columns &column) {
+        logged[size_t(column(0)) % Numbers] = Identity{column(1), column(2), column(3)};
+    });
+    std::vector<bool> numberSeen(Numbers);
+    SqliteStatement readFires(db, QStringLiteral("SELECT seqNo, packedKey, eventCode, timeAndDate, position FROM %1 "
+                                                 "ORDER BY position DESC")
+                                      .arg(QLatin1String(EventLogTable::windowFiresName)));
+    const bool firesRead = logRead && readFires.runRows([&](const SqliteStatement::Columns &column) {
+        const size_t seqNo = size_t(column(0)) % Numbers;
+        const bool logs = !numberSeen[seqNo] && logged[seqNo] == Identity{column(1), column(2), column(3)};
+        numberSeen[seqNo] = true;
+        if (!logs)
+            lapped.emplace_back(column(3), column(4));
+    });
+    if (!firesRead)
+        qWarning() << "LappedFires::refresh" << readLog.errorText() << readFires.errorText();
+    return firesRead;
+}
+
 } // namespace
 
 bool refresh()
@@ -65,18 +109,27 @@ bool refresh()
     if (made && !inTransaction && s_madeAt == versionOf(db))
         return true;
     s_madeAt.reset();
-    const QString fires = QLatin1String(EventLogTable::windowFiresName);
-    const QString sameEvent = QStringLiteral("%1.seqNo = fire.seqNo AND %1.packedKey = fire.packedKey AND "
-                                             "%1.eventCode = fire.eventCode AND %1.timeAndDate = fire.timeAndDate");
-    const bool refreshed =
+    std::vector<std::pair<qint64, qint64>> lapped;
+    // One savepoint for every row, however many fires a lap back.
+    if (!findLapped(db, lapped) || !run(db, QStringLiteral("SAVEPOINT lappedFires")))
+        return false;
+    bool refreshed =
         run(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS LappedFires (fireTime INTEGER, k INTEGER, position "
                                "INTEGER, PRIMARY KEY (fireTime, k)) WITHOUT ROWID"))
-        && run(db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)))
-        && run(db, QStringLiteral("INSERT INTO %1 SELECT timeAndDate, position - %2, position FROM %3 AS fire "
-                                  "WHERE NOT EXISTS (SELECT 1 FROM %4 AS logged WHERE %5) OR EXISTS (SELECT 1 "
-                                  "FROM %3 AS later WHERE %6 AND later.position > fire.position)")
-                       .arg(QLatin1String(table), QString::number(KeyBase), fires, QLatin1String(EventLogTable::name),
-                            sameEvent.arg(QStringLiteral("logged")), sameEvent.arg(QStringLiteral("later"))));
+        && run(db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    SqliteStatement insert(
+        db, QStringLiteral("INSERT INTO %1 VALUES (?, ? - %2, ?)").arg(QLatin1String(table), QString::number(KeyBase)));
+    for (auto fire = lapped.cbegin(); refreshed && fire != lapped.cend(); ++fire) {
+        insert.bind(0, fire->first);
+        insert.bind(1, fire->second);
+        insert.bind(2, fire->second);
+        refreshed = insert.run();
+        if (!refreshed)
+            qWarning() << "LappedFires::refresh" << insert.errorText();
+    }
+    if (!refreshed)
+        run(db, QStringLiteral("ROLLBACK TO lappedFires"));
+    refreshed = run(db, QStringLiteral("RELEASE lappedFires")) && refreshed;
     if (refreshed && !inTransaction)
         s_madeAt = versionOf(db);
     return refreshed;

@@ -401,7 +401,7 @@ void TestEventLogModels::lappedLog_listsEveryEventNewestFirst()
     QCOMPARE(listed.first(), newestFirst.first());
     QCOMPARE(listed, newestFirst);
     // A page of cards reads the same rows as the whole list.
-    for (const int offset : {0, newestFirst.size() / 2, newestFirst.size() - 2}) {
+    for (const int offset : {0, newestFirst.size() / 2, newestFirst.size() * 3 / 4, newestFirst.size() - 2}) {
         model.loadEventsByCategory(quint16(categoryMask), offset, true, 1);
         QVector<int> page;
         for (int row = 0; row < model.rowCount(); ++row)
