@@ -26,7 +26,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -147,6 +149,14 @@ public:
     ReportFolder &operator=(const ReportFolder &) = delete;
 
     int files() const { return QDir(m_root.filePath(QStringLiteral("USB"))).entryList(QDir::Files).size(); }
+    // The lines of the last report, so a save that wrote fewer rows shows.
+    int lastReportLines() const
+    {
+        const QDir usb(m_root.filePath(QStringLiteral("USB")));
+        const QStringList names = usb.entryList(QDir::Files, QDir::Time);
+        QFile report(usb.filePath(names.value(0)));
+        return names.isEmpty() || !report.open(QIODevice::ReadOnly) ? 0 : int(report.readAll().count('\n'));
+    }
 
 private:
     QTemporaryDir m_root;
@@ -168,6 +178,8 @@ void BM_FiresSaved(benchmark::State &state)
     ReportFolder folder;
     double longestToPopup = 0;
     double longestToEnd = 0;
+    int longestStage = -1;
+    int lines = 0;
     QElapsedTimer turn;
     for (auto _ : state) {
         PageStack *stack = PageStack::instance();
@@ -180,17 +192,31 @@ void BM_FiresSaved(benchmark::State &state)
         list->showWaitPopupAndPrint();
         double longest = double(turn.nsecsElapsed()) / 1e6;
         bool popupUp = false;
+        // The stage a turn began in; the save's end (and its deletion) past
+        // the last.
+        int stage = -1;
+        QPointer<SaveReport> save;
         do {
+            if (!save && (save = qApp->findChild<SaveReport *>())) {
+                // It began collecting as it started.
+                stage = AUK_40048::CollectingRows;
+                QObject::connect(save, &SaveReport::updateStage, [&stage](AUK_40048::eSaveStage now) { stage = now; });
+            }
+            const int began = save ? stage : AUK_40048::WritingFile + 1;
             turn.start();
             QCoreApplication::processEvents();
-            longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const double took = double(turn.nsecsElapsed()) / 1e6;
+            if (took > longest && popupUp)
+                longestStage = began;
+            longest = std::max(longest, took);
             if (!popupUp && stack->isTopPage(QStringLiteral("AUK_40048"))) {
                 popupUp = true;
                 longestToPopup = std::max(longestToPopup, longest);
             }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        } while (!popupUp || qApp->findChild<SaveReport *>());
+        } while (!popupUp || save || qApp->findChild<SaveReport *>());
         longestToEnd = std::max(longestToEnd, longest);
+        lines = folder.lastReportLines();
         state.PauseTiming();
         PageStack::destroyInstance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -199,6 +225,8 @@ void BM_FiresSaved(benchmark::State &state)
     state.counters["longest_turn_to_popup_ms"] = longestToPopup;
     state.counters["longest_turn_to_end_ms"] = longestToEnd;
     state.counters["files"] = folder.files();
+    state.counters["report_lines"] = lines;
+    state.counters["stage_of_longest_turn_after_popup"] = longestStage;
 }
 BENCHMARK(BM_FiresSaved)
     ->ArgNames({"fires", "format"})

@@ -274,14 +274,15 @@ void SaveReport::collectBatch(PrintableModel &model)
     QAbstractItemModel *items = model.model().data();
     // The rows counted at the start and those read since: a list that grows
     // meanwhile is saved as it was, one that shrinks gives empty rows.
-    const int rowCount = readRowsUpTo(items, model.nextRow + RowsPerBatch);
+    const bool moreToRead = readRowsUpTo(items, model.nextRow + RowsPerBatch);
+    const int rowCount = m_sectionRowCounts.value(m_currentModel);
     const int end = qMin(rowCount, model.nextRow + RowsPerBatch);
     for (int row = model.nextRow; row < end; ++row)
         appendTree(roles, items && items->hasIndex(row, 0) ? items->index(row, 0) : QModelIndex(), 0);
     m_processed += end - model.nextRow;
     if (m_totalTopLevelRows > 0)
         emit saveProgress(rowCountsKnown() ? m_processed * 100 / m_totalTopLevelRows : UnknownProgress);
-    if (end < rowCount) {
+    if (end < rowCount || moreToRead) {
         model.nextRow = end;
         return;
     }
@@ -295,19 +296,21 @@ void SaveReport::collectBatch(PrintableModel &model)
 // log, which holds tens of thousands) is read a batch at a time as well:
 // reading it whole at the start held the screen thread, a live fire waiting
 // behind it. Only the rows read this way are added to its count.
-int SaveReport::readRowsUpTo(QAbstractItemModel *items, int rows)
+bool SaveReport::readRowsUpTo(QAbstractItemModel *items, int rows)
 {
     int &counted = m_sectionRowCounts[m_currentModel];
-    while (items && counted < rows && items->canFetchMore(QModelIndex())) {
+    while (items && items->canFetchMore(QModelIndex())) {
+        if (counted >= rows)
+            return true;
         const int before = items->rowCount();
         items->fetchMore(QModelIndex());
         const int read = items->rowCount() - before;
         if (read <= 0)
-            break;
+            return false;
         counted += read;
         m_totalTopLevelRows += read;
     }
-    return counted;
+    return false;
 }
 
 // Until every model has read its rows, a share of them would say nothing.

@@ -94,9 +94,9 @@ private:
     void runScheduledStep();
 
     void collectBatch(PrintableModel &model);
-    // The current model's top-level rows once it holds 'rows' of them, or
-    // all it has.
-    int readRowsUpTo(QAbstractItemModel *items, int rows);
+    // Has the current model read rows until it holds 'rows' of them or
+    // has no more; whether it may have more.
+    bool readRowsUpTo(QAbstractItemModel *items, int rows);
     bool rowCountsKnown() const;
     void appendTree(const QList<int> &roles, const QModelIndex &index, int level);
     static QStringList rowTexts(const QList<int> &roles, const QModelIndex &index);

@@ -12,6 +12,7 @@
 #include "reports/PrintableModel.h"
 #include "reports/SaveReport.h"
 #include "screens/popups/AUK_40007.h"
+#include "screens/status/EventLogReportModel.h"
 #include "screens/status/RbusModel.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
@@ -239,14 +240,12 @@ void AUK_30073::print()
     const bool busBrand = state()->brand() == SaltmarshBrand && state()->isRbusConnected();
     if (TeskGlobalConfig::instance()->isRestricted(HideInformationRestriction) || busBrand)
         roles.removeAll(Role::InformationRole);
-    auto *events = new EventLogQueryModel(nullptr, roles);
+    auto *events = new EventLogReportModel(roles);
     events->updateAddressMode();
     // The save reads the rows a batch a turn as it writes them: the whole
     // result read here, tens of thousands of events, held the screen thread
     // for a third of a second, a live fire waiting behind it.
-    QSqlQuery wholeResult;
-    if (runEventQuery(wholeResult))
-        events->setQuery(wholeResult);
+    events->read([this](QSqlQuery &query) { return runEventQuery(query); });
     auto printable = QSharedPointer<PrintableModel>::create(QSharedPointer<QAbstractItemModel>(events), true);
     printable->setRoles(roles);
     const QString header = QStringLiteral("%1\r\n%2 %3")

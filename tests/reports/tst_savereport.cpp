@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QRegularExpression>
+#include <QStringListModel>
 #include <QtTest>
 
 #include <memory>
@@ -83,6 +85,37 @@ private:
     QByteArray m_path;
     bool m_mounted = false;
     bool m_readOnly = false;
+};
+
+// A list that hands out its rows a slice at a time, as a query over a
+// large table does.
+class RowsReadAsAsked final : public QStringListModel
+{
+public:
+    RowsReadAsAsked(const QStringList &rows, int slice)
+        : m_rows(rows)
+        , m_slice(slice)
+    {
+        fetchMore(QModelIndex());
+    }
+    bool canFetchMore(const QModelIndex &parent) const override
+    {
+        return !parent.isValid() && rowCount() < m_rows.size();
+    }
+    void fetchMore(const QModelIndex &parent) override
+    {
+        if (!canFetchMore(parent))
+            return;
+        const int first = rowCount();
+        const int count = qMin(m_slice, m_rows.size() - first);
+        insertRows(first, count);
+        for (int row = first; row < first + count; ++row)
+            setData(index(row), m_rows.at(row));
+    }
+
+private:
+    QStringList m_rows;
+    int m_slice;
 };
 
 } // namespace
@@ -357,6 +390,37 @@ private slots:
         QCOMPARE(seen, (QStringList{"stage 0", "0", "40", "80", "100", "stage 1", "0", "20", "40", "60", "80", "100",
                                     "stage 2", "0"}));
         QCOMPARE(m_rig->results.size(), 1);
+    }
+
+    // A model that reads its rows as it is asked for them is read a batch
+    // a step too, and saved whole even when its reads end with a batch:
+    // 250 rows read 50 at a time, the popup asked to wait until the last.
+    void modelReadAsAsked()
+    {
+        QStringList texts;
+        for (int row = 0; row < 250; ++row)
+            texts << QString::number(row);
+        auto rows = QSharedPointer<RowsReadAsAsked>::create(texts, 50);
+        auto model = QSharedPointer<PrintableModel>::create(rows, false);
+        model->setRoles(QList<int>{Qt::DisplayRole});
+        SaveReport *save = m_rig->report({model});
+        QList<int> collecting;
+        bool inCollecting = true;
+        connect(save, &SaveReport::updateStage, this,
+                [&inCollecting](AUK_40048::eSaveStage stage) { inCollecting = stage == AUK_40048::CollectingRows; });
+        connect(save, &SaveReport::saveProgress, this, [&](int percent) {
+            if (inCollecting)
+                collecting << percent;
+        });
+        m_rig->run(save);
+        QCOMPARE(collecting, (QList<int>{0, -1, -1, 100}));
+        QCOMPARE(rows->rowCount(), 250);
+        const QStringList files = ReportRig::usbFiles();
+        QCOMPARE(files.size(), 1);
+        const QString text = QString::fromUtf8(ReportRig::readUsbFile(files.first()));
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^\\d+$"))).size(), 250);
+        QVERIFY(text.contains(texts.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     }
 
     // Text reports write 500 rows a step: the percentage follows each chunk.

@@ -1,0 +1,73 @@
+#include "screens/status/EventLogReportModel.h"
+
+#include "eventlog/EL_EventLogDBbase.h"
+
+#include <utility>
+
+EventLogReportModel::EventLogReportModel(QList<int> roles)
+    : EventLogQueryModel(nullptr, std::move(roles))
+{
+}
+
+bool EventLogReportModel::read(const std::function<bool(QSqlQuery &)> &run)
+{
+    EL_EventLogDBbase::instance();
+    // Read once, in order: no row is kept by the query itself.
+    m_rowsQuery.setForwardOnly(true);
+    if (!run(m_rowsQuery))
+        return false;
+    m_columns = m_rowsQuery.record();
+    m_atEnd = false;
+    fetchMore();
+    return true;
+}
+
+int EventLogReportModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+int EventLogReportModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 1;
+}
+
+bool EventLogReportModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !m_atEnd;
+}
+
+void EventLogReportModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    QList<QVector<QVariant>> slice;
+    while (slice.size() < SliceRows) {
+        if (!m_rowsQuery.next()) {
+            // The statement ends with the rows, not with the report.
+            m_atEnd = true;
+            m_rowsQuery.finish();
+            break;
+        }
+        QVector<QVariant> values(m_columns.count());
+        for (int column = 0; column < values.size(); ++column)
+            values[column] = m_rowsQuery.value(column);
+        slice << values;
+    }
+    if (slice.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size() + slice.size() - 1);
+    m_rows << slice;
+    endInsertRows();
+}
+
+QVariant EventLogReportModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return QVariant();
+    QSqlRecord record = m_columns;
+    const QVector<QVariant> &values = m_rows.at(index.row());
+    for (int column = 0; column < values.size(); ++column)
+        record.setValue(column, values.at(column));
+    return roleValue(record, role);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "pointmodels/EventLogQueryModel.h"
+
+#include <QList>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+// The rows of an event-log query for a report, read forward a slice at a
+// time as the report writer asks for them, each row kept as its values
+// alone. A list's query model keeps every row it has read in one block that
+// it reallocates twice as large as it grows: over tens of thousands of
+// events each such step held the screen thread for tens of milliseconds.
+class EventLogReportModel final : public EventLogQueryModel
+{
+    Q_OBJECT
+
+public:
+    // Rows read at a time.
+    static constexpr int SliceRows = 256;
+
+    explicit EventLogReportModel(QList<int> roles);
+
+    // Runs the query through 'run' and reads its first slice; false when
+    // it did not run.
+    bool read(const std::function<bool(QSqlQuery &)> &run);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex &parent = QModelIndex()) const override;
+    void fetchMore(const QModelIndex &parent = QModelIndex()) override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    QSqlQuery m_rowsQuery;
+    QSqlRecord m_columns;
+    QList<QVector<QVariant>> m_rows;
+    bool m_atEnd = true;
+};
