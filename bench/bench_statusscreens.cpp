@@ -30,10 +30,11 @@ void fullLogWithLiveFire()
     log->insertData(&fire, true);
 }
 
-// What the home screen's settle timer does once the log's signals stop: the
-// warnings count and the most important outstanding event, then the screen
-// drawn again. With argument 0 the outstanding list is empty first, so it is
-// read back from the whole log; with 1 it is already listed.
+// What the home screen's settle timer does in its own turn once the log's
+// signals stop: the most important outstanding event, then the screen drawn
+// again (the warnings are counted in slices of their own, after it). With
+// argument 0 the outstanding list is empty first, so it is read back from
+// the whole log; with 1 it is already listed.
 void BM_HomeScreenRefresh(benchmark::State &state)
 {
     bringEngineLinkUp();
@@ -42,18 +43,15 @@ void BM_HomeScreenRefresh(benchmark::State &state)
     AUK_30002 home(1, 1);
     home.show();
     QImage canvas(home.size(), QImage::Format_ARGB32_Premultiplied);
-    int warnings = 0;
     for (auto _ : state) {
         if (!listed) {
             state.PauseTiming();
             home.findChild<OutstandingEventsModel *>()->clearOutstandingEvents();
             state.ResumeTiming();
         }
-        warnings = home.updateWarningsCounter();
         home.setInformationText();
         home.render(&canvas);
     }
-    state.counters["warnings"] = warnings;
     state.counters["budget_ms"] = 50;
 }
 BENCHMARK(BM_HomeScreenRefresh)->ArgName("listed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -80,7 +78,6 @@ void BM_HomeScreenSyncPages(benchmark::State &state)
             counters->setFaults(++faults % 1000, 254);
             emit link->pointStringUpdated(TC::panel_t(page % 100));
         }
-        home.updateWarningsCounter();
         home.setInformationText();
     }
     state.counters["full_log"] = full ? 1 : 0;
