@@ -33,14 +33,19 @@ void LogWindow::Run::take(const WindowEvent &event)
 void LogWindow::Run::takeBefore(std::vector<WindowEvent> chain, int newer)
 {
     chain.insert(chain.end(), events.end() - newer, events.end());
+    dropNewest(newer);
+    for (const WindowEvent &event : chain)
+        take(event);
+}
+
+void LogWindow::Run::dropNewest(int newer)
+{
     events.erase(events.end() - newer, events.end());
     taken -= quint64(newer);
     for (; !firesTaken.empty() && firesTaken.back() > taken; firesTaken.pop_back()) {
         firesOfThisPanel -= fires.constLast().ofThisPanel ? 1 : 0;
         fires.removeLast();
     }
-    for (const WindowEvent &event : chain)
-        take(event);
 }
 
 int LogWindow::Run::earlierFireCount() const
@@ -139,10 +144,7 @@ void LogWindow::holdFromBehind(const WindowEvent &event)
 // is tried, the newest first; one placed may complete another.
 bool LogWindow::placeFromBehind(Changes &changes)
 {
-    const auto rightBefore = [](const WindowEvent &event, const WindowEvent &next) {
-        return SeqNum_t(event.seqNo + 1) == next.seqNo && event.eventsAfterInLog == next.eventsAfterInLog + 1;
-    };
-    bool placed = false;
+    bool placed = dropLapBack(changes);
     for (auto end = m_fromBehind.end(); end != m_fromBehind.begin();) {
         auto first = end - 1;
         while (first != m_fromBehind.begin() && rightBefore(first[-1], *first))
@@ -175,6 +177,40 @@ bool LogWindow::placeFromBehind(Changes &changes)
     if (placed)
         noteFireZones();
     return placed;
+}
+
+bool LogWindow::rightBefore(const WindowEvent &event, const WindowEvent &next)
+{
+    return SeqNum_t(event.seqNo + 1) == next.seqNo && event.eventsAfterInLog == next.eventsAfterInLog + 1;
+}
+
+// A resend longer than a lap sends the events a lap back first: the
+// positions it sends wrap with the numbers, so they come as if right behind
+// the controller's newest, their last as the newest, and the next it sends,
+// a lap on, as if the whole lap of numbers followed it. Those events are the
+// copy's: placed, they listed thousands of fires ended a lap before, and
+// the one taken as the newest is let go again.
+bool LogWindow::dropLapBack(Changes &changes)
+{
+    bool dropped = false;
+    for (size_t next = 1; next < m_fromBehind.size(); ++next) {
+        const WindowEvent &end = m_fromBehind[next - 1];
+        const SeqNum_t lapBackNewest = SeqNum_t(end.seqNo + end.eventsAfterInLog);
+        if (m_fromBehind[next].eventsAfterInLog != std::numeric_limits<SeqNum_t>::max()
+            || m_fromBehind[next].seqNo != SeqNum_t(lapBackNewest + 1))
+            continue;
+        size_t first = next - 1;
+        while (first > 0 && rightBefore(m_fromBehind[first - 1], m_fromBehind[first]))
+            --first;
+        m_fromBehind.erase(m_fromBehind.begin() + std::ptrdiff_t(first), m_fromBehind.begin() + std::ptrdiff_t(next));
+        next = first;
+        if (!m_run.events.empty() && m_run.events.back().seqNo == lapBackNewest
+            && m_run.events.back().eventsAfterInLog == 0) {
+            change([](Run &run) { run.dropNewest(1); }, changes);
+            dropped = true;
+        }
+    }
+    return dropped;
 }
 
 // How many of the window's newest events, its reset the oldest of them, go

@@ -179,6 +179,9 @@ public:
     bool isFireStanding() const { return m_controllerFire.value_or(false) || hasFire(); }
 
 private:
+    // The next event in the controller's log, sent with the event.
+    static bool rightBefore(const WindowEvent &event, const WindowEvent &next);
+    bool dropLapBack(Changes &changes);
     bool denyEndedFires();
     bool followsTheNewest(const WindowEvent &event) const;
     int newerThan(const WindowEvent &event) const;
@@ -198,6 +201,7 @@ private:
 
         void take(const WindowEvent &event);
         void takeBefore(std::vector<WindowEvent> chain, int newer);
+        void dropNewest(int newer);
         bool isOpen() const { return start || !events.empty(); }
         SeqNum_t oldest() const;
         SeqNum_t latest() const;

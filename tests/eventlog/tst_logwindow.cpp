@@ -55,7 +55,8 @@ QVector<SeqNum_t> numbersOf(const QString &text)
 // Drives a window through a road, one step a time:
 //   live|fetched [fire|reset|fault] N[-M] [z=zone] [p=panel] [lap] [back=K]
 //                                    back: sent again, K events behind the
-//                                    controller's newest after the last one
+//                                    controller's newest after the last one;
+//                                    live steps joined by " + " are one read
 //   copy | end | cut
 //   stored | settled                 a complete copy, then its settling
 //                                    once the log has stored it
@@ -74,6 +75,13 @@ class Road
 public:
     QString step(const QString &text)
     {
+        if (text.contains(QLatin1String(" + "))) {
+            for (const QString &part : text.split(QLatin1String(" + ")))
+                take(part.split(' ', Qt::SkipEmptyParts), false);
+            LogWindow::Changes changes;
+            m_window.placeFromBehind(changes);
+            return {};
+        }
         const QStringList words = text.split(' ', Qt::SkipEmptyParts);
         const QString &verb = words.first();
         if (verb == QLatin1String("copy")) {
@@ -148,7 +156,9 @@ private:
         return found == expected ? QString() : QStringLiteral("found %1").arg(found);
     }
 
-    void take(const QStringList &words)
+    // Each step is a read of the link, unless 'readEnds' is false: what it
+    // completed is placed at its end.
+    void take(const QStringList &words, bool readEnds = true)
     {
         const bool live = words.first() == QLatin1String("live");
         WindowEvent event;
@@ -191,9 +201,8 @@ private:
             else
                 m_window.takeCopied(event);
         }
-        // Each step is a read of the link: what it completed is placed.
         LogWindow::Changes changes;
-        if (live)
+        if (live && readEnds)
             m_window.placeFromBehind(changes);
     }
 };
@@ -608,6 +617,19 @@ void TestLogWindow::roads_data()
                + " | listed 1,2,3,4,5,6,7,8,9,10,11,11 | fetched 30001-65535 lap | fetched 0 lap "
                  "| fetched fire 1-10 | fetched fire 11 | end | listed "
                + elevenFires;
+    // Before the copy brought anything, the resend itself tells the events
+    // a lap back: the next it sends, a lap on, follows their newest in
+    // number, as if a lap of numbers followed it. Read with them, it drops
+    // them, and the one taken as the newest, before anything is drawn.
+    const QString lapBackRead = QStringLiteral(
+        "live reset 1 lap back=10 + live fire 2-11 lap back=0 + live reset 12 lap back=65535 | listed 2 "
+        "| live 13-65535 lap back=12 | live 0 lap back=11 | live fire 1-10 back=1 | live fire 11 back=0 | listed ");
+    QTest::newRow("a resend of more than a lap before the copy brought anything")
+        << shortCopy + " | reconnect | copy | " + lapBackRead + elevenFires + " | live fire 12 | listed " + elevenFires
+               + ",12 | " + lapAndMoreCopied + " | end | listed " + elevenFires + ",12";
+    QTest::newRow("a resend of more than a lap with no copy")
+        << shortCopy + " | reconnect | " + lapBackRead + elevenFires + " | live fire 12 | listed " + elevenFires
+               + ",12";
     QTest::newRow("restart: a resend of more than a lap during the first copy")
         << "copy | live reset 1 lap back=10 | " + lapAndMoreSentAgain + " | " + lapAndMoreCopied + " | end | listed "
                + elevenFires + " | live fire 12 | listed " + elevenFires + ",12";
