@@ -497,7 +497,7 @@ private slots:
     // The progress popup follows the save and shows its result, also under
     // a page opened over it, where the operator finds it on coming back.
     // Once another popup has taken its place, a result popup of its own
-    // waits for the page that asked for the save, never coming over another.
+    // takes that one's place in turn, as any popup pushed over a popup does.
     void resultPopup_data()
     {
         QTest::addColumn<QString>("cover");
@@ -507,8 +507,8 @@ private slots:
         const QString popup = QStringLiteral("AUK_40048");
         QTest::newRow("popup on top") << QString() << QStringList{base, popup} << true;
         QTest::newRow("a page over the popup") << QStringLiteral("page") << QStringList{base, popup, base} << true;
-        QTest::newRow("another popup in its place")
-            << QStringLiteral("popup") << QStringList{base, QStringLiteral("AUK_40057")} << false;
+        // A popup pushed over a popup takes its place, the result too.
+        QTest::newRow("another popup in its place") << QStringLiteral("popup") << QStringList{base, popup} << false;
     }
 
     void resultPopup()
@@ -531,8 +531,8 @@ private slots:
         QCOMPARE(PageStack::instance()->pageNames(), whenItEnds);
         const QString name = ReportRig::baseName() + "_0.txt";
         QCOMPARE(m_rig->results, told ? QStringList{"success ../USB/" + name} : QStringList());
-        // The operator closes what was put in front.
-        if (!cover.isEmpty())
+        // The operator closes the page put in front.
+        if (cover == QLatin1String("page"))
             QVERIFY(PageStack::instance()->pop());
         const QList<AUK_40048 *> popups = PageStack::instance()->findChildren<AUK_40048 *>();
         QVERIFY(!popups.isEmpty());
