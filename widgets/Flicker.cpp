@@ -20,17 +20,6 @@ constexpr int StallThreshold = 11;
 // The height at which a horizontal release looks for the card it ends on.
 constexpr int ReleaseProbeY = 50;
 
-// The widget, or one of its own, is what its window shows at the point: no
-// page, popup or other widget has come over it there.
-bool showsAt(const QWidget *widget, const QPoint &point)
-{
-    const QWidget *window = widget->window();
-    if (window == widget)
-        return true;
-    const QWidget *shown = window->childAt(widget->mapTo(window, point));
-    return shown && (shown == widget || widget->isAncestorOf(shown));
-}
-
 } // namespace
 
 Flicker::Flicker(QObject *parent)
@@ -209,18 +198,14 @@ bool Flicker::handleRelease(QObject *watched, const QPoint &pos)
 
 void Flicker::sendClick()
 {
-    auto *target = qobject_cast<QWidget *>(m_clickTarget.data());
-    m_clickTarget = nullptr;
-    // The tap is the list's only while the list still shows where the finger
-    // lifted: a page that came on top meanwhile (the fire screen) takes
-    // nothing of it, and no row is chosen under it.
-    if (!target || !showsAt(target, m_lastPos))
+    if (!m_clickTarget)
         return;
     m_passThroughCount = 2;
-    QCoreApplication::postEvent(
-        target, new QMouseEvent(QEvent::MouseButtonPress, m_lastPos, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(
-        target, new QMouseEvent(QEvent::MouseButtonRelease, m_lastPos, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(m_clickTarget, new QMouseEvent(QEvent::MouseButtonPress, m_lastPos, Qt::LeftButton,
+                                                               Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(m_clickTarget, new QMouseEvent(QEvent::MouseButtonRelease, m_lastPos, Qt::LeftButton,
+                                                               Qt::LeftButton, Qt::NoModifier));
+    m_clickTarget = nullptr;
 }
 
 void Flicker::animateTo(const QModelIndex &index)

@@ -18,8 +18,7 @@ class SC_Timer;
 // event filter on a view and its viewport, it swallows the view's mouse
 // presses, moves and releases, drags the scroll bar, lets the content coast
 // after the finger lifts (snapping a card to the middle of a horizontal
-// list) and re-posts a tap to the view as a click 100 ms later, unless
-// something has come over the view where the finger lifted meanwhile.
+// list) and re-posts a tap to the view as a click 100 ms later.
 class Flicker final : public QObject
 {
     Q_OBJECT

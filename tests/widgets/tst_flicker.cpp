@@ -113,36 +113,6 @@ private slots:
         QCOMPARE(clicks.count(), 1);
     }
 
-    // A page that comes over the list between the release and the click
-    // (the fire screen) takes the tap: no row is clicked under it. One that
-    // leaves the spot uncovered does not.
-    void aTapCoveredBeforeItsClickClicksNothing_data()
-    {
-        QTest::addColumn<QRect>("cover");
-        QTest::addColumn<int>("clicked");
-        QTest::newRow("over the whole list") << QRect(0, 0, 400, 300) << 0;
-        QTest::newRow("over the tapped row") << QRect(0, 40, 400, 20) << 0;
-        QTest::newRow("beside the tapped row") << QRect(0, 100, 400, 50) << 1;
-    }
-
-    void aTapCoveredBeforeItsClickClicksNothing()
-    {
-        QFETCH(QRect, cover);
-        QFETCH(int, clicked);
-        Rig rig(Flicker::Vertical);
-        rig.view.resize(400, 300);
-        QSignalSpy clicks(&rig.view, &QListView::clicked);
-        rig.press(QPoint(50, 45));
-        rig.release(QPoint(50, 45));
-        QWidget over(&rig.view);
-        over.setGeometry(cover);
-        over.show();
-        over.raise();
-        rig.clock.advance(100);
-        QCOMPARE(clicks.count(), clicked);
-        QCOMPARE(rig.view.selectionModel()->hasSelection(), clicked != 0);
-    }
-
     void aSecondPressCancelsThePendingClick()
     {
         Rig rig(Flicker::Vertical);
