@@ -168,20 +168,28 @@ const QVector<BuiltText> &queryCases()
     const QDateTime to(QDate(2024, 1, 2), QTime(12, 30, 15), Qt::UTC);
     static const QVector<BuiltText> cases{
         {"countEvents, page", [=] { return ranText([&](QSqlQuery &q) { return countEvents(q, from, to, 3, false); }); },
-         "SELECT * FROM EventLog  WHERE (timeAndDate >= 1009843200) AND (timeAndDate <= 1009974615)  "
-         "ORDER BY timeAndDate DESC,seqNo DESC  LIMIT 3 OFFSET 3"},
+         // A page first finds its rows' keys; in an empty log there are none.
+         "SELECT seqNo,packedKey,node,channel,channelAddr,pointCat,pointNum,logicalPointNum,logicalPointZone,"
+         "deviceType,eventCode,zone,sector,timeAndDate,priority,stdPriority,eventCat,restoredEventStatus,"
+         "activeEventStatus,acceptStatus,pointInput,pointOutput,eventChannel,clientID,totalNoEvents,eventPosTotal,"
+         "extDataProvided,infoTextID,soloDetector,0 AS listRow FROM EventLog WHERE 0 ORDER BY listRow"},
         {"countEvents, count of all",
          [=] { return ranText([&](QSqlQuery &q) { return countEvents(q, from, to, -1, true); }); },
-         "SELECT COUNT(*)  FROM EventLog  WHERE (timeAndDate >= 1009843200) AND (timeAndDate <= 1009974615)  "
-         "ORDER BY timeAndDate DESC,seqNo DESC"},
+         "SELECT (SELECT COUNT(*)  FROM EventLog  WHERE (timeAndDate >= 1009843200) AND (timeAndDate <= "
+         "1009974615) ) + (SELECT COUNT(*)  FROM temp.LappedFires JOIN WindowFires ON WindowFires.position = "
+         "LappedFires.position  WHERE (timeAndDate >= 1009843200) AND (timeAndDate <= 1009974615) )"},
         {"categoryEvents, all panels",
          [] { return ranText([](QSqlQuery &q) { return categoryEvents(q, 0x118, 0, false, false, 255); }); },
-         "SELECT * FROM EventLog  WHERE ((1<<(eventCat & 15)) & (280))  ORDER BY timeAndDate DESC,seqNo DESC  "
-         "LIMIT 3 OFFSET 0"},
+         // A page first finds its rows' keys; in an empty log there are none.
+         "SELECT seqNo,packedKey,node,channel,channelAddr,pointCat,pointNum,logicalPointNum,logicalPointZone,"
+         "deviceType,eventCode,zone,sector,timeAndDate,priority,stdPriority,eventCat,restoredEventStatus,"
+         "activeEventStatus,acceptStatus,pointInput,pointOutput,eventChannel,clientID,totalNoEvents,eventPosTotal,"
+         "extDataProvided,infoTextID,soloDetector,0 AS listRow FROM EventLog WHERE 0 ORDER BY listRow"},
         {"categoryEvents, unrestored of panel 0, count",
          [] { return ranText([](QSqlQuery &q) { return categoryEvents(q, 256, -1, true, true, 0); }); },
-         "SELECT COUNT(*)  FROM EventLog  WHERE ((1<<(eventCat & 15)) & (256)) AND (restoredEventStatus = 0) AND "
-         "(node = 0)  ORDER BY timeAndDate DESC,seqNo DESC"},
+         "SELECT (SELECT COUNT(*)  FROM EventLog  WHERE ((1<<(eventCat & 15)) & (256)) AND (restoredEventStatus = "
+         "0) AND (node = 0) ) + (SELECT COUNT(*)  FROM temp.LappedFires JOIN WindowFires ON WindowFires.position = "
+         "LappedFires.position  WHERE ((1<<(eventCat & 15)) & (256)) AND (restoredEventStatus = 0) AND (node = 0) )"},
         {"countFilteredEvents, no filter",
          [] { return ranText([](QSqlQuery &q) { return countFilteredEvents(q, 0, false, 255); }); },
          "SELECT COUNT(*)  FROM EventLog  WHERE ((eventCat & 15) = 4) AND (restoredEventStatus = 0)  "
