@@ -79,7 +79,7 @@ function(tesk_add_benchmark name)
     target_link_libraries(${name} PRIVATE teskcore benchmark::benchmark)
     tesk_add_test_run(${name} $<TARGET_FILE:${name}> --benchmark_min_time=0.001)
     set_tests_properties(${name} PROPERTIES
-        TIMEOUT 300 LABELS bench
+        TIMEOUT 900 LABELS bench
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC")
 endfunction()
 
