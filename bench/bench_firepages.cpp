@@ -9,11 +9,10 @@
 #include "EngineLinkUp.h"
 #include "FullEventLog.h"
 #include "GuiBenchmarkMain.h"
-#include "app/EngineReportEnvironment.h"
+#include "ReportFolder.h"
 #include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EventData.h"
-#include "frontpanel/USBController.h"
 #include "reports/SaveReport.h"
 #include "screens/status/AUK_30002.h"
 #include "screens/status/AUK_30074.h"
@@ -24,12 +23,9 @@
 #include "widgets/Page.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QPointer>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -125,44 +121,6 @@ BENCHMARK(BM_PageOpened)
     ->Apply(pages)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-
-// The folder the engine runs in, with the USB stick's folder beside it.
-class ReportFolder final
-{
-public:
-    ReportFolder()
-        : m_previous(QDir::currentPath())
-    {
-        QDir(m_root.path()).mkpath(QStringLiteral("data"));
-        QDir(m_root.path()).mkpath(QStringLiteral("USB"));
-        QDir::setCurrent(QDir(m_root.path()).filePath(QStringLiteral("data")));
-        ReportEnvironment::install(&m_environment);
-        USBController::instance()->usbStickUpdateSlot(true);
-    }
-    ~ReportFolder()
-    {
-        USBController::instance()->usbStickUpdateSlot(false);
-        ReportEnvironment::install(nullptr);
-        QDir::setCurrent(m_previous);
-    }
-    ReportFolder(const ReportFolder &) = delete;
-    ReportFolder &operator=(const ReportFolder &) = delete;
-
-    int files() const { return QDir(m_root.filePath(QStringLiteral("USB"))).entryList(QDir::Files).size(); }
-    // The lines of the last report, so a save that wrote fewer rows shows.
-    int lastReportLines() const
-    {
-        const QDir usb(m_root.filePath(QStringLiteral("USB")));
-        const QStringList names = usb.entryList(QDir::Files, QDir::Time);
-        QFile report(usb.filePath(names.value(0)));
-        return names.isEmpty() || !report.open(QIODevice::ReadOnly) ? 0 : int(report.readAll().count('\n'));
-    }
-
-private:
-    QTemporaryDir m_root;
-    QString m_previous;
-    EngineReportEnvironment m_environment;
-};
 
 // The fires listed by status and saved: the save key's turn, then every
 // turn of the event loop until the progress popup is on top, and on until

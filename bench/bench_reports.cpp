@@ -2,7 +2,7 @@
 // per second, and the longest single step of the save, which holds the
 // event loop and must stay within 100 ms so the screen stays live.
 #include "GuiBenchmarkMain.h"
-#include "app/EngineReportEnvironment.h"
+#include "ReportFolder.h"
 #include "core/PanelConfiguration.h"
 #include "core/SC_Timer.h"
 #include "reports/PrintableModel.h"
@@ -11,11 +11,9 @@
 #include "widgets/Page.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -72,37 +70,11 @@ QSharedPointer<PrintableModel> pointList()
     return model;
 }
 
-// The folder the engine runs in, with its USB folder beside it.
-class ReportFolder final
-{
-public:
-    ReportFolder()
-        : m_previous(QDir::currentPath())
-    {
-        QDir(m_root.path()).mkpath(QStringLiteral("data"));
-        QDir(m_root.path()).mkpath(QStringLiteral("USB"));
-        QDir::setCurrent(QDir(m_root.path()).filePath(QStringLiteral("data")));
-    }
-    ~ReportFolder() { QDir::setCurrent(m_previous); }
-    void empty() const
-    {
-        QDir usb(QDir(m_root.path()).filePath(QStringLiteral("USB")));
-        for (const QString &name : usb.entryList(QDir::Files | QDir::Hidden))
-            usb.remove(name);
-    }
-
-private:
-    QTemporaryDir m_root;
-    QString m_previous;
-};
-
 void BM_SaveReport(benchmark::State &state)
 {
     const int format = int(state.range(0));
     PanelConfiguration::instance()->setReportFormat(format);
     ReportFolder folder;
-    EngineReportEnvironment environment;
-    ReportEnvironment::install(&environment);
     PageStack::instance()->push(new Page);
     std::vector<QPointer<StepTimer>> timers;
     SC_Timer::setFactory([&timers](QObject *parent) {
@@ -113,6 +85,7 @@ void BM_SaveReport(benchmark::State &state)
     const QSharedPointer<PrintableModel> model = pointList();
     double longestStepMs = 0;
     int steps = 0;
+    int lines = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
         auto *save =
@@ -136,15 +109,17 @@ void BM_SaveReport(benchmark::State &state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         timers.clear();
         state.PauseTiming();
+        lines = folder.lastReportLines();
         folder.empty();
         state.ResumeTiming();
     }
     SC_Timer::setFactory({});
-    ReportEnvironment::install(nullptr);
     PageStack::destroyInstance();
     state.SetItemsProcessed(state.iterations() * Rows);
     state.counters["longest_step_ms"] = longestStepMs;
     state.counters["steps_per_save"] = double(steps) / double(state.iterations());
+    // A save that failed (no stick, no file) writes nothing and would time nothing.
+    state.counters["report_lines"] = lines;
 }
 
 } // namespace
