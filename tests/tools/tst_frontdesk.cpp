@@ -26,6 +26,28 @@ QStringList answerLines(const QString &answers)
     return answers.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+FrontDesk::Options deskOptions(quint16 port = Port)
+{
+    FrontDesk::Options options;
+    options.port = port;
+    return options;
+}
+
+// A desk whose answers, and the lines it passes on to the emulator, are
+// kept in strings.
+struct DeskUnderTest {
+    explicit DeskUnderTest(const FrontDesk::Options &options)
+        : desk(options, answerStream, controllerStream)
+    {
+    }
+
+    QString answers;
+    QString controller;
+    QTextStream answerStream{&answers};
+    QTextStream controllerStream{&controller};
+    FrontDesk desk;
+};
+
 } // namespace
 
 // The demo's terminal, played on a simulator window served on the bus as
@@ -150,17 +172,11 @@ void tst_FrontDesk::touchesByText()
     for (QAbstractButton *button : buttons)
         clicks << std::make_shared<QSignalSpy>(button, &QAbstractButton::clicked);
 
-    QString answers;
-    QString controller;
-    QTextStream answerStream(&answers);
-    QTextStream controllerStream(&controller);
-    FrontDesk::Options options;
-    options.port = Port;
-    FrontDesk desk(options, answerStream, controllerStream);
-    desk.take(line);
+    DeskUnderTest front(deskOptions());
+    front.desk.take(line);
 
-    QCOMPARE(answers, answer + QLatin1Char('\n'));
-    QCOMPARE(controller, QString());
+    QCOMPARE(front.answers, answer + QLatin1Char('\n'));
+    QCOMPARE(front.controller, QString());
     for (int i = 0; i < buttons.size(); ++i)
         QCOMPARE(clicks.at(i)->count(), i == clicked ? 1 : 0);
 }
@@ -172,13 +188,8 @@ void tst_FrontDesk::pressHoldsUntilRelease()
     QAbstractButton *held = addButton(QStringLiteral("Hold"), QString(), {10, 10, 110, 110}, true);
     m_window->show();
     QSignalSpy clicks(held, &QAbstractButton::clicked);
-    QString answers;
-    QString controller;
-    QTextStream answerStream(&answers);
-    QTextStream controllerStream(&controller);
-    FrontDesk::Options options;
-    options.port = Port;
-    FrontDesk desk(options, answerStream, controllerStream);
+    DeskUnderTest front(deskOptions());
+    FrontDesk &desk = front.desk;
 
     desk.take(QStringLiteral("press \"Hold\""));
     QVERIFY(held->isDown());
@@ -189,14 +200,14 @@ void tst_FrontDesk::pressHoldsUntilRelease()
     QCOMPARE(clicks.count(), 1);
     desk.take(QStringLiteral("release"));
     desk.take(QStringLiteral("press 640 10"));
-    QCOMPARE(answers.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+    QCOMPARE(answerLines(front.answers),
              (QStringList{QStringLiteral("pressed \"Hold\""),
                           QStringLiteral("error a finger is down already; release lifts it"),
                           QStringLiteral("error a finger is down already; release lifts it"),
                           QStringLiteral("released"), QStringLiteral("error no finger is down (press puts one down)"),
                           QStringLiteral("error the point 640 10 is off the screen, which runs from x 0 to 639 and "
                                          "y 0 to 479")}));
-    QCOMPARE(controller, QString());
+    QCOMPARE(front.controller, QString());
 }
 
 void tst_FrontDesk::errorsReadAsSentences_data()
@@ -251,23 +262,17 @@ void tst_FrontDesk::errorsReadAsSentences()
     QFETCH(QString, line);
     QFETCH(QString, answer);
     m_window->show();
-    QString answers;
-    QString controller;
-    QTextStream answerStream(&answers);
-    QTextStream controllerStream(&controller);
-    FrontDesk::Options options;
-    options.port = port;
-    FrontDesk desk(options, answerStream, controllerStream);
-    desk.take(line);
+    DeskUnderTest front(deskOptions(port));
+    front.desk.take(line);
 
-    const QStringList given = answerLines(answers);
+    const QStringList given = answerLines(front.answers);
     QCOMPARE(given.size(), 1);
     if (port == Port)
         QCOMPARE(given.constFirst(), answer);
     else
         QVERIFY2(given.constFirst().startsWith(answer) && given.constFirst().size() > answer.size(),
                  qPrintable(given.constFirst()));
-    QCOMPARE(controller, QString());
+    QCOMPARE(front.controller, QString());
 }
 
 // While shots are on, what the programs log says that the screen may have
@@ -280,16 +285,12 @@ void tst_FrontDesk::shotsFollowTheLogs()
     QVERIFY(folder.isValid());
     QFile engineLog(folder.filePath(QStringLiteral("teskengine.log")));
     QVERIFY(engineLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
-    QString answers;
-    QString controller;
-    QTextStream answerStream(&answers);
-    QTextStream controllerStream(&controller);
-    FrontDesk::Options options;
-    options.port = Port;
+    FrontDesk::Options options = deskOptions();
     options.shotFolder = folder.filePath(QStringLiteral("shots"));
     options.logs << folder.filePath(QStringLiteral("panelsim.log")) << engineLog.fileName();
-    FrontDesk desk(options, answerStream, controllerStream);
-    desk.take(QStringLiteral("shots on"));
+    DeskUnderTest front(options);
+    const QString &answers = front.answers;
+    front.desk.take(QStringLiteral("shots on"));
     const QString first = QDir(options.shotFolder).filePath(QStringLiteral("shot-001.png"));
     QTRY_VERIFY2_WITH_TIMEOUT(answerLines(answers).contains(QStringLiteral("shot ") + first), qPrintable(answers),
                               20000);
@@ -308,7 +309,7 @@ void tst_FrontDesk::shotsFollowTheLogs()
     QVERIFY(!before.isNull() && !after.isNull());
     const QRect boxPlace = box->geometry().translated(m_window->centralWidget()->mapTo(m_window.get(), QPoint()));
     QVERIFY(before.copy(boxPlace) != after.copy(boxPlace));
-    QCOMPARE(controller, QString());
+    QCOMPARE(front.controller, QString());
 }
 
 // Lines piped in wait their turn: a line passed on to the emulator is
@@ -323,16 +324,14 @@ void tst_FrontDesk::pipedLinesWaitTheirTurn()
     QFile controllerLog(folder.filePath(QStringLiteral("panelsim.log")));
     QVERIFY(controllerLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
     QVERIFY(controllerLog.write("connected\n") > 0);
-    QString answers;
-    QString controller;
-    QTextStream answerStream(&answers);
-    QTextStream controllerStream(&controller);
-    FrontDesk::Options options;
-    options.port = Port;
+    FrontDesk::Options options = deskOptions();
     options.logs << controllerLog.fileName();
     options.controllerLog = controllerLog.fileName();
     options.paced = true;
-    FrontDesk desk(options, answerStream, controllerStream);
+    DeskUnderTest front(options);
+    FrontDesk &desk = front.desk;
+    const QString &answers = front.answers;
+    const QString &controller = front.controller;
     QSignalSpy done(&desk, &FrontDesk::done);
     desk.take(QStringLiteral("wait 500"));
     desk.take(QStringLiteral("key HOME"));
