@@ -11,8 +11,9 @@
 namespace EventLog::LappedFires {
 
 // Its columns: the fire's time, its key in the lists' order and its place
-// among the window's fires.
-inline constexpr char table[] = "temp.LappedFires";
+// among the window's fires. Named plainly, it is found as well where a copy
+// of the log (LogSnapshot) keeps it in a database of its own.
+inline constexpr char table[] = "LappedFires";
 // A lapped fire's key is its place less this: below the key of every row of
 // the log (its number, shifted by a lap at most), falling with the place.
 inline constexpr qint64 KeyBase = qint64(1) << 62;

@@ -12,6 +12,13 @@ EventLogReportModel::EventLogReportModel(QList<int> roles)
 bool EventLogReportModel::read(const std::function<bool(QSqlQuery &)> &run)
 {
     EL_EventLogDBbase::instance();
+    // The statement's text is made from the log in this same turn, as it
+    // stands in the copy.
+    m_rowsQuery = QSqlQuery();
+    m_snapshot = std::make_unique<LogSnapshot>();
+    if (!m_snapshot->isOpen())
+        return false;
+    m_rowsQuery = QSqlQuery(m_snapshot->database());
     // Read once, in order: no row is kept by the query itself.
     m_rowsQuery.setForwardOnly(true);
     if (!run(m_rowsQuery))
@@ -44,9 +51,11 @@ void EventLogReportModel::fetchMore(const QModelIndex &parent)
     QList<QVector<QVariant>> slice;
     while (slice.size() < SliceRows) {
         if (!m_rowsQuery.next()) {
-            // The statement ends with the rows, not with the report.
+            // The statement and the copy end with the rows, not with the
+            // report.
             m_atEnd = true;
-            m_rowsQuery.finish();
+            m_rowsQuery = QSqlQuery();
+            m_snapshot.reset();
             break;
         }
         QVector<QVariant> values(m_columns.count());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eventlog/LogSnapshot.h"
 #include "pointmodels/EventLogQueryModel.h"
 
 #include <QList>
@@ -9,12 +10,15 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 // The rows of an event-log query for a report, read forward a slice at a
 // time as the report writer asks for them, each row kept as its values
 // alone. A list's query model keeps every row it has read in one block that
 // it reallocates twice as large as it grows: over tens of thousands of
 // events each such step held the screen thread for tens of milliseconds.
+// The rows are read from a copy of the log made as the query runs: the
+// report lists the events the list held then, whatever comes meanwhile.
 class EventLogReportModel final : public EventLogQueryModel
 {
     Q_OBJECT
@@ -25,8 +29,8 @@ public:
 
     explicit EventLogReportModel(QList<int> roles);
 
-    // Runs the query through 'run' and reads its first slice; false when
-    // it did not run.
+    // Copies the log, runs the query on the copy through 'run' and reads
+    // its first slice; false when it did not run.
     bool read(const std::function<bool(QSqlQuery &)> &run);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -36,6 +40,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
+    // Goes after the query that reads it.
+    std::unique_ptr<LogSnapshot> m_snapshot;
     QSqlQuery m_rowsQuery;
     QSqlRecord m_columns;
     QList<QVector<QVariant>> m_rows;

@@ -176,7 +176,7 @@ const QVector<BuiltText> &queryCases()
         {"countEvents, count of all",
          [=] { return ranText([&](QSqlQuery &q) { return countEvents(q, from, to, -1, true); }); },
          "SELECT (SELECT COUNT(*)  FROM EventLog  WHERE (timeAndDate >= 1009843200) AND (timeAndDate <= "
-         "1009974615) ) + (SELECT COUNT(*)  FROM temp.LappedFires JOIN WindowFires ON WindowFires.position = "
+         "1009974615) ) + (SELECT COUNT(*)  FROM LappedFires JOIN WindowFires ON WindowFires.position = "
          "LappedFires.position  WHERE (timeAndDate >= 1009843200) AND (timeAndDate <= 1009974615) )"},
         {"categoryEvents, all panels",
          [] { return ranText([](QSqlQuery &q) { return categoryEvents(q, 0x118, 0, false, false, 255); }); },
@@ -188,7 +188,7 @@ const QVector<BuiltText> &queryCases()
         {"categoryEvents, unrestored of panel 0, count",
          [] { return ranText([](QSqlQuery &q) { return categoryEvents(q, 256, -1, true, true, 0); }); },
          "SELECT (SELECT COUNT(*)  FROM EventLog  WHERE ((1<<(eventCat & 15)) & (256)) AND (restoredEventStatus = "
-         "0) AND (node = 0) ) + (SELECT COUNT(*)  FROM temp.LappedFires JOIN WindowFires ON WindowFires.position = "
+         "0) AND (node = 0) ) + (SELECT COUNT(*)  FROM LappedFires JOIN WindowFires ON WindowFires.position = "
          "LappedFires.position  WHERE ((1<<(eventCat & 15)) & (256)) AND (restoredEventStatus = 0) AND (node = 0) )"},
         {"countFilteredEvents, no filter",
          [] { return ranText([](QSqlQuery &q) { return countFilteredEvents(q, 0, false, 255); }); },

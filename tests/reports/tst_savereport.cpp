@@ -1,21 +1,27 @@
+#include "../eventlog/EventFixtures.h"
 #include "FileSizeLimit.h"
 #include "NamedChild.h"
 #include "PopupKeys.h"
 #include "ReportRig.h"
 #include "WidgetTest.h"
+#include "core/DateTime.h"
 #include "core/PanelConfiguration.h"
+#include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/EventLogQueries.h"
 #include "frontpanel/USBController.h"
 #include "reports/AUK_40057.h"
 #include "reports/PrintableModel.h"
 #include "reports/ReportEnvironment.h"
 #include "reports/SaveReport.h"
+#include "screens/status/EventLogReportModel.h"
 #include "session/PageStack.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStringListModel>
 #include <QtTest>
 
@@ -117,6 +123,32 @@ private:
     QStringList m_rows;
     int m_slice;
 };
+
+// Fires told apart by their index (its point, address and channel), all
+// stamped in one second and numbered by their index, which wraps at a lap.
+EventLog::EventData indexedEvent(int index, quint8 category)
+{
+    EventLog::EventData event =
+        EventFixtures::makeEvent(EventLog::SeqNum_t(index), category, 1, quint8(index % 240 + 1), quint8(index));
+    event.channelAddr = quint8(index >> 8);
+    event.channel = quint8(index >> 16);
+    event.timeAndDate = 1009843200u;
+    return event;
+}
+
+// The indexes of the event rows of a CSV report of point, address and
+// channel, in the file's order.
+QVector<int> indexesIn(const QString &text)
+{
+    static const QRegularExpression row(QStringLiteral("^\"(\\d+)\",\"(\\d+)\",\"(\\d+)\"$"));
+    QVector<int> indexes;
+    for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+        const QRegularExpressionMatch match = row.match(line);
+        if (match.hasMatch())
+            indexes << (match.captured(1).toInt() | match.captured(2).toInt() << 8 | match.captured(3).toInt() << 16);
+    }
+    return indexes;
+}
 
 } // namespace
 
@@ -544,6 +576,61 @@ private slots:
         QCOMPARE(namedChild<QLabel>(result, "bottomLabel")->text(), name);
         QVERIFY(result->leftButtonVisible());
         QVERIFY(!result->rightButtonVisible());
+    }
+
+    void eventLogSavedAcrossALap_data()
+    {
+        QTest::addColumn<bool>("byDate");
+        QTest::newRow("by status") << false;
+        QTest::newRow("by date") << true;
+    }
+
+    // A report of the event log lists every fire the list held when it was
+    // saved, once each and newest first, though a live event takes the
+    // number of a fire a lap back while it is being read: 65,537 fires, the
+    // newest taking the first one's number, and a fault arriving after the
+    // report's second batch taking the second fire's, a fire screen reading
+    // its list then.
+    void eventLogSavedAcrossALap()
+    {
+        QFETCH(bool, byDate);
+        constexpr int Fires = 65537;
+        useFormat(PanelConfiguration::Csv);
+        const auto freshLog = qScopeGuard([] { EL_EventLogDBbase::destroyInstance(); });
+        EL_EventLogDBbase::destroyInstance();
+        EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+        QVector<int> newestFirst;
+        for (int index = 1; index <= Fires; ++index) {
+            const EventLog::EventData fire = indexedEvent(index, EventLog::CategoryFire);
+            QVERIFY(log->insertData(&fire, true));
+            newestFirst.prepend(index);
+        }
+        const QList<int> roles{EventLogQueryModel::PointNumberRole, EventLogQueryModel::ChannelAddrRole,
+                               EventLogQueryModel::ChannelRole};
+        auto *events = new EventLogReportModel(roles);
+        const QDateTime second = DateTime::fromPanelSeconds(indexedEvent(0, 0).timeAndDate);
+        QVERIFY(events->read([&](QSqlQuery &query) {
+            return byDate ? EventLogQueries::countEvents(query, second, second, -1, false)
+                          : EventLogQueries::categoryEvents(query, 1 << EventLog::CategoryFire, -1, true, false, 1);
+        }));
+        bool stored = false;
+        connect(events, &QAbstractItemModel::rowsInserted, this, [&] {
+            if (stored || events->rowCount() < 2 * EventLogReportModel::SliceRows)
+                return;
+            const EventLog::EventData fault = indexedEvent(Fires + 1, EventLog::CategoryFault);
+            stored = log->insertData(&fault, true);
+            EventLogQueryModel list(nullptr, {});
+            list.loadEventsByCategory(1 << EventLog::CategoryFire, 0, true, 1);
+        });
+        auto model = QSharedPointer<PrintableModel>::create(QSharedPointer<QAbstractItemModel>(events), false);
+        model->setRoles(roles);
+        m_rig->run(m_rig->report({model}));
+        QVERIFY(stored);
+        const QStringList files = ReportRig::usbFiles();
+        QCOMPARE(files.size(), 1);
+        const QVector<int> saved = indexesIn(QString::fromUtf8(ReportRig::readUsbFile(files.first())));
+        QCOMPARE(saved.size(), Fires);
+        QCOMPARE(saved, newestFirst);
     }
 
     // Without a page stack to show it on, a save does not begin.
