@@ -118,7 +118,13 @@ private:
 };
 
 constexpr char ListKey[] = "listKey";
-const QString Lapped = QLatin1String(EventLog::LappedFires::table);
+
+// The lapped fires with their rows of the window's fires.
+QString lappedFires()
+{
+    return QStringLiteral("%1 JOIN %2 ON %2.position = %1.position")
+        .arg(QLatin1String(EventLog::LappedFires::table), QLatin1String(EventLogTable::windowFiresName));
+}
 
 std::optional<qint64> EventList::timeOf(const QString &rowOrder, EventLog::SeqNum_t newest)
 {
@@ -175,11 +181,8 @@ QStringList EventList::arms(const QString &logColumns, const QString &fireColumn
             m_shared->shiftsNewestLap() ? QStringLiteral("seqNo + 65536") : QStringLiteral("seqNo - 65536");
         arms << arm(log + QStringLiteral(" NOT INDEXED"), logColumns + key.arg(lap), shifted);
     }
-    if (m_lapped) {
-        const QString fires = QLatin1String(EventLogTable::windowFiresName);
-        arms << arm(QStringLiteral("%1 JOIN %2 ON %2.position = LappedFires.position").arg(Lapped, fires),
-                    fireColumns + QStringLiteral(",k"));
-    }
+    if (m_lapped)
+        arms << arm(lappedFires(), fireColumns + QStringLiteral(",k"));
     return arms;
 }
 
@@ -199,11 +202,8 @@ QString EventList::countSql() const
 {
     QStringList counts;
     counts << arm(QLatin1String(EventLogTable::name), QStringLiteral("COUNT(*)"));
-    if (m_lapped) {
-        counts << arm(QStringLiteral("%1 JOIN %2 ON %2.position = LappedFires.position")
-                          .arg(Lapped, QLatin1String(EventLogTable::windowFiresName)),
-                      QStringLiteral("COUNT(*)"));
-    }
+    if (m_lapped)
+        counts << arm(lappedFires(), QStringLiteral("COUNT(*)"));
     for (const QString &count : counts) {
         if (count.isEmpty())
             return {};
@@ -222,7 +222,7 @@ QString EventList::pageKeysSql(int offset, int rows, bool oldestFirst) const
 QString EventList::rowsAtMostSql()
 {
     return QStringLiteral("SELECT (SELECT COUNT(*) FROM %1) + (SELECT COUNT(*) FROM %2)")
-        .arg(QLatin1String(EventLogTable::name), Lapped);
+        .arg(QLatin1String(EventLogTable::name), QLatin1String(EventLog::LappedFires::table));
 }
 
 QString EventList::rowsOfKeysSql(const QVector<qint64> &keys)
@@ -386,6 +386,16 @@ QString outstandingEventsWhere(bool allCategories, int categorySelector, quint8 
     SqlSelectQuery select = eventQuery(true);
     select.setConditions(outstandingEvents(allCategories, categorySelector, node));
     return select.whereClause();
+}
+
+unsigned countLappedFires(const QString &where)
+{
+    if (!EventLog::LappedFires::refresh())
+        return 0;
+    QSqlQuery query;
+    return query.exec(QStringLiteral("SELECT COUNT(*) FROM %1 %2").arg(lappedFires(), where)) && query.next()
+               ? query.value(0).toUInt()
+               : 0u;
 }
 
 } // namespace EventLogQueries

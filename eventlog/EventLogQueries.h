@@ -37,5 +37,9 @@ QString filteredEventsWhere(int acceptFilter, bool inPointTable, quint8 node);
 void outstandingEventsSql(bool allCategories, bool count, QString *sql, int categorySelector, quint8 node);
 // The same events' " WHERE ... " clause, for a count of the caller's own.
 QString outstandingEventsWhere(bool allCategories, int categorySelector, quint8 node);
+// The fires a lap back (LappedFires) that a " WHERE ... " clause over the
+// log's columns takes, which the log's own rows lack: a count of the log's
+// rows adds them to count what the event lists list.
+unsigned countLappedFires(const QString &where);
 
 } // namespace EventLogQueries

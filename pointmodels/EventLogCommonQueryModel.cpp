@@ -30,6 +30,7 @@ void EventLogCommonQueryModel::prepareQueries()
     QString countSql;
     EventLogQueries::outstandingEventsSql(allCategories, true, &countSql, m_categorySelector, m_node);
     m_countQuery.prepare(countSql);
+    m_countWhere = EventLogQueries::outstandingEventsWhere(allCategories, m_categorySelector, m_node);
     m_rowQuerySql.clear();
     EventLogQueries::outstandingEventsSql(allCategories, false, &m_rowQuerySql, m_categorySelector, m_node);
 }
@@ -42,7 +43,9 @@ void EventLogCommonQueryModel::setCategorySelector(int selector)
 
 unsigned EventLogCommonQueryModel::queryCount()
 {
-    return m_countQuery.exec() && m_countQuery.next() ? m_countQuery.value(0).toUInt() : 0u;
+    const unsigned logged = m_countQuery.exec() && m_countQuery.next() ? m_countQuery.value(0).toUInt() : 0u;
+    m_countQuery.finish();
+    return logged + EventLogQueries::countLappedFires(m_countWhere);
 }
 
 void EventLogCommonQueryModel::runQuery()

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The outstanding events of one kind (not accepted, not restored), as a
-// count and as rows. Both queries are built once and rebuilt only when the
+// count, the fires a lap back with them, and as rows. Both queries are built once and rebuilt only when the
 // selector changes; the rows change only when runQuery() is called.
 class EventLogCommonQueryModel : public EventLogQueryModel
 {
@@ -24,6 +24,8 @@ protected:
 private:
     QString m_rowQuerySql;
     QSqlQuery m_countQuery;
+    // The count's clause, which the lapped fires are counted by too.
+    QString m_countWhere;
     int m_categoryFiltered;
     quint8 m_node;
     int m_categorySelector;

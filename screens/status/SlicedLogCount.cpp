@@ -2,6 +2,7 @@
 
 #include "core/SlicedWork.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/EventLogQueries.h"
 #include "eventlog/EventLogTable.h"
 
 #include <QDebug>
@@ -93,6 +94,8 @@ bool SlicedLogCount::countTurn()
     m_countedTo = end;
     if (end < m_lastRow)
         return true;
+    if (m_keeps == Keeps::Number)
+        m_rows += EventLogQueries::countLappedFires(m_where);
     m_counting = false;
     emit counted(m_rows);
     return false;

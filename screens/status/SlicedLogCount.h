@@ -9,7 +9,9 @@ class SlicedWork;
 // The rows of the event log's table that a WHERE clause takes, counted a
 // range of rows a turn of the screen thread: the table holds every fire
 // that stands, and one count over tens of thousands of rows holds the
-// screen thread, and a live fire waits behind it.
+// screen thread, and a live fire waits behind it. A count of the number
+// adds the fires a lap back that the clause takes, as the event lists list
+// them; a count that keeps row ids counts the table's rows alone.
 class SlicedLogCount final : public QObject
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include "pointmodels/ViewEventLogModelItem.h"
 #include "pointmodels/WarningsModel.h"
 #include "pointmodels/model.h"
+#include "screens/status/SlicedLogCount.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
 
@@ -139,6 +140,7 @@ private slots:
     void viewItem();
     void lappedLog_listsEveryEventNewestFirst_data();
     void lappedLog_listsEveryEventNewestFirst();
+    void lappedLog_outstandingCountsTheFiresALapBack();
 
     void outstanding_order_data();
     void outstanding_order();
@@ -412,6 +414,37 @@ void TestEventLogModels::lappedLog_listsEveryEventNewestFirst()
     QCOMPARE(int(model.countEventsByDate(second, second)), faultALapOn ? fires + 1 : fires);
     model.loadEventsByDate(second, second, 0);
     QCOMPARE(LappedRun::indexOf(model.record(0)), faultALapOn ? fires + 1 : fires);
+}
+
+// The outstanding events are counted as the lists list them, the fires a
+// lap back with the log's rows, by the same clause: 65,538 fires, the
+// first two lapped, the second of them accepted.
+void TestEventLogModels::lappedLog_outstandingCountsTheFiresALapBack()
+{
+    constexpr int Fires = 65538;
+    constexpr int AcceptedFire = 2;
+    const auto restoreFixture = qScopeGuard([] {
+        EL_EventLogDBbase::destroyInstance();
+        storeFixture();
+    });
+    EL_EventLogDBbase::destroyInstance();
+    EL_EventLogDBbase *db = EL_EventLogDBbase::instance();
+    for (int index = 1; index <= Fires; ++index) {
+        EventData fire = LappedRun::event(index, EventLog::CategoryFire);
+        if (index == AcceptedFire)
+            fire.acceptStatus = 1;
+        QVERIFY(db->insertData(&fire, true));
+    }
+    const unsigned outstanding = Fires - 1;
+
+    OutstandingEventsModel model(AllPanels, nullptr);
+    QCOMPARE(model.queryCount(), outstanding);
+    // The home screen's count, a range of the log's rows a turn.
+    SlicedLogCount homeCount(EventLogQueries::outstandingEventsWhere(true, 0, AllPanels), nullptr);
+    QSignalSpy counted(&homeCount, &SlicedLogCount::counted);
+    homeCount.start();
+    QVERIFY(counted.wait());
+    QCOMPARE(counted.takeFirst().at(0).toUInt(), outstanding);
 }
 
 void TestEventLogModels::outstanding_order_data()
