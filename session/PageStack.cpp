@@ -270,11 +270,37 @@ void PageStack::popNonMatching(TESKEnumHolder::AccessLevelTESK accessLevel)
 
 void PageStack::popNonMatching(const QString &screenName)
 {
-    rearrange([this, &screenName] {
-        while (m_pages.size() > 1 && pageName(top()) != screenName)
-            removeTop();
+    // Asked for by a page that finishes its work (a reply, a confirmation):
+    // a fire screen that came since, and what the operator put on it, stay
+    // in front; only the pages between are tidied, so leaving the fire
+    // screen comes back to the named page. A page gone already stands for
+    // the home screen, where every road comes back to.
+    int named = highestIndexOf(screenName);
+    if (named < 0)
+        named = qMax(highestIndexOf(mainScreenName()), 0);
+    const int fire = m_pages.indexOf(m_fireScreen.data(), named + 1);
+    const int above = fire > named ? fire : m_pages.size();
+    rearrange([this, named, above] {
+        for (int index = above - 1; index > named; --index)
+            removeAt(index);
         raiseTop();
     });
+}
+
+int PageStack::highestIndexOf(const QString &className) const
+{
+    for (int index = m_pages.size() - 1; index >= 0; --index) {
+        if (pageName(m_pages.at(index)) == className)
+            return index;
+    }
+    return -1;
+}
+
+void PageStack::unwindTo(const QString &screenName)
+{
+    while (m_pages.size() > 1 && pageName(top()) != screenName)
+        removeTop();
+    raiseTop();
 }
 
 void PageStack::removeAbove(int accessLevel)
@@ -307,7 +333,7 @@ void PageStack::permissionChanged(TESKEnumHolder::AccessLevelTESK accessLevel)
                 return;
         } else {
             popNonMatching(accessLevel);
-            popNonMatching(QString::fromLatin1(startScreenName));
+            unwindTo(QString::fromLatin1(startScreenName));
         }
 
         if (m_pages.size() == 1 && level >= TESKEnumHolder::EN54_NOT_LOGGED_IN
@@ -341,7 +367,7 @@ void PageStack::showMainScreen(bool isPanelRestart)
             if (Page *home = createMainScreen(security->accessLevel(), security->userLevel()))
                 push(home);
         } else {
-            popNonMatching(mainScreenName());
+            unwindTo(mainScreenName());
         }
         pushFireScreenDuringFire();
     });
@@ -383,6 +409,11 @@ bool PageStack::isTop(const QWidget *widget) const
 bool PageStack::isFireScreenOnTop() const
 {
     return isTop(m_fireScreen);
+}
+
+bool PageStack::holdsFireScreen() const
+{
+    return holds(m_fireScreen);
 }
 
 bool PageStack::isFireScreenInFront() const

@@ -75,6 +75,8 @@ public:
     bool isFireScreenOnTop() const;
     // The same, or a popup on top stands on it.
     bool isFireScreenInFront() const;
+    // The fire screen is anywhere on the stack.
+    bool holdsFireScreen() const;
     int count() const { return m_pages.size(); }
     // Bottom first.
     QStringList pageNames() const;
@@ -96,6 +98,9 @@ public slots:
     bool remove(Page *widget);
     void clear();
     void popNonMatching(TESKEnumHolder::AccessLevelTESK accessLevel);
+    // Brings the named page (the highest of that name; the home screen, or
+    // the base page, when none has it) on top again, unless a fire screen
+    // stands over it: then only the pages under the fire screen go.
     void popNonMatching(const QString &screenName);
     void permissionChanged(TESKEnumHolder::AccessLevelTESK accessLevel);
     void showMainScreen(bool isPanelRestart);
@@ -135,6 +140,11 @@ private:
     QString topLine() const;
     void raiseTop();
     void pushFireScreenDuringFire();
+    // Every page over the highest of that name, fire screen or not; to the
+    // base when none has it. Going home builds the fire screen again.
+    void unwindTo(const QString &screenName);
+    // -1 when no page has the name.
+    int highestIndexOf(const QString &className) const;
     // Every page above the base that needs more than the level.
     void removeAbove(int accessLevel);
     // Pages removed and pushed in one go: nothing is drawn between them, so

@@ -6,7 +6,10 @@
 
 void TouchGuard::topChanged()
 {
-    if (!m_window || m_calledOff || m_delivering)
+    if (m_delivering)
+        return;
+    m_liftedOnTop = false;
+    if (!m_window || m_calledOff)
         return;
     m_calledOff = true;
     // Raised without a click: a button drawn down on a page under another
@@ -32,12 +35,15 @@ const QMouseEvent *TouchGuard::touchEvent(const QObject *receiver, const QEvent 
 
 bool TouchGuard::take(QObject *receiver, const QMouseEvent *event)
 {
+    // A tap a list passes on after the finger lifted: neither a touch of its
+    // own nor part of one going on.
+    if (event->source() == Qt::MouseEventSynthesizedByApplication)
+        return m_liftedOnTop;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // A new touch comes from the window system, or after the last one
-        // ended; a press posted meanwhile (a list's tap passed on) is the
-        // same touch's.
+        // ended; a press posted meanwhile is the same touch's.
         if (event->spontaneous() || !m_window) {
             m_window = static_cast<QWidget *>(receiver)->window();
             m_calledOff = false;
@@ -48,6 +54,7 @@ bool TouchGuard::take(QObject *receiver, const QMouseEvent *event)
     default: {
         const bool calledOff = m_window && m_calledOff;
         if (event->buttons() == Qt::NoButton) {
+            m_liftedOnTop = !calledOff;
             m_window = nullptr;
             m_calledOff = false;
         }

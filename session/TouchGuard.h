@@ -18,7 +18,10 @@ class QWidget;
 // press or move brings on top (the wait popup its list's selection asks
 // for) is its own doing and keeps it: the change came while one of its own
 // events was handled. A fire screen, a controller's answer, a page a timer
-// closes come in events of their own, between the touch's.
+// closes come in events of their own, between the touch's. A list's tap,
+// passed on to the list as a click of the application's own a moment after
+// the finger lifted, is still that touch's: it reaches nothing once another
+// page has come on top since.
 class TouchGuard final : public SC_Singleton<TouchGuard>
 {
 public:
@@ -55,4 +58,6 @@ private:
     QPointer<QWidget> m_window;
     bool m_calledOff = false;
     bool m_delivering = false;
+    // The page the last touch lifted from is still on top.
+    bool m_liftedOnTop = true;
 };

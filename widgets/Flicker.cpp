@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QBrush>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -76,10 +77,9 @@ bool Flicker::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (!m_area)
         return false;
-    if (type != QEvent::MouseMove && m_passThroughCount > 0) {
-        --m_passThroughCount;
+    // The click it passed on itself reaches the view.
+    if (static_cast<QMouseEvent *>(event)->source() == Qt::MouseEventSynthesizedByApplication)
         return false;
-    }
     m_clickTimer->stop();
     const QPoint pos = static_cast<QMouseEvent *>(event)->pos();
     switch (type) {
@@ -200,12 +200,18 @@ void Flicker::sendClick()
 {
     if (!m_clickTarget)
         return;
-    m_passThroughCount = 2;
-    QCoreApplication::postEvent(m_clickTarget, new QMouseEvent(QEvent::MouseButtonPress, m_lastPos, Qt::LeftButton,
-                                                               Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(m_clickTarget, new QMouseEvent(QEvent::MouseButtonRelease, m_lastPos, Qt::LeftButton,
-                                                               Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(m_clickTarget, passedOnTap(QEvent::MouseButtonPress));
+    QCoreApplication::postEvent(m_clickTarget, passedOnTap(QEvent::MouseButtonRelease));
     m_clickTarget = nullptr;
+}
+
+// Made by the application, not by a finger: whatever delivers touches knows
+// it as the tap that lifted a moment ago, and drops it once that touch's
+// page has gone under another.
+QMouseEvent *Flicker::passedOnTap(QEvent::Type type) const
+{
+    return new QMouseEvent(type, m_lastPos, m_lastPos, QCursor::pos(), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier,
+                           Qt::MouseEventSynthesizedByApplication);
 }
 
 void Flicker::animateTo(const QModelIndex &index)

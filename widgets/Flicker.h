@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QMouseEvent;
 class QScrollBar;
 class SC_Timer;
 
@@ -68,6 +69,7 @@ private slots:
     void sendClick();
 
 private:
+    QMouseEvent *passedOnTap(QEvent::Type type) const;
     bool handlePress(const QPoint &pos);
     bool handleMove(const QPoint &pos);
     bool handleRelease(QObject *watched, const QPoint &pos);
@@ -96,7 +98,6 @@ private:
     QPoint m_anchorPos;
     bool m_dragging = false;
     bool m_moved = false;
-    int m_passThroughCount = 0;
     int m_orientation = Vertical;
     QList<QPoint> m_recentPositions;
     QPropertyAnimation m_animation;

@@ -595,8 +595,10 @@ void AUK_30052::handlePanelUpdateReply(TESK_CONTEXT::ePanelUpdateErrorCodes erro
         return;
     }
     // Over the update screen a controller starting up opens again on the
-    // home screen; never over a fire screen.
-    stack->showMainScreen(false);
+    // home screen; never over a fire screen, which the operator leaves for
+    // the home screen and the error waiting there.
+    if (!stack->holdsFireScreen())
+        stack->showMainScreen(false);
     stack->pushBehindFire(new AUK_40035(error, nullptr));
 }
 

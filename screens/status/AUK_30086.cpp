@@ -478,9 +478,10 @@ void AUK_30086::investigateDelayConfirmed()
     PageStack::instance()->pop(1);
 }
 
+// The operator leaves the fire screen for the home screen it stands on.
 void AUK_30086::showMainMenu()
 {
-    PageStack::instance()->popNonMatching(QStringLiteral("AUK_30002"));
+    PageStack::instance()->remove(this);
 }
 
 void AUK_30086::showLoginHelp()

@@ -6,6 +6,7 @@
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
+#include "widgets/Flicker.h"
 #include "widgets/Page.h"
 
 #include <QListView>
@@ -31,12 +32,24 @@ public:
     AUK_30001() { setRequiredAccessLevel(TESKEnumHolder::EN54_NOT_LOGGED_IN); }
 };
 
+// With a list, as the home screen's, that stays under a fire screen.
 class AUK_30002 final : public Page
 {
     Q_OBJECT
 
 public:
-    explicit AUK_30002(int accessLevel) { setRequiredAccessLevel(accessLevel); }
+    explicit AUK_30002(int accessLevel)
+        : rows(QStringList{QStringLiteral("one"), QStringLiteral("two")})
+        , list(new QListView(this))
+    {
+        setRequiredAccessLevel(accessLevel);
+        setGeometry(0, 0, 640, 480);
+        list->setGeometry(100, 100, 300, 200);
+        list->setModel(&rows);
+    }
+
+    QStringListModel rows;
+    QListView *list;
 };
 
 class AUK_30086 final : public Page
@@ -147,6 +160,7 @@ private slots:
     void summaryReplacesSummary();
     void removeAnywhereButTheBase();
     void poppedPagesAreDeletedLater();
+    void popByObjectName_data();
     void popByObjectName();
     void popByAccessLevel_data();
     void popByAccessLevel();
@@ -175,6 +189,8 @@ private slots:
     void touchEndsWhenTheTopChanges_data();
     void touchEndsWhenTheTopChanges();
     void aListTapKeepsThePopupItsSelectionBrings();
+    void aFlickedListClicksOnlyWhileItsPageStaysOnTop_data();
+    void aFlickedListClicksOnlyWhileItsPageStaysOnTop();
 
 private:
     PageStack *stack() const { return PageStack::instance(); }
@@ -321,19 +337,59 @@ void tst_PageStack::poppedPagesAreDeletedLater()
     QVERIFY(!watch);
 }
 
+void tst_PageStack::popByObjectName_data()
+{
+    QTest::addColumn<QStringList>("pushed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("remaining");
+
+    QTest::newRow("the pages over it go") << names({"AUK_30002", "Screen", "Popup"}) << "AUK_30002"
+                                          << names({"AUK_30001", "AUK_30002"});
+    QTest::newRow("the highest of the name stays") << names({"AUK_30002", "Asker", "Screen", "Asker", "Popup"})
+                                                   << "Asker"
+                                                   << names({"AUK_30001", "AUK_30002", "Asker", "Screen", "Asker"});
+    // A page gone already stands for the home screen, never for the base.
+    QTest::newRow("a name not stacked") << names({"AUK_30002", "Screen", "Popup"}) << "AUK_30999"
+                                        << names({"AUK_30001", "AUK_30002"});
+    QTest::newRow("a name not stacked, no home screen")
+        << names({"Screen", "Popup"}) << "AUK_30999" << names({"AUK_30001"});
+    // A reply for a page the fire took away leaves the fire screen and the
+    // popup the operator opened on it.
+    QTest::newRow("its page gone under a fire")
+        << names({"AUK_30002", "AUK_30086", "Popup"}) << "Asker"
+        << names({"AUK_30001", "AUK_30002", "AUK_30086", "Popup"});
+    QTest::newRow("a fire screen over it stays") << names({"AUK_30002", "AUK_30086", "Popup"}) << "AUK_30002"
+                                                 << names({"AUK_30001", "AUK_30002", "AUK_30086", "Popup"});
+    QTest::newRow("over a fire screen under it")
+        << names({"AUK_30002", "AUK_30086", "Asker", "Screen", "Popup"}) << "Asker"
+        << names({"AUK_30001", "AUK_30002", "AUK_30086", "Asker"});
+}
+
+// What a page that finishes its work leaves on the stack when it asks to be
+// on top again: never less than the fire screen and what stands on it.
 void tst_PageStack::popByObjectName()
 {
-    stack()->push(new AUK_30002(1));
-    stack()->push(new Screen);
-    stack()->push(new Popup);
-    stack()->popNonMatching(QStringLiteral("AUK_30002"));
-    QCOMPARE(stack()->pageNames(), names({"AUK_30001", "AUK_30002"}));
-    QVERIFY(stack()->isTopPage(QStringLiteral("AUK_30002")));
+    QFETCH(QStringList, pushed);
+    QFETCH(QString, name);
+    QFETCH(QStringList, remaining);
+    for (const QString &page : pushed) {
+        if (page == QLatin1String("AUK_30086")) {
+            SystemState::instance()->setFireActive(true);
+            stack()->showMainScreen();
+        } else if (page == QLatin1String("AUK_30002")) {
+            stack()->push(new AUK_30002(1));
+        } else if (page == QLatin1String("Asker")) {
+            stack()->push(new Asker);
+        } else if (page == QLatin1String("Screen")) {
+            stack()->push(new Screen);
+        } else {
+            stack()->push(new Popup);
+        }
+    }
 
-    stack()->push(new Screen);
-    stack()->popNonMatching(QStringLiteral("AUK_30999"));
-    QCOMPARE(stack()->pageNames(), names({"AUK_30001"}));
-    QVERIFY(!stack()->containsPage(QStringLiteral("AUK_30002")));
+    stack()->popNonMatching(name);
+
+    QCOMPARE(stack()->pageNames(), remaining);
 }
 
 void tst_PageStack::popByAccessLevel_data()
@@ -905,6 +961,55 @@ void tst_PageStack::aListTapKeepsThePopupItsSelectionBrings()
     QCOMPARE(stack()->pageNames(), names({"AUK_30001", "AUK_30002", "Listed", "Popup"}));
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.constFirst().constFirst().toModelIndex(), second);
+}
+
+void tst_PageStack::aFlickedListClicksOnlyWhileItsPageStaysOnTop_data()
+{
+    QTest::addColumn<TopChange>("change");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("the page stays on top") << TopChange::None << 1;
+    QTest::newRow("a fire screen over it") << TopChange::FireScreen << 0;
+    QTest::newRow("a popup pushed over it") << TopChange::PopupPushed << 0;
+}
+
+// A finger-scrolled list clicks a tapped row a moment after the finger
+// lifts: a page that comes on top in that moment (a fire screen) takes the
+// tap, and no row under it is clicked; the next tap on the list acts as ever.
+void tst_PageStack::aFlickedListClicksOnlyWhileItsPageStaysOnTop()
+{
+    QFETCH(TopChange, change);
+    QFETCH(int, clicks);
+    FakeClock clock;
+    stack()->showMainScreen();
+    auto *home = stack()->findChild<AUK_30002 *>();
+    QVERIFY(home);
+    QListView *list = home->list;
+    Flicker flicker;
+    flicker.attachTo(list);
+    showStack();
+    QSignalSpy clicked(list, &QListView::clicked);
+    const QPoint second = list->visualRect(home->rows.index(1, 0)).center();
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    if (change == TopChange::FireScreen) {
+        SystemState::instance()->setFireActive(true);
+        stack()->showMainScreen();
+        QCOMPARE(stack()->pageNames(), names({"AUK_30001", "AUK_30002", "AUK_30086"}));
+    } else if (change == TopChange::PopupPushed) {
+        stack()->push(new Popup);
+    }
+    clock.advance(100);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(clicked.count(), clicks);
+
+    // A tap begun on the page on top is clicked as ever.
+    if (change != TopChange::None)
+        QVERIFY(stack()->pop());
+    QVERIFY(stack()->isTop(home));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    clock.advance(100);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(clicked.count(), clicks + 1);
 }
 
 // The engine's own application: every touch passes its touch guard.
