@@ -232,14 +232,18 @@ bool EL_EventLogDBbase::insertData(const EventData *event, bool live, Commit com
         // Its place may come after more events than the log keeps rows for.
         if (seen.kind == Kind::Fire)
             m_numbers.keepFire(seen.seqNo);
-        if (!storeFetchedAlone(*event))
+        if (!storeFromBehind(*event, seen, commit))
             return false;
-        m_window.holdFromBehind(seen);
     }
     // A repeat counts for the copy in its place among the read's held events.
     if (arrival == LogWindow::Arrival::Repeat && (m_copy || m_storing))
         afterCommit([this, seen](bool) { m_window.takeRepeat(seen); });
     if (arrival != LogWindow::Arrival::New) {
+        // Its acknowledgement leaves with the read's, in one hand-over: a
+        // resend of the whole log is acknowledged a read at a time, not an
+        // event at a time.
+        if (commit == Commit::Held)
+            holdEvents();
         acknowledgeStored(std::move(acknowledge));
         return true;
     }
@@ -365,7 +369,10 @@ bool EL_EventLogDBbase::commitHeld()
     // One delete for the whole read, of the rows furthest back from the newest
     // number. Refused, it leaves the events stored: they are acknowledged, and
     // the table holds more than MaxEvents rows until the next eviction.
-    if (held->lastSeqNo && !trim(*held->lastSeqNo)) {
+    const std::optional<qint64> newest = held->lastSeqNo   ? std::optional<qint64>(*held->lastSeqNo)
+                                         : held->fromBehind ? std::optional<qint64>(newestForTrim())
+                                                            : std::nullopt;
+    if (newest && !trim(*newest)) {
         recount();
         qWarning() << "EL_EventLogDBbase::commitHeld" << m_numbers.otherRows() - MaxEvents
                    << "events stay stored beyond the log's" << MaxEvents << "rows";
@@ -456,6 +463,38 @@ bool EL_EventLogDBbase::holdFetched(const EventData &event)
     return true;
 }
 
+// Held, it joins the read's transaction, and the window holds it for its
+// place once it is committed: a resend of the whole log pays for a commit a
+// read, not an event, and the live fire behind it waits that much less. A
+// failed statement leaves nothing behind, so it needs no savepoint.
+bool EL_EventLogDBbase::storeFromBehind(const EventData &event, const WindowEvent &seen, Commit commit)
+{
+    if (commit != Commit::Held || !holdEvents()) {
+        if (!storeFetchedAlone(event))
+            return false;
+        m_window.holdFromBehind(seen);
+        return true;
+    }
+    if (!EventLog::CopySettle::store(m_takeSame, m_replace, m_restoreRow, event, event.seqNo)) {
+        recount();
+        return false;
+    }
+    m_numbers.addRow(event.seqNo);
+    ++m_held->events;
+    if (m_held->fromBehind++ == 0)
+        announce(true, [this] { emit eventLogUpdated(); });
+    m_held->actions.push_back([this, seen](bool committed) {
+        if (committed)
+            m_window.holdFromBehind(seen);
+    });
+    return true;
+}
+
+qint64 EL_EventLogDBbase::newestForTrim() const
+{
+    return m_window.isOpen() ? qint64(m_window.latest()) : -1;
+}
+
 // Outside a copy nothing tells where a fetched event lies in the
 // controller's order: it is stored as a copy would store it, moving nothing.
 bool EL_EventLogDBbase::storeFetchedAlone(const EventData &event)
@@ -466,7 +505,7 @@ bool EL_EventLogDBbase::storeFetchedAlone(const EventData &event)
         transaction.isBegun() && EventLog::CopySettle::store(m_takeSame, m_replace, m_restoreRow, event, event.seqNo);
     if (stored) {
         m_numbers.addRow(event.seqNo);
-        stored = trim(m_window.isOpen() ? qint64(m_window.latest()) : -1) && transaction.commit();
+        stored = trim(newestForTrim()) && transaction.commit();
     }
     if (!stored)
         recount();
@@ -878,7 +917,7 @@ bool EL_EventLogDBbase::execStatement(const QString &statement, const QVariantLi
     // for the trim, and again only when what they say did not come to be.
     recount();
     const bool trimmed = statement.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)
-                         || trim(m_window.isOpen() ? qint64(m_window.latest()) : -1);
+                         || trim(newestForTrim());
     const bool committed = transaction.commit();
     if (!trimmed || !committed)
         recount();

@@ -194,6 +194,9 @@ private:
         int events = 0;
         // The newest number: the eviction counts back from it.
         std::optional<EventLog::SeqNum_t> lastSeqNo;
+        // Events sent from behind stored with them: without a live one, the
+        // eviction counts back from the window's newest.
+        int fromBehind = 0;
         std::vector<Acknowledge> acknowledgements;
         std::vector<std::function<void(bool committed)>> actions;
         // The held events in order: the window takes them at the commit,
@@ -259,6 +262,12 @@ private:
     // since it was asked for; false, with the log's as they were, when not.
     bool takeCopysTables(const StoringCopy &storing);
     bool storeFetchedAlone(const EventLog::EventData &event);
+    // An event sent from behind newer ones: with the read's held events when
+    // held, else alone; the window holds it for its place once stored.
+    bool storeFromBehind(const EventLog::EventData &event, const EventLog::WindowEvent &seen, Commit commit);
+    // The number the eviction counts back from outside a read: the window's
+    // newest, or none (-1) before the window opens.
+    qint64 newestForTrim() const;
     // Deletes the rows of these numbers, a run of consecutive ones at once.
     bool deleteRows(const std::vector<EventLog::SeqNum_t> &seqNos);
     bool deleteRun(int first, int last);

@@ -209,6 +209,8 @@ private slots:
     void held_laterFiresOfAReadWaitForIt();
     void held_eventsOfTheReadAreSentAgain_data();
     void held_eventsOfTheReadAreSentAgain();
+    void held_eventsSentAgainAreAcknowledgedTogether_data();
+    void held_eventsSentAgainAreAcknowledgedTogether();
     void held_fireWithEventsAfterItIsToldAtTheReadsEnd_data();
     void held_fireWithEventsAfterItIsToldAtTheReadsEnd();
     void held_fireSentAgainBehindTheReadsEventsIsPlaced();
@@ -1898,6 +1900,52 @@ void TestEventLogDb::held_eventsOfTheReadAreSentAgain()
     QVERIFY(db()->isFireStanding());
     QVERIFY(!signalLog.log.contains(QStringLiteral("reset10")));
     QCOMPARE(signalLog.log.contains(QStringLiteral("copyWanted")), copyWanted);
+}
+
+// A read of events the controller sends again, from behind the newer ones
+// the engine holds or as the engine holds them, is stored in the read's
+// transaction and acknowledged in one hand-over at the read's end, each
+// event stored by then and none before: a resend of the whole log went a
+// commit and a hand-over an event ahead of the live fire behind it.
+void TestEventLogDb::held_eventsSentAgainAreAcknowledgedTogether_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QVector<qint64>>("stored");
+    QVector<qint64> held;
+    for (qint64 seqNo = 100; seqNo < 110; ++seqNo)
+        held << seqNo;
+    QTest::newRow("sent from behind") << 50 << QVector<qint64>{50, 51, 52, 53, 54, 55, 56, 57, 58, 59} + held;
+    QTest::newRow("held already") << 100 << held;
+}
+
+void TestEventLogDb::held_eventsSentAgainAreAcknowledgedTogether()
+{
+    QFETCH(int, first);
+    QFETCH(QVector<qint64>, stored);
+    QVERIFY(insertStep(QStringLiteral("live fault 100-109")));
+    QSignalSpy handedOver(db(), &EL_EventLogDBbase::acknowledgementsHandedOver);
+    QStringList acknowledged;
+    QStringList expected;
+    for (int number = first; number < first + 10; ++number) {
+        EventData event = makeEvent(EventLog::SeqNum_t(number));
+        // Events after it in the controller's log: the newest is 109.
+        event.eventPosTotal = quint16(number - first);
+        event.totalNoEvents = quint16(110 - first);
+        QVERIFY(db()->insertData(&event, true, EL_EventLogDBbase::Commit::Held, [&acknowledged, number] {
+            acknowledged << QStringLiteral("%1 %2").arg(number).arg(
+                storedSeqNos().contains(number) ? QStringLiteral("stored") : QStringLiteral("lacking"));
+        }));
+        expected << QStringLiteral("%1 stored").arg(number);
+    }
+    QCOMPARE(acknowledged, QStringList());
+    QCOMPARE(handedOver.count(), 0);
+
+    QVERIFY(db()->endRead());
+
+    QCOMPARE(acknowledged, expected);
+    QCOMPARE(handedOver.count(), 1);
+    QCOMPARE(storedSeqNos(), stored);
+    QCOMPARE(db()->latestCurrSeqNo(), EventLog::SeqNum_t(109));
 }
 
 // A fire with events after it in the controller's log may be ended by one
