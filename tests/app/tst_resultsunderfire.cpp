@@ -4,12 +4,17 @@
 #include "app/QVemoApplication.h"
 #include "core/BucketMaster.h"
 #include "link/SyncClient.h"
+#include "paneldata/WalkTestHandler.h"
+#include "screens/commissioning/AUK_30032.h"
+#include "screens/commissioning/AUK_30061.h"
+#include "screens/service/AUK_30052.h"
 #include "screens/status/SystemStandbyTimer.h"
 #include "session/PageStack.h"
 #include "session/Security.h"
 #include "session/SystemState.h"
 #include "widgets/Page.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,6 +89,8 @@ private:
     std::unique_ptr<FakeClock> m_clock;
     EngineLinkEffects m_linkEffects;
     EnginePanelEnvironment m_environment;
+    // The loop shutdown screen that asked, alive until deleted later.
+    QPointer<AUK_30032> m_loops;
 };
 
 void tst_ResultsUnderFire::initTestCase()
@@ -127,6 +134,19 @@ void tst_ResultsUnderFire::addAnswers()
                                                    QStringLiteral("AUK_40031")};
     // The controller's fire-reset countdown is shown over the home screen
     // and put back on top at every tick.
+    // A controller that refuses a walk test says so of itself, a moment
+    // after the walk test menu asked.
+    QTest::newRow("walk test refusal")
+        << Answer{[] { stack()->push(new AUK_30061); },
+                  [] { emit WalkTestHandler::instance()->walkTestAnswered(eAckResponse(1)); },
+                  QStringLiteral("AUK_40027")};
+    QTest::newRow("loop shutdown result") << Answer{[this] { stack()->push(m_loops = new AUK_30032(1)); },
+                                                    [this] { m_loops->showResultPopup(); },
+                                                    QStringLiteral("AUK_40059")};
+    QTest::newRow("enrolment error")
+        << Answer{[] { stack()->push(new AUK_30052(AUK_30052::DigitalEnrolmentMode)); },
+                  [] { emit SyncClient::instance()->panelUpdateReply(TESK_CONTEXT::ePanelUpdateErrorCodes(3)); },
+                  QStringLiteral("AUK_40035")};
     QTest::newRow("standby countdown") << Answer{[] { SystemStandbyTimer::instance()->startCountdown(30, 0); },
                                                  [this] { m_clock->advance(1000); }, QStringLiteral("AUK_40026")};
 }
