@@ -111,6 +111,14 @@ QString address(const QString &box)
     return box.section(QLatin1Char('\n'), 0, 0);
 }
 
+QStringList oneLines(const QStringList &boxes)
+{
+    QStringList lines;
+    for (const QString &box : boxes)
+        lines << oneLine(box);
+    return lines;
+}
+
 // Whether a box names the fire: by its address alone while the engine
 // knows no names of its panel's zones and points.
 bool namesFire(const QString &box, const QString &fire, bool namesKnown)
@@ -245,6 +253,46 @@ public:
                [&done](const Screen &) { return done() ? QString() : QStringLiteral("it has not happened"); });
     }
 
+    // Until 'done', every reading at each turn of the event loop shows no
+    // more fires than 'most' and, while the fire screen is on top, names one
+    // of 'lastFires' in its last box: not even for a turn a fire the
+    // controller's log no longer holds as its last, nor a count it never had.
+    void throughout(const QString &step, const QStringList &lastFires, int most, const std::function<bool()> &done,
+                    int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        Screen wrongShown;
+        QString wrong;
+        int readings = 0;
+        const bool ended = waitUntil(
+            [&] {
+                const Screen shown = m_read();
+                ++readings;
+                if (wrong.isEmpty() && shown.top == FireScreen) {
+                    const int count = shown.boxes.count.section(QLatin1Char(' '), 0, 0).toInt();
+                    const bool named = std::any_of(lastFires.cbegin(), lastFires.cend(), [&](const QString &fire) {
+                        return namesFire(shown.boxes.last, fire, m_namesKnown);
+                    });
+                    if (count > most)
+                        wrong = QStringLiteral("%1 fires, more than the controller's log ever held").arg(count);
+                    else if (!named)
+                        wrong = QStringLiteral("its last box names a fire the controller's log does not hold last");
+                    wrongShown = shown;
+                }
+                return done();
+            },
+            timeoutMs);
+        if (!ended && wrong.isEmpty())
+            wrong = QStringLiteral("the step did not end");
+        note(step, wrong, wrong.isEmpty() ? m_read() : wrongShown,
+             QStringLiteral("at most %1 fires, the last %2 (%3 readings)")
+                 .arg(most)
+                 .arg(oneLines(lastFires).join(QStringLiteral(" or ")))
+                 .arg(readings),
+             clock.elapsed());
+    }
+
     // The engine cannot know yet what the step did (the link down, events
     // it has still to fetch): the screen is read for the record alone.
     void unseen(const QString &step) { note(step, QString(), m_read(), QString(), -1); }
@@ -376,6 +424,7 @@ private slots:
     void copyCutByALostLinkIsAskedForAtTheNextConnection();
     void liveFiresOfMoreThanALapDuringTheCopyAreCountedOnce();
     void resendOfMoreThanALapSettlesAsTheControllersLog();
+    void resendOfMoreThanALapNeverShowsAFireALapBack();
 
 private:
     Screen read();
@@ -430,6 +479,8 @@ private:
     // newest already), faults and their restorals; false when it does not
     // get there.
     bool raiseUpTo(int newest);
+    // The controller awaits the acknowledgement of no live event it sent.
+    bool everyLiveEventTaken();
     // This panel's reset and a fire of the point (A003), live, each held
     // against the controller's log; the reset's number, or -1.
     int fireAfterAReset(int point = 3);
@@ -886,6 +937,18 @@ bool tst_FireTruthInEngine::raiseUpTo(int newest)
         return false;
     return m_road->newestLogged() == newest
            || m_road->fail(QStringLiteral("the newest event is %1, not %2").arg(m_road->newestLogged()).arg(newest));
+}
+
+bool tst_FireTruthInEngine::everyLiveEventTaken()
+{
+    const int asked = m_controller.lineCount();
+    m_controller.command(QStringLiteral("eventlog status"));
+    return m_road->says(QStringLiteral("eventlog-status "), asked)
+           && m_controller.lines()
+                  .mid(asked)
+                  .filter(QStringLiteral("eventlog-status "))
+                  .constFirst()
+                  .contains(QLatin1String(" live-pending=0 "));
 }
 
 int tst_FireTruthInEngine::fireAfterAReset(int point)
@@ -1823,19 +1886,62 @@ void tst_FireTruthInEngine::resendOfMoreThanALapSettlesAsTheControllersLog()
              qPrintable(m_road->failure()));
     // C's number is that of an event the resend sent again: the engine has
     // taken it all once the controller awaits no acknowledgement.
-    const auto everyLiveEventTaken = [this] {
-        const int asked = m_controller.lineCount();
-        m_controller.command(QStringLiteral("eventlog status"));
-        return m_road->says(QStringLiteral("eventlog-status "), asked)
-               && m_controller.lines().mid(asked).filter(QStringLiteral("eventlog-status ")).constFirst().contains(
-                   QLatin1String(" live-pending=0 "));
-    };
-    QVERIFY2(waitUntil(everyLiveEventTaken, HeavyStepMs), "the engine did not take every event sent live");
+    QVERIFY2(waitUntil([this] { return everyLiveEventTaken(); }, HeavyStepMs),
+             "the engine did not take every event sent live");
     m_checks->truth(QStringLiteral("the whole log sent again and fire A005 (C), live; the copy they asked for held"));
     QVERIFY2(says(QStringLiteral("eventlog release"), QStringLiteral("eventlog released client="))
                  && m_road->fetchEnds(from) >= 0,
              qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("the copy let go on, to its end"), HeavyStepMs);
+    QVERIFY2(says(QStringLiteral("pointevent fire 1 1 7")), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("fire A007, live"));
+    QVERIFY2(m_checks->wrong() == 0, WrongSteps);
+}
+
+// The same log, copied; then sent again whole and fire A005 (C) live at
+// once, the copy the resend asks for let run to its end. From the resend
+// to the copy's end no screen names more fires than the controller's log
+// holds or, as its last, a fire other than B or C (the engine before the
+// mend: 8,679 fires with a fire a lap back last, then 40,003, until a
+// sync). The resend and the copy each may take a heavy step.
+void tst_FireTruthInEngine::resendOfMoreThanALapNeverShowsAFireALapBack()
+{
+    QVERIFY2(fireAfterAReset(1) >= 0 && m_road->linkDown()
+                 && says(QStringLiteral("eventlog raise fire 30000"), QStringLiteral("eventlog raised 30000 "))
+                 && says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+                 && says(QStringLiteral("eventlog raise fire 40000"), QStringLiteral("eventlog raised 40000 "))
+                 && says(QStringLiteral("pointevent fire 1 1 3")),
+             qPrintable(m_road->failure()));
+    const int logged = m_road->logLength();
+    QVERIFY2(logged > Numbers, qPrintable(QStringLiteral("the log holds %1 events, no lap").arg(logged)));
+    m_checks->unseen(QStringLiteral("link down: 30,000 fires, this panel's reset R1, 40,000 fires and fire A003 (B)"));
+    int from = m_controller.lineCount();
+    QVERIFY2(m_road->reconnects() && m_road->fetches(from), qPrintable(m_road->failure()));
+    m_checks->truth(QStringLiteral("the link up, and the copy of %1 events").arg(logged), HeavyStepMs);
+    const std::optional<FireBoxes> copied = m_road->controllersFires();
+    QVERIFY2(copied, qPrintable(m_road->failure()));
+    from = m_controller.lineCount();
+    QVERIFY2(
+        says(QStringLiteral("eventlog resend %1").arg(logged + 75), QStringLiteral("eventlog resent %1").arg(logged))
+            && says(QStringLiteral("pointevent fire 1 1 5")),
+        qPrintable(m_road->failure()));
+    const std::optional<FireBoxes> sent = m_road->controllersFires();
+    QVERIFY2(sent, qPrintable(m_road->failure()));
+    const int most = sent->count.section(QLatin1Char(' '), 0, 0).toInt();
+    m_checks->throughout(
+        QStringLiteral("the whole log sent again and fire A005 (C), live, to the end of the copy "
+                       "they asked for"),
+        {copied->last, sent->last}, most,
+        [this, from] {
+            // The copy the resend asks for starts at once.
+            m_road->fetchClock().advance(0);
+            const EventLog::HistoricEventsSynchronizer *synchronizer =
+                EventLog::HistoricEventsSynchronizer::existingInstance();
+            return !m_controller.lines().mid(from).filter(QStringLiteral("eventlog deregistered")).isEmpty()
+                   && synchronizer && !synchronizer->isRunning();
+        },
+        2 * HeavyStepMs);
+    m_checks->truth(QStringLiteral("the copy's end"), HeavyStepMs);
     QVERIFY2(says(QStringLiteral("pointevent fire 1 1 7")), qPrintable(m_road->failure()));
     m_checks->truth(QStringLiteral("fire A007, live"));
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
