@@ -87,6 +87,7 @@ private slots:
     void fireResetConfirmation();
     void printReplyShowsItsOutcome();
     void printResultWaitsUnderTheFireScreen();
+    void logOnRefusalWaitsUnderTheFireScreen();
     void firesScreenOverTwoZones();
     void standbyCountdownWaitsUnderTheFireScreen();
     void standbyCountdownBlocksTheKeys();
@@ -336,6 +337,39 @@ void tst_FrontPanelPopupsEndToEnd::printResultWaitsUnderTheFireScreen()
     QCOMPARE(bottomText(topPopup()), QStringLiteral("_PRINT_REJECTED_POPUPTEXT3INFO"));
     pressRightKey(topPopup());
     QVERIFY(topIs(QStringLiteral("AUK_30002")));
+}
+
+// A log-on whose answer the controller keeps back until a fire has come:
+// the refusal comes while the fire screen is up, and waits under it for the
+// fire's reset, in the keypad's place.
+void tst_FrontPanelPopupsEndToEnd::logOnRefusalWaitsUnderTheFireScreen()
+{
+    QVERIFY(topIs(QStringLiteral("AUK_30002")));
+    int from = m_controller.lineCount();
+    SyncClient::instance()->logout();
+    Security::instance()->permissionsUpdate(Security::NoUser, 0);
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator logoff"), from) >= 0);
+    QVERIFY(topIs(QStringLiteral("AUK_30002")));
+    from = m_controller.lineCount();
+    m_controller.command(QStringLiteral("logonhold on"));
+    QVERIFY(m_controller.waitForLine(QStringLiteral("logonhold on"), from) >= 0);
+    logOnFromHome({"0", "2", "2", "2", "2", "9"});
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator logon user=2 held"), from) >= 0);
+    m_controller.command(QStringLiteral("pointevent fire 1 1 3"));
+    QVERIFY(waitUntil([] { return PageStack::instance()->isFireScreenOnTop(); }));
+
+    m_controller.command(QStringLiteral("logonhold off"));
+    QVERIFY(m_controller.waitForLineWithEvents(QStringLiteral("operator logon user=2 refused"), from) >= 0);
+    QVERIFY(waitUntil([] { return PageStack::instance()->heldCount() == 1; }));
+    QVERIFY2(PageStack::instance()->isFireScreenOnTop(), qPrintable(PageStack::instance()->pageNames().join(' ')));
+    QVERIFY(!PageStack::instance()->containsPage(QStringLiteral("AUK_40028")));
+
+    QVERIFY(firesReset({QStringLiteral("1")}));
+    QVERIFY2(topIs(QStringLiteral("AUK_40028")), qPrintable(PageStack::instance()->pageNames().join(' ')));
+    QVERIFY(!PageStack::instance()->containsPage(QStringLiteral("AUK_40001")));
+    pressRightKey(topPopup());
+    QVERIFY(topIs(QStringLiteral("AUK_30002")));
+    QVERIFY(Security::instance()->accessLevel() < TESKEnumHolder::EN54_LOGGED_IN);
 }
 
 namespace {

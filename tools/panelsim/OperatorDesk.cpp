@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace {
 
 constexpr quint8 NoUser = 255;
@@ -39,7 +41,10 @@ OperatorDesk::OperatorDesk(Controller &controller, EventLogService &eventLog, QO
 {
     connect(&m_controller, &Controller::received, this, &OperatorDesk::onReceived);
     // A restarted controller has nobody logged on.
-    connect(&m_controller, &Controller::restarted, this, [this] { m_loggedOn = NoUser; });
+    connect(&m_controller, &Controller::restarted, this, [this] {
+        m_loggedOn = NoUser;
+        m_heldLogOns.clear();
+    });
 }
 
 void OperatorDesk::registerCommands(CommandInterpreter &interpreter)
@@ -55,6 +60,26 @@ void OperatorDesk::registerCommands(CommandInterpreter &interpreter)
                 entries << QStringLiteral("%1/%2").arg(user.number).arg(user.level);
             emit reported(QStringLiteral("users %1 logged-on=%2").arg(entries.join(QLatin1Char(' '))).arg(m_loggedOn));
         });
+    interpreter.addCommand(QStringLiteral("logonhold"), QStringLiteral("on|off"),
+                           QStringLiteral("keep back the answers to log-ons (on), or answer those kept back, in "
+                                          "order (off)"),
+                           1, [this](const QStringList &arguments) { logOnHold(arguments); });
+}
+
+void OperatorDesk::logOnHold(const QStringList &arguments)
+{
+    const QString &state = arguments.constFirst();
+    if (state != QLatin1String("on") && state != QLatin1String("off")) {
+        emit reported(QStringLiteral("error usage: logonhold on|off"));
+        return;
+    }
+    m_holdingLogOns = state == QLatin1String("on");
+    emit reported(QStringLiteral("logonhold %1 held=%2").arg(state).arg(m_heldLogOns.size()));
+    if (m_holdingLogOns)
+        return;
+    const QVector<QPair<QVariantMap, LkMessage>> held = std::exchange(m_heldLogOns, {});
+    for (const auto &logOnAsked : held)
+        logOn(logOnAsked.first, logOnAsked.second);
 }
 
 void OperatorDesk::userCommand(const QStringList &arguments)
@@ -109,6 +134,11 @@ void OperatorDesk::logOn(const QVariantMap &fields, const LkMessage &message)
         return;
     }
     const quint8 number = quint8(fields.value(QStringLiteral("user")).toUInt());
+    if (m_holdingLogOns) {
+        m_heldLogOns.append({fields, message});
+        emit reported(QStringLiteral("operator logon user=%1 held").arg(number));
+        return;
+    }
     const User *user = findUser(number);
     quint8 answer = Refused;
     if (number == m_loggedOn) {

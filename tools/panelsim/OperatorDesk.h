@@ -12,7 +12,9 @@ class EventLogService;
 // The controller's side of what an operator does at the panel front: a
 // log-on checked against a small user table (accepted, refused, or the user
 // already logged on), a log-off, and the panel keys' fire-reset and
-// silence/resound inputs acted on as the operator's reset and silence.
+// silence/resound inputs acted on as the operator's reset and silence. A
+// log-on's answer can be kept back ("logonhold"), as a busy controller's
+// comes late.
 class OperatorDesk final : public QObject
 {
     Q_OBJECT
@@ -20,7 +22,7 @@ class OperatorDesk final : public QObject
 public:
     OperatorDesk(Controller &controller, EventLogService &eventLog, QObject *parent = nullptr);
 
-    // "user" and "users".
+    // "user", "users" and "logonhold".
     void registerCommands(CommandInterpreter &interpreter);
 
 signals:
@@ -41,10 +43,14 @@ private:
     void silenceOrResound();
     void sendLoggedOnUser(quint8 user, quint8 level);
     void userCommand(const QStringList &arguments);
+    void logOnHold(const QStringList &arguments);
     const User *findUser(quint8 number) const;
 
     Controller &m_controller;
     EventLogService &m_eventLog;
     QVector<User> m_users;
     quint8 m_loggedOn;
+    bool m_holdingLogOns = false;
+    // The log-ons whose answers are kept back, in the order they came.
+    QVector<QPair<QVariantMap, LkMessage>> m_heldLogOns;
 };
