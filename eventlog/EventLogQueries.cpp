@@ -398,4 +398,9 @@ unsigned countLappedFires(const QString &where)
                : 0u;
 }
 
+bool listOutstandingEvents(QSqlQuery &query, quint8 node)
+{
+    return listEvents(query, outstandingEvents(true, 0, node), -1, false);
+}
+
 } // namespace EventLogQueries

@@ -41,5 +41,8 @@ QString outstandingEventsWhere(bool allCategories, int categorySelector, quint8 
 // log's columns takes, which the log's own rows lack: a count of the log's
 // rows adds them to count what the event lists list.
 unsigned countLappedFires(const QString &where);
+// Every unaccepted, unrestored event, of any category, in the event lists'
+// order: newest first, the fires a lap back with the log's rows.
+bool listOutstandingEvents(QSqlQuery &query, quint8 node);
 
 } // namespace EventLogQueries

@@ -20,6 +20,7 @@ public:
 protected:
     // Each subclass constructor calls it last.
     void prepareQueries();
+    quint8 node() const { return m_node; }
 
 private:
     QString m_rowQuerySql;

@@ -5,9 +5,11 @@
 #include "core/TCTypes.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/EventLogQueries.h"
 #include "paneldata/PrintableAddress.h"
 #include "pointmodels/model.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -18,6 +20,7 @@ constexpr quint8 Unaccepted = 3;
 constexpr quint8 HoldingPriority = 13;
 constexpr quint8 Template1FireCategory = 9;
 constexpr int TopPriority = 255;
+constexpr qint64 Lap = 65536;
 
 bool samePoint(const EventLog::EventData &a, const EventLog::EventData &b)
 {
@@ -47,7 +50,8 @@ EventLog::EventData recordOf(const QSqlRecord &row)
 
 } // namespace
 
-QVector<EventLog::EventData> OutstandingEventsModel::s_list;
+QVector<OutstandingEventsModel::Listed> OutstandingEventsModel::s_list;
+std::optional<OutstandingEventsModel::PlacedNumber> OutstandingEventsModel::s_newest;
 
 OutstandingEventsModel::OutstandingEventsModel(quint8 node, QObject *parent)
     : EventLogCommonQueryModel(0, 0, node, parent)
@@ -76,23 +80,50 @@ int OutstandingEventsModel::effectivePriority(const EventLog::EventData &event)
 
 bool OutstandingEventsModel::headHoldsList()
 {
-    return !s_list.isEmpty() && s_list.first().priority >= HoldingPriority;
+    return !s_list.isEmpty() && s_list.first().event.priority >= HoldingPriority;
+}
+
+QVector<EventLog::EventData> OutstandingEventsModel::outstandingList()
+{
+    QVector<EventLog::EventData> events;
+    events.reserve(s_list.size());
+    for (const Listed &listed : s_list)
+        events << listed.event;
+    return events;
+}
+
+qint64 OutstandingEventsModel::livePlaceOf(EventLog::SeqNum_t seqNo)
+{
+    if (!s_newest)
+        s_newest = PlacedNumber{seqNo, 0};
+    const qint64 place = s_newest->place + qint16(EventLog::SeqNum_t(seqNo - s_newest->seqNo));
+    if (place > s_newest->place)
+        s_newest = PlacedNumber{seqNo, place};
+    return place;
 }
 
 void OutstandingEventsModel::newEventLogRegistered(const EventLog::EventData *event)
 {
-    if (!event || event->acceptStatus != Unaccepted)
+    if (!event)
         return;
-    const int priority = effectivePriority(*event);
+    // Every event the log takes is its newest, accepted or not.
+    const qint64 place = livePlaceOf(event->seqNo);
+    if (event->acceptStatus == Unaccepted)
+        offer(*event, place);
+}
+
+void OutstandingEventsModel::offer(const EventLog::EventData &event, qint64 place)
+{
+    const int priority = effectivePriority(event);
     auto position = s_list.begin();
     for (; position != s_list.end(); ++position) {
-        if (position->seqNo == event->seqNo)
+        if (position->place == place)
             return;
-        const int listed = effectivePriority(*position);
-        if (priority > listed || (priority == listed && event->seqNo < position->seqNo))
+        const int listed = effectivePriority(position->event);
+        if (priority > listed || (priority == listed && place < position->place))
             break;
     }
-    s_list.insert(position, *event);
+    s_list.insert(position, Listed{event, place});
     // The list is ordered by effective priority, so the tail is the least
     // important record whatever its own priority byte says.
     while (s_list.size() > MaxRecords)
@@ -104,7 +135,7 @@ void OutstandingEventsModel::outstandingEventSettled(quint16 seqNo)
     if (seqNo == 0 || headHoldsList())
         return;
     const auto found = std::find_if(s_list.begin(), s_list.end(),
-                                    [seqNo](const EventLog::EventData &listed) { return listed.seqNo == seqNo; });
+                                    [seqNo](const Listed &listed) { return listed.event.seqNo == seqNo; });
     if (found != s_list.end())
         s_list.erase(found);
 }
@@ -114,7 +145,7 @@ void OutstandingEventsModel::outstandingEventSettled(const EventLog::EventData *
     if (!event || headHoldsList())
         return;
     s_list.erase(std::remove_if(s_list.begin(), s_list.end(),
-                                [event](const EventLog::EventData &listed) { return samePoint(listed, *event); }),
+                                [event](const Listed &listed) { return samePoint(listed.event, *event); }),
                  s_list.end());
 }
 
@@ -125,13 +156,24 @@ void OutstandingEventsModel::clearOutstandingEvents()
     s_list.clear();
 }
 
-void OutstandingEventsModel::loadFromLog(int rowCount)
+// Every outstanding event is offered, for the list keeps the oldest of the
+// most important: the newest alone would show the oldest of those.
+void OutstandingEventsModel::loadFromLog()
 {
-    runQuery();
-    const int rows = std::min(rowCount, this->rowCount());
-    for (int row = rows - 1; row >= 0 && s_list.size() < MaxRecords; --row) {
-        const EventLog::EventData event = recordOf(record(row));
-        newEventLogRegistered(&event);
+    QSqlQuery rows;
+    rows.setForwardOnly(true);
+    if (!EventLogQueries::listOutstandingEvents(rows, node()))
+        return;
+    // Read newest first, a row lies back from the one before by the
+    // distance of their numbers, a whole lap when the numbers are alike;
+    // the first lies back from the log's newest number.
+    const EventLog::SeqNum_t latest = EL_EventLogDBbase::instance()->latestCurrSeqNo();
+    PlacedNumber previous{EventLog::SeqNum_t(latest + 1), livePlaceOf(latest) + 1};
+    while (rows.next()) {
+        const EventLog::EventData event = recordOf(rows.record());
+        const qint64 back = EventLog::SeqNum_t(previous.seqNo - event.seqNo);
+        previous = PlacedNumber{event.seqNo, previous.place - (back == 0 ? Lap : back)};
+        offer(event, previous.place);
     }
 }
 
@@ -145,11 +187,11 @@ QString OutstandingEventsModel::topEventText(unsigned outstanding)
     if (s_list.isEmpty()) {
         if (outstanding == 0)
             return QString();
-        loadFromLog(int(std::min<unsigned>(outstanding, unsigned(INT_MAX))));
+        loadFromLog();
         if (s_list.isEmpty())
             return QString();
     }
-    EventLog::EventData top = s_list.first();
+    EventLog::EventData top = s_list.first().event;
     const int language = TeskGlobalConfig::instance()->getCurrentLang();
     model *panels = model::instance();
     const QString address = PrintableAddress::instance()->addressText(

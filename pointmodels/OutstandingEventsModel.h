@@ -5,6 +5,8 @@
 
 #include <QVector>
 
+#include <optional>
+
 // Every outstanding event (any category), and a short list of the most
 // important ones kept up to date from the event log's signals. The home
 // screen shows the first of them. The list is shared by every instance.
@@ -18,15 +20,18 @@ public:
 
     OutstandingEventsModel(quint8 node, QObject *parent);
 
-    // Offers the newest rowCount outstanding events of the table to the list.
-    void loadFromLog(int rowCount);
+    // Offers every outstanding event of the log, the fires a lap back with
+    // them, to the list.
+    void loadFromLog();
     // Address, zone, location and event of the first listed event, one a
     // line; empty when nothing is outstanding.
     QString topEventText();
     // As above, with the outstanding events counted by the caller.
     QString topEventText(unsigned outstanding);
 
-    static const QVector<EventLog::EventData> &outstandingList() { return s_list; }
+    // The listed events, the most important first: by effective priority,
+    // then the oldest first.
+    static QVector<EventLog::EventData> outstandingList();
 
 public slots:
     void clearOutstandingEvents();
@@ -35,9 +40,30 @@ public slots:
     void outstandingEventSettled(const EventLog::EventData *event);
 
 private:
+    // A listed event and its place in the log's order, which its number
+    // does not tell: numbers wrap every lap, and the log keeps every fire
+    // that stands, laps back.
+    struct Listed
+    {
+        EventLog::EventData event;
+        qint64 place = 0;
+    };
+    // A number and its place: the newest the list was offered, or the
+    // last row read from the log.
+    struct PlacedNumber
+    {
+        EventLog::SeqNum_t seqNo = 0;
+        qint64 place = 0;
+    };
+
     static int effectivePriority(const EventLog::EventData &event);
     // A listed event of priority 13 or more holds the list as it is.
     static bool headHoldsList();
+    // The place of a live event: a number within half a lap of the newest
+    // is before or after it, and one after it is the new newest.
+    static qint64 livePlaceOf(EventLog::SeqNum_t seqNo);
+    void offer(const EventLog::EventData &event, qint64 place);
 
-    static QVector<EventLog::EventData> s_list;
+    static QVector<Listed> s_list;
+    static std::optional<PlacedNumber> s_newest;
 };

@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 using EventFixtures::makeEvent;
 using EventLog::EventData;
 using R = EventLogQueryModel;
@@ -101,6 +103,10 @@ struct LappedRun
         const auto column = [&record](const char *name) { return record.value(QLatin1String(name)).toInt(); };
         return column("pointNum") | column("channelAddr") << 8 | column("channel") << 16;
     }
+    static int indexOf(const EventData &event)
+    {
+        return event.pointNum | event.channelAddr << 8 | event.channel << 16;
+    }
 };
 
 QVector<int> seqNos(const QVector<EventData> &list)
@@ -141,6 +147,8 @@ private slots:
     void lappedLog_listsEveryEventNewestFirst_data();
     void lappedLog_listsEveryEventNewestFirst();
     void lappedLog_outstandingCountsTheFiresALapBack();
+    void lappedLog_topEventIsTheOldestOutstanding_data();
+    void lappedLog_topEventIsTheOldestOutstanding();
 
     void outstanding_order_data();
     void outstanding_order();
@@ -447,6 +455,45 @@ void TestEventLogModels::lappedLog_outstandingCountsTheFiresALapBack()
     QCOMPARE(counted.takeFirst().at(0).toUInt(), outstanding);
 }
 
+void TestEventLogModels::lappedLog_topEventIsTheOldestOutstanding_data()
+{
+    QTest::addColumn<int>("fires");
+    QTest::addColumn<bool>("live");
+    QTest::newRow("65,536 fires, the newest numbered 0, listed as they come") << 65536 << true;
+    QTest::newRow("65,537 fires, the first lapped, listed as they come") << 65537 << true;
+    QTest::newRow("65,537 fires, the first lapped, listed from the log") << 65537 << false;
+}
+
+// The home screen's top event is the oldest of the most important: past a
+// lap of numbers, the first fire, whether the list took the fires as they
+// came or reads them from the log afterwards.
+void TestEventLogModels::lappedLog_topEventIsTheOldestOutstanding()
+{
+    QFETCH(int, fires);
+    QFETCH(bool, live);
+    const auto restoreFixture = qScopeGuard([] {
+        EL_EventLogDBbase::destroyInstance();
+        storeFixture();
+    });
+    EL_EventLogDBbase::destroyInstance();
+    EL_EventLogDBbase *db = EL_EventLogDBbase::instance();
+    std::optional<OutstandingEventsModel> listening;
+    if (live)
+        listening.emplace(AllPanels, nullptr);
+    for (int index = 1; index <= fires; ++index) {
+        const EventData fire = LappedRun::event(index, EventLog::CategoryFire);
+        QVERIFY(db->insertData(&fire, true));
+    }
+    QCOMPARE(OutstandingEventsModel::outstandingList().isEmpty(), !live);
+
+    OutstandingEventsModel model(AllPanels, nullptr);
+    QVERIFY(!model.topEventText().isEmpty());
+    const QVector<EventData> listed = OutstandingEventsModel::outstandingList();
+    QCOMPARE(listed.size(), OutstandingEventsModel::MaxRecords);
+    QCOMPARE(LappedRun::indexOf(listed.first()), 1);
+    QCOMPARE(LappedRun::indexOf(listed.last()), OutstandingEventsModel::MaxRecords);
+}
+
 void TestEventLogModels::outstanding_order_data()
 {
     QTest::addColumn<QVector<int>>("priorities");
@@ -558,25 +605,25 @@ void TestEventLogModels::outstanding_boundTrimsTheLeastImportant()
     // Higher than all: the last of the 30 leaves, whatever its priority byte.
     const EventData urgent = outstanding(7, 9, 200);
     model.newEventLogRegistered(&urgent);
-    const QVector<EventData> &list = OutstandingEventsModel::outstandingList();
-    QCOMPARE(list.size(), OutstandingEventsModel::MaxRecords);
-    QCOMPARE(int(list.first().seqNo), 7);
-    QCOMPARE(int(list.last().seqNo), 128);
+    const auto list = [] { return OutstandingEventsModel::outstandingList(); };
+    QCOMPARE(list().size(), OutstandingEventsModel::MaxRecords);
+    QCOMPARE(int(list().first().seqNo), 7);
+    QCOMPARE(int(list().last().seqNo), 128);
 
     // A template-1 fire of priority byte 1 ranks first and is kept; the
     // least important record leaves instead.
     ScriptedSite::setValueAndNotify(GlobalBucket, "tmplateID", "1");
     const EventData fire = outstanding(8, 1, 201, 9);
     model.newEventLogRegistered(&fire);
-    QCOMPARE(list.size(), OutstandingEventsModel::MaxRecords);
-    QCOMPARE(int(list.first().seqNo), 8);
-    QCOMPARE(int(list.last().seqNo), 127);
+    QCOMPARE(list().size(), OutstandingEventsModel::MaxRecords);
+    QCOMPARE(int(list().first().seqNo), 8);
+    QCOMPARE(int(list().last().seqNo), 127);
 
     // Ranking below all of them, a new event never enters a full list.
     const EventData minor = outstanding(300, 1, 202);
     model.newEventLogRegistered(&minor);
-    QCOMPARE(list.size(), OutstandingEventsModel::MaxRecords);
-    QCOMPARE(int(list.last().seqNo), 127);
+    QCOMPARE(list().size(), OutstandingEventsModel::MaxRecords);
+    QCOMPARE(int(list().last().seqNo), 127);
 }
 
 void TestEventLogModels::outstanding_followsTheLogsSignals()
