@@ -22,7 +22,6 @@
 #include "pointmodels/SummaryPointsModel.h"
 #include "pointmodels/ZoneCfgFilter.h"
 #include "pointmodels/model.h"
-#include "screens/status/SlicedLogCount.h"
 #include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90022.h"
@@ -285,8 +284,9 @@ void EventsSummaryByFunction::updateFaults()
     const bool inPointTable = m_functionMask != AllFunctions;
     m_faultsWindow.readWindow(*m_faultsModel, cardViewOf(&m_faultsViewer), m_faultsViewer.faultsLevel(), inPointTable,
                               EventLogQueries::AllPanels);
-    countFaults(EventLogQueries::filteredEventsWhere(m_faultsViewer.faultsLevel(), inPointTable,
-                                                     EventLogQueries::AllPanels));
+    m_faultsWindow.count(
+        EventLogQueries::filteredEventsWhere(m_faultsViewer.faultsLevel(), inPointTable, EventLogQueries::AllPanels),
+        this, [this](unsigned faults) { showFaultCount(faults); });
     if (faultsShown && m_faultsViewer.faultsLevel() == TC::eUnacceptedFaults
         && model::instance()->isFaultAcceptanceEnabled()) {
         bar->setMiddleButtonTextById(AcceptKey);
@@ -299,30 +299,10 @@ void EventsSummaryByFunction::updateFaults()
     checkAndUpdateFlavor();
 }
 
-// The log holds every fire that stands: its faults are counted a range of
-// rows a turn after the turn that asked, the button and the counter showing
-// what they showed last meanwhile, so a live fire goes first.
-void EventsSummaryByFunction::countFaults(const QString &where)
-{
-    if (!m_faultsCount || m_faultsWhere != where) {
-        if (m_faultsCount) {
-            m_faultsCount->disconnect(this);
-            m_faultsCount->deleteLater();
-        }
-        m_faultsWhere = where;
-        m_faultsCount = new SlicedLogCount(where, this);
-        connect(m_faultsCount, &SlicedLogCount::counted, this, &EventsSummaryByFunction::showFaultCount);
-    }
-    m_faultsCount->start();
-}
-
 void EventsSummaryByFunction::showFaultCount(unsigned faults)
 {
     m_faultsViewer.button()->setButtonValue(QString::number(faults));
-    if (AUK_90022 *view = cardViewOf(&m_faultsViewer)) {
-        view->setTotalCount(int(faults));
-        view->updateCounter();
-    }
+    FaultsWindow::showTotal(cardViewOf(&m_faultsViewer), faults);
 }
 
 void EventsSummaryByFunction::updateFaultPointCard(int from, int to)
@@ -367,10 +347,13 @@ void EventsSummaryByFunction::disableActive()
     disableFrom(&m_activeListViewer, ActiveList, -1, 0);
 }
 
+// The popup tells the faults' total: it opens once they are counted.
 void EventsSummaryByFunction::disableFaults()
 {
-    const AUK_90022 *view = cardViewOf(&m_faultsViewer);
-    disableFrom(&m_faultsViewer, FaultsList, view ? view->itemCount() : 0, m_faultsViewer.faultsLevel());
+    m_faultsWindow.whenCounted(this, [this] {
+        const AUK_90022 *view = cardViewOf(&m_faultsViewer);
+        disableFrom(&m_faultsViewer, FaultsList, view ? view->itemCount() : 0, m_faultsViewer.faultsLevel());
+    });
 }
 
 void EventsSummaryByFunction::enableIsolates()

@@ -12,7 +12,6 @@
 #include <QSharedPointer>
 
 class FunctionStatusQueryModel;
-class SlicedLogCount;
 
 // The events summary of one function of the panel network (sounders,
 // protection, alarm or fault signalling, controls): every point of the
@@ -72,8 +71,7 @@ private:
     int selectionKind(int list) const;
     void disableFrom(StatusViewer *viewer, int list, int count, int level);
     QAbstractItemModel *listModel(const StatusViewer *viewer) const;
-    // Counts the faults the clause takes between events, then shows them.
-    void countFaults(const QString &where);
+    // Shows the faults counted on the Faults button and the list.
     void showFaultCount(unsigned faults);
 
     EventsSummaryViewer m_allViewer;
@@ -89,6 +87,4 @@ private:
     DelaySignal m_faultsUpdateDelay;
     DelaySignal m_acceptedDelay;
     FaultsWindow m_faultsWindow;
-    QString m_faultsWhere;
-    SlicedLogCount *m_faultsCount = nullptr;
 };

@@ -425,8 +425,11 @@ void EventsSummaryGeneralPanel::updateFaults()
     AUK_90006 *bar = lozengeBar();
     if (faultsShown)
         bar->setMiddleButtonVisible(acceptable);
-    m_faultsWindow.reload(m_faultsModel, cardViewOf(&m_faultsViewer), m_faultsViewer.faultsLevel(), false,
-                          EventLogQueries::AllPanels);
+    m_faultsWindow.readWindow(m_faultsModel, cardViewOf(&m_faultsViewer), m_faultsViewer.faultsLevel(), false,
+                              EventLogQueries::AllPanels);
+    m_faultsWindow.count(
+        EventLogQueries::filteredEventsWhere(m_faultsViewer.faultsLevel(), false, EventLogQueries::AllPanels), this,
+        [this](unsigned faults) { FaultsWindow::showTotal(cardViewOf(&m_faultsViewer), faults); });
     // Another list's middle key is that list's own.
     if (!faultsShown)
         return;
@@ -690,13 +693,16 @@ void EventsSummaryGeneralPanel::disableFireWarnings()
         showDisableSelection(4, card, true, -1, 0);
 }
 
+// The popup tells the faults' total: it opens once they are counted.
 void EventsSummaryGeneralPanel::disableFaults()
 {
-    const QModelIndex card = centreCard(&m_faultsViewer);
-    if (!card.isValid())
-        return;
-    const AUK_90022 *view = cardViewOf(&m_faultsViewer);
-    showDisableSelection(5, card, false, view ? view->itemCount() : 0, m_faultsViewer.faultsLevel());
+    m_faultsWindow.whenCounted(this, [this] {
+        const QModelIndex card = centreCard(&m_faultsViewer);
+        if (!card.isValid())
+            return;
+        const AUK_90022 *view = cardViewOf(&m_faultsViewer);
+        showDisableSelection(5, card, false, view ? view->itemCount() : 0, m_faultsViewer.faultsLevel());
+    });
 }
 
 void EventsSummaryGeneralPanel::enableDisablements()

@@ -2,9 +2,13 @@
 
 #include "eventlog/EventLogQueries.h"
 #include "pointmodels/EventLogQueryModel.h"
+#include "screens/status/SlicedLogCount.h"
+#include "session/PageStack.h"
 #include "widgets/AUK_90022.h"
 
 #include <QSqlQuery>
+
+#include <utility>
 
 bool FaultsWindow::scrolled(int from, int to)
 {
@@ -12,20 +16,6 @@ bool FaultsWindow::scrolled(int from, int to)
         return false;
     m_offset += to - from;
     return true;
-}
-
-int FaultsWindow::reload(EventLogQueryModel &model, AUK_90022 *view, int faultsLevel, bool inPointTable, quint8 node)
-{
-    int total = 0;
-    {
-        QSqlQuery count;
-        if (EventLogQueries::countFilteredEvents(count, faultsLevel, inPointTable, node) && count.next())
-            total = count.value(0).toInt();
-    }
-    if (view)
-        view->setTotalCount(total);
-    readWindow(model, view, faultsLevel, inPointTable, node);
-    return total;
 }
 
 void FaultsWindow::readWindow(EventLogQueryModel &model, AUK_90022 *view, int faultsLevel, bool inPointTable,
@@ -48,4 +38,42 @@ void FaultsWindow::readWindow(EventLogQueryModel &model, AUK_90022 *view, int fa
         view->setCurrentIndex(m_offset);
         view->updateCounter();
     }
+}
+
+void FaultsWindow::count(const QString &where, QObject *context, const std::function<void(unsigned)> &counted)
+{
+    m_counted = counted;
+    if (!m_count || m_where != where) {
+        // A count under the list's last filter would tell the wrong total.
+        if (m_count) {
+            m_count->disconnect();
+            m_count->deleteLater();
+        }
+        m_where = where;
+        m_count = new SlicedLogCount(where, context);
+        QObject::connect(m_count, &SlicedLogCount::counted, context, [this](unsigned faults) {
+            m_counted(faults);
+            if (m_afterCount)
+                std::exchange(m_afterCount, nullptr)();
+        });
+    }
+    m_count->start();
+}
+
+void FaultsWindow::showTotal(AUK_90022 *view, unsigned faults)
+{
+    if (!view)
+        return;
+    view->setTotalCount(int(faults));
+    view->updateCounter();
+}
+
+void FaultsWindow::whenCounted(const QWidget *page, const std::function<void()> &action)
+{
+    m_afterCount = [page, action] {
+        if (PageStack::instance()->isTop(page))
+            action();
+    };
+    if (!m_count || !m_count->isCounting())
+        std::exchange(m_afterCount, nullptr)();
 }

@@ -272,6 +272,9 @@ private slots:
     void forceOnTemplate1();
     void faultsOfTheFunctionOnly();
     void functionFaultsGiveWayToALiveFire();
+    void generalFaultsGiveWayToALiveFire();
+    void disableKeyWaitsForTheFaultsCount_data();
+    void disableKeyWaitsForTheFaultsCount();
 
     // Page stack.
     void summaryKeysReplaceEachOther();
@@ -690,7 +693,7 @@ void tst_EventsSummaries::faultsWindowMoves()
     QCOMPARE(screen->faultsModel().index(0, 0).data(EventLogQueryModel::SeqNoRole).toInt(), 40);
     QCOMPARE(view->listView()->selectionModel()->selectedIndexes().value(0).row(), 1);
     QCOMPARE(view->currentIndex(), 11);
-    QCOMPARE(view->totalCount(), 50);
+    QTRY_COMPARE(view->totalCount(), 50);
     screen->updateFaultPointCard(7, 7);
     QCOMPARE(screen->faultsOffset(), 11);
     screen->updateFaultsWithOffset(1);
@@ -1033,8 +1036,9 @@ void tst_EventsSummaries::selectionKeys()
     }
     QCOMPARE(keyTexts(screen).section(QLatin1Char('|'), 0, 0), key);
     pressLeftKey(keys(screen));
+    // A faults list's popup waits for the faults' count.
+    QTRY_VERIFY(selectionPopup());
     BasePopup *popup = selectionPopup();
-    QVERIFY(popup);
     QCOMPARE(popup->title(), title);
     QCOMPARE(choice(popup, "selectedItem")->text(), selectedText);
     QCOMPARE(choice(popup, "allItem")->text(), allText);
@@ -1088,8 +1092,8 @@ void tst_EventsSummaries::disableKeySendsFaultsByPanel()
         lists << loopPoints(quint8(card.data(EventLogQueryModel::PanelNumberRole).toUInt()),
                             {quint8(card.data(EventLogQueryModel::PointNumberRole).toUInt())});
     pressLeftKey(keys(screen));
+    QTRY_VERIFY(selectionPopup());
     BasePopup *popup = selectionPopup();
-    QVERIFY(popup);
     if (all)
         QTest::mouseClick(choice(popup, "allItem"), Qt::LeftButton);
     QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
@@ -1338,6 +1342,85 @@ void tst_EventsSummaries::functionFaultsGiveWayToALiveFire()
                                                  EventLogQueries::AllPanels)
             && whole.next());
     QCOMPARE(whole.value(0).toInt(), faults);
+}
+
+// The general summary's faults list is counted after the touch that shows
+// it: a fire that comes meanwhile is drawn first.
+void tst_EventsSummaries::generalFaultsGiveWayToALiveFire()
+{
+    const int faults = 2 * SlicedLogCount::RowsPerTurn + 7;
+    SummarySite::writeFaults(SummarySite::manyFaults(faults));
+    AUK_30074 *screen = openGeneral();
+    QTest::mouseClick(screen->faultsViewer().button(), Qt::LeftButton);
+    AUK_90022 *view = cardViewOf(screen->faultsViewer());
+    QVERIFY(view);
+    QVERIFY2(view->totalCount() != faults, "the faults were counted in the touch's turn");
+
+    auto *alarm = new AUK_30086(TESKEnumHolder::EN54_NOT_LOGGED_IN, false);
+    PageStack::instance()->push(alarm);
+    QCoreApplication::sendPostedEvents(alarm, QEvent::MetaCall);
+    QVERIFY(logLiveFire(*EL_EventLogDBbase::instance(), EventLog::SeqNum_t(faults + 1)));
+    QVERIFY(zoneInFireShown(*alarm));
+    QVERIFY(view->totalCount() != faults);
+
+    QTRY_COMPARE(view->totalCount(), faults);
+    QCOMPARE(view->currentIndex(), 0);
+}
+
+void tst_EventsSummaries::disableKeyWaitsForTheFaultsCount_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("fireMeanwhile");
+    QTest::newRow("general") << 0 << false;
+    QTest::newRow("general, a fire before the count's end") << 0 << true;
+    QTest::newRow("sounders") << 8 << false;
+    QTest::newRow("sounders, a fire before the count's end") << 8 << true;
+}
+
+// The Disable key of a faults list opens its popup once the faults are
+// counted: "All" tells them all, never a count under way; a fire screen
+// that came meanwhile stays in front, with no popup behind it.
+void tst_EventsSummaries::disableKeyWaitsForTheFaultsCount()
+{
+    QFETCH(int, mask);
+    QFETCH(bool, fireMeanwhile);
+    const int faults = 2 * SlicedLogCount::RowsPerTurn + 7;
+    QList<SummarySite::Fault> sounderFaults;
+    for (int fault = 0; fault < faults; ++fault)
+        sounderFaults.append({1, SummarySite::Sounder});
+    SummarySite::writeFaults(sounderFaults);
+    AUK_10014 *screen = nullptr;
+    StatusViewer *viewer = nullptr;
+    if (mask == 0) {
+        AUK_30074 *general = openGeneral();
+        screen = general;
+        viewer = &general->faultsViewer();
+    } else {
+        EventsSummaryByFunction *summary = openFunction(mask);
+        screen = summary;
+        viewer = &summary->faultsViewer();
+    }
+    click(*viewer);
+    AUK_90022 *view = cardViewOf(*viewer);
+    QVERIFY(view);
+    QVERIFY(view->totalCount() != faults);
+    pressLeftKey(keys(screen));
+    QVERIFY(!PageStack::instance()->pageNames().contains(QStringLiteral("AUK_40009")));
+    AUK_30086 *alarm = nullptr;
+    if (fireMeanwhile) {
+        alarm = new AUK_30086(TESKEnumHolder::EN54_NOT_LOGGED_IN, false);
+        PageStack::instance()->push(alarm);
+    }
+
+    QTRY_COMPARE(view->totalCount(), faults);
+    if (fireMeanwhile) {
+        QVERIFY(PageStack::instance()->isTop(alarm));
+        QVERIFY(!PageStack::instance()->pageNames().contains(QStringLiteral("AUK_40009")));
+        return;
+    }
+    BasePopup *popup = selectionPopup();
+    QVERIFY(popup);
+    QCOMPARE(choice(popup, "allItem")->text(), QStringLiteral("_ALL_303_32_BODYTEXTSTYLE (%1)").arg(faults));
 }
 
 // Page stack.
