@@ -72,9 +72,10 @@ EL_EventLogDBbase::EL_EventLogDBbase()
         SqliteStatement(handle, onWindowFires("DELETE FROM %1 WHERE position >= ? AND position < ? AND node = ?"));
     m_readRowNumbers = SqliteStatement(handle, sql("SELECT seqNo FROM %1"));
     m_readKeptNumbers = SqliteStatement(handle, onWindowFires("SELECT seqNo FROM %1"));
-    // Takes the row of the same event in place of itself: changes() says
-    // whether the log holds it.
-    m_takeSame = SqliteStatement(handle, sql("INSERT OR REPLACE INTO %1 SELECT * FROM %1 WHERE seqNo = ?1 AND "
+    // Leaves the row of the same event as it is: changes() says whether the
+    // log holds it. Taking the row in place of itself, an insert from the
+    // table it reads, copied it through a temporary table each time.
+    m_takeSame = SqliteStatement(handle, sql("UPDATE %1 SET eventCode = eventCode WHERE seqNo = ?1 AND "
                                              "packedKey = ?2 AND eventCode = ?3 AND timeAndDate = ?4"));
     const EventLogTable::Tables spare = EventLogTable::Tables::spare();
     // A slice is one statement, which a live fire cannot interrupt: 2,000
