@@ -134,8 +134,7 @@ LogWindow::Arrival LogWindow::arrivalOf(const WindowEvent &event) const
 // kept, and those after them wait for the copy.
 void LogWindow::holdFromBehind(const WindowEvent &event)
 {
-    if (m_fromBehind.size() <= std::numeric_limits<SeqNum_t>::max())
-        m_fromBehind.push_back(event);
+    m_fromBehind.hold(event);
 }
 
 // The events after a chain's newest must be the window's newest, every
@@ -145,17 +144,11 @@ void LogWindow::holdFromBehind(const WindowEvent &event)
 bool LogWindow::placeFromBehind(Changes &changes)
 {
     bool placed = dropLapBack(changes);
-    for (auto end = m_fromBehind.end(); end != m_fromBehind.begin();) {
-        auto first = end - 1;
-        while (first != m_fromBehind.begin() && rightBefore(first[-1], *first))
-            --first;
-        const int newer = newerThan(end[-1]);
-        if (newer < 0) {
-            end = first;
+    for (std::size_t index = m_fromBehind.chainCount(); index > 0;) {
+        const int newer = newerThan(m_fromBehind.chain(--index).back());
+        if (newer < 0)
             continue;
-        }
-        std::vector<WindowEvent> chain(first, end);
-        m_fromBehind.erase(first, end);
+        const std::vector<WindowEvent> chain = m_fromBehind.take(index);
         m_storedOnConnection = true;
         // Older than the window's reset, the chain was ended by it.
         const bool ended = newer > int(m_run.events.size());
@@ -168,20 +161,13 @@ bool LogWindow::placeFromBehind(Changes &changes)
         if (!ended)
             change([&chain, newer](Run &run) { run.takeBefore(chain, newer); }, changes);
         // The same events sent again before they were placed are placed.
-        m_fromBehind.erase(std::remove_if(m_fromBehind.begin(), m_fromBehind.end(),
-                                          [this](const WindowEvent &event) { return sent(event.seqNo, &event); }),
-                           m_fromBehind.end());
+        m_fromBehind.dropIf([this](const WindowEvent &event) { return sent(event.seqNo, &event); });
         placed = true;
-        end = m_fromBehind.end();
+        index = m_fromBehind.chainCount();
     }
     if (placed)
         noteFireZones();
     return placed;
-}
-
-bool LogWindow::rightBefore(const WindowEvent &event, const WindowEvent &next)
-{
-    return SeqNum_t(event.seqNo + 1) == next.seqNo && event.eventsAfterInLog == next.eventsAfterInLog + 1;
 }
 
 // A resend longer than a lap sends the events a lap back first: the
@@ -189,21 +175,20 @@ bool LogWindow::rightBefore(const WindowEvent &event, const WindowEvent &next)
 // the controller's newest, their last as the newest, and the next it sends,
 // a lap on, as if the whole lap of numbers followed it. Those events are the
 // copy's: placed, they listed thousands of fires ended a lap before, and
-// the one taken as the newest is let go again.
+// the one taken as the newest is let go again. The event a lap on starts a
+// chain (no event has more than a lap after it), so only where one chain
+// meets the next is looked at.
 bool LogWindow::dropLapBack(Changes &changes)
 {
     bool dropped = false;
-    for (size_t next = 1; next < m_fromBehind.size(); ++next) {
-        const WindowEvent &end = m_fromBehind[next - 1];
+    for (std::size_t next = 1; next < m_fromBehind.chainCount(); ++next) {
+        const WindowEvent &end = m_fromBehind.chain(next - 1).back();
         const SeqNum_t lapBackNewest = SeqNum_t(end.seqNo + end.eventsAfterInLog);
-        if (m_fromBehind[next].eventsAfterInLog != std::numeric_limits<SeqNum_t>::max()
-            || m_fromBehind[next].seqNo != SeqNum_t(lapBackNewest + 1))
+        const WindowEvent &lapOn = m_fromBehind.chain(next).front();
+        if (lapOn.eventsAfterInLog != std::numeric_limits<SeqNum_t>::max()
+            || lapOn.seqNo != SeqNum_t(lapBackNewest + 1))
             continue;
-        size_t first = next - 1;
-        while (first > 0 && rightBefore(m_fromBehind[first - 1], m_fromBehind[first]))
-            --first;
-        m_fromBehind.erase(m_fromBehind.begin() + std::ptrdiff_t(first), m_fromBehind.begin() + std::ptrdiff_t(next));
-        next = first;
+        m_fromBehind.take(--next);
         if (!m_run.events.empty() && m_run.events.back().seqNo == lapBackNewest
             && m_run.events.back().eventsAfterInLog == 0) {
             change([](Run &run) { run.dropNewest(1); }, changes);

@@ -2,6 +2,8 @@
 
 #include "eventlog/EventData.h"
 #include "eventlog/FireZoneMarks.h"
+#include "eventlog/FromBehindChains.h"
+#include "eventlog/WindowEvent.h"
 
 #include <QSet>
 #include <QVector>
@@ -14,45 +16,6 @@
 #include <vector>
 
 namespace EventLog {
-
-// What the window needs to know of an event: which one it is, and whether
-// it is a fire or a fire reset of this panel.
-struct WindowEvent
-{
-    enum class Kind : quint8 { Other, Fire, Reset };
-
-    SeqNum_t seqNo = 0;
-    Kind kind = Kind::Other;
-    quint8 node = 0;
-    quint8 zone = 0;
-    quint16 eventCode = 0;
-    quint32 packedKey = 0;
-    quint32 timeAndDate = 0;
-    // How many events followed it in the controller's log when the
-    // controller sent it; -1 when the record does not say.
-    int eventsAfterInLog = -1;
-    // Raised on this panel's own points: only this panel's reset ends it at
-    // the controller.
-    bool ofThisPanel = false;
-
-    // Two events under one number are told apart by what and when.
-    bool isSameEvent(const WindowEvent &other) const
-    {
-        return seqNo == other.seqNo && packedKey == other.packedKey && eventCode == other.eventCode
-               && timeAndDate == other.timeAndDate;
-    }
-    bool operator==(const WindowEvent &other) const { return isSameEvent(other); }
-
-    // For the sets and maps that hold events by what they are.
-    struct Hash
-    {
-        size_t operator()(const WindowEvent &event) const
-        {
-            return std::hash<quint64>()(quint64(event.seqNo) << 48 ^ quint64(event.eventCode) << 32 ^ event.timeAndDate
-                                        ^ quint64(event.packedKey) << 16);
-        }
-    };
-};
 
 // The events the screens list: those after the last fire reset of this
 // panel, in the controller's own order, never by their numbers: a window
@@ -179,8 +142,6 @@ public:
     bool isFireStanding() const { return m_controllerFire.value_or(false) || hasFire(); }
 
 private:
-    // The next event in the controller's log, sent with the event.
-    static bool rightBefore(const WindowEvent &event, const WindowEvent &next);
     bool dropLapBack(Changes &changes);
     bool denyEndedFires();
     bool followsTheNewest(const WindowEvent &event) const;
@@ -253,7 +214,7 @@ private:
     Run m_run;
     std::optional<Copy> m_copy;
     std::optional<Copy> m_complete;
-    std::deque<WindowEvent> m_fromBehind;
+    FromBehindChains m_fromBehind;
     FireZoneMarks m_fireZones;
     // The newest event under each number the controller sent, and when it
     // came, counted in new live events.
