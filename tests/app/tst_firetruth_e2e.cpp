@@ -484,6 +484,11 @@ private:
     // This panel's reset and a fire of the point (A003), live, each held
     // against the controller's log; the reset's number, or -1.
     int fireAfterAReset(int point = 3);
+    // Fire A001 after this panel's reset; with the link down, 30,000 fires,
+    // this panel's reset R1, 40,000 fires and fire A003 (B), a log longer
+    // than the numbers; the link up and its copy, held against the
+    // controller's log. The log's length, or -1.
+    int lappedLogCopied();
     // This panel's reset (number r) and fire A001, live; with the link
     // down, events up to r + 'past' - 1, a lap on; the link up, fire A002,
     // live, under number r + 'past', drawn before any copy (launched from
@@ -1854,6 +1859,27 @@ void tst_FireTruthInEngine::liveFiresOfMoreThanALapDuringTheCopyAreCountedOnce()
     QVERIFY2(m_checks->wrong() == 0, WrongSteps);
 }
 
+int tst_FireTruthInEngine::lappedLogCopied()
+{
+    if (fireAfterAReset(1) < 0 || !m_road->linkDown()
+        || !says(QStringLiteral("eventlog raise fire 30000"), QStringLiteral("eventlog raised 30000 "))
+        || !says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
+        || !says(QStringLiteral("eventlog raise fire 40000"), QStringLiteral("eventlog raised 40000 "))
+        || !says(QStringLiteral("pointevent fire 1 1 3")))
+        return -1;
+    const int logged = m_road->logLength();
+    if (logged <= Numbers) {
+        m_road->fail(QStringLiteral("the log holds %1 events, no lap").arg(logged));
+        return -1;
+    }
+    m_checks->unseen(QStringLiteral("link down: 30,000 fires, this panel's reset R1, 40,000 fires and fire A003 (B)"));
+    const int from = m_controller.lineCount();
+    if (!m_road->reconnects() || !m_road->fetches(from))
+        return -1;
+    m_checks->truth(QStringLiteral("the link up, and the copy of %1 events").arg(logged), HeavyStepMs);
+    return logged;
+}
+
 // Fire A001 (A) after this panel's reset; with the link down, 30,000
 // fires, this panel's reset R1, 40,000 fires and fire A003 (B), a log
 // longer than the numbers; the link up and its copy. The controller then
@@ -1865,19 +1891,9 @@ void tst_FireTruthInEngine::liveFiresOfMoreThanALapDuringTheCopyAreCountedOnce()
 // the copy's end and after it.
 void tst_FireTruthInEngine::resendOfMoreThanALapSettlesAsTheControllersLog()
 {
-    QVERIFY2(fireAfterAReset(1) >= 0 && m_road->linkDown()
-                 && says(QStringLiteral("eventlog raise fire 30000"), QStringLiteral("eventlog raised 30000 "))
-                 && says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
-                 && says(QStringLiteral("eventlog raise fire 40000"), QStringLiteral("eventlog raised 40000 "))
-                 && says(QStringLiteral("pointevent fire 1 1 3")),
-             qPrintable(m_road->failure()));
-    const int logged = m_road->logLength();
-    QVERIFY2(logged > Numbers, qPrintable(QStringLiteral("the log holds %1 events, no lap").arg(logged)));
-    m_checks->unseen(QStringLiteral("link down: 30,000 fires, this panel's reset R1, 40,000 fires and fire A003 (B)"));
-    int from = m_controller.lineCount();
-    QVERIFY2(m_road->reconnects() && m_road->fetches(from), qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("the link up, and the copy of %1 events").arg(logged), HeavyStepMs);
-    from = m_controller.lineCount();
+    const int logged = lappedLogCopied();
+    QVERIFY2(logged >= 0, qPrintable(m_road->failure()));
+    const int from = m_controller.lineCount();
     QVERIFY2(says(QStringLiteral("eventlog hold 300"), QStringLiteral("eventlog hold after=300"))
                  && says(QStringLiteral("eventlog resend %1").arg(logged + 75),
                          QStringLiteral("eventlog resent %1").arg(logged))
@@ -1906,21 +1922,11 @@ void tst_FireTruthInEngine::resendOfMoreThanALapSettlesAsTheControllersLog()
 // sync). The resend and the copy each may take a heavy step.
 void tst_FireTruthInEngine::resendOfMoreThanALapNeverShowsAFireALapBack()
 {
-    QVERIFY2(fireAfterAReset(1) >= 0 && m_road->linkDown()
-                 && says(QStringLiteral("eventlog raise fire 30000"), QStringLiteral("eventlog raised 30000 "))
-                 && says(QStringLiteral("reset"), QStringLiteral("eventlog reset"))
-                 && says(QStringLiteral("eventlog raise fire 40000"), QStringLiteral("eventlog raised 40000 "))
-                 && says(QStringLiteral("pointevent fire 1 1 3")),
-             qPrintable(m_road->failure()));
-    const int logged = m_road->logLength();
-    QVERIFY2(logged > Numbers, qPrintable(QStringLiteral("the log holds %1 events, no lap").arg(logged)));
-    m_checks->unseen(QStringLiteral("link down: 30,000 fires, this panel's reset R1, 40,000 fires and fire A003 (B)"));
-    int from = m_controller.lineCount();
-    QVERIFY2(m_road->reconnects() && m_road->fetches(from), qPrintable(m_road->failure()));
-    m_checks->truth(QStringLiteral("the link up, and the copy of %1 events").arg(logged), HeavyStepMs);
+    const int logged = lappedLogCopied();
+    QVERIFY2(logged >= 0, qPrintable(m_road->failure()));
     const std::optional<FireBoxes> copied = m_road->controllersFires();
     QVERIFY2(copied, qPrintable(m_road->failure()));
-    from = m_controller.lineCount();
+    const int from = m_controller.lineCount();
     QVERIFY2(
         says(QStringLiteral("eventlog resend %1").arg(logged + 75), QStringLiteral("eventlog resent %1").arg(logged))
             && says(QStringLiteral("pointevent fire 1 1 5")),
