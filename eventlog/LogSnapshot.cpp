@@ -23,27 +23,40 @@ QString nextConnectionName()
     return QStringLiteral("LogSnapshot%1").arg(++made);
 }
 
-// Copies the schema's pages from 'from' into the schema of 'to': a copy of
-// pages in memory, a few milliseconds over the largest log.
-bool copySchema(sqlite3 *from, const char *fromSchema, sqlite3 *to, const char *toSchema)
+// The copy's pages held while they are copied: a few, written through to
+// the copy's memory as they go, rather than a page cache as large as the
+// log in fresh memory.
+constexpr int CopyCacheKiB = 64;
+
+// Copies the schema of 'from' into the schema of 'to', in the block given,
+// which the copy keeps and grows should the log have outgrown it. The copy
+// is made in one step: the schema as it stands in this turn.
+bool copySchema(sqlite3 *from, const char *fromSchema, sqlite3 *to, const char *toSchema, LogCopyMemory::Block block)
 {
-    sqlite3_int64 size = 0;
-    unsigned char *pages = sqlite3_serialize(from, fromSchema, &size, 0);
-    if (!pages) {
-        qWarning() << "LogSnapshot" << fromSchema << "not read:" << sqlite3_errmsg(from);
+    // SQLite takes the block, and frees it should it refuse it.
+    const int placed = sqlite3_deserialize(to, toSchema, block.data, 0, block.size,
+                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    const QByteArray cacheSize = QStringLiteral("PRAGMA %1.cache_size = -%2")
+                                     .arg(QLatin1String(toSchema))
+                                     .arg(CopyCacheKiB)
+                                     .toUtf8();
+    sqlite3_backup *backup = placed == SQLITE_OK && sqlite3_exec(to, cacheSize.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
+                                 ? sqlite3_backup_init(to, toSchema, from, fromSchema)
+                                 : nullptr;
+    if (!backup) {
+        qWarning() << "LogSnapshot" << fromSchema << "not copied:" << sqlite3_errmsg(to);
         return false;
     }
-    // The copy is read only and goes with its connection.
-    const int result = sqlite3_deserialize(to, toSchema, pages, size, size,
-                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
-    if (result != SQLITE_OK)
-        qWarning() << "LogSnapshot" << fromSchema << "not copied:" << sqlite3_errstr(result);
-    return result == SQLITE_OK;
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+        qWarning() << "LogSnapshot" << fromSchema << "not copied:" << sqlite3_errstr(stepped) << sqlite3_errstr(finished);
+    return stepped == SQLITE_DONE && finished == SQLITE_OK;
 }
 
 } // namespace
 
-LogSnapshot::LogSnapshot()
+LogSnapshot::LogSnapshot(LogCopyMemory memory)
     : m_connection(nextConnectionName())
 {
     sqlite3 *log = SqliteStatement::handleOf(QSqlDatabase::database());
@@ -56,9 +69,10 @@ LogSnapshot::LogSnapshot()
     sqlite3 *copyHandle = copy.open() ? SqliteStatement::handleOf(copy) : nullptr;
     QSqlQuery attach(copy);
     const bool copied =
-        copyHandle && copySchema(log, "main", copyHandle, "main")
+        copyHandle && copySchema(log, "main", copyHandle, "main", memory.takeMain())
         && attach.exec(QStringLiteral("ATTACH DATABASE ':memory:' AS %1").arg(QLatin1String(TemporarySchema)))
-        && copySchema(log, "temp", copyHandle, TemporarySchema);
+        && copySchema(log, "temp", copyHandle, TemporarySchema, memory.takeTemporary())
+        && attach.exec(QStringLiteral("PRAGMA query_only = ON"));
     if (!copied) {
         qWarning() << "LogSnapshot the log could not be copied" << attach.lastError().text();
         copy.close();

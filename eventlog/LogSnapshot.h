@@ -1,5 +1,7 @@
 #pragma once
 
+#include "eventlog/LogCopyMemory.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -12,8 +14,9 @@
 class LogSnapshot final
 {
 public:
+    // Made in the memory given, or in fresh memory as it goes without it.
     // Not open, with a warning, when the copy could not be made.
-    LogSnapshot();
+    explicit LogSnapshot(LogCopyMemory memory = LogCopyMemory());
     ~LogSnapshot();
     LogSnapshot(const LogSnapshot &) = delete;
     LogSnapshot &operator=(const LogSnapshot &) = delete;

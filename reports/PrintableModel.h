@@ -20,6 +20,11 @@ public:
     const QSharedPointer<QAbstractItemModel> &model() const { return m_model; }
     bool printTitleRow() const { return m_printTitleRow; }
 
+    // A list whose rows could not be read: a report of it would lack them
+    // and still look complete, so the save fails instead.
+    void setUnreadable() { m_readable = false; }
+    bool isReadable() const { return m_readable; }
+
     // The chosen roles; without them, every role the model names, in the
     // order the reports have always printed them (see columnOrder).
     QList<int> roles() const;
@@ -43,6 +48,7 @@ public:
 private:
     QSharedPointer<QAbstractItemModel> m_model;
     bool m_printTitleRow;
+    bool m_readable = true;
     QList<int> m_roles;
     QHash<int, QString> m_roleTitles;
 };

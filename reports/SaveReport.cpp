@@ -182,6 +182,10 @@ void SaveReport::start()
         fail(failure);
         return;
     }
+    if (!std::all_of(m_models.cbegin(), m_models.cend(), [](const auto &model) { return model->isReadable(); })) {
+        fail(writeFailure());
+        return;
+    }
     countEntries();
     m_currentModel = 0;
     emit updateStage(AUK_40048::CollectingRows);
@@ -696,6 +700,11 @@ void SaveReport::releasePrinter()
 {
     m_document.documentLayout()->setPaintDevice(nullptr);
     m_printer.reset();
+}
+
+AUK_40048::eFailureType SaveReport::writeFailure() const
+{
+    return m_pdf ? AUK_40048::PdfPageFailed : AUK_40048::TextWriteFailed;
 }
 
 void SaveReport::fail(AUK_40048::eFailureType failure)

@@ -121,6 +121,8 @@ private:
     void abandonPdf();
     void releasePrinter();
 
+    // What a write that failed is reported as, for the chosen format.
+    AUK_40048::eFailureType writeFailure() const;
     void fail(AUK_40048::eFailureType failure);
     void finish(AUK_40048::eFailureType failure);
     void endCancelled();

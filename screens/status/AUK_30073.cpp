@@ -5,6 +5,7 @@
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventLogQueries.h"
+#include "eventlog/LogCopyMemory.h"
 #include "frontpanel/rbusEventLog.h"
 #include "link/SyncClient.h"
 #include "link/sc_LkLogManagerServices.h"
@@ -228,10 +229,14 @@ void AUK_30073::fillRbusModel()
 
 void AUK_30073::showWaitPopupAndPrint()
 {
-    // The report starts once the popup is drawn; its progress popup then
-    // takes the wait popup's place.
+    // The report starts once the popup is drawn and the memory for its
+    // copy of the log is ready; its progress popup then takes the wait
+    // popup's place.
     PageStack::instance()->push(new AUK_40007(PleaseWaitKind, this, true));
-    m_printTimer->start();
+    LogCopyMemory::prepare(this, [this](LogCopyMemory memory) {
+        m_copyMemory = std::move(memory);
+        m_printTimer->start();
+    });
 }
 
 void AUK_30073::print()
@@ -245,9 +250,12 @@ void AUK_30073::print()
     // The save reads the rows a batch a turn as it writes them: the whole
     // result read here, tens of thousands of events, held the screen thread
     // for a third of a second, a live fire waiting behind it.
-    events->read([this](QSqlQuery &query) { return runEventQuery(query); });
+    const bool read =
+        events->read([this](QSqlQuery &query) { return runEventQuery(query); }, std::move(m_copyMemory));
     auto printable = QSharedPointer<PrintableModel>::create(QSharedPointer<QAbstractItemModel>(events), true);
     printable->setRoles(roles);
+    if (!read)
+        printable->setUnreadable();
     const QString header = QStringLiteral("%1\r\n%2 %3")
                                .arg(QCoreApplication::translate("AUK_90001", "_EVENT_LOG_HDR"),
                                     QCoreApplication::translate("QObject", "_SAVING_PANEL_25_CHAR"),

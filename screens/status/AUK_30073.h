@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eventlog/LogCopyMemory.h"
 #include "pointmodels/EventLogQueryModel.h"
 #include "widgets/AUK_90001A.h"
 #include "widgets/AUK_90056.h"
@@ -87,4 +88,6 @@ private:
     bool m_unrestoredOnly = false;
     quint8 m_panel = AllPanels;
     SC_Timer *m_printTimer;
+    // Made ready for the save's copy of the log, and spent by it.
+    LogCopyMemory m_copyMemory;
 };

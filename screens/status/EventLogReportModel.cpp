@@ -9,13 +9,15 @@ EventLogReportModel::EventLogReportModel(QList<int> roles)
 {
 }
 
-bool EventLogReportModel::read(const std::function<bool(QSqlQuery &)> &run)
+bool EventLogReportModel::read(const std::function<bool(QSqlQuery &)> &run, LogCopyMemory memory)
 {
-    EL_EventLogDBbase::instance();
+    // The copy is made of what is stored: events held for a read's one
+    // commit are committed first, as any other write does.
+    EL_EventLogDBbase::instance()->commitHeld();
     // The statement's text is made from the log in this same turn, as it
     // stands in the copy.
     m_rowsQuery = QSqlQuery();
-    m_snapshot = std::make_unique<LogSnapshot>();
+    m_snapshot = std::make_unique<LogSnapshot>(std::move(memory));
     if (!m_snapshot->isOpen())
         return false;
     m_rowsQuery = QSqlQuery(m_snapshot->database());

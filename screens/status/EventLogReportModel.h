@@ -29,9 +29,10 @@ public:
 
     explicit EventLogReportModel(QList<int> roles);
 
-    // Copies the log, runs the query on the copy through 'run' and reads
-    // its first slice; false when it did not run.
-    bool read(const std::function<bool(QSqlQuery &)> &run);
+    // Copies the log, in the memory given when there is some, runs the
+    // query on the copy through 'run' and reads its first slice; false when
+    // the copy could not be made or the query did not run.
+    bool read(const std::function<bool(QSqlQuery &)> &run, LogCopyMemory memory = LogCopyMemory());
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

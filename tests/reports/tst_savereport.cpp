@@ -8,6 +8,7 @@
 #include "core/PanelConfiguration.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventLogQueries.h"
+#include "eventlog/LogCopyMemory.h"
 #include "frontpanel/USBController.h"
 #include "reports/AUK_40057.h"
 #include "reports/PrintableModel.h"
@@ -149,6 +150,26 @@ QVector<int> indexesIn(const QString &text)
     }
     return indexes;
 }
+
+// A write to the event log begun and not ended, for as long as this lives:
+// a copy of the log cannot be made in the middle of it.
+class LogWriteOpen final
+{
+public:
+    LogWriteOpen() { m_open = QSqlQuery(QSqlDatabase::database()).exec(QStringLiteral("BEGIN IMMEDIATE")); }
+    ~LogWriteOpen()
+    {
+        if (m_open)
+            QSqlQuery(QSqlDatabase::database()).exec(QStringLiteral("ROLLBACK"));
+    }
+    LogWriteOpen(const LogWriteOpen &) = delete;
+    LogWriteOpen &operator=(const LogWriteOpen &) = delete;
+
+    bool isOpen() const { return m_open; }
+
+private:
+    bool m_open = false;
+};
 
 } // namespace
 
@@ -581,8 +602,13 @@ private slots:
     void eventLogSavedAcrossALap_data()
     {
         QTest::addColumn<bool>("byDate");
-        QTest::newRow("by status") << false;
-        QTest::newRow("by date") << true;
+        QTest::addColumn<QString>("memory");
+        QTest::newRow("by status") << false << QString();
+        QTest::newRow("by date") << true << QString();
+        // The memory for the copy made ready as the save key does, for the
+        // log as it stands, or before the fires came and so too small.
+        QTest::newRow("by status, memory ready") << false << QStringLiteral("after");
+        QTest::newRow("by date, memory made too small") << true << QStringLiteral("before");
     }
 
     // A report of the event log lists every fire the list held when it was
@@ -594,17 +620,31 @@ private slots:
     void eventLogSavedAcrossALap()
     {
         QFETCH(bool, byDate);
+        QFETCH(QString, memory);
         constexpr int Fires = 65537;
         useFormat(PanelConfiguration::Csv);
         const auto freshLog = qScopeGuard([] { EL_EventLogDBbase::destroyInstance(); });
         EL_EventLogDBbase::destroyInstance();
         EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+        LogCopyMemory copyMemory;
+        const auto prepareMemory = [&] {
+            bool ready = false;
+            LogCopyMemory::prepare(this, [&](LogCopyMemory given) {
+                copyMemory = std::move(given);
+                ready = true;
+            });
+            QTRY_VERIFY(ready);
+        };
+        if (memory == QLatin1String("before"))
+            prepareMemory();
         QVector<int> newestFirst;
         for (int index = 1; index <= Fires; ++index) {
             const EventLog::EventData fire = indexedEvent(index, EventLog::CategoryFire);
             QVERIFY(log->insertData(&fire, true));
             newestFirst.prepend(index);
         }
+        if (memory == QLatin1String("after"))
+            prepareMemory();
         const QList<int> roles{EventLogQueryModel::PointNumberRole, EventLogQueryModel::ChannelAddrRole,
                                EventLogQueryModel::ChannelRole};
         auto *events = new EventLogReportModel(roles);
@@ -612,7 +652,7 @@ private slots:
         QVERIFY(events->read([&](QSqlQuery &query) {
             return byDate ? EventLogQueries::countEvents(query, second, second, -1, false)
                           : EventLogQueries::categoryEvents(query, 1 << EventLog::CategoryFire, -1, true, false, 1);
-        }));
+        }, std::move(copyMemory)));
         bool stored = false;
         connect(events, &QAbstractItemModel::rowsInserted, this, [&] {
             if (stored || events->rowCount() < 2 * EventLogReportModel::SliceRows)
@@ -631,6 +671,50 @@ private slots:
         const QVector<int> saved = indexesIn(QString::fromUtf8(ReportRig::readUsbFile(files.first())));
         QCOMPARE(saved.size(), Fires);
         QCOMPARE(saved, newestFirst);
+    }
+
+    void eventLogNotCopied_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("text") << int(PanelConfiguration::Text) << 8;
+        QTest::newRow("csv") << int(PanelConfiguration::Csv) << 8;
+        QTest::newRow("pdf") << int(PanelConfiguration::Pdf) << 10;
+    }
+
+    // An event log whose copy cannot be made, a write to it open, is not
+    // saved: the save fails as a failed write does and leaves no file,
+    // where a report without a single event said it was saved.
+    void eventLogNotCopied()
+    {
+        QFETCH(int, format);
+        QFETCH(int, failure);
+        useFormat(format);
+        const auto freshLog = qScopeGuard([] { EL_EventLogDBbase::destroyInstance(); });
+        EL_EventLogDBbase::destroyInstance();
+        EL_EventLogDBbase *log = EL_EventLogDBbase::instance();
+        for (int index = 1; index <= 5000; ++index) {
+            const EventLog::EventData fire = indexedEvent(index, EventLog::CategoryFire);
+            QVERIFY(log->insertData(&fire, true));
+        }
+        const QList<int> roles{EventLogQueryModel::PointNumberRole, EventLogQueryModel::ChannelAddrRole,
+                               EventLogQueryModel::ChannelRole};
+        auto *events = new EventLogReportModel(roles);
+        bool read = true;
+        {
+            const LogWriteOpen write;
+            QVERIFY(write.isOpen());
+            read = events->read([](QSqlQuery &query) {
+                return EventLogQueries::categoryEvents(query, 1 << EventLog::CategoryFire, -1, true, false, 1);
+            });
+        }
+        QVERIFY(!read);
+        auto model = QSharedPointer<PrintableModel>::create(QSharedPointer<QAbstractItemModel>(events), true);
+        model->setRoles(roles);
+        model->setUnreadable();
+        m_rig->run(m_rig->report({model}));
+        QCOMPARE(m_rig->results, QStringList{QStringLiteral("failure %1").arg(failure)});
+        QCOMPARE(ReportRig::usbFiles(), QStringList());
     }
 
     // Without a page stack to show it on, a save does not begin.
