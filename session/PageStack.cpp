@@ -65,11 +65,11 @@ bool PageStack::push(Page *page)
 
 void PageStack::pushPage(Page *page)
 {
-    if (Page *current = top()) {
-        if (page->isPopup() && current->isPopup())
-            popPage(1);
-        else if (page->isSummaryPage() && current->isSummaryPage())
-            popPage(1);
+    if (const Page *current = top(); current && m_pages.size() > 1) {
+        // A page of the same kind carries on what the one it replaces was
+        // doing; another kind (the silence key's popup) only covers it.
+        if ((page->isPopup() && current->isPopup()) || (page->isSummaryPage() && current->isSummaryPage()))
+            tidyTop(pageName(page) != pageName(current));
     }
     m_pages.append(page);
     page->setParent(this);
@@ -88,7 +88,7 @@ bool PageStack::pushFor(const QWidget *owner, Page *page)
     }
     // An owner that has left the stack asked from a page the operator has
     // gone from: its answer waits where every road comes back to.
-    const QWidget *place = holds(owner) ? owner : nullptr;
+    Page *place = placeOf(owner);
     rearrange([this, place, page] {
         if (isOnTop(place) || replacesPopupOver(place, page))
             pushPage(page);
@@ -135,18 +135,31 @@ bool PageStack::replacesPopupOver(const QWidget *owner, const Page *page) const
     return under && (pageName(under) == mainScreenName() || under == m_pages.first());
 }
 
-void PageStack::hold(const QWidget *owner, Page *page)
+Page *PageStack::placeOf(const QWidget *owner) const
+{
+    for (Page *page : m_pages) {
+        if (owner && page == owner)
+            return page;
+    }
+    for (const HeldPage &held : m_held) {
+        if (owner && held.page == owner)
+            return held.page;
+    }
+    return nullptr;
+}
+
+void PageStack::hold(Page *owner, Page *page)
 {
     page->setParent(this);
     page->hide();
-    m_held.append({owner, page});
+    m_held.append(HeldPage{owner, page});
 }
 
 void PageStack::handOverHeldPages(const Page *leaving, int index)
 {
     // The page that was under the one leaving; the base page is only shown
     // when everything else has gone, so its share waits for the home screen.
-    const Page *under = index > 1 ? m_pages.at(index - 1) : nullptr;
+    Page *under = index > 1 ? m_pages.at(index - 1) : nullptr;
     for (HeldPage &held : m_held) {
         if (held.owner == leaving)
             held.owner = under;
@@ -204,6 +217,31 @@ void PageStack::removeTop()
     removeAt(m_pages.size() - 1);
 }
 
+void PageStack::tidyAt(int index, bool keepWork)
+{
+    Page *page = m_pages.at(index);
+    if (!keepWork || !page->hasWorkInHand()) {
+        removeAt(index);
+        return;
+    }
+    // Its replies still reach it and its requests still go; what waits for
+    // it goes on waiting for it. The page it stood on hands it on down as
+    // it leaves, to the home screen at last.
+    m_pages.removeAt(index);
+    hold(index > 1 ? m_pages.at(index - 1) : nullptr, page);
+}
+
+void PageStack::tidyTop(bool keepWork)
+{
+    tidyAt(m_pages.size() - 1, keepWork);
+}
+
+bool PageStack::isFireActive()
+{
+    const SystemState *state = SystemState::existingInstance();
+    return state && state->isFireActive();
+}
+
 void PageStack::raiseTop()
 {
     if (Page *page = top())
@@ -251,6 +289,14 @@ bool PageStack::remove(Page *widget)
 
 void PageStack::clear()
 {
+    // Nothing is left for held pages to come back to.
+    for (const HeldPage &held : qAsConst(m_held)) {
+        if (held.page) {
+            held.page->disconnect();
+            held.page->deleteLater();
+        }
+    }
+    m_held.clear();
     rearrange([this] {
         while (m_pages.size() > 1) {
             removeTop();
@@ -280,9 +326,11 @@ void PageStack::popNonMatching(const QString &screenName)
         named = qMax(highestIndexOf(mainScreenName()), 0);
     const int fire = m_pages.indexOf(m_fireScreen.data(), named + 1);
     const int above = fire > named ? fire : m_pages.size();
-    rearrange([this, named, above] {
+    // Pages under a fire screen were taken off the screen by the fire.
+    const bool keepWork = fire > named;
+    rearrange([this, named, above, keepWork] {
         for (int index = above - 1; index > named; --index)
-            removeAt(index);
+            tidyAt(index, keepWork);
         raiseTop();
     });
 }
@@ -298,8 +346,10 @@ int PageStack::highestIndexOf(const QString &className) const
 
 void PageStack::unwindTo(const QString &screenName)
 {
+    // The fire screen is to come over what is left.
+    const bool keepWork = isFireActive() && m_fireScreenFactory;
     while (m_pages.size() > 1 && pageName(top()) != screenName)
-        removeTop();
+        tidyTop(keepWork);
     raiseTop();
 }
 
@@ -347,10 +397,10 @@ void PageStack::permissionChanged(TESKEnumHolder::AccessLevelTESK accessLevel)
 
 void PageStack::pushFireScreenDuringFire()
 {
-    const SystemState *state = SystemState::existingInstance();
-    if (!state || !state->isFireActive() || !m_fireScreenFactory)
+    if (!isFireActive() || !m_fireScreenFactory)
         return;
-    Page *fire = m_fireScreenFactory(Security::instance()->accessLevel(), state->isE30Connected());
+    Page *fire = m_fireScreenFactory(Security::instance()->accessLevel(),
+                                     SystemState::existingInstance()->isE30Connected());
     if (!push(fire))
         return;
     m_fireScreen = fire;
@@ -397,6 +447,10 @@ Page *PageStack::pageUnder(const QWidget *page) const
     for (int index = 1; page && index < m_pages.size(); ++index) {
         if (m_pages.at(index) == page)
             return m_pages.at(index - 1);
+    }
+    for (const HeldPage &held : m_held) {
+        if (page && held.page == page)
+            return held.owner;
     }
     return nullptr;
 }

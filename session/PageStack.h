@@ -19,7 +19,10 @@ class Page;
 // connections and deleted by the event loop, so a page may remove itself
 // from inside its own slot. A touch acts only on the page on top when it
 // began, and a result comes over the page that asked for it, never over
-// one the operator or a fire put on top since.
+// one the operator or a fire put on top since. A page with work in hand is
+// never deleted when a fire or a popup of another kind takes it off the
+// screen: it is held, alive, for the page it stood on, and comes back with
+// its work when that page is on top again.
 class PageStack final
     : public QWidget
     , public SC_Singleton<PageStack>
@@ -39,8 +42,9 @@ public:
     // held, unseen, until it is on top again - a fire screen or a page the
     // operator opened since stays in front. An owner that leaves the stack
     // hands what it holds to the page under it (to the home screen when that
-    // is the base page), and one gone already to the home screen. Held pages
-    // come one at a time, each once its owner is on top again.
+    // is the base page), and one gone already to the home screen. A held
+    // owner keeps what it is given until it is back. Held pages come one at
+    // a time, each once its owner is on top again.
     bool pushFor(const QWidget *owner, Page *page);
     // Shows a page that comes of itself, not for a page that asked (a
     // countdown the controller runs, a reply to a screen's request that the
@@ -58,8 +62,9 @@ public:
     // and no key, touch or packet is taken in the middle of that work.
     void drawNow();
 
-    // The page the given one stands on; null when it is not stacked or is
-    // the base page.
+    // The page the given one stands on, or the page a held one waits for;
+    // null when it is neither stacked nor held, stands on the base page, or
+    // waits for the home screen.
     Page *pageUnder(const QWidget *page) const;
     bool isTopPage(const QString &className) const;
     bool isTop(const QWidget *widget) const;
@@ -120,7 +125,7 @@ private:
     // home screen.
     struct HeldPage
     {
-        QPointer<const QWidget> owner;
+        QPointer<Page> owner;
         QPointer<Page> page;
     };
 
@@ -131,11 +136,21 @@ private:
     // The page is a popup and the owner stands right under the popup on top,
     // which the page would replace.
     bool replacesPopupOver(const QWidget *owner, const Page *page) const;
-    void hold(const QWidget *owner, Page *page);
+    // The page itself, stacked or held; null for any other.
+    Page *placeOf(const QWidget *owner) const;
+    void hold(Page *owner, Page *page);
     void handOverHeldPages(const Page *leaving, int index);
     void showHeldPage();
+    // The page leaves for good: hidden, cut off and deleted later.
     void removeAt(int index);
     void removeTop();
+    // The stack's own tidying: when keepWork is set a page with work in
+    // hand is held for the page it stood on; any other page is removed.
+    void tidyAt(int index, bool keepWork);
+    void tidyTop(bool keepWork);
+    // A fire takes pages off the screen that the operator has not left:
+    // what they have in hand is kept.
+    static bool isFireActive();
     void reportTop() const;
     QString topLine() const;
     void raiseTop();

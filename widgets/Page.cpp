@@ -27,6 +27,11 @@ bool Page::isPopup() const
     return false;
 }
 
+bool Page::hasWorkInHand() const
+{
+    return false;
+}
+
 bool Page::isRightToLeft()
 {
     return s_rightToLeft;

@@ -22,6 +22,12 @@ public:
     virtual void setRequiredAccessLevel(int level);
     virtual bool isSummaryPage() const;
     virtual bool isPopup() const;
+    // Work for the controller is under way on this page, or a result waits
+    // on it that the operator has not yet seen: the stack's own tidying (a
+    // fire, going home, a popup put over it) keeps it alive and connected,
+    // held for its place, rather than deleting it. Only its own removal
+    // deletes it.
+    virtual bool hasWorkInHand() const;
 
     static bool isRightToLeft();
     static void setRightToLeft(bool rightToLeft);

@@ -98,6 +98,13 @@ bool AUK_40034::isHeldOpen() const
 void AUK_40034::confirmRestart()
 {
     SyncClient::instance()->sendUpdateProcessControl(Commit);
+    leaveForRestart();
+}
+
+// Its work ends here: the restart's home screen must not bring it back.
+void AUK_40034::leaveForRestart()
+{
+    PageStack::instance()->remove(this);
     PageStack::instance()->showMainScreen(true);
 }
 
@@ -141,7 +148,8 @@ void AUK_40034::TimerTick()
 
 void AUK_40034::handlePanelUpdateReply(TESK_CONTEXT::ePanelUpdateErrorCodes errorTyp)
 {
-    if (!PageStack::instance()->containsPage(QStringLiteral("AUK_40034")))
+    const PageStack *stack = PageStack::instance();
+    if (!stack->holds(this) && !stack->isHeld(this))
         return;
     if (errorTyp != TESK_CONTEXT::ePanelUpdateSuccess) {
         takeErrorPath(errorTyp);
@@ -172,7 +180,7 @@ void AUK_40034::handleRightButtonClick()
         PageStack::instance()->remove(this);
     } else if (m_state == WaitingForCommit) {
         SyncClient::instance()->sendUpdateProcessControl(Commit);
-        PageStack::instance()->showMainScreen(true);
+        leaveForRestart();
     } else if (isOver(m_state)) {
         PageStack::instance()->remove(this);
     }

@@ -18,6 +18,9 @@ public:
     ~AUK_40034() override;
 
     int state() const { return m_state; }
+    // The update runs, or its end is shown, until the operator's key takes
+    // this popup away: a fire holds it, polling, until it is back.
+    bool hasWorkInHand() const override { return true; }
     // From the compatibility check to the commit the controller waits on
     // this popup's key: leaving it any other way would strand the update.
     bool isHeldOpen() const;
@@ -33,6 +36,7 @@ public slots:
 
 private:
     void takeErrorPath(int code);
+    void leaveForRestart();
 
     SC_Timer *m_timer;
     int m_state = 0;

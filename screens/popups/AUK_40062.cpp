@@ -114,6 +114,7 @@ AUK_40062::~AUK_40062()
 
 void AUK_40062::sendPoints(int direction, const SC_PointsIndividual &points)
 {
+    noteScreen();
     m_direction = direction;
     m_sentIndividualLists.append(points);
     addPending(points.count());
@@ -123,6 +124,7 @@ void AUK_40062::sendPoints(int direction, const SC_PointsIndividual &points)
 
 void AUK_40062::sendPoints(int direction, const SC_PointsWildCard &points)
 {
+    noteScreen();
     m_direction = direction;
     m_sentWildCardLists.append(points);
     addPending(points.count());
@@ -202,17 +204,26 @@ void AUK_40062::endWait()
         Close();
 }
 
-void AUK_40062::Cancel()
+void AUK_40062::noteScreen()
 {
-    PageStack::instance()->pop(1);
+    if (m_popScreen && !m_screen)
+        m_screen = PageStack::instance()->pageUnder(this);
 }
 
+void AUK_40062::Cancel()
+{
+    PageStack::instance()->remove(this);
+}
+
+// A screen that a fire took away meanwhile is gone already: the page this
+// popup came back over stays.
 void AUK_40062::Close()
 {
     PageStack *stack = PageStack::instance();
-    stack->pop(1);
-    if (m_popScreen)
-        stack->pop(1);
+    const QPointer<Page> screen = m_screen;
+    stack->remove(this);
+    if (screen)
+        stack->remove(screen);
 }
 
 void AUK_40062::disableRequestSent(quint8 sequence, quint16 points, DisablementFunctionID function)

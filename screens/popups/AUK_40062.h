@@ -31,6 +31,10 @@ class SC_Timer;
 // up by name, at once when the owner has refreshed since the request began
 // or goes away, and anyway after a few seconds, so that a silent owner
 // cannot hold the panel's screen.
+//
+// Its counts and the deferred offer are the operator's until Cancel or
+// Close: a fire or another popup that takes it off the screen leaves it
+// counting, held, until its place is on top again.
 class AUK_40062 final : public AUK_20002
 {
     Q_OBJECT
@@ -44,6 +48,7 @@ public:
 
     void sendPoints(int direction, const SC_PointsIndividual &points);
     void sendPoints(int direction, const SC_PointsWildCard &points);
+    bool hasWorkInHand() const override { return true; }
 
 public slots:
     void Ok();
@@ -69,6 +74,8 @@ private:
     void countAtOnce(int points);
     void showCounts();
     void switchToClose();
+    // The screen Close takes along, as it stands when the first list goes.
+    void noteScreen();
 
     QLabel *m_pendingCount;
     QLabel *m_completeText;
@@ -97,5 +104,6 @@ private:
     // popup until the last packet has left.
     QPointer<DisablementSender> m_sender;
     bool m_popScreen;
+    QPointer<Page> m_screen;
     bool m_closeSwitched = false;
 };

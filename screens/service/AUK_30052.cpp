@@ -191,34 +191,44 @@ void AUK_30052::setCounterRole(AUK_90048 *list, int role)
 }
 
 // A popup that came over the wait (a file error of a reply of another
-// screen) is the user's to close: only the wait itself is taken away.
+// screen) is the user's to close: only the wait itself is taken away,
+// wherever it is, on the stack or held with this screen.
 void AUK_30052::closePopups()
 {
-    if (isWaiting())
-        PageStack::instance()->popNonMatching(QStringLiteral("AUK_30052"));
+    if (isWaitUp())
+        PageStack::instance()->remove(m_waitPopup);
 }
 
-// The controller reads a medium that may never answer: the wait popup
-// gives up after a while.
+bool AUK_30052::isWaitUp() const
+{
+    const PageStack *stack = PageStack::instance();
+    return m_waitPopup && (stack->holds(m_waitPopup) || stack->isHeld(m_waitPopup));
+}
+
+bool AUK_30052::hasWorkInHand() const
+{
+    return m_awaitingReply || m_updateAsked;
+}
+
+// The controller reads a medium that may never answer: the wait gives up
+// after a while.
 void AUK_30052::awaitReply()
 {
+    m_awaitingReply = true;
     m_replyTimer->start();
 }
 
 void AUK_30052::replyArrived()
 {
+    m_awaitingReply = false;
     m_replyTimer->stop();
-}
-
-bool AUK_30052::isWaiting() const
-{
-    return m_waitPopup && PageStack::instance()->isTop(m_waitPopup);
 }
 
 void AUK_30052::replyTimedOut()
 {
-    if (!isWaiting())
+    if (!m_awaitingReply)
         return;
+    m_awaitingReply = false;
     closePopups();
     PageStack::instance()->pushFor(this, new AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes(NoResponseCode), nullptr));
 }
@@ -236,7 +246,8 @@ void AUK_30052::showUsbReadWaitPopup()
     auto *popup = new AUK_40031(UsbReadWaitKind, false, nullptr);
     popup->setRightButtonVisible(false);
     m_waitPopup = popup;
-    PageStack::instance()->push(popup);
+    // Over this screen, never over a fire screen that took it away.
+    PageStack::instance()->pushFor(this, popup);
     awaitReply();
 }
 
@@ -410,7 +421,7 @@ void AUK_30052::requestEnrolmentFile(quint8 panel)
 {
     const QModelIndex site = selectedRow(m_siteList);
     m_enrolmentPanel = panel;
-    if (!isWaiting())
+    if (!isWaitUp())
         showUsbReadWaitPopup();
     else
         awaitReply();
@@ -577,6 +588,7 @@ void AUK_30052::confirmPopup()
             << "[AUK_30052::confirmPopup] Internal data error. Unable to convert AVAILABLE_OPERATIONS role to int";
         return;
     }
+    m_updateAsked = true;
     SyncClient::instance()->sendUpdateRequest(
         quint8(number), selectedRow(m_siteList).data(SiteReferenceRole).toString(), quint16(operations));
 }
@@ -586,17 +598,21 @@ void AUK_30052::handlePanelUpdateReply(TESK_CONTEXT::ePanelUpdateErrorCodes erro
     PageStack *stack = PageStack::instance();
     if (isEnrolment()) {
         stack->popNonMatching(QStringLiteral("AUK_30052"));
-    } else if (!stack->isTopPage(QStringLiteral("AUK_40030")) && !stack->isTopPage(QStringLiteral("AUK_40031"))
-               && !stack->isTopPage(QStringLiteral("AUK_30052"))) {
+    } else if (!hasWorkInHand() && !stack->isTopPage(QStringLiteral("AUK_40030"))
+               && !stack->isTopPage(QStringLiteral("AUK_40031")) && !stack->isTopPage(QStringLiteral("AUK_30052"))) {
         return;
     }
+    m_updateAsked = false;
     if (isSuccess(error)) {
+        // Polls from now on, held with this screen while a fire is in front.
         stack->pushFor(this, new AUK_40034(nullptr));
         return;
     }
     // Over the update screen a controller starting up opens again on the
     // home screen; never over a fire screen, which the operator leaves for
-    // the home screen and the error waiting there.
+    // the home screen and the error waiting there. The screen goes too when
+    // held behind the fire screen.
+    stack->remove(this);
     if (!stack->holdsFireScreen())
         stack->showMainScreen(false);
     stack->pushBehindFire(new AUK_40035(error, nullptr));

@@ -37,6 +37,9 @@ public:
     AUK_30052(int mode, QWidget *parent = nullptr);
     ~AUK_30052() override;
 
+    // A reply is awaited, or the update the operator confirmed has not been
+    // answered yet.
+    bool hasWorkInHand() const override;
     void showUsbReadWaitPopup();
     // The panel update as the home screen and the service menu open it: the
     // screen waits for the panel's site list, asked for at once.
@@ -79,8 +82,8 @@ private:
     static QModelIndex selectedRow(const AUK_90048 *list);
     static void clearSelection(AUK_90048 *list);
     void closePopups();
-    // The wait popup is up, on top.
-    bool isWaiting() const;
+    // The wait popup is up, on the stack or held with this screen.
+    bool isWaitUp() const;
     void awaitReply();
     void replyArrived();
     void replyTimedOut();
@@ -95,6 +98,8 @@ private:
     QString m_enrolmentFilePath;
     // The panel whose enrolment file and loops are asked for.
     quint8 m_enrolmentPanel = 0;
+    bool m_awaitingReply = false;
+    bool m_updateAsked = false;
     QPointer<AUK_40031> m_waitPopup;
     SC_Timer *m_replyTimer;
 

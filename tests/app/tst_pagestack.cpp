@@ -126,6 +126,29 @@ public:
     QListView *list;
 };
 
+// A screen or popup whose work for the controller is under way until the
+// test says it is done.
+class Busy final : public Page
+{
+    Q_OBJECT
+
+public:
+    explicit Busy(bool popup)
+        : m_popup(popup)
+    {
+    }
+    bool isPopup() const override { return m_popup; }
+    bool hasWorkInHand() const override { return working; }
+
+    bool working = true;
+
+private:
+    bool m_popup;
+};
+
+// What takes a page off the screen.
+enum class Takeaway { Fire, HomeKey, PopupOver, SameKindOver };
+
 class Summary final : public Page
 {
     Q_OBJECT
@@ -143,6 +166,8 @@ QStringList names(std::initializer_list<const char *> list)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Takeaway)
 
 // Push, pop and prune rules of the page stack.
 class tst_PageStack : public QObject
@@ -186,6 +211,11 @@ private slots:
     void theAskingPageIsTheOneAPopupStandsOn();
     void theBasePageAsksForTheHomeScreen();
     void anUnaskedPageNeverComesInFrontOfTheFireScreen();
+    void aBusyPageIsHeldForItsPlace_data();
+    void aBusyPageIsHeldForItsPlace();
+    void aBusyPageLeavesByItsOwnHandOnly_data();
+    void aBusyPageLeavesByItsOwnHandOnly();
+    void aHeldBusyPageKeepsWhatItAsksFor();
     void touchEndsWhenTheTopChanges_data();
     void touchEndsWhenTheTopChanges();
     void aListTapKeepsThePopupItsSelectionBrings();
@@ -808,6 +838,153 @@ void tst_PageStack::aResultReplacesAPopupOverItsOwner()
     stack()->pushFor(owner, later);
     QVERIFY(!stack()->holds(later));
     QCOMPARE(stack()->heldCount(), 1);
+}
+
+void tst_PageStack::aBusyPageIsHeldForItsPlace_data()
+{
+    QTest::addColumn<Takeaway>("takeaway");
+    QTest::addColumn<bool>("popup");
+    QTest::addColumn<bool>("working");
+    QTest::addColumn<QStringList>("meanwhile");
+    QTest::addColumn<QStringList>("onReturn");
+
+    // Back with the home screen the fire's reset brings.
+    QTest::newRow("fire, a screen") << Takeaway::Fire << false << true << names({"AUK_30001", "AUK_30002", "AUK_30086"})
+                                    << names({"AUK_30001", "AUK_30002", "Busy"});
+    QTest::newRow("fire, a popup") << Takeaway::Fire << true << true << names({"AUK_30001", "AUK_30002", "AUK_30086"})
+                                   << names({"AUK_30001", "AUK_30002", "Busy"});
+    // The operator leaves it: it goes, as every page does.
+    QTest::newRow("home key") << Takeaway::HomeKey << true << true << names({"AUK_30001", "AUK_30002"})
+                              << names({"AUK_30001", "AUK_30002"});
+    // Back over its screen once the popup that replaced it is closed.
+    QTest::newRow("a popup over it") << Takeaway::PopupOver << true << true
+                                     << names({"AUK_30001", "AUK_30002", "Screen", "Popup"})
+                                     << names({"AUK_30001", "AUK_30002", "Screen", "Busy"});
+    // A popup of its own kind carries its work on in its place.
+    QTest::newRow("its own kind over it") << Takeaway::SameKindOver << true << true
+                                          << names({"AUK_30001", "AUK_30002", "Screen", "Busy"})
+                                          << names({"AUK_30001", "AUK_30002", "Screen"});
+    // A page with nothing in hand goes for good, as every page did.
+    QTest::newRow("fire, done") << Takeaway::Fire << true << false << names({"AUK_30001", "AUK_30002", "AUK_30086"})
+                                << names({"AUK_30001", "AUK_30002"});
+    QTest::newRow("a popup over it, done") << Takeaway::PopupOver << true << false
+                                           << names({"AUK_30001", "AUK_30002", "Screen", "Popup"})
+                                           << names({"AUK_30001", "AUK_30002", "Screen"});
+}
+
+// A page with work in hand taken off the screen by no doing of its own
+// stays alive and connected, held for the page it stood on, and comes back
+// when that page (or the one the leaving pages hand it to) is on top again.
+void tst_PageStack::aBusyPageIsHeldForItsPlace()
+{
+    QFETCH(Takeaway, takeaway);
+    QFETCH(bool, popup);
+    QFETCH(bool, working);
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QStringList, onReturn);
+    stack()->showMainScreen();
+    stack()->push(new Screen);
+    QPointer<Busy> busy = new Busy(popup);
+    busy->working = working;
+    stack()->push(busy);
+    QObject receiver;
+    int calls = 0;
+    connect(busy, &QObject::objectNameChanged, &receiver, [&calls] { ++calls; });
+
+    if (takeaway == Takeaway::Fire) {
+        SystemState::instance()->setFireActive(true);
+        stack()->showMainScreen();
+    } else if (takeaway == Takeaway::HomeKey) {
+        stack()->showMainScreen();
+    } else if (takeaway == Takeaway::SameKindOver) {
+        stack()->push(new Busy(true));
+    } else {
+        stack()->push(new Popup);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(stack()->pageNames(), meanwhile);
+    const bool kept = working && takeaway != Takeaway::HomeKey && takeaway != Takeaway::SameKindOver;
+    QCOMPARE(busy.isNull(), !kept);
+    if (busy) {
+        busy->setObjectName(QStringLiteral("still connected"));
+        QCOMPARE(calls, 1);
+    }
+
+    if (takeaway == Takeaway::Fire) {
+        SystemState::instance()->setFireActive(false);
+        stack()->showMainScreen();
+    } else if (takeaway == Takeaway::PopupOver || takeaway == Takeaway::SameKindOver) {
+        QVERIFY(stack()->pop());
+    }
+    QCOMPARE(stack()->pageNames(), onReturn);
+    QCOMPARE(stack()->heldCount(), 0);
+    if (busy) {
+        QVERIFY(stack()->isTop(busy));
+        QVERIFY(busy->isVisibleTo(stack()));
+    }
+}
+
+void tst_PageStack::aBusyPageLeavesByItsOwnHandOnly_data()
+{
+    QTest::addColumn<bool>("underFire");
+    QTest::addColumn<bool>("byClear");
+
+    QTest::newRow("removes itself") << false << false;
+    QTest::newRow("removes itself while held") << true << false;
+    QTest::newRow("shutdown") << false << true;
+    QTest::newRow("shutdown while held") << true << true;
+}
+
+// Its own removal, or the stack's clearing at shutdown, deletes a busy
+// page, held or not, and it never comes back.
+void tst_PageStack::aBusyPageLeavesByItsOwnHandOnly()
+{
+    QFETCH(bool, underFire);
+    QFETCH(bool, byClear);
+    stack()->showMainScreen();
+    QPointer<Busy> busy = new Busy(true);
+    stack()->push(busy);
+    if (underFire) {
+        SystemState::instance()->setFireActive(true);
+        stack()->showMainScreen();
+        QVERIFY(stack()->isHeld(busy));
+    }
+    if (byClear)
+        stack()->clear();
+    else
+        QVERIFY(stack()->remove(busy));
+    QCOMPARE(stack()->heldCount(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(busy.isNull());
+    SystemState::instance()->setFireActive(false);
+    stack()->showMainScreen();
+    QVERIFY(!stack()->containsPage(QStringLiteral("Busy")));
+}
+
+// What a held busy page asks for (a wait popup, a result) waits for it and
+// comes over it once it is back; it never comes over the fire screen.
+void tst_PageStack::aHeldBusyPageKeepsWhatItAsksFor()
+{
+    stack()->showMainScreen();
+    auto *screen = new Screen;
+    stack()->push(screen);
+    auto *busy = new Busy(false);
+    stack()->push(busy);
+    SystemState::instance()->setFireActive(true);
+    stack()->showMainScreen();
+    QCOMPARE(stack()->pageUnder(busy), stack()->findChild<AUK_30002 *>());
+
+    auto *result = new Popup;
+    stack()->pushFor(busy, result);
+    QVERIFY(stack()->isFireScreenOnTop());
+    QCOMPARE(stack()->heldCount(), 2);
+    QCOMPARE(stack()->pageUnder(result), busy);
+
+    SystemState::instance()->setFireActive(false);
+    stack()->showMainScreen();
+    QCOMPARE(stack()->pageNames(), names({"AUK_30001", "AUK_30002", "Busy", "Popup"}));
+    QVERIFY(stack()->isTop(result));
+    QCOMPARE(stack()->heldCount(), 0);
 }
 
 void tst_PageStack::theAskingPageIsTheOneAPopupStandsOn_data()

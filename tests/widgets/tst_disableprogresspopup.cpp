@@ -9,6 +9,7 @@
 #include "link/SyncClient.h"
 #include "screens/popups/AUK_40062.h"
 #include "session/PageStack.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90001A.h"
 
 #include <QPointer>
@@ -56,6 +57,26 @@ QStringList shownParts(const AUK_40062 *popup)
     return shown;
 }
 
+// The home and fire screens as the stack knows them by name, and a popup
+// the operator puts over the progress popup (as SILENCE ALARMS does).
+class AUK_30002 final : public Page
+{
+    Q_OBJECT
+};
+
+class AUK_30086 final : public Page
+{
+    Q_OBJECT
+};
+
+class Silence final : public Page
+{
+    Q_OBJECT
+
+public:
+    bool isPopup() const override { return true; }
+};
+
 } // namespace
 
 enum OwnerEnding { Refresh, RefreshBeforeClose, OwnerDestroyed, OwnerGoneBeforeClose, Silent, NoSignal };
@@ -95,7 +116,66 @@ private slots:
         QVERIFY(m_page->isPushed());
     }
 
-    void cleanup() { m_page.reset(); }
+    void cleanup()
+    {
+        SystemState::instance()->setFireActive(false);
+        m_page.reset();
+    }
+
+    void countsGoOnOffTheScreen_data()
+    {
+        QTest::addColumn<bool>("fire");
+        QTest::addColumn<QStringList>("meanwhile");
+        QTest::addColumn<QStringList>("back");
+        QTest::newRow("a fire") << true << QStringList({"AUK_90001A", "AUK_30002", "AUK_30086"})
+                                << QStringList({"AUK_90001A", "AUK_30002", "AUK_40062"});
+        QTest::newRow("a popup over it") << false
+                                         << QStringList({"AUK_90001A", "AUK_30002", "AUK_90001A", "Silence"})
+                                         << QStringList({"AUK_90001A", "AUK_30002", "AUK_90001A", "AUK_40062"});
+    }
+
+    // Taken off the screen by a fire or a popup the operator opened over
+    // it, the popup goes on counting and comes back with its counts and
+    // its offer of the deferred points; Close then takes only what is left
+    // of where it was asked.
+    void countsGoOnOffTheScreen()
+    {
+        QFETCH(bool, fire);
+        PageStack *stack = PageStack::instance();
+        stack->setHomeScreenFactory([](int, int) { return new AUK_30002; });
+        stack->setFireScreenFactory([](int, bool) { return new AUK_30086; });
+        stack->showMainScreen();
+        stack->push(new AUK_90001A);
+        QSignalSpy sent(SyncClient::instance(), &SyncClient::disablementSent);
+        const QPointer<AUK_40062> popup = pushed(DISABLEMENT_DISABLE, true);
+        popup->sendPoints(3, points(14));
+        if (fire) {
+            SystemState::instance()->setFireActive(true);
+            stack->showMainScreen();
+        } else {
+            stack->push(new Silence);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(popup);
+        emit SyncClient::instance()->PointCommandReply(lastSequence(sent), 99, 12, 2);
+        QTEST(stack->pageNames(), "meanwhile");
+        QCOMPARE(counts(popup), QStringLiteral("0000 0012 0002 0000"));
+
+        if (fire) {
+            SystemState::instance()->setFireActive(false);
+            stack->showMainScreen();
+        } else {
+            QVERIFY(stack->pop());
+        }
+        QTEST(stack->pageNames(), "back");
+        QVERIFY(popup->leftButtonVisible());
+        pressLeftKey(popup);
+        QCOMPARE(sent.count(), 2);
+        emit SyncClient::instance()->PointCommandReply(lastSequence(sent), 0, 2, 0);
+        QCOMPARE(counts(popup), QStringLiteral("0000 0012 0000 0002"));
+        pressRightKey(popup);
+        QCOMPARE(stack->pageNames(), QStringList({"AUK_90001A", "AUK_30002"}));
+    }
 
     void belowLevelFiveCountsAtOnce_data()
     {

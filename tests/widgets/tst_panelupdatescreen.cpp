@@ -16,6 +16,7 @@
 #include "reports/AUK_30115.h"
 #include "screens/service/AUK_30052.h"
 #include "session/PageStack.h"
+#include "session/SystemState.h"
 #include "widgets/AUK_90006.h"
 #include "widgets/AUK_90008.h"
 #include "widgets/AUK_90048.h"
@@ -90,6 +91,21 @@ QString selected(const AUK_90048 *list)
 
 FakeClock *s_clock = nullptr;
 
+// The home and fire screens, as the stack knows them by name.
+class AUK_30002 final : public Page
+{
+    Q_OBJECT
+};
+
+class AUK_30086 final : public Page
+{
+    Q_OBJECT
+};
+
+// How far the operator got before the fire came, and what the controller
+// answers under the fire screen.
+enum class Road { UpdateRefused, UpdateAccepted, UpdateStopsOnError, EnrolmentFileRefused, EnrolmentWaitGoesOn };
+
 // A touch on a row: the list's kinetic scroller hands it on as a click
 // once it is sure no drag follows.
 void tap(const AUK_90048 *list, int row)
@@ -124,6 +140,8 @@ QStringList payloads(const QSignalSpy &spy)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Road)
 
 // The panel update screen in both modes, on scripted controller replies.
 class tst_PanelUpdateScreen : public WidgetTest
@@ -177,6 +195,7 @@ private slots:
 
     void cleanup()
     {
+        SystemState::instance()->setFireActive(false);
         m_page.reset();
         m_clock.reset();
         PanelConfiguration::instance()->clearAll();
@@ -372,6 +391,96 @@ private slots:
         pressRight(topPopup());
         QVERIFY(PageStack::instance()->isTop(screen));
         QCOMPARE(payloads(sent), QStringList());
+    }
+
+    void repliesReachTheScreenAFireTookAway_data()
+    {
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<QStringList>("afterReset");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("update refused") << Road::UpdateRefused << QStringList({"AUK_90001A", "AUK_30002", "AUK_40035"})
+                                        << "_UPDATE_ALREADY_IN_PROGRESS_POPUPTITLE";
+        QTest::newRow("update accepted") << Road::UpdateAccepted
+                                         << QStringList({"AUK_90001A", "AUK_30002", "AUK_30052", "AUK_40034"})
+                                         << "_PANEL_UPDATE_POPUPTITLE";
+        QTest::newRow("running update stops on error")
+            << Road::UpdateStopsOnError << QStringList({"AUK_90001A", "AUK_30002", "AUK_40035"})
+            << "_FILE_ERROR_POPUPTITLE";
+        QTest::newRow("enrolment file refused")
+            << Road::EnrolmentFileRefused << QStringList({"AUK_90001A", "AUK_30002", "AUK_30052", "AUK_40035"})
+            << "_FILE_ERROR_POPUPTITLE";
+        QTest::newRow("enrolment wait goes on")
+            << Road::EnrolmentWaitGoesOn << QStringList({"AUK_90001A", "AUK_30002", "AUK_30052", "AUK_40035"})
+            << "_FILE_ERROR_POPUPTITLE";
+    }
+
+    // A fire between the operator's request and the controller's answer
+    // takes the screen off the stack; the answer still reaches it, nothing
+    // comes over the fire screen, and the answer is there once the fire is
+    // reset.
+    void repliesReachTheScreenAFireTookAway()
+    {
+        QFETCH(Road, road);
+        PageStack *stack = PageStack::instance();
+        stack->setHomeScreenFactory([](int, int) { return new AUK_30002; });
+        stack->setFireScreenFactory([](int, bool) { return new AUK_30086; });
+        stack->showMainScreen();
+        const bool enrolment = road == Road::EnrolmentFileRefused || road == Road::EnrolmentWaitGoesOn;
+        AUK_30052 *screen = nullptr;
+        if (road == Road::EnrolmentWaitGoesOn) {
+            screen = opened(1);
+            emit SyncClient::instance()->siteListReply(Code(0), TwoSites);
+            tap(list(screen, "siteList"), 0);
+        } else if (enrolment) {
+            screen = atPanels(1, panels({{2, 4}}));
+        } else {
+            screen = atPanels(0, panels({{2, 3}}));
+            tap(list(screen, "updateTypeList"), 0);
+            pressRight(child<AUK_90006>(screen, "lozengeBar"));
+            pressLeft(topPopup());
+        }
+        if (road == Road::UpdateStopsOnError)
+            emit SyncClient::instance()->panelUpdateReply(Code(0));
+        const QPointer<AUK_30052> watch(screen);
+
+        SystemState::instance()->setFireActive(true);
+        stack->showMainScreen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A running update is followed by its progress popup alone.
+        QCOMPARE(watch.isNull(), road == Road::UpdateStopsOnError);
+        QSignalSpy sent(SyncClient::instance(), &SyncClient::SendPacket);
+        switch (road) {
+        case Road::UpdateRefused:
+            emit SyncClient::instance()->panelUpdateReply(Code(7));
+            break;
+        case Road::UpdateAccepted:
+            emit SyncClient::instance()->panelUpdateReply(Code(0));
+            // The update is followed under the fire screen.
+            m_clock->advance(1000);
+            QVERIFY(payloads(sent).contains(QStringLiteral("02 03")));
+            break;
+        case Road::UpdateStopsOnError:
+            m_clock->advance(1000);
+            QVERIFY(payloads(sent).contains(QStringLiteral("02 03")));
+            emit SyncClient::instance()->panelUpdateReply(Code(8));
+            break;
+        case Road::EnrolmentWaitGoesOn:
+            emit SyncClient::instance()->projectDetailsReply(Code(0), panels({{2, 4}}));
+            QVERIFY(stack->isFireScreenOnTop());
+            QCOMPARE(payloads(sent), QStringList({"02 05 02 02 6e 31"}));
+            emit SyncClient::instance()->digitalEnrolmentFilePathReply(Code(8), QString());
+            break;
+        case Road::EnrolmentFileRefused:
+            emit SyncClient::instance()->digitalEnrolmentFilePathReply(Code(8), QString());
+            break;
+        }
+        QVERIFY(stack->isFireScreenOnTop());
+
+        SystemState::instance()->setFireActive(false);
+        stack->showMainScreen();
+        QTEST(stack->pageNames(), "afterReset");
+        QTEST(topPopup()->title(), "title");
+        QCOMPARE(stack->heldCount(), 0);
     }
 
     void enrolmentRoad_data()
