@@ -1,12 +1,20 @@
 // A list of 10,000 rows saved as a text, CSV and PDF report: the rows saved
 // per second, and the longest single step of the save, which holds the
-// event loop and must stay within 100 ms so the screen stays live.
+// event loop and must stay within 100 ms so the screen stays live. And the
+// event log's list of 10,000 and 65,537 fires saved as the list's save key
+// does: the longest turn of the first save of the process, the copy of the
+// log included, and of every save.
+#include "FullEventLog.h"
 #include "GuiBenchmarkMain.h"
 #include "ReportFolder.h"
 #include "core/PanelConfiguration.h"
+#include "eventlog/EventLogQueries.h"
+#include "eventlog/LogCopyMemory.h"
 #include "core/SC_Timer.h"
 #include "reports/PrintableModel.h"
 #include "reports/SaveReport.h"
+#include "screens/status/AUK_30073.h"
+#include "screens/status/EventLogReportModel.h"
 #include "session/PageStack.h"
 #include "widgets/Page.h"
 
@@ -46,6 +54,30 @@ protected:
 private:
     bool m_pending = false;
 };
+
+// Runs every pending step of the saves until none is left; the longest
+// step in milliseconds.
+double runSteps(std::vector<QPointer<StepTimer>> &timers, int &steps)
+{
+    double longestMs = 0;
+    QElapsedTimer clock;
+    for (bool ran = true; ran;) {
+        ran = false;
+        for (const QPointer<StepTimer> &timer : timers) {
+            if (timer && timer->isActive()) {
+                clock.start();
+                timer->fire();
+                longestMs = qMax(longestMs, clock.nsecsElapsed() / 1e6);
+                ++steps;
+                ran = true;
+                break;
+            }
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    timers.clear();
+    return longestMs;
+}
 
 QSharedPointer<PrintableModel> pointList()
 {
@@ -93,21 +125,7 @@ void BM_SaveReport(benchmark::State &state)
         clock.start();
         save->start();
         longestStepMs = qMax(longestStepMs, clock.nsecsElapsed() / 1e6);
-        for (bool ran = true; ran;) {
-            ran = false;
-            for (const QPointer<StepTimer> &timer : timers) {
-                if (timer && timer->isActive()) {
-                    clock.start();
-                    timer->fire();
-                    longestStepMs = qMax(longestStepMs, clock.nsecsElapsed() / 1e6);
-                    ++steps;
-                    ran = true;
-                    break;
-                }
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        timers.clear();
+        longestStepMs = qMax(longestStepMs, runSteps(timers, steps));
         state.PauseTiming();
         lines = folder.lastReportLines();
         folder.empty();
@@ -122,7 +140,84 @@ void BM_SaveReport(benchmark::State &state)
     state.counters["report_lines"] = lines;
 }
 
+// The event log list's save: the memory for its copy of the log made ready
+// as the save key does (or not: the copy takes fresh memory), the log copied
+// and the query run in the turn the save starts, then the save's steps. Each size
+// runs in a process of its own for its first save to be the process's.
+void BM_EventLogSave(benchmark::State &state)
+{
+    const int fires = int(state.range(0));
+    PanelConfiguration::instance()->setReportFormat(int(state.range(1)));
+    const bool prepared = state.range(2) != 0;
+    FullEventLog::ofFires(fires, 240);
+    ReportFolder folder;
+    PageStack::instance()->push(new Page);
+    std::vector<QPointer<StepTimer>> timers;
+    SC_Timer::setFactory([&timers](QObject *parent) {
+        auto *timer = new StepTimer(parent);
+        timers.emplace_back(timer);
+        return timer;
+    });
+    const QList<int> roles = AUK_30073::reportRoles();
+    double firstSaveMs = 0;
+    double firstStartMs = 0;
+    double longestMs = 0;
+    int steps = 0;
+    int lines = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        QObject context;
+        LogCopyMemory memory;
+        bool ready = !prepared;
+        if (prepared) {
+            LogCopyMemory::prepare(&context, [&](LogCopyMemory given) {
+                memory = std::move(given);
+                ready = true;
+            });
+        }
+        while (!ready)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        clock.start();
+        auto *events = new EventLogReportModel(roles);
+        events->read(
+            [](QSqlQuery &query) {
+                return EventLogQueries::categoryEvents(query, 1 << EventLog::CategoryFire, -1, true, false, 1);
+            },
+            std::move(memory));
+        auto printable = QSharedPointer<PrintableModel>::create(QSharedPointer<QAbstractItemModel>(events), true);
+        printable->setRoles(roles);
+        auto *save = new SaveReport(QStringLiteral("EL"), QStringLiteral("Event log\r\nPanel 1"), printable, {},
+                                    nullptr, false);
+        save->start();
+        const double startMs = clock.nsecsElapsed() / 1e6;
+        const double saveMs = qMax(startMs, runSteps(timers, steps));
+        if (firstSaveMs == 0) {
+            firstSaveMs = saveMs;
+            firstStartMs = startMs;
+        }
+        longestMs = qMax(longestMs, saveMs);
+        state.PauseTiming();
+        lines = folder.lastReportLines();
+        folder.empty();
+        state.ResumeTiming();
+    }
+    SC_Timer::setFactory({});
+    PageStack::destroyInstance();
+    state.counters["first_save_start_ms"] = firstStartMs;
+    state.counters["first_save_longest_turn_ms"] = firstSaveMs;
+    state.counters["longest_turn_ms"] = longestMs;
+    state.counters["steps_per_save"] = double(steps) / double(state.iterations());
+    state.counters["report_lines"] = lines;
+}
+
 } // namespace
+
+BENCHMARK(BM_EventLogSave)
+    ->ArgsProduct({{10000, 65537}, {PanelConfiguration::Csv, PanelConfiguration::Pdf}, {0, 1}})
+    ->ArgNames({"fires", "format", "prepared"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK(BM_SaveReport)
     ->Arg(PanelConfiguration::Text)
