@@ -55,29 +55,49 @@ private:
     bool m_pending = false;
 };
 
-// Runs every pending step of the saves until none is left; the longest
-// step in milliseconds.
-double runSteps(std::vector<QPointer<StepTimer>> &timers, int &steps)
+// The saves' steps, made by the timers they ask for while it stands.
+class SaveSteps final
 {
-    double longestMs = 0;
-    QElapsedTimer clock;
-    for (bool ran = true; ran;) {
-        ran = false;
-        for (const QPointer<StepTimer> &timer : timers) {
-            if (timer && timer->isActive()) {
-                clock.start();
-                timer->fire();
-                longestMs = qMax(longestMs, clock.nsecsElapsed() / 1e6);
-                ++steps;
-                ran = true;
-                break;
+public:
+    SaveSteps()
+    {
+        SC_Timer::setFactory([this](QObject *parent) {
+            auto *timer = new StepTimer(parent);
+            m_timers.emplace_back(timer);
+            return timer;
+        });
+    }
+    ~SaveSteps() { SC_Timer::setFactory({}); }
+    SaveSteps(const SaveSteps &) = delete;
+    SaveSteps &operator=(const SaveSteps &) = delete;
+
+    // Runs every pending step until none is left; the longest step in
+    // milliseconds.
+    double run(int &steps)
+    {
+        double longestMs = 0;
+        QElapsedTimer clock;
+        for (bool ran = true; ran;) {
+            ran = false;
+            for (const QPointer<StepTimer> &timer : m_timers) {
+                if (timer && timer->isActive()) {
+                    clock.start();
+                    timer->fire();
+                    longestMs = qMax(longestMs, clock.nsecsElapsed() / 1e6);
+                    ++steps;
+                    ran = true;
+                    break;
+                }
             }
         }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_timers.clear();
+        return longestMs;
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    timers.clear();
-    return longestMs;
-}
+
+private:
+    std::vector<QPointer<StepTimer>> m_timers;
+};
 
 QSharedPointer<PrintableModel> pointList()
 {
@@ -108,12 +128,7 @@ void BM_SaveReport(benchmark::State &state)
     PanelConfiguration::instance()->setReportFormat(format);
     ReportFolder folder;
     PageStack::instance()->push(new Page);
-    std::vector<QPointer<StepTimer>> timers;
-    SC_Timer::setFactory([&timers](QObject *parent) {
-        auto *timer = new StepTimer(parent);
-        timers.emplace_back(timer);
-        return timer;
-    });
+    SaveSteps saveSteps;
     const QSharedPointer<PrintableModel> model = pointList();
     double longestStepMs = 0;
     int steps = 0;
@@ -125,13 +140,12 @@ void BM_SaveReport(benchmark::State &state)
         clock.start();
         save->start();
         longestStepMs = qMax(longestStepMs, clock.nsecsElapsed() / 1e6);
-        longestStepMs = qMax(longestStepMs, runSteps(timers, steps));
+        longestStepMs = qMax(longestStepMs, saveSteps.run(steps));
         state.PauseTiming();
         lines = folder.lastReportLines();
         folder.empty();
         state.ResumeTiming();
     }
-    SC_Timer::setFactory({});
     PageStack::destroyInstance();
     state.SetItemsProcessed(state.iterations() * Rows);
     state.counters["longest_step_ms"] = longestStepMs;
@@ -152,12 +166,7 @@ void BM_EventLogSave(benchmark::State &state)
     FullEventLog::ofFires(fires, 240);
     ReportFolder folder;
     PageStack::instance()->push(new Page);
-    std::vector<QPointer<StepTimer>> timers;
-    SC_Timer::setFactory([&timers](QObject *parent) {
-        auto *timer = new StepTimer(parent);
-        timers.emplace_back(timer);
-        return timer;
-    });
+    SaveSteps saveSteps;
     const QList<int> roles = AUK_30073::reportRoles();
     double firstSaveMs = 0;
     double firstStartMs = 0;
@@ -190,7 +199,7 @@ void BM_EventLogSave(benchmark::State &state)
                                     nullptr, false);
         save->start();
         const double startMs = clock.nsecsElapsed() / 1e6;
-        const double saveMs = qMax(startMs, runSteps(timers, steps));
+        const double saveMs = qMax(startMs, saveSteps.run(steps));
         if (firstSaveMs == 0) {
             firstSaveMs = saveMs;
             firstStartMs = startMs;
@@ -201,7 +210,6 @@ void BM_EventLogSave(benchmark::State &state)
         folder.empty();
         state.ResumeTiming();
     }
-    SC_Timer::setFactory({});
     PageStack::destroyInstance();
     state.counters["first_save_start_ms"] = firstStartMs;
     state.counters["first_save_longest_turn_ms"] = firstSaveMs;
