@@ -66,6 +66,7 @@ AUK_30073::AUK_30073(const QString &title, Mode mode, QWidget *parent)
     m_printTimer->setInterval(PrintDelayMs);
     connect(m_printTimer, &SC_Timer::timeout, this, &AUK_30073::print);
     buildForm(title);
+    prepareCopyMemory();
 }
 
 AUK_30073::AUK_30073(const QString &title, const QDateTime &from, const QDateTime &to, QWidget *parent)
@@ -227,16 +228,22 @@ void AUK_30073::fillRbusModel()
     showCounter();
 }
 
+void AUK_30073::prepareCopyMemory()
+{
+    // Made ready while the operator reads the list, so that the report's
+    // copy of the log finds its memory touched already: in fresh memory the
+    // first copy of 65,537 events held the screen thread 150-200 ms. The
+    // save never waits for it (a fire that took the list away meanwhile
+    // would take the save with it); without it the copy takes fresh memory.
+    LogCopyMemory::prepare(this, [this](LogCopyMemory memory) { m_copyMemory = std::move(memory); });
+}
+
 void AUK_30073::showWaitPopupAndPrint()
 {
-    // The report starts once the popup is drawn and the memory for its
-    // copy of the log is ready; its progress popup then takes the wait
-    // popup's place.
+    // The report starts once the popup is drawn; its progress popup then
+    // takes the wait popup's place.
     PageStack::instance()->push(new AUK_40007(PleaseWaitKind, this, true));
-    LogCopyMemory::prepare(this, [this](LogCopyMemory memory) {
-        m_copyMemory = std::move(memory);
-        m_printTimer->start();
-    });
+    m_printTimer->start();
 }
 
 void AUK_30073::print()
@@ -252,6 +259,7 @@ void AUK_30073::print()
     // for a third of a second, a live fire waiting behind it.
     const bool read =
         events->read([this](QSqlQuery &query) { return runEventQuery(query); }, std::move(m_copyMemory));
+    prepareCopyMemory();
     auto printable = QSharedPointer<PrintableModel>::create(QSharedPointer<QAbstractItemModel>(events), true);
     printable->setRoles(roles);
     if (!read)

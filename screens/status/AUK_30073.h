@@ -71,6 +71,7 @@ private:
     // The whole result, newest first, for a model to read as it is asked.
     bool runEventQuery(QSqlQuery &query) const;
     void showCounter();
+    void prepareCopyMemory();
 
     AUK_90006 *m_lozengeBar = nullptr;
     AUK_90011 *m_cards = nullptr;

@@ -37,7 +37,6 @@
 #include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QListView>
-#include <QThreadPool>
 #include <QtTest>
 
 using EventLog::EventData;
@@ -126,16 +125,6 @@ int centreSeqNo(const QWidget *screen)
 AUK_90006 *keys(const QWidget *screen)
 {
     return screen->findChild<AUK_90006 *>(QStringLiteral("lozengeBar"));
-}
-
-// The save key: the memory for the report's copy of the log is made ready
-// on a worker thread, and the report's start is then due on the engine's
-// clock.
-void pressSave(AUK_90006 *keys)
-{
-    pressRightKey(keys);
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace
@@ -488,7 +477,7 @@ void tst_EventLogList::reportColumns()
     writeLog(faults(3));
     ReportSetup reports(PanelConfiguration::Csv);
     AUK_30073 *screen = openByStatus(Faults);
-    pressSave(keys(screen));
+    pressRightKey(keys(screen));
     QVERIFY(ReportSetup::files().isEmpty());
     QVERIFY(!qApp->findChild<SaveReport *>());
     // The report starts a moment later, once the screen is drawn, and runs
@@ -525,7 +514,7 @@ void tst_EventLogList::reportOutlivesItsList()
     writeLog(faults(150));
     ReportSetup reports(PanelConfiguration::Csv);
     QPointer<AUK_30073> screen = openByStatus(Faults);
-    pressSave(keys(screen));
+    pressRightKey(keys(screen));
     // Due with the report's start, and so between its first batch of rows and
     // the next: the fire screen's return to the main screen.
     QPointer<SaveReport> save;
@@ -559,7 +548,7 @@ void tst_EventLogList::reportReadsTheLogABatchATurn()
     writeLog(faults(Events));
     ReportSetup reports(PanelConfiguration::Csv);
     AUK_30073 *screen = openByStatus(Faults);
-    pressSave(keys(screen));
+    pressRightKey(keys(screen));
     // Due with the report's start, and so between its first batch of rows
     // and the next.
     int rowsReadFirst = -1;
