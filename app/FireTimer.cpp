@@ -77,10 +77,16 @@ void FireTimer::resetFireTimer()
         m_timer->start();
 }
 
+// The log's word of a fire reset often comes after the reset itself has
+// brought the home screen back: by then a page the fire had taken away, with
+// a reply from the controller still to come, stands on it again, and going
+// home once more would delete it with its work. So only a fire display still
+// standing is taken down here.
 void FireTimer::newFireReset()
 {
-    if (!PageStack::instance()->isMainScreenOnTop(true))
-        PageStack::instance()->showMainScreen(false);
+    PageStack *stack = PageStack::instance();
+    if (stack->holdsFireScreen())
+        stack->showMainScreen(false);
 }
 
 void FireTimer::fireNewEvent()

@@ -69,6 +69,7 @@ private slots:
     void fireResetShowsHomeOnce();
     void linkLossKeepsTheFireDisplay();
     void linkLossWithoutAFireStops();
+    void fireResetSeenInTheLog_data();
     void fireResetSeenInTheLog();
     void newFireEventRestarts();
     void changedFiresComeOverOtherPages_data();
@@ -204,15 +205,41 @@ void tst_FireTimer::linkLossWithoutAFireStops()
     QVERIFY(!FireTimer::instance()->isRunning());
 }
 
+// The log's word of a fire reset takes down a fire display still standing.
+// Once the reset itself has shown the home screen, what stands on it since
+// stays: a page the fire took away comes back there with a reply from the
+// controller still to come, and going home again would delete it.
+void tst_FireTimer::fireResetSeenInTheLog_data()
+{
+    QTest::addColumn<bool>("fireStands");
+    QTest::addColumn<bool>("openScreen");
+    QTest::addColumn<bool>("openPopup");
+    QTest::addColumn<QStringList>("pages");
+    const QStringList fireDisplay = names({"AUK_30001", "AUK_30002", "AUK_30086"});
+    QTest::newRow("the fire screen on top") << true << false << false << fireDisplay;
+    QTest::newRow("a screen over the fire screen") << true << true << false << fireDisplay;
+    QTest::newRow("a popup over the fire screen") << true << false << true << fireDisplay;
+    QTest::newRow("a screen after the reset")
+        << false << true << false << names({"AUK_30001", "AUK_30002", "Screen"});
+    QTest::newRow("a popup after the reset") << false << false << true << names({"AUK_30001", "AUK_30002", "Popup"});
+    QTest::newRow("a popup over a screen after the reset")
+        << false << true << true << names({"AUK_30001", "AUK_30002", "Screen", "Popup"});
+}
+
 void tst_FireTimer::fireResetSeenInTheLog()
 {
-    stack()->push(new Popup);
+    QFETCH(bool, fireStands);
+    QFETCH(bool, openScreen);
+    QFETCH(bool, openPopup);
+    startFire();
+    if (!fireStands)
+        SystemState::instance()->setFireActive(false);
+    if (openScreen)
+        stack()->push(new Screen);
+    if (openPopup)
+        stack()->push(new Popup);
     FireTimer::instance()->newFireReset();
-    QCOMPARE(stack()->pageNames(), names({"AUK_30001", "AUK_30002", "Popup"}));
-
-    stack()->push(new Screen);
-    FireTimer::instance()->newFireReset();
-    QCOMPARE(stack()->pageNames(), names({"AUK_30001", "AUK_30002"}));
+    QTEST(stack()->pageNames(), "pages");
 }
 
 void tst_FireTimer::newFireEventRestarts()

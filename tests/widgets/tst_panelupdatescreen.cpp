@@ -6,6 +6,7 @@
 #include "TopPopup.h"
 #include "WidgetShot.h"
 #include "WidgetTest.h"
+#include "app/FireTimer.h"
 #include "core/PanelConfiguration.h"
 #include "core/TeskGlobalConfig.h"
 #include "link/SyncClient.h"
@@ -443,8 +444,11 @@ private slots:
             emit SyncClient::instance()->panelUpdateReply(Code(0));
         const QPointer<AUK_30052> watch(screen);
 
+        // The fire display comes and goes as the engine brings it: by the
+        // fire timer, and once more by the log's word of the reset.
+        FireTimer::instance();
+        const auto noFireTimer = qScopeGuard([] { FireTimer::destroyInstance(); });
         SystemState::instance()->setFireActive(true);
-        stack->showMainScreen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // A running update is followed by its progress popup alone.
         QCOMPARE(watch.isNull(), road == Road::UpdateStopsOnError);
@@ -477,7 +481,7 @@ private slots:
         QVERIFY(stack->isFireScreenOnTop());
 
         SystemState::instance()->setFireActive(false);
-        stack->showMainScreen();
+        FireTimer::instance()->newFireReset();
         QTEST(stack->pageNames(), "afterReset");
         QTEST(topPopup()->title(), "title");
         QCOMPARE(stack->heldCount(), 0);
