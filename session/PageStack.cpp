@@ -137,12 +137,14 @@ bool PageStack::replacesPopupOver(const QWidget *owner, const Page *page) const
 
 Page *PageStack::placeOf(const QWidget *owner) const
 {
+    if (!owner)
+        return nullptr;
     for (Page *page : m_pages) {
-        if (owner && page == owner)
+        if (page == owner)
             return page;
     }
     for (const HeldPage &held : m_held) {
-        if (owner && held.page == owner)
+        if (held.page == owner)
             return held.page;
     }
     return nullptr;
@@ -203,13 +205,18 @@ QString PageStack::topLine() const
     return QStringLiteral("PageStack: on top %1 of %2").arg(pageName(top())).arg(m_pages.size());
 }
 
+void PageStack::discard(Page *page)
+{
+    page->hide();
+    page->disconnect();
+    page->deleteLater();
+}
+
 void PageStack::removeAt(int index)
 {
     Page *page = m_pages.takeAt(index);
     handOverHeldPages(page, index);
-    page->hide();
-    page->disconnect();
-    page->deleteLater();
+    discard(page);
 }
 
 void PageStack::removeTop()
@@ -275,8 +282,7 @@ bool PageStack::remove(Page *widget)
     for (int i = 0; i < m_held.size(); ++i) {
         if (widget && m_held.at(i).page == widget) {
             m_held.removeAt(i);
-            widget->disconnect();
-            widget->deleteLater();
+            discard(widget);
             return true;
         }
     }
@@ -291,10 +297,8 @@ void PageStack::clear()
 {
     // Nothing is left for held pages to come back to.
     for (const HeldPage &held : qAsConst(m_held)) {
-        if (held.page) {
-            held.page->disconnect();
-            held.page->deleteLater();
-        }
+        if (held.page)
+            discard(held.page);
     }
     m_held.clear();
     rearrange([this] {

@@ -73,6 +73,9 @@ public:
     bool holds(const QWidget *widget) const;
     // Held, unseen, until its owner is on top again.
     bool isHeld(const QWidget *page) const;
+    // On the stack or held: the page is still the stack's, and its work
+    // goes on.
+    bool keeps(const QWidget *page) const { return placeOf(page) != nullptr; }
     int heldCount() const { return m_held.size(); }
     bool containsPage(const QString &className) const;
     bool isMainScreenOnTop(bool ignorePopup) const;
@@ -142,6 +145,7 @@ private:
     void handOverHeldPages(const Page *leaving, int index);
     void showHeldPage();
     // The page leaves for good: hidden, cut off and deleted later.
+    static void discard(Page *page);
     void removeAt(int index);
     void removeTop();
     // The stack's own tidying: when keepWork is set a page with work in

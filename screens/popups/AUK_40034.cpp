@@ -148,8 +148,7 @@ void AUK_40034::TimerTick()
 
 void AUK_40034::handlePanelUpdateReply(TESK_CONTEXT::ePanelUpdateErrorCodes errorTyp)
 {
-    const PageStack *stack = PageStack::instance();
-    if (!stack->holds(this) && !stack->isHeld(this))
+    if (!PageStack::instance()->keeps(this))
         return;
     if (errorTyp != TESK_CONTEXT::ePanelUpdateSuccess) {
         takeErrorPath(errorTyp);

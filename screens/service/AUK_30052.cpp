@@ -201,8 +201,7 @@ void AUK_30052::closePopups()
 
 bool AUK_30052::isWaitUp() const
 {
-    const PageStack *stack = PageStack::instance();
-    return m_waitPopup && (stack->holds(m_waitPopup) || stack->isHeld(m_waitPopup));
+    return PageStack::instance()->keeps(m_waitPopup);
 }
 
 bool AUK_30052::hasWorkInHand() const

@@ -328,12 +328,16 @@ void tst_PageStack::removeAnywhereButTheBase()
     stack()->push(top);
     Screen stranger;
     QVERIFY(stack()->holds(middle));
+    QVERIFY(stack()->keeps(middle));
     QVERIFY(!stack()->holds(&stranger));
+    QVERIFY(!stack()->keeps(&stranger));
     QVERIFY(!stack()->holds(nullptr));
+    QVERIFY(!stack()->keeps(nullptr));
 
     QVERIFY(!stack()->remove(&stranger));
     QVERIFY(stack()->remove(middle));
     QVERIFY(!stack()->holds(middle));
+    QVERIFY(!stack()->keeps(middle));
     QCOMPARE(stack()->pageNames(), names({"AUK_30001", "Popup"}));
     QVERIFY(stack()->isTop(top));
 
@@ -1040,6 +1044,7 @@ void tst_PageStack::anUnaskedPageNeverComesInFrontOfTheFireScreen()
     QVERIFY(stack()->pushBehindFire(second));
     QVERIFY(!stack()->holds(second));
     QVERIFY(stack()->isHeld(second));
+    QVERIFY(stack()->keeps(second));
 
     SystemState::instance()->setFireActive(false);
     stack()->showMainScreen();
