@@ -1076,7 +1076,10 @@ bool EL_EventLogDBbase::markAccepted(const EventData &event)
             marked = false;
         }
     }
-    return marked && transaction.commit();
+    if (!marked || !transaction.commit())
+        return false;
+    emit outstandingEventAccepted(&event);
+    return true;
 }
 
 void EL_EventLogDBbase::noteControllerFireStatus(bool fire)

@@ -86,7 +86,8 @@ public:
     // bound to the values in order; one that changes rows trims the table.
     bool execStatement(const QString &statement, const QVariantList &values = {});
     // Gives the event of the event's panel, channel, number and code the
-    // event's acceptStatus, in the log and among the window's fires.
+    // event's acceptStatus, in the log and among the window's fires, and
+    // tells which once it is stored (outstandingEventAccepted).
     bool markAccepted(const EventLog::EventData &event);
     bool clearTable(const QString &tableName);
     // A historic copy brings the controller's log as it stood when the copy
@@ -154,7 +155,10 @@ signals:
     void eventLogUpdated();
     void outstandingEventsUpdated();
     void clearOutstandingEventsOnReset();
-    void outstandingEventSettled(quint16 seqNo);
+    // Every event of the accepted one's panel, channel, channel address,
+    // number and code has been accepted: the number alone may name another
+    // event a lap back.
+    void outstandingEventAccepted(const EventLog::EventData *accepted);
     void outstandingEventSettled(const EventLog::EventData *event);
     void newEventLogRegistered(const EventLog::EventData *event);
     void staleDBInLog();

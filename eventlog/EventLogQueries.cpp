@@ -3,6 +3,7 @@
 #include "core/DateTime.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/EventData.h"
 #include "eventlog/EventLogTable.h"
 #include "eventlog/LappedFires.h"
 #include "eventlog/SqlSelectQuery.h"
@@ -401,6 +402,24 @@ unsigned countLappedFires(const QString &where)
 bool listOutstandingEvents(QSqlQuery &query, quint8 node)
 {
     return listEvents(query, outstandingEvents(true, 0, node), -1, false);
+}
+
+bool hasLeftLog(const EventLog::EventData &event)
+{
+    const QString held = QStringLiteral("SELECT 1 FROM %1 WHERE seqNo = ? AND packedKey = ? AND eventCode = ? AND "
+                                        "timeAndDate = ?");
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("%1 UNION ALL %2 LIMIT 1")
+                           .arg(held.arg(QLatin1String(EventLogTable::name)),
+                                held.arg(QLatin1String(EventLogTable::windowFiresName)))))
+        return false;
+    for (int table = 0; table < 2; ++table) {
+        for (const quint32 value :
+             {quint32(event.seqNo), event.packedKey(), quint32(event.eventCode), event.timeAndDate})
+            query.addBindValue(value);
+    }
+    return query.exec() && !query.next();
 }
 
 } // namespace EventLogQueries

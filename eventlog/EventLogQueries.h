@@ -5,6 +5,10 @@
 class QDateTime;
 class QSqlQuery;
 
+namespace EventLog {
+struct EventData;
+}
+
 // The queries over the event log that the event lists, counters and
 // summaries share. The executing ones finish the caller's query, run the
 // statement on it and return whether it ran; the caller reads the rows.
@@ -44,5 +48,9 @@ unsigned countLappedFires(const QString &where);
 // Every unaccepted, unrestored event, of any category, in the event lists'
 // order: newest first, the fires a lap back with the log's rows.
 bool listOutstandingEvents(QSqlQuery &query, quint8 node);
+// Whether the log has let the event go: no row of its own nor of the
+// window's fires holds its number, point, code and time any longer. False
+// when the log cannot say.
+bool hasLeftLog(const EventLog::EventData &event);
 
 } // namespace EventLogQueries

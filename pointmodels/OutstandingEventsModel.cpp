@@ -22,6 +22,14 @@ constexpr quint8 Template1FireCategory = 9;
 constexpr int TopPriority = 255;
 constexpr qint64 Lap = 65536;
 
+// The log accepts every event of the accepted one's panel, channel,
+// channel address, number and code, a lap back or not.
+bool acceptedWith(const EventLog::EventData &event, const EventLog::EventData &accepted)
+{
+    return event.node == accepted.node && event.channel == accepted.channel && event.channelAddr == accepted.channelAddr
+           && event.seqNo == accepted.seqNo && event.eventCode == accepted.eventCode;
+}
+
 bool samePoint(const EventLog::EventData &a, const EventLog::EventData &b)
 {
     return a.node == b.node && a.channel == b.channel && a.channelAddr == b.channelAddr && a.pointCat == b.pointCat
@@ -40,6 +48,7 @@ EventLog::EventData recordOf(const QSqlRecord &row)
     event.pointNum = byte("pointNum");
     event.zone = byte("zone");
     event.eventCode = quint16(row.value(QStringLiteral("eventCode")).toUInt());
+    event.timeAndDate = row.value(QStringLiteral("timeAndDate")).toUInt();
     event.eventCat = byte("eventCat");
     event.acceptStatus = byte("acceptStatus");
     event.priority = byte("priority");
@@ -62,10 +71,8 @@ OutstandingEventsModel::OutstandingEventsModel(quint8 node, QObject *parent)
     connect(log, &EL_EventLogDBbase::newEventLogRegistered, this, &OutstandingEventsModel::newEventLogRegistered);
     connect(log, &EL_EventLogDBbase::clearOutstandingEventsOnReset, this,
             &OutstandingEventsModel::clearOutstandingEvents);
-    connect(log, qOverload<quint16>(&EL_EventLogDBbase::outstandingEventSettled), this,
-            qOverload<quint16>(&OutstandingEventsModel::outstandingEventSettled));
-    connect(log, qOverload<const EventLog::EventData *>(&EL_EventLogDBbase::outstandingEventSettled), this,
-            qOverload<const EventLog::EventData *>(&OutstandingEventsModel::outstandingEventSettled));
+    connect(log, &EL_EventLogDBbase::outstandingEventAccepted, this, &OutstandingEventsModel::outstandingEventAccepted);
+    connect(log, &EL_EventLogDBbase::outstandingEventSettled, this, &OutstandingEventsModel::outstandingEventSettled);
     const EngineFactsChanges *engine = EngineFactsChanges::instance();
     connect(engine, &EngineFactsChanges::fireReset, this, &OutstandingEventsModel::clearOutstandingEvents);
     connect(engine, &EngineFactsChanges::stateChanged, this, &OutstandingEventsModel::clearOutstandingEvents);
@@ -130,23 +137,25 @@ void OutstandingEventsModel::offer(const EventLog::EventData &event, qint64 plac
         s_list.removeLast();
 }
 
-void OutstandingEventsModel::outstandingEventSettled(quint16 seqNo)
+template <typename Settled> void OutstandingEventsModel::removeWhere(Settled settled)
 {
-    if (seqNo == 0 || headHoldsList())
+    if (headHoldsList())
         return;
-    const auto found = std::find_if(s_list.begin(), s_list.end(),
-                                    [seqNo](const Listed &listed) { return listed.event.seqNo == seqNo; });
-    if (found != s_list.end())
-        s_list.erase(found);
+    s_list.erase(std::remove_if(s_list.begin(), s_list.end(),
+                                [&settled](const Listed &listed) { return settled(listed.event); }),
+                 s_list.end());
+}
+
+void OutstandingEventsModel::outstandingEventAccepted(const EventLog::EventData *accepted)
+{
+    if (accepted)
+        removeWhere([accepted](const EventLog::EventData &event) { return acceptedWith(event, *accepted); });
 }
 
 void OutstandingEventsModel::outstandingEventSettled(const EventLog::EventData *event)
 {
-    if (!event || headHoldsList())
-        return;
-    s_list.erase(std::remove_if(s_list.begin(), s_list.end(),
-                                [event](const Listed &listed) { return samePoint(listed.event, *event); }),
-                 s_list.end());
+    if (event)
+        removeWhere([event](const EventLog::EventData &listed) { return samePoint(listed, *event); });
 }
 
 void OutstandingEventsModel::clearOutstandingEvents()
@@ -182,8 +191,17 @@ QString OutstandingEventsModel::topEventText()
     return topEventText(queryCount());
 }
 
+// The log lets an event go a lap on, when another takes its number, or
+// when it keeps too many: the list lets it go when it would show it.
+void OutstandingEventsModel::dropWhatTheLogLeft()
+{
+    while (!s_list.isEmpty() && EventLogQueries::hasLeftLog(s_list.first().event))
+        s_list.removeFirst();
+}
+
 QString OutstandingEventsModel::topEventText(unsigned outstanding)
 {
+    dropWhatTheLogLeft();
     if (s_list.isEmpty()) {
         if (outstanding == 0)
             return QString();

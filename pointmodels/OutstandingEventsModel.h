@@ -36,7 +36,8 @@ public:
 public slots:
     void clearOutstandingEvents();
     void newEventLogRegistered(const EventLog::EventData *event);
-    void outstandingEventSettled(quint16 seqNo);
+    // Removes every listed event the log's accept of 'accepted' settled.
+    void outstandingEventAccepted(const EventLog::EventData *accepted);
     void outstandingEventSettled(const EventLog::EventData *event);
 
 private:
@@ -63,6 +64,10 @@ private:
     // is before or after it, and one after it is the new newest.
     static qint64 livePlaceOf(EventLog::SeqNum_t seqNo);
     void offer(const EventLog::EventData &event, qint64 place);
+    // Removes the listed events 'settled' names, unless the head holds
+    // the list.
+    template <typename Settled> static void removeWhere(Settled settled);
+    static void dropWhatTheLogLeft();
 
     static QVector<Listed> s_list;
     static std::optional<PlacedNumber> s_newest;

@@ -47,7 +47,6 @@ void SC_EventAcceptedPacket::handlePacketData()
         accepted.eventCode = quint16(entry.eventCode);
         accepted.acceptStatus = LocallyAccepted;
         log->markAccepted(accepted);
-        emit log->outstandingEventSettled(quint16(entry.seqNo));
         emit log->outstandingEventsUpdated();
     }
     m_client->getEventLog()->sendAck(*this, m_reference, sequence(), AckStatus,

@@ -1338,7 +1338,15 @@ void tst_EventLogClient::acceptedEvents()
     for (quint16 seqNo : {5, 6})
         receive(liveEvent(seqNo).packet());
     m_sent->clear();
-    QSignalSpy settled(EL_EventLogDBbase::instance(), qOverload<quint16>(&EL_EventLogDBbase::outstandingEventSettled));
+    // The accepted event's key, read while the signal runs: it points into
+    // the handler's stack.
+    QVector<QVector<int>> settled;
+    const QObject listening;
+    connect(
+        EL_EventLogDBbase::instance(), &EL_EventLogDBbase::outstandingEventAccepted, &listening,
+        [&settled](const EventLog::EventData *event) {
+            settled << QVector<int>{event->node, event->channel, event->channelAddr, event->seqNo, event->eventCode};
+        });
     QSignalSpy updated(EL_EventLogDBbase::instance(), &EL_EventLogDBbase::outstandingEventsUpdated);
     QSignalSpy accepted(client()->getLogManagerServices(), &sc_LkLogManagerServices::logEventAccepted);
 
@@ -1349,7 +1357,7 @@ void tst_EventLogClient::acceptedEvents()
     QCOMPARE(storedValue("acceptStatus", 5), 1);
     QCOMPARE(storedValue("acceptStatus", 6), 3);
     QCOMPARE(settled.count(), 2);
-    QCOMPARE(settled.at(0).at(0).value<quint16>(), quint16(5));
+    QCOMPARE(settled.at(0), (QVector<int>{1, 12, 1, 5, 100}));
     QCOMPARE(updated.count(), 2);
     QCOMPARE(accepted.count(), 1);
     const QByteArray header = layout == 1 ? hex("00000000 e4 07 03 92 0304 32 0102 32 09 00") : replyHeader();

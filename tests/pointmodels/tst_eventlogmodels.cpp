@@ -149,12 +149,14 @@ private slots:
     void lappedLog_outstandingCountsTheFiresALapBack();
     void lappedLog_topEventIsTheOldestOutstanding_data();
     void lappedLog_topEventIsTheOldestOutstanding();
+    void lappedLog_listedAsTheLogHoldsThem_data();
+    void lappedLog_listedAsTheLogHoldsThem();
 
     void outstanding_order_data();
     void outstanding_order();
     void outstanding_template1FiresFirst();
-    void outstanding_settledBySeqNo_data();
-    void outstanding_settledBySeqNo();
+    void outstanding_settledByAccept_data();
+    void outstanding_settledByAccept();
     void outstanding_settledByPoint();
     void outstanding_clearing();
     void outstanding_boundTrimsTheLeastImportant();
@@ -494,6 +496,78 @@ void TestEventLogModels::lappedLog_topEventIsTheOldestOutstanding()
     QCOMPARE(LappedRun::indexOf(listed.last()), OutstandingEventsModel::MaxRecords);
 }
 
+void TestEventLogModels::lappedLog_listedAsTheLogHoldsThem_data()
+{
+    QTest::addColumn<int>("faults");
+    QTest::addColumn<int>("fires");
+    QTest::addColumn<bool>("firesAccepted");
+    QTest::addColumn<int>("acceptedLater");
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<int>("top");
+    QTest::newRow("65,537 fires, the newer numbered 1 accepted, listed as they come")
+        << 0 << 65537 << false << 65537 << true << 1;
+    QTest::newRow("65,537 fires, the older numbered 1 accepted, listed as they come")
+        << 0 << 65537 << false << 1 << true << 2;
+    QTest::newRow("65,537 fires, the newer numbered 1 accepted, listed from the log")
+        << 0 << 65537 << false << 65537 << false << 1;
+    QTest::newRow("40 faults, 38 of them a lap back under accepted fires, listed as they come")
+        << 40 << 65534 << true << 0 << true << 39;
+    QTest::newRow("40 faults, 38 of them a lap back under accepted fires, listed from the log")
+        << 40 << 65534 << true << 0 << false << 39;
+}
+
+// The home screen shows what the log holds, whether the list took the
+// events as they came or reads them from the log afterwards: an accept
+// settles the event the log settled, not another of its number a lap
+// back, and an event the log let go a lap on is gone from the list too.
+void TestEventLogModels::lappedLog_listedAsTheLogHoldsThem()
+{
+    QFETCH(int, faults);
+    QFETCH(int, fires);
+    QFETCH(bool, firesAccepted);
+    QFETCH(int, acceptedLater);
+    QFETCH(bool, live);
+    QFETCH(int, top);
+    const auto restoreFixture = qScopeGuard([] {
+        EL_EventLogDBbase::destroyInstance();
+        storeFixture();
+    });
+    EL_EventLogDBbase::destroyInstance();
+    EL_EventLogDBbase *db = EL_EventLogDBbase::instance();
+    std::optional<OutstandingEventsModel> listening;
+    if (live)
+        listening.emplace(AllPanels, nullptr);
+    for (int index = 1; index <= faults + fires; ++index) {
+        const bool fire = index > faults;
+        EventData event = LappedRun::event(index, fire ? EventLog::CategoryFire : EventLog::CategoryFault);
+        if (fire && firesAccepted)
+            event.acceptStatus = 1;
+        QVERIFY(db->insertData(&event, true));
+    }
+    OutstandingEventsModel model(AllPanels, nullptr);
+    QVERIFY(!model.topEventText().isEmpty());
+    if (acceptedLater > 0) {
+        EventData accepted = LappedRun::event(acceptedLater, EventLog::CategoryFire);
+        accepted.acceptStatus = 1;
+        QVERIFY(db->markAccepted(accepted));
+    }
+    QVERIFY(!model.topEventText().isEmpty());
+    const auto indexes = [] {
+        QVector<int> listed;
+        for (const EventData &event : OutstandingEventsModel::outstandingList())
+            listed << LappedRun::indexOf(event);
+        return listed;
+    };
+    const QVector<int> shown = indexes();
+    QCOMPARE(shown.first(), top);
+
+    // A restart reads the list from the log afresh: the live list may hold
+    // fewer, the accepted gone from it, but none the log does not list.
+    model.clearOutstandingEvents();
+    QVERIFY(!model.topEventText().isEmpty());
+    QCOMPARE(indexes().mid(0, shown.size()), shown);
+}
+
 void TestEventLogModels::outstanding_order_data()
 {
     QTest::addColumn<QVector<int>>("priorities");
@@ -539,28 +613,39 @@ void TestEventLogModels::outstanding_template1FiresFirst()
     QCOMPARE(::seqNos(OutstandingEventsModel::outstandingList()), QVector<int>({11, 10}));
 }
 
-void TestEventLogModels::outstanding_settledBySeqNo_data()
+void TestEventLogModels::outstanding_settledByAccept_data()
 {
     QTest::addColumn<int>("headPriority");
-    QTest::addColumn<int>("settled");
+    QTest::addColumn<int>("seqNo");
+    QTest::addColumn<int>("channelAddr");
+    QTest::addColumn<int>("eventCode");
     QTest::addColumn<QVector<int>>("expected");
-    QTest::newRow("accepted is removed") << 12 << 20 << QVector<int>{10};
-    QTest::newRow("priority 13 holds the list") << 13 << 20 << QVector<int>{10, 20};
-    QTest::newRow("seqNo 0 is ignored") << 12 << 0 << QVector<int>{10, 20};
-    QTest::newRow("unknown seqNo") << 12 << 30 << QVector<int>{10, 20};
+    QTest::newRow("accepted is removed") << 12 << 20 << 1 << 100 << QVector<int>{10, 0};
+    QTest::newRow("priority 13 holds the list") << 13 << 20 << 1 << 100 << QVector<int>{10, 0, 20};
+    QTest::newRow("the event numbered 0 is removed") << 12 << 0 << 1 << 100 << QVector<int>{10, 20};
+    QTest::newRow("unknown seqNo") << 12 << 30 << 1 << 100 << QVector<int>{10, 0, 20};
+    QTest::newRow("its number at another channel address") << 12 << 20 << 2 << 100 << QVector<int>{10, 0, 20};
+    QTest::newRow("its number with another code") << 12 << 20 << 1 << 101 << QVector<int>{10, 0, 20};
 }
 
-void TestEventLogModels::outstanding_settledBySeqNo()
+// The list lets go what the log accepted: every event of the accepted
+// one's panel, channel, channel address, number and code.
+void TestEventLogModels::outstanding_settledByAccept()
 {
     QFETCH(int, headPriority);
-    QFETCH(int, settled);
+    QFETCH(int, seqNo);
+    QFETCH(int, channelAddr);
+    QFETCH(int, eventCode);
     QFETCH(QVector<int>, expected);
     OutstandingEventsModel model(AllPanels, nullptr);
-    const EventData head = outstanding(10, quint8(headPriority), 1);
-    const EventData other = outstanding(20, 1, 2);
-    model.newEventLogRegistered(&head);
-    model.newEventLogRegistered(&other);
-    model.outstandingEventSettled(quint16(settled));
+    for (const EventData &event :
+         {outstanding(10, quint8(headPriority), 1), outstanding(20, 1, 2), outstanding(0, 1, 3)})
+        model.newEventLogRegistered(&event);
+    EventData accepted = makeEvent(EventLog::SeqNum_t(seqNo));
+    accepted.channelAddr = quint8(channelAddr);
+    accepted.eventCode = quint16(eventCode);
+    accepted.acceptStatus = 1;
+    model.outstandingEventAccepted(&accepted);
     QCOMPARE(::seqNos(OutstandingEventsModel::outstandingList()), expected);
 }
 
@@ -634,7 +719,9 @@ void TestEventLogModels::outstanding_followsTheLogsSignals()
     const EventData event = outstanding(10, 5, 1);
     emit db->newEventLogRegistered(&event);
     QCOMPARE(::seqNos(OutstandingEventsModel::outstandingList()), QVector<int>({10}));
-    emit db->outstandingEventSettled(quint16(10));
+    EventData accepted = event;
+    accepted.acceptStatus = 1;
+    emit db->outstandingEventAccepted(&accepted);
     QVERIFY(OutstandingEventsModel::outstandingList().isEmpty());
     emit db->newEventLogRegistered(&event);
     emit db->clearOutstandingEventsOnReset();
@@ -661,13 +748,18 @@ void TestEventLogModels::topEventText()
     QCOMPARE(lines.at(1), QStringLiteral("Hall"));
     QCOMPARE(lines.at(3), QStringLiteral("Fault"));
 
-    // With a listed event, its text is shown without a reload.
+    // With a listed event the log holds, its text is shown without a reload.
+    const auto restoreFixture = qScopeGuard([] {
+        EL_EventLogDBbase::destroyInstance();
+        storeFixture();
+    });
     const EventData roof = [] {
         EventData event = outstanding(60, 50, 9);
         event.zone = 241;
         return event;
     }();
-    model.newEventLogRegistered(&roof);
+    QVERIFY(EL_EventLogDBbase::instance()->insertData(&roof, true));
+    QCOMPARE(::seqNos(OutstandingEventsModel::outstandingList()).first(), 60);
     QCOMPARE(model.topEventText().split(QLatin1Char('\n')).at(1), QStringLiteral("-"));
 }
 
