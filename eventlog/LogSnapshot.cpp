@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include <atomic>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -30,28 +31,34 @@ constexpr int CopyCacheKiB = 64;
 
 // Copies the schema of 'from' into the schema of 'to', in the block given,
 // which the copy keeps and grows should the log have outgrown it. The copy
-// is made in one step: the schema as it stands in this turn.
-bool copySchema(sqlite3 *from, const char *fromSchema, sqlite3 *to, const char *toSchema, LogCopyMemory::Block block)
+// is made in one step: the schema as it stands in this turn. Empty, or what
+// failed in the words of the side that failed: a log in a write refuses to
+// be read, the copy's memory to grow.
+QString copySchema(sqlite3 *from, const char *fromSchema, sqlite3 *to, const char *toSchema, LogCopyMemory::Block block)
 {
+    const auto failed = [fromSchema](const char *side, const char *error) {
+        return QStringLiteral("%1 %2: %3")
+            .arg(QLatin1String(side), QLatin1String(fromSchema), QString::fromUtf8(error));
+    };
     // SQLite takes the block, and frees it should it refuse it.
     const int placed = sqlite3_deserialize(to, toSchema, block.data, 0, block.size,
                                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
-    const QByteArray cacheSize = QStringLiteral("PRAGMA %1.cache_size = -%2")
-                                     .arg(QLatin1String(toSchema))
-                                     .arg(CopyCacheKiB)
-                                     .toUtf8();
-    sqlite3_backup *backup = placed == SQLITE_OK && sqlite3_exec(to, cacheSize.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
-                                 ? sqlite3_backup_init(to, toSchema, from, fromSchema)
-                                 : nullptr;
-    if (!backup) {
-        qWarning() << "LogSnapshot" << fromSchema << "not copied:" << sqlite3_errmsg(to);
-        return false;
-    }
+    const QByteArray cacheSize =
+        QStringLiteral("PRAGMA %1.cache_size = -%2").arg(QLatin1String(toSchema)).arg(CopyCacheKiB).toUtf8();
+    sqlite3_backup *backup =
+        placed == SQLITE_OK && sqlite3_exec(to, cacheSize.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
+            ? sqlite3_backup_init(to, toSchema, from, fromSchema)
+            : nullptr;
+    // A copy that cannot begin says why on its own connection.
+    if (!backup)
+        return failed("copy of", sqlite3_errmsg(to));
     const int stepped = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
-        qWarning() << "LogSnapshot" << fromSchema << "not copied:" << sqlite3_errstr(stepped) << sqlite3_errstr(finished);
-    return stepped == SQLITE_DONE && finished == SQLITE_OK;
+    sqlite3_backup_finish(backup);
+    // The log refuses a read while a write holds it; anything else is the
+    // copy's.
+    if (stepped == SQLITE_BUSY || stepped == SQLITE_LOCKED)
+        return failed("log's", sqlite3_errstr(stepped));
+    return stepped == SQLITE_DONE ? QString() : failed("copy of", sqlite3_errstr(stepped));
 }
 
 } // namespace
@@ -68,14 +75,26 @@ LogSnapshot::LogSnapshot(LogCopyMemory memory)
     copy.setDatabaseName(QStringLiteral(":memory:"));
     sqlite3 *copyHandle = copy.open() ? SqliteStatement::handleOf(copy) : nullptr;
     QSqlQuery attach(copy);
-    const bool copied =
-        copyHandle && copySchema(log, "main", copyHandle, "main", memory.takeMain())
-        && attach.exec(QStringLiteral("ATTACH DATABASE ':memory:' AS %1").arg(QLatin1String(TemporarySchema)))
-        && copySchema(log, "temp", copyHandle, TemporarySchema, memory.takeTemporary())
-        && attach.exec(QStringLiteral("PRAGMA query_only = ON"));
-    if (!copied) {
-        qWarning() << "LogSnapshot the log could not be copied" << attach.lastError().text();
-        copy.close();
+    const auto attached = [&attach](const QString &text) {
+        return attach.exec(text) ? QString() : attach.lastError().text();
+    };
+    // Each step goes only once every step before it went.
+    const std::function<QString()> steps[] = {
+        [&] { return copyHandle ? QString() : QStringLiteral("copy not opened: %1").arg(copy.lastError().text()); },
+        [&] { return copySchema(log, "main", copyHandle, "main", memory.takeMain()); },
+        [&] {
+            return attached(QStringLiteral("ATTACH DATABASE ':memory:' AS %1").arg(QLatin1String(TemporarySchema)));
+        },
+        [&] { return copySchema(log, "temp", copyHandle, TemporarySchema, memory.takeTemporary()); },
+        [&] { return attached(QStringLiteral("PRAGMA query_only = ON")); },
+    };
+    for (const std::function<QString()> &step : steps) {
+        const QString failure = step();
+        if (!failure.isEmpty()) {
+            qWarning().noquote() << "LogSnapshot the log could not be copied:" << failure;
+            copy.close();
+            return;
+        }
     }
 }
 

@@ -684,7 +684,8 @@ private slots:
 
     // An event log whose copy cannot be made, a write to it open, is not
     // saved: the save fails as a failed write does and leaves no file,
-    // where a report without a single event said it was saved.
+    // where a report without a single event said it was saved. The warning
+    // names the log's refusal, not the copy's connection, which had no error.
     void eventLogNotCopied()
     {
         QFETCH(int, format);
@@ -704,6 +705,8 @@ private slots:
         {
             const LogWriteOpen write;
             QVERIFY(write.isOpen());
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "LogSnapshot the log could not be copied: log's main: database is locked");
             read = events->read([](QSqlQuery &query) {
                 return EventLogQueries::categoryEvents(query, 1 << EventLog::CategoryFire, -1, true, false, 1);
             });
