@@ -2,8 +2,11 @@
 
 #include "eventlog/EL_EventLogDBbase.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QString>
+
+#include <utility>
 
 // The event log of a busy site, for the benchmarks that read it.
 namespace FullEventLog {
@@ -48,16 +51,24 @@ inline EL_EventLogDBbase *full()
     return db;
 }
 
-// A log of that many live fires of panel 1 over that many zones and nothing
+// How the fires reach the log: as live events, or in a complete copy of
+// the controller's log that an engine started again asks for, stored a
+// slice at a time until it takes the log's place.
+enum class Brought { Live, Copied };
+
+// A log of that many fires of panel 1 over that many zones and nothing
 // else, the numbers wrapping past 65535 as a panel's do. Written once for
-// a run of benchmarks of the same size.
-inline void ofFires(int fires, int zones)
+// a run of benchmarks of the same size and way.
+inline void ofFires(int fires, int zones, Brought brought = Brought::Live)
 {
-    static int written = 0;
-    if (written == fires)
+    static std::pair<int, Brought> written{0, Brought::Live};
+    if (written == std::pair(fires, brought))
         return;
-    written = fires;
+    written = {fires, brought};
     EL_EventLogDBbase *log = empty();
+    const bool copied = brought == Brought::Copied;
+    if (copied)
+        log->beginHistoricCopy();
     for (int i = 1; i <= fires; ++i) {
         EventLog::EventData event = siteEvent(i);
         event.seqNo = EventLog::SeqNum_t(i);
@@ -65,8 +76,16 @@ inline void ofFires(int fires, int zones)
         event.node = 1;
         event.zone = quint8(i % zones + 1);
         event.statusBits = 0;
-        log->insertData(&event, true);
+        log->insertData(&event, !copied);
     }
+    if (!copied)
+        return;
+    log->endHistoricCopy();
+    while (log->isStoringCopy())
+        QCoreApplication::processEvents();
+    // The copy's last slices: the screens told, what it held let go.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 
 // The place of the newest fire, as a fire box names it.

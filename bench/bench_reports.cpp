@@ -3,14 +3,16 @@
 // event loop and must stay within 100 ms so the screen stays live. And the
 // event log's list of 10,000 and 65,537 fires saved as the list's save key
 // does: the longest turn of the first save of the process, the copy of the
-// log included, and of every save.
+// log included, of every save and of the steps after the first; the fires brought by live events, or by
+// a copy of the controller's log as an engine started again takes it.
 #include "FullEventLog.h"
 #include "GuiBenchmarkMain.h"
 #include "ReportFolder.h"
 #include "core/PanelConfiguration.h"
-#include "eventlog/EventLogQueries.h"
-#include "eventlog/LogCopyMemory.h"
 #include "core/SC_Timer.h"
+#include "eventlog/EventLogQueries.h"
+#include "eventlog/LappedFires.h"
+#include "eventlog/LogCopyMemory.h"
 #include "reports/PrintableModel.h"
 #include "reports/SaveReport.h"
 #include "screens/status/AUK_30073.h"
@@ -23,12 +25,23 @@
 #include <QPointer>
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <iterator>
 #include <vector>
 
 namespace {
 
 constexpr int Rows = 10000;
+
+// The event log's fires. Under the sanitizers (the tests' build, whose run
+// of the benchmarks is a smoke check) a save of 65,537 fires took minutes
+// of each case: there the fires are few.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int FireCounts[] = {1000};
+#else
+constexpr int FireCounts[] = {10000, 65537};
+#endif
 
 // The save's steps, each run on its own when the bench says, so each can be
 // timed.
@@ -155,22 +168,24 @@ void BM_SaveReport(benchmark::State &state)
 }
 
 // The event log list's save: the memory for its copy of the log made ready
-// as the save key does (or not: the copy takes fresh memory), the log copied
-// and the query run in the turn the save starts, then the save's steps. Each size
-// runs in a process of its own for its first save to be the process's.
+// as the list does (or not: the copy takes fresh memory), the lapped fires
+// found in the save key's turn, the log copied and the query run in the
+// turn the save starts, then the save's steps.
 void BM_EventLogSave(benchmark::State &state)
 {
     const int fires = int(state.range(0));
     PanelConfiguration::instance()->setReportFormat(int(state.range(1)));
     const bool prepared = state.range(2) != 0;
-    FullEventLog::ofFires(fires, 240);
+    FullEventLog::ofFires(fires, 240, FullEventLog::Brought(state.range(3)));
     ReportFolder folder;
     PageStack::instance()->push(new Page);
     SaveSteps saveSteps;
     const QList<int> roles = AUK_30073::reportRoles();
     double firstSaveMs = 0;
+    double firstKeyMs = 0;
     double firstStartMs = 0;
     double longestMs = 0;
+    double longestStepMs = 0;
     int steps = 0;
     int lines = 0;
     QElapsedTimer clock;
@@ -186,6 +201,11 @@ void BM_EventLogSave(benchmark::State &state)
         }
         while (!ready)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // The save key's turn finds the lapped fires; the report's turn
+        // after it copies the log.
+        clock.start();
+        EventLog::LappedFires::refresh();
+        const double keyMs = clock.nsecsElapsed() / 1e6;
         clock.start();
         auto *events = new EventLogReportModel(roles);
         events->read(
@@ -195,13 +215,16 @@ void BM_EventLogSave(benchmark::State &state)
             std::move(memory));
         auto printable = QSharedPointer<PrintableModel>::create(QSharedPointer<QAbstractItemModel>(events), true);
         printable->setRoles(roles);
-        auto *save = new SaveReport(QStringLiteral("EL"), QStringLiteral("Event log\r\nPanel 1"), printable, {},
-                                    nullptr, false);
+        auto *save =
+            new SaveReport(QStringLiteral("EL"), QStringLiteral("Event log\r\nPanel 1"), printable, {}, nullptr, false);
         save->start();
         const double startMs = clock.nsecsElapsed() / 1e6;
-        const double saveMs = qMax(startMs, saveSteps.run(steps));
+        const double stepMs = saveSteps.run(steps);
+        longestStepMs = qMax(longestStepMs, stepMs);
+        const double saveMs = std::max({keyMs, startMs, stepMs});
         if (firstSaveMs == 0) {
             firstSaveMs = saveMs;
+            firstKeyMs = keyMs;
             firstStartMs = startMs;
         }
         longestMs = qMax(longestMs, saveMs);
@@ -211,18 +234,35 @@ void BM_EventLogSave(benchmark::State &state)
         state.ResumeTiming();
     }
     PageStack::destroyInstance();
+    state.counters["first_save_key_ms"] = firstKeyMs;
     state.counters["first_save_start_ms"] = firstStartMs;
     state.counters["first_save_longest_turn_ms"] = firstSaveMs;
     state.counters["longest_turn_ms"] = longestMs;
+    state.counters["longest_step_ms"] = longestStepMs;
     state.counters["steps_per_save"] = double(steps) / double(state.iterations());
     state.counters["report_lines"] = lines;
 }
 
 } // namespace
 
+// The fires brought by live events in fresh memory or ready; then by a
+// copy of the controller's log, as an engine started again finds them.
+void eventLogSaves(benchmark::internal::Benchmark *bench)
+{
+    constexpr int live = int(FullEventLog::Brought::Live);
+    constexpr int copied = int(FullEventLog::Brought::Copied);
+    for (const int format : {PanelConfiguration::Csv, PanelConfiguration::Pdf}) {
+        for (const int fires : FireCounts) {
+            for (const int prepared : {0, 1})
+                bench->Args({fires, format, prepared, live});
+        }
+        bench->Args({FireCounts[std::size(FireCounts) - 1], format, 1, copied});
+    }
+}
+
 BENCHMARK(BM_EventLogSave)
-    ->ArgsProduct({{10000, 65537}, {PanelConfiguration::Csv, PanelConfiguration::Pdf}, {0, 1}})
-    ->ArgNames({"fires", "format", "prepared"})
+    ->Apply(eventLogSaves)
+    ->ArgNames({"fires", "format", "prepared", "copied"})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

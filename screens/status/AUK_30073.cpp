@@ -5,6 +5,7 @@
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
 #include "eventlog/EventLogQueries.h"
+#include "eventlog/LappedFires.h"
 #include "eventlog/LogCopyMemory.h"
 #include "frontpanel/rbusEventLog.h"
 #include "link/SyncClient.h"
@@ -240,6 +241,12 @@ void AUK_30073::prepareCopyMemory()
 
 void AUK_30073::showWaitPopupAndPrint()
 {
+    // The lapped fires are found in this turn, so that the report's turn
+    // finds them as the log stands and copies the log alone: over 65,537
+    // fires each takes tens of milliseconds, and in one turn a live fire
+    // waited behind both. A live event meanwhile has the report's turn find
+    // them again.
+    EventLog::LappedFires::refresh();
     // The report starts once the popup is drawn; its progress popup then
     // takes the wait popup's place.
     PageStack::instance()->push(new AUK_40007(PleaseWaitKind, this, true));
