@@ -26,6 +26,7 @@ bool EventLogReportModel::read(const std::function<bool(QSqlQuery &)> &run, LogC
     if (!run(m_rowsQuery))
         return false;
     m_columns = m_rowsQuery.record();
+    m_recordRow = -1;
     m_atEnd = false;
     fetchMore();
     return true;
@@ -76,9 +77,17 @@ QVariant EventLogReportModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return QVariant();
-    QSqlRecord record = m_columns;
-    const QVector<QVariant> &values = m_rows.at(index.row());
-    for (int column = 0; column < values.size(); ++column)
-        record.setValue(column, values.at(column));
-    return roleValue(record, role);
+    return roleValue(recordOf(index.row()), role);
+}
+
+const QSqlRecord &EventLogReportModel::recordOf(int row) const
+{
+    if (m_recordRow != row) {
+        m_record = m_columns;
+        const QVector<QVariant> &values = m_rows.at(row);
+        for (int column = 0; column < values.size(); ++column)
+            m_record.setValue(column, values.at(column));
+        m_recordRow = row;
+    }
+    return m_record;
 }

@@ -41,10 +41,18 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
+    // The row as a record of its columns. The report asks a row for each of
+    // its roles in turn, and each asks the record by name: the record is
+    // made once for them all, not for each: its copies took an eighth of
+    // the time of a save of 65,537 events.
+    const QSqlRecord &recordOf(int row) const;
+
     // Goes after the query that reads it.
     std::unique_ptr<LogSnapshot> m_snapshot;
     QSqlQuery m_rowsQuery;
     QSqlRecord m_columns;
     QList<QVector<QVariant>> m_rows;
+    mutable QSqlRecord m_record;
+    mutable int m_recordRow = -1;
     bool m_atEnd = true;
 };
