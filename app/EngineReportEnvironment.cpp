@@ -25,9 +25,9 @@ const QWidget *EngineReportEnvironment::pageUnder(const QWidget *page) const
     return PageStack::instance()->pageUnder(page);
 }
 
-bool EngineReportEnvironment::holds(const QWidget *page) const
+bool EngineReportEnvironment::keeps(const QWidget *page) const
 {
-    return PageStack::instance()->holds(page);
+    return PageStack::instance()->keeps(page);
 }
 
 int EngineReportEnvironment::brand() const

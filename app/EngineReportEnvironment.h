@@ -10,6 +10,6 @@ public:
     bool push(Page *page) override;
     bool pushFor(const QWidget *owner, Page *page) override;
     const QWidget *pageUnder(const QWidget *page) const override;
-    bool holds(const QWidget *page) const override;
+    bool keeps(const QWidget *page) const override;
     int brand() const override;
 };

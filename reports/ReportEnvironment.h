@@ -20,8 +20,9 @@ public:
     // The page the given one stands on; null when it is not stacked or is
     // the first.
     virtual const QWidget *pageUnder(const QWidget *page) const = 0;
-    // The page is on the stack, on top or under others.
-    virtual bool holds(const QWidget *page) const = 0;
+    // The page is on the stack, on top or under others, or held unseen
+    // until the page it waits for is on top again.
+    virtual bool keeps(const QWidget *page) const = 0;
     // 1 for the Saltmarsh brand.
     virtual int brand() const = 0;
 

@@ -151,7 +151,7 @@ void SaveReport::addModel(QSharedPointer<PrintableModel> model)
         m_models << std::move(model);
 }
 
-void SaveReport::start()
+void SaveReport::start(const QWidget *asker)
 {
     if (m_running)
         return;
@@ -169,13 +169,13 @@ void SaveReport::start()
     connect(this, &SaveReport::notifyFailure, popup, &AUK_40048::saveFailure);
     connect(popup, &AUK_40048::cancelPressed, this, &SaveReport::cancel);
     m_popup = popup;
-    if (!environment->push(popup)) {
+    if (!(asker ? environment->pushFor(asker, popup) : environment->push(popup))) {
         qWarning() << "SaveReport::start: the progress popup cannot be shown; nothing is saved";
         endSave();
         return;
     }
     // The page that asked for the save: the popup stands on it (a wait popup
-    // the screen put up first has made way for it).
+    // the screen put up first has made way for it), or waits for it.
     m_owner = environment->pageUnder(popup);
     const AUK_40048::eFailureType failure = prepareOutputFile();
     if (failure != AUK_40048::NoFailure) {
@@ -720,12 +720,13 @@ void SaveReport::fail(AUK_40048::eFailureType failure)
 void SaveReport::finish(AUK_40048::eFailureType failure)
 {
     ReportEnvironment *environment = ReportEnvironment::installed();
-    // The progress popup shows the result wherever it stands: on top, or
-    // under a page opened over it, where the operator finds it on coming
-    // back. Once it is gone (a fire swept it away with the page that asked,
-    // or another popup took its place) a popup of its own waits for that
-    // page, so the result never covers a fire screen.
-    if (m_popup && environment && environment->holds(m_popup)) {
+    // The progress popup shows the result wherever it stands: on top, under
+    // a page opened over it, or held with the page that asked, where the
+    // operator finds it on coming back. Once it is gone (a fire swept it
+    // away with the page that asked, or another popup took its place) a
+    // popup of its own waits for that page, so the result never covers a
+    // fire screen.
+    if (m_popup && environment && environment->keeps(m_popup)) {
         if (failure != AUK_40048::NoFailure)
             emit notifyFailure(failure);
         else

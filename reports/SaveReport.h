@@ -44,8 +44,11 @@ public:
     ~SaveReport() override;
 
     void addModel(QSharedPointer<PrintableModel> model);
-    // Begins the save; later calls are ignored.
-    void start();
+    // Begins the save; later calls are ignored. The progress popup comes
+    // over the page on top, or over the page that asked when it is named:
+    // a fire may have taken that page off the screen since, and the popup
+    // then waits with it, unseen, while the save runs.
+    void start(const QWidget *asker = nullptr);
 
     const QString &filePath() const { return m_filePath; }
     const QList<QSharedPointer<PrintableModel>> &models() const { return m_models; }

@@ -239,6 +239,11 @@ void AUK_30073::prepareCopyMemory()
     LogCopyMemory::prepare(this, [this](LogCopyMemory memory) { m_copyMemory = std::move(memory); });
 }
 
+bool AUK_30073::hasWorkInHand() const
+{
+    return m_printTimer->isActive();
+}
+
 void AUK_30073::showWaitPopupAndPrint()
 {
     // The lapped fires are found in this turn, so that the report's turn
@@ -279,5 +284,10 @@ void AUK_30073::print()
     // list away leaves the save to finish and show its result.
     auto *save = new SaveReport(QStringLiteral("EL"), header, printable, SaveReport::HeaderFields(),
                                 QCoreApplication::instance(), false);
-    save->start();
+    save->start(this);
+    // A fire took the list off the screen before the save began: the save
+    // goes on without it, its result waiting for the home screen, and no
+    // list is left reading the log under the fire screen.
+    if (PageStack *stack = PageStack::instance(); !stack->holds(this))
+        stack->remove(this);
 }

@@ -41,6 +41,10 @@ public:
     AUK_30073(const QString &title, quint16 categoryMask, bool unrestoredOnly, QWidget *parent);
     ~AUK_30073() override;
 
+    // From the Save key to the report's start: a fire meanwhile holds the
+    // list, and the save still starts.
+    bool hasWorkInHand() const override;
+
     Mode mode() const { return m_mode; }
     quint16 categoryMask() const { return m_categoryMask; }
     bool unrestoredOnly() const { return m_unrestoredOnly; }

@@ -6,6 +6,7 @@
 #include "FakeEthernetLink.h"
 #include "LinkedScreens.h"
 #include "LiveFireLogged.h"
+#include "NamedChild.h"
 #include "PopupKeys.h"
 #include "ReportSetup.h"
 #include "WidgetShot.h"
@@ -21,6 +22,7 @@
 #include "link/SyncClient.h"
 #include "link/sc_LkLogManagerServices.h"
 #include "paneldata/PrintableAddress.h"
+#include "reports/AUK_40048.h"
 #include "reports/PrintableModel.h"
 #include "reports/ReportEnvironment.h"
 #include "reports/ReportLines.h"
@@ -64,6 +66,12 @@ QVector<EventData> faults(int count)
         events << fault(seqNo);
     return events;
 }
+
+// Stands for the fire screen: a page the fire display puts on top.
+class FireScreen final : public Page
+{
+    Q_OBJECT
+};
 
 // A fresh log holding the events, stored as a historic fetch stores them.
 void writeLog(const QVector<EventData> &events, bool live = false)
@@ -167,6 +175,7 @@ private slots:
     void reportColumns_data();
     void reportColumns();
     void reportOutlivesItsList();
+    void saveAskedJustBeforeAFireStillRuns();
     void reportReadsTheLogABatchATurn();
     void busModeShowsTheBusLog();
     void screenshots();
@@ -505,6 +514,48 @@ void tst_EventLogList::reportColumns()
     QCOMPARE(rows.size(), 4);
     for (const QString &row : rows)
         QCOMPARE(row.count(QStringLiteral("\",\"")) + 1, columns);
+}
+
+// A fire comes between the Save key and the report's start and takes the
+// list off the screen: the save still runs, unseen under the fire screen,
+// writes every row, and its result waits for the fire's end.
+void tst_EventLogList::saveAskedJustBeforeAFireStillRuns()
+{
+    writeLog(faults(150));
+    ReportSetup reports(PanelConfiguration::Csv);
+    PageStack *stack = PageStack::instance();
+    stack->setFireScreenFactory([](int, bool) { return new FireScreen; });
+    const auto noFire = qScopeGuard([] { SystemState::instance()->setFireActive(false); });
+    QPointer<AUK_30073> screen = openByStatus(Faults);
+    pressRightKey(keys(screen));
+    SystemState::instance()->setFireActive(true);
+    stack->showMainScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(stack->isFireScreenOnTop());
+
+    m_clock.advance(1);
+    QPointer<SaveReport> save = qApp->findChild<SaveReport *>();
+    QVERIFY(save);
+    for (int step = 0; step < 100 && save; ++step) {
+        QVERIFY(stack->isFireScreenOnTop());
+        m_clock.advance(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(!save);
+    QVERIFY(stack->isFireScreenOnTop());
+    // No list left reading the log under the fire screen.
+    QVERIFY(!screen);
+    const QStringList files = ReportSetup::files();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(ReportSetup::text(files.first()).count(QStringLiteral("_UNACCEPTED_INFOTEXT")), 150);
+
+    SystemState::instance()->setFireActive(false);
+    stack->showMainScreen();
+    QCOMPARE(stack->pageNames(), (QStringList{QStringLiteral("AUK_30001"), QStringLiteral("AUK_40048")}));
+    const QList<AUK_40048 *> popups = stack->findChildren<AUK_40048 *>();
+    QCOMPARE(popups.size(), 1);
+    QVERIFY(stack->isTop(popups.first()));
+    QCOMPARE(namedChild<QLabel>(popups.first(), "bottomLabel")->text(), files.first());
 }
 
 // A fire takes the list away in the middle of its report's save: the save
