@@ -163,8 +163,10 @@ bool CopySettle::store(SqliteStatement &take, SqliteStatement &insert, SqliteSta
     const qint64 identity[] = {event.seqNo, event.packedKey(), event.eventCode, event.timeAndDate, key};
     for (int i = 0; i < int(std::size(identity)); ++i)
         take.bind(i, identity[i]);
-    bool stored = take.run();
-    if (stored && take.changes() == 0) {
+    bool held = false;
+    bool stored = take.run([&held](qint64) { held = true; });
+    held = held || take.changes() > 0;
+    if (stored && !held) {
         EventLogTable::bindEvent(insert, event);
         insert.bind(EventLogTable::columnCount(), key);
         stored = insert.run();

@@ -88,8 +88,9 @@ public:
     std::optional<SeqNum_t> newest() const;
 
     // Stores the event under 'key': 'take' takes the log's row of the same
-    // event, which stays as the user accepted it, marked restored by
-    // 'restore' when the event is; without one, 'insert' stores the event.
+    // event (moves it, or reads it where it stays), which stays as the user
+    // accepted it, marked restored by 'restore' when the event is; without
+    // one, 'insert' stores the event.
     static bool store(SqliteStatement &take, SqliteStatement &insert, SqliteStatement &restore, const EventData &event,
                       qint64 key);
 

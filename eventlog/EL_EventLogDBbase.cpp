@@ -29,6 +29,13 @@ QString sql(const char *text)
     return QString::fromLatin1(text).arg(QLatin1String(EventLogTable::name));
 }
 
+// Where the trim that counts back from 'newest' (-1: none) starts its walk
+// over the rows, the oldest first.
+EventLog::SeqNum_t trimStartBehind(qint64 newest)
+{
+    return newest < 0 ? 0 : EventLog::SeqNum_t(newest + 1);
+}
+
 // The numbers of the fires, added to 'numbers'.
 EventLog::SeqNoSet numbersOf(const QVector<WindowEvent> &fires, EventLog::SeqNoSet numbers = {})
 {
@@ -72,11 +79,12 @@ EL_EventLogDBbase::EL_EventLogDBbase()
         SqliteStatement(handle, onWindowFires("DELETE FROM %1 WHERE position >= ? AND position < ? AND node = ?"));
     m_readRowNumbers = SqliteStatement(handle, sql("SELECT seqNo FROM %1"));
     m_readKeptNumbers = SqliteStatement(handle, onWindowFires("SELECT seqNo FROM %1"));
-    // Leaves the row of the same event as it is: changes() says whether the
-    // log holds it. Taking the row in place of itself, an insert from the
-    // table it reads, copied it through a temporary table each time.
-    m_takeSame = SqliteStatement(handle, sql("UPDATE %1 SET eventCode = eventCode WHERE seqNo = ?1 AND "
-                                             "packedKey = ?2 AND eventCode = ?3 AND timeAndDate = ?4"));
+    // Reads the row of the same event where it stays. Taking the row in
+    // place of itself, an insert from the table it reads, copied it through
+    // a temporary table each time; an update that changed nothing still
+    // wrote it, a whole-log resend's 60,000 rows ahead of a live fire.
+    m_takeSame = SqliteStatement(handle, sql("SELECT 1 FROM %1 WHERE seqNo = ?1 AND packedKey = ?2 AND "
+                                             "eventCode = ?3 AND timeAndDate = ?4"));
     const EventLogTable::Tables spare = EventLogTable::Tables::spare();
     // A slice is one statement, which a live fire cannot interrupt: 2,000
     // rows of both tables held one for 40 ms.
@@ -476,11 +484,18 @@ bool EL_EventLogDBbase::storeFromBehind(const EventData &event, const WindowEven
         m_window.holdFromBehind(seen);
         return true;
     }
-    if (!EventLog::CopySettle::store(m_takeSame, m_replace, m_restoreRow, event, event.seqNo)) {
-        recount();
-        return false;
+    // Further back than the rows the log keeps, its row would go again at
+    // the read's commit, whose trim counts back from the read's newest live
+    // event, or the window's: a resend of the whole log wrote and deleted
+    // 60,000 rows ahead of a live fire. The window holds it all the same.
+    const qint64 newest = m_held->lastSeqNo ? qint64(*m_held->lastSeqNo) : newestForTrim();
+    if (!m_numbers.liesBeyondTheTrim(event.seqNo, trimStartBehind(newest), MaxEvents)) {
+        if (!EventLog::CopySettle::store(m_takeSame, m_replace, m_restoreRow, event, event.seqNo)) {
+            recount();
+            return false;
+        }
+        m_numbers.addRow(event.seqNo);
     }
-    m_numbers.addRow(event.seqNo);
     ++m_held->events;
     if (m_held->fromBehind++ == 0)
         announce(true, [this] { emit eventLogUpdated(); });
@@ -859,7 +874,7 @@ bool EL_EventLogDBbase::trim(qint64 newest)
         return true;
     std::vector<SeqNum_t> oldest;
     oldest.reserve(size_t(excess));
-    m_numbers.walkOtherRowsFrom(newest < 0 ? 0 : SeqNum_t(newest + 1), [&oldest, excess](SeqNum_t seqNo) {
+    m_numbers.walkOtherRowsFrom(trimStartBehind(newest), [&oldest, excess](SeqNum_t seqNo) {
         oldest.push_back(seqNo);
         return int(oldest.size()) < excess;
     });

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace EventLog {
 
@@ -69,9 +70,44 @@ public:
         }
     }
 
+    // The 'count'-th (from 1) number of this set that 'except' does not
+    // hold, counting back from 'end', not included, through the wrap; none
+    // when it holds fewer.
+    std::optional<SeqNum_t> countBack(SeqNum_t end, const SeqNoSet &except, int count) const
+    {
+        const std::uint32_t top = end == 0 ? Numbers : end;
+        const std::size_t first = (top - 1) / WordBits;
+        // The first word is walked twice: its numbers below 'end', and
+        // after the wrap those from 'end' up.
+        const std::uint32_t high = top - std::uint32_t(first * WordBits);
+        const std::uint64_t lower = high == WordBits ? ~std::uint64_t(0) : (std::uint64_t(1) << high) - 1;
+        int left = count;
+        for (std::size_t step = 0; step <= Words; ++step) {
+            const std::size_t index = (first + Words - step) % Words;
+            std::uint64_t word = m_words[index] & ~except.m_words[index];
+            if (step == 0)
+                word &= lower;
+            else if (step == Words)
+                word &= ~lower;
+            const int here = __builtin_popcountll(word);
+            if (here < left) {
+                left -= here;
+                continue;
+            }
+            for (;; --left) {
+                const int bit = int(WordBits) - 1 - __builtin_clzll(word);
+                if (left == 1)
+                    return SeqNum_t(index * WordBits + std::size_t(bit));
+                word &= ~(std::uint64_t(1) << bit);
+            }
+        }
+        return std::nullopt;
+    }
+
 private:
+    static constexpr std::uint32_t Numbers = 65536;
     static constexpr std::size_t WordBits = 64;
-    static constexpr std::size_t Words = 65536 / WordBits;
+    static constexpr std::size_t Words = Numbers / WordBits;
 
     static std::uint64_t bitOf(SeqNum_t seqNo) { return std::uint64_t(1) << (seqNo % WordBits); }
 

@@ -41,6 +41,7 @@ SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
     , m_statement(std::exchange(other.m_statement, nullptr))
     , m_bound(std::exchange(other.m_bound, {}))
+    , m_changes(other.m_changes)
 {
 }
 
@@ -51,6 +52,7 @@ SqliteStatement &SqliteStatement::operator=(SqliteStatement &&other) noexcept
         m_db = std::exchange(other.m_db, nullptr);
         m_statement = std::exchange(other.m_statement, nullptr);
         m_bound = std::exchange(other.m_bound, {});
+        m_changes = other.m_changes;
     }
     return *this;
 }
@@ -87,15 +89,13 @@ bool SqliteStatement::runRows(const std::function<void(const Columns &)> &row)
         if (row)
             row(columns);
     }
+    // The connection counts the changes of its last statement that wrote;
+    // a read leaves that count as the one before it left it.
+    m_changes = sqlite3_stmt_readonly(m_statement) ? 0 : sqlite3_changes(m_db);
     // The reset makes the statement's changes final and lets the next
     // transaction end; its result repeats the step's.
     sqlite3_reset(m_statement);
     return result == SQLITE_DONE;
-}
-
-int SqliteStatement::changes() const
-{
-    return m_db ? sqlite3_changes(m_db) : 0;
 }
 
 QString SqliteStatement::errorText() const

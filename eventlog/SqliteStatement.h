@@ -45,8 +45,9 @@ public:
     using Columns = std::function<qint64(int column)>;
     bool runRows(const std::function<void(const Columns &)> &row);
     // Rows the last run() inserted, changed or deleted, not counting those a
-    // REPLACE deleted nor those of triggers.
-    int changes() const;
+    // REPLACE deleted nor those of triggers: none for a statement that only
+    // reads.
+    int changes() const { return m_changes; }
     QString errorText() const;
 
 private:
@@ -57,4 +58,5 @@ private:
     // The value bound to each placeholder, which SQLite keeps from one run
     // to the next: binding it again costs more than comparing it.
     std::vector<std::optional<qint64>> m_bound;
+    int m_changes = 0;
 };

@@ -23,6 +23,7 @@ public:
             return;
         m_rows.insert(seqNo);
         m_otherRows += m_fires.contains(seqNo) ? 0 : 1;
+        m_oldestKept.reset();
         // A row where the last walk started (the newest, as a live event
         // comes) leaves the numbers after it as they were.
         if (m_walked && seqNo == m_walked->from)
@@ -36,6 +37,7 @@ public:
             return;
         m_rows.erase(seqNo);
         m_otherRows -= m_fires.contains(seqNo) ? 0 : 1;
+        m_oldestKept.reset();
     }
     void keepFire(SeqNum_t seqNo)
     {
@@ -43,6 +45,7 @@ public:
             return;
         m_fires.insert(seqNo);
         m_otherRows -= m_rows.contains(seqNo) ? 1 : 0;
+        m_oldestKept.reset();
     }
     void forgetFires() { setFires(SeqNoSet()); }
     void setRows(const SeqNoSet &rows)
@@ -50,12 +53,28 @@ public:
         m_rows = rows;
         m_otherRows = m_rows.size() - m_rows.countCommon(m_fires);
         m_walked.reset();
+        m_oldestKept.reset();
     }
     void setFires(const SeqNoSet &fires)
     {
         m_fires = fires;
         m_otherRows = m_rows.size() - m_rows.countCommon(m_fires);
         m_walked.reset();
+        m_oldestKept.reset();
+    }
+
+    // Whether a row under the number, were it added, would be among the
+    // first that a trim walking from 'trimFrom' deletes to keep 'kept' other
+    // rows: that many lie after it before the walk's start. A row held
+    // stays, and the rows of the window's fires are kept.
+    bool liesBeyondTheTrim(SeqNum_t seqNo, SeqNum_t trimFrom, int kept)
+    {
+        if (m_rows.contains(seqNo) || m_fires.contains(seqNo))
+            return false;
+        if (!m_oldestKept || m_oldestKept->trimFrom != trimFrom || m_oldestKept->kept != kept)
+            m_oldestKept = OldestKept{trimFrom, kept, m_rows.countBack(trimFrom, m_fires, kept)};
+        const std::optional<SeqNum_t> &oldest = m_oldestKept->seqNo;
+        return oldest && SeqNum_t(seqNo - trimFrom) < SeqNum_t(*oldest - trimFrom);
     }
 
     // Hands 'take' the numbers of the other rows, from 'from' up through
@@ -90,11 +109,20 @@ private:
         SeqNum_t from;
         SeqNum_t found;
     };
+    // The oldest other row such a trim keeps, until the rows change: a
+    // resend of the whole log asks for every event.
+    struct OldestKept
+    {
+        SeqNum_t trimFrom;
+        int kept;
+        std::optional<SeqNum_t> seqNo;
+    };
 
     SeqNoSet m_rows;
     SeqNoSet m_fires;
     int m_otherRows = 0;
     std::optional<Walked> m_walked;
+    std::optional<OldestKept> m_oldestKept;
 };
 
 } // namespace EventLog

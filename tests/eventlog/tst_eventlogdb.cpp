@@ -90,14 +90,29 @@ struct CommitWaiter
 
 // Fills the table with events first..last in one statement, as a full log
 // would be before the events under test arrive. It goes through the store,
-// as every write of the engine does, so the store knows its rows.
-void fill(int first, int last)
+// as every write of the engine does, so the store knows its rows. Their
+// columns besides the number take 'values' (x: the number).
+void fill(int first, int last, const QString &columns = QStringLiteral("packedKey, eventCat, restoredEventStatus"),
+          const QString &values = QStringLiteral("999, 4, 0"))
 {
     QVERIFY(db()->execStatement(
         QStringLiteral("WITH RECURSIVE n(x) AS (SELECT ? UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                       "INSERT INTO EventLog (seqNo, packedKey, eventCat, restoredEventStatus) "
-                       "SELECT x, 999, 4, 0 FROM n"),
+                       "INSERT INTO EventLog (seqNo, %1) SELECT x, %2 FROM n")
+            .arg(columns, values),
         {first, last}));
+}
+
+// The same, with the rows of the faults makeEvent() makes: the events the
+// controller sends again are the same events.
+void fillFaults(int first, int last)
+{
+    const EventData made = makeEvent(0);
+    fill(first, last, QStringLiteral("packedKey, eventCode, timeAndDate, eventCat, restoredEventStatus"),
+         QStringLiteral("%1, %2, %3 + x, %4, 0")
+             .arg(made.packedKey())
+             .arg(made.eventCode)
+             .arg(made.timeAndDate)
+             .arg(made.eventCat));
 }
 
 // Makes a commit that would store the event numbered seqNo fail: its row
@@ -217,6 +232,8 @@ private slots:
     void held_resetSentAgainBehindTheReadsEventsIsPlaced_data();
     void held_resetSentAgainBehindTheReadsEventsIsPlaced();
     void held_fireSentAgainBehindMoreThanTheLogKeepsKeepsItsRow();
+    void held_eventsSentAgainBeyondTheLogsRowsWriteNone_data();
+    void held_eventsSentAgainBeyondTheLogsRowsWriteNone();
     void held_fireIntoAFullLog();
     void held_fireStoredWhenTheReadIsRefused();
     void held_otherWritesCommitFirst_data();
@@ -2041,6 +2058,55 @@ void TestEventLogDb::held_fireSentAgainBehindMoreThanTheLogKeepsKeepsItsRow()
 
     QCOMPARE(listedFires(), (QVector<qint64>{11, 12}));
     QCOMPARE(rowCount(), EL_EventLogDBbase::MaxEvents + 2);
+}
+
+void TestEventLogDb::held_eventsSentAgainBeyondTheLogsRowsWriteNone_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QStringList>("sentAgain");
+    QTest::addColumn<QVector<qint64>>("rows");
+    QTest::addColumn<qint64>("writes");
+
+    constexpr int Full = EL_EventLogDBbase::MaxEvents;
+    const QVector<qint64> newest = range(12, Full + 11);
+    QTest::newRow("further back than the rows")
+        << 1 << QStringList{"read fault 1-11 1 log=1/10011"} << newest << qint64(0);
+    QTest::newRow("up into the rows") << 1 << QStringList{"read fault 5-30 1 log=5/10011"} << newest << qint64(0);
+    QTest::newRow("the rows alone") << 1 << QStringList{"read fault 12-40 1 log=12/10011"} << newest << qint64(0);
+    QTest::newRow("a fire keeps its row")
+        << 1 << QStringList{"read fire 3 1 log=3/10011"} << QVector<qint64>{3} + newest << qint64(1);
+    QTest::newRow("behind a live event of the read")
+        << 1 << QStringList{"read fault 10012-10013", "read fault 5-6 1 log=5/10013"} << range(14, Full + 13)
+        << qint64(2 + 2);
+    QTest::newRow("through the wrap") << 65536 - 25 << QStringList{"read fault 65511-65520 1 log=1/10011"}
+                                      << range(0, Full - 15) + range(65536 - 14, 65535) << qint64(0);
+}
+
+// Events sent again from further back than the rows the log keeps leave the
+// table as its trim would, and write no row of theirs: a resend of the whole
+// log wrote and deleted 60,000 of them ahead of a live fire. Those whose
+// rows it holds are read, not written; a fire keeps its row; the trim counts
+// back from the read's newest live event.
+void TestEventLogDb::held_eventsSentAgainBeyondTheLogsRowsWriteNone()
+{
+    QFETCH(int, first);
+    QFETCH(QStringList, sentAgain);
+    // A full log, Full + 11 events from 'first' on, the newest live: the
+    // eleven oldest are trimmed.
+    const int last = first + EL_EventLogDBbase::MaxEvents + 9;
+    QVERIFY(insertStep(QStringLiteral("live fault %1").arg((last + 1) % 65536)));
+    fillFaults(first, std::min(last, 65535));
+    if (last > 65535)
+        fillFaults(0, last - 65536);
+    const auto writes = [] { return EventFixtures::column(QStringLiteral("SELECT total_changes()")).value(0, -1); };
+    const qint64 before = writes();
+
+    for (const QString &step : sentAgain)
+        QVERIFY2(insertStep(step), qPrintable(step));
+    QVERIFY(db()->endRead());
+
+    QTEST(storedSeqNos(), "rows");
+    QTEST(writes() - before, "writes");
 }
 
 // A fire into a full log keeps the newest rows with the events held before
