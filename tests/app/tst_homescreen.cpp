@@ -15,6 +15,7 @@
 #include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
+#include "eventlog/EventLogTable.h"
 #include "link/SyncClient.h"
 #include "paneldata/PanelCounters.h"
 #include "pointmodels/OutstandingEventsModel.h"
@@ -167,7 +168,10 @@ void tst_HomeScreen::init()
     config->setAlarmAckEnabled(false);
     config->setRbusAddress(1);
     PanelCounters::instance()->setFaults(0, 254);
+    // Each test starts with no event standing: clearing the log leaves the
+    // fires it held standing, as the panel's clear does.
     QVERIFY(EL_EventLogDBbase::instance()->clearTable(QStringLiteral("EventLog")));
+    QVERIFY(EL_EventLogDBbase::instance()->clearTable(QLatin1String(EventLogTable::windowFiresName)));
 }
 
 void tst_HomeScreen::cleanupTestCase()
