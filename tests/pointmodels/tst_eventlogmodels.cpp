@@ -83,6 +83,19 @@ bool storeFixture()
     return true;
 }
 
+// An empty log for a test of its own; the fixture log is stored again at
+// its end.
+struct FreshLog
+{
+    FreshLog() { EL_EventLogDBbase::destroyInstance(); }
+    ~FreshLog()
+    {
+        EL_EventLogDBbase::destroyInstance();
+        storeFixture();
+    }
+    Q_DISABLE_COPY(FreshLog)
+};
+
 // A run of live events told apart by their index, each its own point (no
 // two a lap apart have the same number, point, code and time), all stamped
 // in one second: only the order they came in says which is newer.
@@ -382,11 +395,7 @@ void TestEventLogModels::lappedLog_listsEveryEventNewestFirst()
     QFETCH(int, fires);
     QFETCH(bool, faultALapOn);
     QFETCH(int, categoryMask);
-    const auto restoreFixture = qScopeGuard([] {
-        EL_EventLogDBbase::destroyInstance();
-        storeFixture();
-    });
-    EL_EventLogDBbase::destroyInstance();
+    const FreshLog freshLog;
     EL_EventLogDBbase *db = EL_EventLogDBbase::instance();
     QVector<int> newestFirst;
     const auto store = [&](int index, quint8 category) {
@@ -433,11 +442,7 @@ void TestEventLogModels::lappedLog_outstandingCountsTheFiresALapBack()
 {
     constexpr int Fires = 65538;
     constexpr int AcceptedFire = 2;
-    const auto restoreFixture = qScopeGuard([] {
-        EL_EventLogDBbase::destroyInstance();
-        storeFixture();
-    });
-    EL_EventLogDBbase::destroyInstance();
+    const FreshLog freshLog;
     EL_EventLogDBbase *db = EL_EventLogDBbase::instance();
     for (int index = 1; index <= Fires; ++index) {
         EventData fire = LappedRun::event(index, EventLog::CategoryFire);
@@ -473,11 +478,7 @@ void TestEventLogModels::lappedLog_topEventIsTheOldestOutstanding()
 {
     QFETCH(int, fires);
     QFETCH(bool, live);
-    const auto restoreFixture = qScopeGuard([] {
-        EL_EventLogDBbase::destroyInstance();
-        storeFixture();
-    });
-    EL_EventLogDBbase::destroyInstance();
+    const FreshLog freshLog;
     EL_EventLogDBbase *db = EL_EventLogDBbase::instance();
     std::optional<OutstandingEventsModel> listening;
     if (live)
@@ -528,11 +529,7 @@ void TestEventLogModels::lappedLog_listedAsTheLogHoldsThem()
     QFETCH(int, acceptedLater);
     QFETCH(bool, live);
     QFETCH(int, top);
-    const auto restoreFixture = qScopeGuard([] {
-        EL_EventLogDBbase::destroyInstance();
-        storeFixture();
-    });
-    EL_EventLogDBbase::destroyInstance();
+    const FreshLog freshLog;
     EL_EventLogDBbase *db = EL_EventLogDBbase::instance();
     std::optional<OutstandingEventsModel> listening;
     if (live)
