@@ -15,6 +15,11 @@ public:
     AUK_40035(TESK_CONTEXT::ePanelUpdateErrorCodes code, QWidget *parent);
     AUK_40035(LkSpeak::PointManagerServices::eSerialisationFromFileErrorStatus status, QWidget *parent);
 
+    // What the controller answered is the operator's to read: a fire that
+    // takes it off the screen, the reset and a fire straight after it, keep
+    // it until its own key closes it.
+    bool hasWorkInHand() const override { return true; }
+
 private:
     explicit AUK_40035(QWidget *parent);
 };

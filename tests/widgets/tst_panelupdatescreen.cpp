@@ -485,6 +485,15 @@ private slots:
         QTEST(stack->pageNames(), "afterReset");
         QTEST(topPopup()->title(), "title");
         QCOMPARE(stack->heldCount(), 0);
+
+        // A fire straight after the reset (a detector still in smoke) takes
+        // the answer off the screen once more: it is there after that reset.
+        SystemState::instance()->setFireActive(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(stack->isFireScreenOnTop());
+        SystemState::instance()->setFireActive(false);
+        FireTimer::instance()->newFireReset();
+        QTEST(topPopup()->title(), "title");
     }
 
     void enrolmentRoad_data()
