@@ -5,6 +5,7 @@
 #include "widgets/InfoBoxDelegate.h"
 #include "widgets/PaletteRepository.h"
 #include "widgets/ShownTextLog.h"
+#include "widgets/TextFit.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -181,12 +182,20 @@ void AUK_90004Base::forwardTouches(QTableWidget *table)
 
 QString AUK_90004Base::text() const
 {
-    return m_labelText->text();
+    return m_text;
 }
 
+// The text may be several lines, as the home screen's event: address, zone,
+// point and event name. A long name that wrapped would push the first and
+// last lines out of the box, so when the wrapped text does not fit, each line
+// keeps to one row, cut short with "…": the address and the event's name
+// stay in sight.
 void AUK_90004Base::setText(const QString &text)
 {
-    m_labelText->setText(text);
+    m_text = text;
+    const QFont font = m_labelText->font();
+    const QSize room = m_labelText->contentsRect().size();
+    m_labelText->setText(TextFit::wrapFits(font, text, room) ? text : TextFit::elided(text, font, room.width()));
 }
 
 void AUK_90004Base::setNoteText(const QString &text)

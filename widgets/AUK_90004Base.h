@@ -40,6 +40,7 @@ public:
     AUK_90004Base(QWidget *parent, int buttonType);
     ~AUK_90004Base() override;
 
+    // The text as given; a line too long for the box is shown cut short.
     QString text() const;
     void setText(const QString &text);
     // A note under the counters, in the place of the messages.
@@ -116,6 +117,7 @@ private:
     QTableWidget *m_countersTableWidget;
     QLabel *m_counterLabel;
     QLabel *m_labelText;
+    QString m_text;
     QLabel *m_noteLabel = nullptr;
     Rows m_counters;
     bool m_connected = false;

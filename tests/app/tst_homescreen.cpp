@@ -1,3 +1,4 @@
+#include "../eventlog/EventFixtures.h"
 #include "../pointmodels/ScriptedSite.h"
 #include "ArtworkDir.h"
 #include "BannerShown.h"
@@ -12,6 +13,7 @@
 #include "app/PageHeaderSource.h"
 #include "core/Languages.h"
 #include "core/PointCoreConfiguration.h"
+#include "core/PointTextCache.h"
 #include "core/TESKEnumHolder.h"
 #include "core/TeskGlobalConfig.h"
 #include "eventlog/EL_EventLogDBbase.h"
@@ -42,6 +44,8 @@ namespace {
 
 constexpr int EngineBucket = 0;
 constexpr int GlobalBucket = 41;
+constexpr int ZoneNamesBucket = 6;
+constexpr int EventNamesBucket = 19;
 
 // Access level 1 is nobody, 2 the key switch, 3 an operator, 4 an engineer.
 void logOn(int accessLevel)
@@ -143,6 +147,8 @@ private slots:
     void startupLogOn();
     void customLinkButtons();
     void screenshots();
+    void outstandingEventScreenshots_data();
+    void outstandingEventScreenshots();
     void countdownScreenshots();
 };
 
@@ -670,6 +676,74 @@ void tst_HomeScreen::screenshots()
         VERIFY_TEXTS_FIT(WidgetShot::saveForReview(home.get(), QLatin1String(shot.name)));
         QCOMPARE(WidgetShot::textProblems(home.get()), QString());
     }
+}
+
+void tst_HomeScreen::outstandingEventScreenshots_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("eventCode");
+    QTest::addColumn<QString>("eventName");
+    QTest::addColumn<QString>("zoneName");
+    QTest::addColumn<QString>("pointName");
+    QTest::addColumn<QString>("shot");
+    QTest::newRow("fire") << int(EventLog::CategoryFire) << 200 << "Fire"
+                          << "Loading bay" << "Loading bay smoke 1" << "AUK_30002_fire";
+    QTest::newRow("fault") << int(EventLog::CategoryFault) << 100 << "Device missing"
+                           << "Ground floor east" << "Kitchen heat detector" << "AUK_30002_fault";
+    // Names as long as a site writes them take more than a line each.
+    QTest::newRow("fire, long names") << int(EventLog::CategoryFire) << 200 << "Fire"
+                                      << "Ground floor east wing corridor"
+                                      << "Loading bay north smoke detector 12" << "AUK_30002_fire_longnames";
+}
+
+// The information text names the oldest outstanding event in four lines:
+// its address, zone, point and event. Names too long for their line are cut
+// short with "…", each to a line of its own, so that the address and the
+// event's name stay in the box.
+void tst_HomeScreen::outstandingEventScreenshots()
+{
+    QFETCH(int, category);
+    QFETCH(int, eventCode);
+    QFETCH(QString, eventName);
+    QFETCH(QString, zoneName);
+    QFETCH(QString, pointName);
+    QFETCH(QString, shot);
+    EnglishTexts english;
+    const int language = TeskGlobalConfig::instance()->getCurrentLang();
+    constexpr quint8 Zone = 13;
+    constexpr quint8 Point = 1;
+    ScriptedSite::setValue(ZoneNamesBucket, QStringLiteral("1|%1|%2").arg(Zone).arg(language), zoneName);
+    ScriptedSite::setValue(EventNamesBucket, QStringLiteral("%1|%2").arg(eventCode).arg(language), eventName);
+    EventLog::EventData event = EventFixtures::makeEvent(1, quint8(category), 1, Zone, Point);
+    event.eventCode = quint16(eventCode);
+    PointTextCache::instance()->updatePointText(1, ChannelAddress(event.channel, event.channelAddr, event.pointCat),
+                                                event.pointNum, pointName, language);
+    QVERIFY(EL_EventLogDBbase::instance()->insertData(&event, true));
+    AUK_30002 home(1, 1);
+    home.show();
+    settleQueuedEvents();
+    const auto *pane = home.findChild<AUK_90004 *>(QStringLiteral("eventsSummary"));
+    const QStringList given = pane->text().split(QLatin1Char('\n'));
+    QCOMPARE(given.mid(1), (QStringList{zoneName, pointName, eventName}));
+    const auto *label = pane->findChild<QLabel *>(QStringLiteral("labelText"));
+    const QStringList shown = label->text().split(QLatin1Char('\n'));
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown.first(), given.first());
+    QCOMPARE(shown.last(), eventName);
+    for (int line : {1, 2}) {
+        const QString whole = given.at(line);
+        const QString seen = shown.at(line);
+        QVERIFY2(seen == whole || (seen.endsWith(QChar(0x2026)) && whole.startsWith(seen.chopped(1))),
+                 qPrintable(seen));
+    }
+    // Cut short is the one fault the check may find, and only when a name was.
+    const QString cut = label->text() == pane->text()
+                            ? QString()
+                            : QStringLiteral("AUK_30002/eventsSummary/labelText: \"%1\" is cut short").arg(label->text());
+    const QString problems = WidgetShot::saveForReview(&home, shot);
+    QCOMPARE(WidgetShot::textProblems(&home), cut);
+    if (cut.isEmpty())
+        VERIFY_TEXTS_FIT(problems);
 }
 
 // The two countdown popups as the standby countdown shows them, and the home
