@@ -6,6 +6,9 @@
 #include "link/SyncClient.h"
 #include "session/PageStack.h"
 #include "session/SystemState.h"
+#include "widgets/Page.h"
+
+#include <algorithm>
 
 FireTimer::FireTimer()
     : m_timer(SC_Timer::create(this))
@@ -77,16 +80,29 @@ void FireTimer::resetFireTimer()
         m_timer->start();
 }
 
+namespace {
+
+// A page on the screen awaits the controller's reply, or shows its answer.
+bool showsWorkInHand(const PageStack &stack)
+{
+    const QList<Page *> pages = stack.findChildren<Page *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(pages.cbegin(), pages.cend(),
+                       [&stack](const Page *page) { return stack.holds(page) && page->hasWorkInHand(); });
+}
+
+} // namespace
+
 // The log's word of a fire reset often comes after the reset itself has
-// brought the home screen back: by then a page the fire had taken away, with
-// a reply from the controller still to come, stands on it again, and going
-// home once more would delete it with its work. So only a fire display still
-// standing is taken down here.
+// brought the home screen back, and with it a page the fire had taken away
+// that awaits the controller's reply or shows its answer: going home once
+// more would delete it with its work. A fire display still standing goes,
+// as the reset's own return home keeps such a page.
 void FireTimer::newFireReset()
 {
     PageStack *stack = PageStack::instance();
-    if (stack->holdsFireScreen())
-        stack->showMainScreen(false);
+    if (stack->isMainScreenOnTop(true) || (!stack->holdsFireScreen() && showsWorkInHand(*stack)))
+        return;
+    stack->showMainScreen(false);
 }
 
 void FireTimer::fireNewEvent()

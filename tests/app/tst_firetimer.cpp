@@ -28,6 +28,15 @@ class Screen final : public Page
     Q_OBJECT
 };
 
+// A screen awaiting the controller's reply.
+class BusyScreen final : public Page
+{
+    Q_OBJECT
+
+public:
+    bool hasWorkInHand() const override { return true; }
+};
+
 class Popup final : public Page
 {
     Q_OBJECT
@@ -205,37 +214,43 @@ void tst_FireTimer::linkLossWithoutAFireStops()
     QVERIFY(!FireTimer::instance()->isRunning());
 }
 
-// The log's word of a fire reset takes down a fire display still standing.
-// Once the reset itself has shown the home screen, what stands on it since
-// stays: a page the fire took away comes back there with a reply from the
-// controller still to come, and going home again would delete it.
+// The log's word of a fire reset brings the home screen, as the reset does,
+// but a page with work in hand (a reply from the controller still to come,
+// or its answer) is kept and comes back over it: the word often comes after
+// the reset had brought back such a page the fire took away.
 void tst_FireTimer::fireResetSeenInTheLog_data()
 {
     QTest::addColumn<bool>("fireStands");
-    QTest::addColumn<bool>("openScreen");
+    QTest::addColumn<QString>("opened");
     QTest::addColumn<bool>("openPopup");
     QTest::addColumn<QStringList>("pages");
     const QStringList fireDisplay = names({"AUK_30001", "AUK_30002", "AUK_30086"});
-    QTest::newRow("the fire screen on top") << true << false << false << fireDisplay;
-    QTest::newRow("a screen over the fire screen") << true << true << false << fireDisplay;
-    QTest::newRow("a popup over the fire screen") << true << false << true << fireDisplay;
-    QTest::newRow("a screen after the reset")
-        << false << true << false << names({"AUK_30001", "AUK_30002", "Screen"});
-    QTest::newRow("a popup after the reset") << false << false << true << names({"AUK_30001", "AUK_30002", "Popup"});
-    QTest::newRow("a popup over a screen after the reset")
-        << false << true << true << names({"AUK_30001", "AUK_30002", "Screen", "Popup"});
+    const QStringList home = names({"AUK_30001", "AUK_30002"});
+    QTest::newRow("the fire screen on top") << true << QString() << false << fireDisplay;
+    QTest::newRow("a screen over the fire screen") << true << "Screen" << false << fireDisplay;
+    QTest::newRow("a popup over the fire screen") << true << QString() << true << fireDisplay;
+    QTest::newRow("a screen after the reset") << false << "Screen" << false << home;
+    QTest::newRow("a popup over a screen after the reset") << false << "Screen" << true << home;
+    QTest::newRow("a popup on the home screen after the reset")
+        << false << QString() << true << names({"AUK_30001", "AUK_30002", "Popup"});
+    QTest::newRow("a page awaiting a reply after the reset")
+        << false << "BusyScreen" << false << names({"AUK_30001", "AUK_30002", "BusyScreen"});
+    QTest::newRow("a page awaiting a reply over the fire screen")
+        << true << "BusyScreen" << false << fireDisplay;
 }
 
 void tst_FireTimer::fireResetSeenInTheLog()
 {
     QFETCH(bool, fireStands);
-    QFETCH(bool, openScreen);
+    QFETCH(QString, opened);
     QFETCH(bool, openPopup);
     startFire();
     if (!fireStands)
         SystemState::instance()->setFireActive(false);
-    if (openScreen)
+    if (opened == QLatin1String("Screen"))
         stack()->push(new Screen);
+    else if (!opened.isEmpty())
+        stack()->push(new BusyScreen);
     if (openPopup)
         stack()->push(new Popup);
     FireTimer::instance()->newFireReset();
